@@ -1,0 +1,23 @@
+#include "app/modDeclarations.h"
+
+#include <QStringList>
+
+bool DebugMode = false;
+std::array<ImageType, 3> ImageTypes;
+
+void ImageTypes_Fill()
+{
+    ImageTypes[0] = {QStringLiteral("Bitmap Image (*.bmp)"), QStringLiteral("bmp")};
+    ImageTypes[1] = {QStringLiteral("GIF Image (*.gif)"), QStringLiteral("gif")};
+    ImageTypes[2] = {QStringLiteral("JPEG Image (*.jpg)"), QStringLiteral("jpg")};
+}
+
+bool IsDebugCommandLine(const QString& commandLine)
+{
+    return commandLine.toLower() == QLatin1String("/debug");
+}
+
+QString CommandLineText(const QStringList& arguments)
+{
+    return arguments.mid(1).join(QLatin1Char(' '));
+}

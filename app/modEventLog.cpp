@@ -1,0 +1,32 @@
+#include "app/modEventLog.h"
+
+#include "app/modDeclarations.h"
+#include "app/prompts.h"
+
+namespace {
+EventLogSink* s_sink = nullptr;
+}
+
+void setEventLogSink(EventLogSink* sink) { s_sink = sink; }
+EventLogSink* eventLogSink() { return s_sink; }
+
+void AddToEventLog(const QString& Text, bool SameLine)
+{
+    if (!DebugMode || !s_sink) return;
+    s_sink->write(Text, SameLine);
+}
+
+QString ShowErrorText(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName)
+{
+    return ErrDescription + QStringLiteral(" (") + QString::number(ErrNumber) + QStringLiteral(")") +
+           vbCrLf + QStringLiteral("Accured in ") + RoutineName + vbCrLf + vbCrLf +
+           QStringLiteral("I'll try to solve the problem!");
+}
+
+void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName)
+{
+    const QString message = ShowErrorText(ErrNumber, ErrDescription, RoutineName);
+    AddToEventLog(QStringLiteral("Error: ") + QString::number(ErrNumber) + QStringLiteral(", ") +
+                  RoutineName);
+    MsgBox(message, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+}

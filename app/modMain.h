@@ -1,0 +1,21 @@
+#pragma once
+// Small text and path routines shared by every module. Positions are 1-based.
+
+#include <QString>
+
+// Position of the last occurrence of Find in Text (overlaps count), 0 when there is none.
+int InStrLast(const QString& Text, const QString& Find);
+// Field Index (from 1) of the trimmed Text split at the first character of Delimiter.
+// A field beyond the last one, or an empty delimiter, gives a null QString (the "empty variant");
+// an existing but empty field gives an empty, non-null one.
+QString GetField(const QString& Text, int Index, const QString& Delimiter);
+// The trimmed path with one trailing separator; blank gives "".
+QString AddBackslash(const QString& Path);
+// The part after the last separator; the path itself when it has none or ends in one.
+QString GetFileName(const QString& Path);
+QString ChangeExtension(QString FileName, const QString& Extension);
+// Turns a raw header title into the caption shown in the game list.
+QString FormatCaption(const QString& Title);
+
+// The separator the path routines use between folders.
+inline constexpr QChar PathSeparator = QLatin1Char('/');

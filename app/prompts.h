@@ -1,0 +1,37 @@
+#pragma once
+// Every message box, input box and file dialog goes through this one interface, so that tests
+// can answer the questions and read the exact texts.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { OK, Cancel, Yes, No };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
+                                 MsgIcon icon) = 0;
+    // No value when cancelled.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
+    // filters: one entry per filter, "Text (*.a *.b)". No value when cancelled.
+    virtual std::optional<QString> openFileName(const QString& title, const QString& startPath,
+                                                const QStringList& filters) = 0;
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& startPath,
+                                                const QStringList& filters,
+                                                QString* selectedFilter) = 0;
+    virtual std::optional<QString> browseForFolder(const QString& prompt) = 0;
+};
+
+void setPrompts(Prompts* prompts);
+Prompts& prompts();
+
+// A message box with the application title unless another one is given.
+MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
+                 MsgIcon icon = MsgIcon::None, const QString& title = {});
+std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
+                                const QString& defaultText = {});

@@ -1,0 +1,78 @@
+#include "app/qtprompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QWidget* owner() { return QApplication::activeWindow(); }
+} // namespace
+
+MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgButtons buttons,
+                                MsgIcon icon)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(title);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case MsgButtons::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgResult::OK;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+}
+
+std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& title,
+                                           const QString& defaultText)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(owner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtPrompts::openFileName(const QString& title, const QString& startPath,
+                                               const QStringList& filters)
+{
+    const QString file =
+        QFileDialog::getOpenFileName(owner(), title, startPath, filters.join(QStringLiteral(";;")));
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}
+
+std::optional<QString> QtPrompts::saveFileName(const QString& title, const QString& startPath,
+                                               const QStringList& filters,
+                                               QString* selectedFilter)
+{
+    // The replace question is the caller's own, so the dialog does not ask its own.
+    const QString file = QFileDialog::getSaveFileName(owner(), title, startPath,
+                                                      filters.join(QStringLiteral(";;")),
+                                                      selectedFilter,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (file.isEmpty()) return std::nullopt;
+    return file;
+}
+
+std::optional<QString> QtPrompts::browseForFolder(const QString& prompt)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner(), prompt);
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+}

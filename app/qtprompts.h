@@ -1,0 +1,18 @@
+#pragma once
+// The real message boxes, input boxes and file dialogs.
+
+#include "app/prompts.h"
+
+class QtPrompts final : public Prompts {
+public:
+    MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
+                         MsgIcon icon) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    std::optional<QString> openFileName(const QString& title, const QString& startPath,
+                                        const QStringList& filters) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& startPath,
+                                        const QStringList& filters,
+                                        QString* selectedFilter) override;
+    std::optional<QString> browseForFolder(const QString& prompt) override;
+};

@@ -1,0 +1,34 @@
+#include "app/startup.h"
+
+#include "Snes9X_Profiler.h"
+#include "app/frmEventLog.h"
+#include "app/modDeclarations.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "ui/main/frmMain.h"
+
+std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
+
+frmMain* Main(const QString& commandLine)
+{
+    Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
+    Snes9XProfiler->setReg_AppName(AppTitle);
+    Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
+
+    ImageTypes_Fill();
+
+    if (IsDebugCommandLine(commandLine)) {
+        DebugMode = true;
+        // Open before anything else is logged, so every start-up line reaches it.
+        frmEventLog::ensure();
+    }
+
+    Emulators_Define();
+    Settings_Import(QStringLiteral("reg"), QString());
+
+    auto* window = new frmMain(commandLine);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Form_Load();
+    window->showAsSaved();
+    return window;
+}

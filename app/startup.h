@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Snes9X_Profiler;
+class frmMain;
+
+// The one profile editor of the process, created first thing at start-up.
+extern std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
+
+// Builds the process-wide state, reads the command line, loads the settings and shows the main
+// window, which it returns.
+frmMain* Main(const QString& commandLine);

@@ -1,0 +1,149 @@
+#include "launch/modWinAPI.h"
+
+#include "app/prompts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+qint64 s_heldProcess = 0;
+
+QString quoted(const QString& argument)
+{
+    if (!argument.isEmpty() && !argument.contains(QLatin1Char(' ')) &&
+        !argument.contains(QLatin1Char('"')))
+        return argument;
+    QString escaped = argument;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+bool isPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+} // namespace
+
+QString CommandLine::text() const
+{
+    QStringList parts{quoted(Program)};
+    for (const QString& argument : Arguments) parts << quoted(argument);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString TempFolder()
+{
+    const QString base = QDir::tempPath();
+    const QString folder = base + QStringLiteral("/cartobox-") + QString::number(::getuid());
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) return base + QLatin1Char('/');
+    // Someone else's folder, or a link planted at the name, is never used.
+    if (!isPrivateFolder(folder)) return base + QLatin1Char('/');
+    return folder + QLatin1Char('/');
+}
+
+void ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)
+{
+    QFile source(Source);
+    QSaveFile target(Destination);
+    errno = 0;
+    bool ok = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    int error = errno;
+    while (ok) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty()) {
+            if (source.error() != QFileDevice::NoError) { ok = false; error = errno; }
+            break;
+        }
+        if (target.write(chunk) != chunk.size()) { ok = false; error = errno; }
+    }
+    if (ok) {
+        errno = 0;
+        ok = target.commit();
+        error = errno;
+    } else {
+        target.cancelWriting();
+    }
+    if (!ok) {
+        if (error == 0) error = EIO;
+        MsgBox(QString::number(error), MsgButtons::OK, MsgIcon::Critical);
+    }
+}
+
+void ShellRecycleFile(const QString& Path)
+{
+    // Without the data folder, moveToTrash reports success but moves the file into the current
+    // folder instead of the trash.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QFile::moveToTrash(Path);
+}
+
+QString ShortPathName(const QString& Path)
+{
+    if (Path.trimmed().isEmpty()) return QString();
+    const QFileInfo info(Path);
+    if (info.exists()) return Path.trimmed();
+    QString name = info.fileName();
+    QString folder = info.path();
+    if (name.isEmpty()) return QString();
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QString match;
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (!match.isEmpty()) return QString(); // more than one: no unique answer
+        match = entry;
+    }
+    if (match.isEmpty()) return QString();
+    const qsizetype cut = Path.size() - name.size();
+    return Path.left(cut) + match;
+}
+
+std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt)
+{
+    return prompts().browseForFolder(Prompt);
+}
+
+void ShellAndWait(const CommandLine& Command, const QString& Action)
+{
+    const QString word = Action.toLower();
+    if (word == QLatin1String("run") || word == QLatin1String("launch") ||
+        word == QLatin1String("shell")) {
+        qint64 pid = 0;
+        if (QProcess::startDetached(Command.Program, Command.Arguments, QDir::currentPath(), &pid))
+            s_heldProcess = pid;
+    } else if (word == QLatin1String("shellandwait") || word == QLatin1String("shellthenclose") ||
+               word == QLatin1String("runthenexit")) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setInputChannelMode(QProcess::ForwardedInputChannel);
+        process.start(Command.Program, Command.Arguments);
+        if (process.waitForStarted(-1)) process.waitForFinished(-1);
+        s_heldProcess = 0;
+    } else if (word == QLatin1String("close") || word == QLatin1String("end") ||
+               word == QLatin1String("exit") || word == QLatin1String("terminate")) {
+        if (s_heldProcess == 0)
+            MsgBox(QStringLiteral("No App Shelled!"));
+        else
+            s_heldProcess = 0;
+    }
+}
+
+bool ShellOpenDocument(const QString& Path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(Path));
+}
+
+qint64 ShellAndWait_HeldProcess() { return s_heldProcess; }

@@ -1,0 +1,36 @@
+#pragma once
+// The process, shell and file services the program uses, over Qt and the C library.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// A command as it is run (program and arguments, never through a shell) and as it is shown.
+struct CommandLine {
+    QString Program;
+    QStringList Arguments;
+    // The one-line form the log and the messages show.
+    QString text() const;
+};
+
+// A private per-user folder in the system's temporary folder, with a trailing separator.
+QString TempFolder();
+// Copies Source over Destination (replacing it whole or not at all); a failure is shown as the
+// system's error number.
+void ShellCopyFile(QWidget* Owner, const QString& Source, const QString& Destination);
+// Moves the file to the desktop trash; nothing is reported and nothing deleted when that fails.
+void ShellRecycleFile(const QString& Path);
+// The path when it exists; else the one entry of its folder whose name matches the last part
+// ignoring case; else "". The program's test for a missing file.
+QString ShortPathName(const QString& Path);
+// The chosen folder, or no value when the user cancels.
+std::optional<QString> BrowseForFolder(QWidget* Owner, const QString& Prompt);
+// Starts (and for the waiting words, waits for) a child process; see the action words.
+void ShellAndWait(const CommandLine& Command, const QString& Action);
+// Opens a document with the desktop's associated program; false when nothing could open it.
+bool ShellOpenDocument(const QString& Path);
+
+// The handle kept by the last start ("run" words); 0 when none is held.
+qint64 ShellAndWait_HeldProcess();

@@ -1,0 +1,29 @@
+#pragma once
+// The fixed table of games. The first entry with an empty Filename ends the used part.
+
+#include <QString>
+#include <array>
+
+struct GameRecord {
+    QString Title;
+    QString Filename;
+    QString UnzippedName;
+    QString UnzippedLongName;
+    QString Folder;
+    QString Group;
+    QString Emulator;
+    QString Profile;
+};
+
+inline constexpr int GameListSize = 1000;
+// The caption of a game the user removed from view.
+inline const QString InvisibleTitle = QStringLiteral("/invisible");
+
+extern std::array<GameRecord, GameListSize> GameList;
+
+void GameList_Clear();
+// Key "title" or "filename"; the first entry whose field equals Value ignoring case, over the
+// whole table (so the empty value finds the first free entry); -1 for no match or another key.
+qint16 GameList_Search(const QString& Key, const QString& Value);
+// Later games with a caption already used get " (2)", " (3)", ... in table order.
+void GameList_TagDuplicates();

@@ -1,0 +1,48 @@
+#pragma once
+// The Profiler component: edits and stores the command-line profiles of the Snes9X emulator.
+
+#include "vornlib_global.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+namespace Vornlib {
+// Identities the component is known by.
+inline constexpr const char* TypeLibraryName = "Vornlib";
+inline constexpr const char* TypeLibraryId = "{AF3648DA-F056-11D3-A7A9-A062F0B12E47}";
+inline constexpr const char* ClassName = "Snes9X_Profiler";
+inline constexpr const char* ProgId = "Vornlib.Snes9X_Profiler";
+inline constexpr const char* ClassId = "{AF3648DC-F056-11D3-A7A9-A062F0B12E47}";
+inline constexpr const char* DefaultInterfaceName = "_Snes9X_Profiler";
+inline constexpr const char* DefaultInterfaceId = "{AF3648DB-F056-11D3-A7A9-A062F0B12E47}";
+inline constexpr const char* EventInterfaceName = "__Snes9X_Profiler";
+inline constexpr const char* EventInterfaceId = "{AF3648DE-F056-11D3-A7A9-A062F0B12E47}";
+inline constexpr const char* EnumerationName = "enmActions";
+inline constexpr const char* EnumerationId = "{AF3648DD-F056-11D3-A7A9-A062F0B12E47}";
+} // namespace Vornlib
+
+enum enmActions : qint32 { EDIT_PROFILE = 1, NEW_PROFILE = 2 };
+
+class VORNLIB_EXPORT Snes9X_Profiler : public QObject {
+    Q_OBJECT
+public:
+    explicit Snes9X_Profiler(QObject* parent = nullptr);
+    ~Snes9X_Profiler() override;
+
+    enmActions Action() const;
+    void setAction(enmActions action);
+    QVariant Reg_AppName() const;
+    void setReg_AppName(const QVariant& appName);
+    QVariant Reg_Section() const;
+    void setReg_Section(const QVariant& section);
+
+signals:
+    // Declared for callers that listen; never raised.
+    void Unload(QString& ProfileName, bool& profileSaved);
+
+private:
+    enmActions m_action = NEW_PROFILE;
+    QVariant m_appName;
+    QVariant m_section;
+};

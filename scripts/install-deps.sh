@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs the Debian packages Cartobox needs to build, run and test; only the missing ones.
+set -eu
+packages="cmake g++ make pkg-config qt6-base-dev libzip-dev zip unzip xvfb xauth xdotool libbenchmark-dev hyperfine"
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+echo "Installing:$missing"
+$sudo apt-get update -qq || true
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing

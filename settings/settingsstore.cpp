@@ -1,0 +1,149 @@
+#include "settings/settingsstore.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct OpenStore {
+    std::unique_ptr<QSettings> settings;
+    bool damaged = false;
+    QString damagedCopy;
+};
+
+std::map<QString, OpenStore>& stores()
+{
+    static std::map<QString, OpenStore> s_stores;
+    return s_stores;
+}
+
+std::unique_ptr<QSettings> makeSettings(const QString& appName)
+{
+    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                appName, appName);
+    // Keys from the system-wide files must not leak into every section.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+OpenStore& open(const QString& appName)
+{
+    auto& all = stores();
+    auto it = all.find(appName);
+    if (it != all.end()) return it->second;
+    OpenStore store;
+    store.settings = makeSettings(appName);
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    if (store.settings->status() == QSettings::AccessError &&
+        QFile::exists(store.settings->fileName())) {
+        // A file we may not read would be replaced unseen at the next save: move it aside intact.
+        const QString file = store.settings->fileName();
+        store.settings.reset();
+        const QString aside = file + QStringLiteral(".unreadable-") + stamp;
+        if (QFile::rename(file, aside)) store.damagedCopy = aside;
+        store.damaged = true;
+        store.settings = makeSettings(appName);
+    }
+    if (store.settings->status() == QSettings::FormatError) {
+        store.damaged = true;
+        // Read as far as it goes; keep a copy beside it before a save replaces it, so that
+        // nothing in it is lost.
+        const QString file = store.settings->fileName();
+        const QString copy = file + QStringLiteral(".damaged-") + stamp;
+        if (QFile::copy(file, copy)) store.damagedCopy = copy;
+    }
+    return all.emplace(appName, std::move(store)).first->second;
+}
+
+// A "/" would nest inside QSettings, so a key keeps its own name through a reversible escape.
+QString escapeKey(const QString& key)
+{
+    QString out;
+    out.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == QLatin1Char('%')) out += QStringLiteral("%25");
+        else if (c == QLatin1Char('/')) out += QStringLiteral("%2F");
+        else out += c;
+    }
+    return out;
+}
+
+QString unescapeKey(const QString& key)
+{
+    if (!key.contains(QLatin1Char('%'))) return key;
+    QString out;
+    out.reserve(key.size());
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (key.at(i) == QLatin1Char('%') && i + 2 < key.size()) {
+            const QStringView code = QStringView(key).mid(i + 1, 2);
+            if (code == QLatin1String("25")) { out += QLatin1Char('%'); i += 2; continue; }
+            if (code.compare(QLatin1String("2F"), Qt::CaseInsensitive) == 0) {
+                out += QLatin1Char('/');
+                i += 2;
+                continue;
+            }
+        }
+        out += key.at(i);
+    }
+    return out;
+}
+
+QString fullKey(const QString& section, const QString& key)
+{
+    return section + QLatin1Char('/') + escapeKey(key);
+}
+
+} // namespace
+
+QString GetSetting(const QString& AppName, const QString& Section, const QString& Key,
+                   const QString& Default)
+{
+    const QVariant value = open(AppName).settings->value(fullKey(Section, Key));
+    if (!value.isValid()) return Default;
+    return value.toString();
+}
+
+StoreEntries GetAllSettings(const QString& AppName, const QString& Section)
+{
+    QSettings& settings = *open(AppName).settings;
+    StoreEntries entries;
+    settings.beginGroup(Section);
+    const QStringList keys = settings.childKeys();
+    entries.reserve(keys.size());
+    for (const QString& key : keys)
+        entries.append({unescapeKey(key), settings.value(key).toString()});
+    settings.endGroup();
+    return entries;
+}
+
+void SaveSetting(const QString& AppName, const QString& Section, const QString& Key,
+                 const QString& Value)
+{
+    (*open(AppName).settings).setValue(fullKey(Section, Key), Value);
+}
+
+void DeleteSection(const QString& AppName, const QString& Section)
+{
+    (*open(AppName).settings).remove(Section);
+}
+
+void SettingsStore_Sync(const QString& AppName) { open(AppName).settings->sync(); }
+
+QString SettingsStore_FileName(const QString& AppName)
+{
+    return open(AppName).settings->fileName();
+}
+
+bool SettingsStore_Damaged(const QString& AppName) { return open(AppName).damaged; }
+
+QString SettingsStore_DamagedCopy(const QString& AppName)
+{
+    return open(AppName).damagedCopy;
+}
+
+void SettingsStore_Reset() { stores().clear(); }

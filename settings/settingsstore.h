@@ -1,0 +1,29 @@
+#pragma once
+// The per-user settings store: application name, section, key, text value. One INI file per
+// application name under the user's configuration folder.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+using StoreEntries = QList<QPair<QString, QString>>;
+
+QString GetSetting(const QString& AppName, const QString& Section, const QString& Key,
+                   const QString& Default = QString());
+// Every key of the section with its value, in store order.
+StoreEntries GetAllSettings(const QString& AppName, const QString& Section);
+void SaveSetting(const QString& AppName, const QString& Section, const QString& Key,
+                 const QString& Value);
+// Removes the whole section; a missing one is no error.
+void DeleteSection(const QString& AppName, const QString& Section);
+
+// Writes the application's file now (atomically: the old or the new file, never half of one).
+void SettingsStore_Sync(const QString& AppName);
+// The file behind an application name.
+QString SettingsStore_FileName(const QString& AppName);
+// True when the file existed but could not be read as a whole; what was read is still used.
+bool SettingsStore_Damaged(const QString& AppName);
+// Where the damaged file was copied when it was opened; empty when it was not.
+QString SettingsStore_DamagedCopy(const QString& AppName);
+// Forgets every open file, so the next access reads it again.
+void SettingsStore_Reset();
