@@ -27,9 +27,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+public:
+    ~frmEventLog() override;
+
 private:
     frmEventLog();
-    ~frmEventLog() override;
     void Form_Load();
     void moveCaretToEnd();
 

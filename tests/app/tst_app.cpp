@@ -1,0 +1,226 @@
+#include "testsupport.h"
+
+#include "app/frmEventLog.h"
+#include "app/modDeclarations.h"
+#include "app/modMain.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+class TextRoutinesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("lower") << QStringList{"cartobox", "/debug"} << true;
+        QTest::newRow("mixed case") << QStringList{"cartobox", "/DeBuG"} << true;
+        QTest::newRow("none") << QStringList{"cartobox"} << false;
+        QTest::newRow("leading blank") << QStringList{"cartobox", " /debug"} << false;
+        QTest::newRow("further word") << QStringList{"cartobox", "/debug", "x"} << false;
+        QTest::newRow("hyphen") << QStringList{"cartobox", "-debug"} << false;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, debug);
+        QCOMPARE(IsDebugCommandLine(CommandLineText(arguments)), debug);
+    }
+
+    void imageTypes()
+    {
+        ImageTypes_Fill();
+        QCOMPARE(ImageTypes[0].Description, QString("Bitmap Image (*.bmp)"));
+        QCOMPARE(ImageTypes[1].Extension, QString("gif"));
+        QCOMPARE(ImageTypes[2].Description, QString("JPEG Image (*.jpg)"));
+        QCOMPARE(ImageTypes[2].Extension, QString("jpg"));
+    }
+
+    void inStrLast_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<int>("position");
+        QTest::newRow("last separator") << "/games/snes/" << "/" << 12;
+        QTest::newRow("no dot") << "readme" << "." << 0;
+        QTest::newRow("overlapping") << "aaa" << "aa" << 2;
+        QTest::newRow("extension") << "a.b.smc" << "." << 4;
+        QTest::newRow("empty find") << "abc" << "" << 0;
+    }
+    void inStrLast()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(int, position);
+        QCOMPARE(InStrLast(text, find), position);
+    }
+
+    void getField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("isNull");
+        QTest::newRow("middle") << "a;b;c" << 2 << ";" << "b" << false;
+        QTest::newRow("first") << "a;b;c" << 1 << ";" << "a" << false;
+        QTest::newRow("empty last field") << "a;b;" << 3 << ";" << "" << false;
+        QTest::newRow("beyond last") << "a;b;c" << 4 << ";" << "" << true;
+        QTest::newRow("empty delimiter") << "a;b;c" << 1 << "" << "" << true;
+        QTest::newRow("two-character delimiter") << "a;b,c;d" << 2 << ";," << "b,c" << false;
+        QTest::newRow("trimmed text, untrimmed field") << "  a; b ;c  " << 2 << ";" << " b " << false;
+        QTest::newRow("no delimiter in text") << "title" << 1 << ";" << "title" << false;
+        QTest::newRow("no delimiter, second") << "title" << 2 << ";" << "" << true;
+        QTest::newRow("empty text") << "" << 1 << ";" << "" << false;
+    }
+    void getField()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        QFETCH(QString, delimiter);
+        QFETCH(QString, field);
+        QFETCH(bool, isNull);
+        const QString result = GetField(text, index, delimiter);
+        QCOMPARE(result, field);
+        QCOMPARE(result.isNull(), isNull);
+    }
+
+    void paths()
+    {
+        QCOMPARE(AddBackslash("  /roms  "), QString("/roms/"));
+        QCOMPARE(AddBackslash("/"), QString("/"));
+        QCOMPARE(AddBackslash("   "), QString(""));
+        QCOMPARE(GetFileName("/roms/game.smc"), QString("game.smc"));
+        QCOMPARE(GetFileName("/roms/"), QString("/roms/"));
+        QCOMPARE(GetFileName("game.smc"), QString("game.smc"));
+        QCOMPARE(ChangeExtension("game.smc", "srm"), QString("game.srm"));
+        QCOMPARE(ChangeExtension("", "txt"), QString("New File.txt"));
+        QCOMPARE(ChangeExtension("a.b.c", "x"), QString("a.b.x"));
+        QCOMPARE(ChangeExtension("noext", "bmp"), QString("noext.bmp"));
+    }
+
+    void formatCaption_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("words") << "SUPER MARIO WORLD" << "Super Mario World";
+        QTest::newRow("roman numerals") << "FINAL FANTASY III" << "Final Fantasy III";
+        QTest::newRow("three-letter group") << "NBA JAM" << "NBA Jam";
+        QTest::newRow("digit after letter") << "STREET FIGHTER2" << "Street Fighter 2";
+        QTest::newRow("ampersand") << "MARIO&WARIO" << "Mario & Wario";
+        QTest::newRow("control character") << QString("ZELDA3") + QChar(1) << "Zelda 3";
+        QTest::newRow("letter then digit") << "MEGA MAN X2" << "Mega Man X 2";
+        QTest::newRow("digit after blank") << "STREET FIGHTER 2" << "Street Fighter 2";
+        QTest::newRow("apostrophe year") << "NHL '95" << "NHL '95";
+        QTest::newRow("apostrophe letter") << "ROCK'N ROLL" << "Rock'n Roll";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks and controls") << QString("  ") + QChar(7) + QChar(31) + " " << "";
+        QTest::newRow("non-ASCII dropped") << QString::fromUtf8("CAF\xc3\x89 RACER") << "Caf Racer";
+        QTest::newRow("word that begins with a group") << "FFACTOR BSIDE" << "FFactor BSide";
+        QTest::newRow("usa in brackets") << "MARIO(USA)" << "Mario (USA) ";
+        QTest::newRow("punctuation to the end") << "A.B.C.D.E.F!G" << "A. B. C. D. E. F! G";
+        QTest::newRow("equals and plus") << "A=B+C" << "A = B + C";
+        QTest::newRow("digits after brackets") << "X[1]{2}(3)" << "X [ 1] { 2} ( 3) ";
+        QTest::newRow("digits then letters") << "WWF ROYAL RUMBLE" << "WWF Royal Rumble";
+        QTest::newRow("word starts after separators") << "STAR_FOX-SFX*RPG" << "Star_Fox-SFX*RPG";
+        QTest::newRow("i after capital I only") << "PII" << "Pii";
+        QTest::newRow("long run of blanks") << "A     B" << "A B";
+    }
+    void formatCaption()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        QCOMPARE(FormatCaption(title), caption);
+    }
+};
+
+class EventLogTest : public QObject {
+    Q_OBJECT
+    MemoryLog m_log;
+    ScriptedPrompts m_prompts;
+private slots:
+    void init()
+    {
+        resetProcessState();
+        m_log.text.clear();
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        setEventLogSink(&m_log);
+    }
+    void cleanup()
+    {
+        if (frmEventLog* log = frmEventLog::instance()) delete log;
+        DebugMode = false;
+    }
+
+    void linesAndContinuations()
+    {
+        DebugMode = true;
+        AddToEventLog("Importing files from: /x/...");
+        AddToEventLog("Done.", true);
+        AddToEventLog("GameList array cleared.");
+        QCOMPARE(m_log.text, QString("\r\nImporting files from: /x/...Done.\r\nGameList array cleared."));
+    }
+
+    void nothingWithoutDebugMode()
+    {
+        DebugMode = false;
+        EventLogWindowSink windowSink;
+        setEventLogSink(&windowSink);
+        AddToEventLog("anything");
+        QVERIFY(frmEventLog::instance() == nullptr);
+    }
+
+    void showErrorText()
+    {
+        DebugMode = true;
+        ShowError(0, "An unexpected error accured!", "cmdRomFolders_Add_Click");
+        QCOMPARE(m_prompts.calls.size(), 1);
+        const PromptCall call = m_prompts.calls.first();
+        QCOMPARE(call.text, QString("An unexpected error accured! (0)\r\nAccured in "
+                                    "cmdRomFolders_Add_Click\r\n\r\nI'll try to solve the problem!"));
+        QCOMPARE(call.title, QString("Error"));
+        QCOMPARE(call.icon, MsgIcon::Critical);
+        QCOMPARE(call.buttons, MsgButtons::OK);
+        QCOMPARE(m_log.text, QString("\r\nError: 0, cmdRomFolders_Add_Click"));
+        m_prompts.reset();
+        ShowError(-2147024894, "File not found", "launchEmu");
+        QCOMPARE(m_prompts.calls.first().text,
+                 QString("File not found (-2147024894)\r\nAccured in launchEmu\r\n\r\n"
+                         "I'll try to solve the problem!"));
+    }
+
+    // The window comes into being with the first line and says so first.
+    void windowCreatedOnFirstUse()
+    {
+        DebugMode = true;
+        EventLogWindowSink windowSink;
+        setEventLogSink(&windowSink);
+        AddToEventLog("continued", true);
+        frmEventLog* log = frmEventLog::instance();
+        QVERIFY(log);
+        QVERIFY(log->isVisible());
+        QCOMPARE(log->windowTitle(), QString("Event Log"));
+        QCOMPARE(log->text(), QString("\r\n\r\n=== Loaded Event Log ===continued"));
+        QCOMPARE(log->txtEventLog()->toPlainText(), QString("\n\n=== Loaded Event Log ===continued"));
+        QCOMPARE(log->txtEventLog()->textCursor().position(),
+                 log->txtEventLog()->toPlainText().size());
+    }
+
+    void closingDiscardsTheLog()
+    {
+        DebugMode = true;
+        EventLogWindowSink windowSink;
+        setEventLogSink(&windowSink);
+        AddToEventLog("first");
+        QVERIFY(frmEventLog::instance()->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(frmEventLog::instance() == nullptr);
+        AddToEventLog("second");
+        QCOMPARE(frmEventLog::instance()->text(), QString("\r\n\r\n=== Loaded Event Log ===\r\nsecond"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest)
+#include "tst_app.moc"

@@ -1,0 +1,406 @@
+#include "testsupport.h"
+
+#include "app/modDeclarations.h"
+#include "launch/modWinAPI.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include <csignal>
+
+namespace {
+// Reads the file as another program would, without our adapter's cache.
+QString readBack(const QString& group, const QString& key)
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    return settings.value(group + QLatin1Char('/') + key).toString();
+}
+} // namespace
+
+class StoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+    }
+
+    void keyNamesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("blanks") << "fast and pal";
+        QTest::newRow("semicolon") << "a;b";
+        QTest::newRow("equals") << "a=b";
+        QTest::newRow("hash") << "#first";
+        QTest::newRow("bracket") << "[x]";
+        QTest::newRow("percent") << "100%";
+        QTest::newRow("escape look-alike") << "a%2Fb%25";
+        QTest::newRow("slash") << "fast/pal";
+        QTest::newRow("slashes at the ends") << "/a//b/";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Sch\xc3\xb6n \xe6\x97\xa5\xe6\x9c\xac");
+        QTest::newRow("quotes") << "say \"hi\" 'there'";
+    }
+    void keyNamesRoundTrip()
+    {
+        QFETCH(QString, key);
+        const QString section = QStringLiteral("Profiles\\Snes9X");
+        SaveSetting(AppTitle, section, key, QStringLiteral("-tr; \"x\", y"));
+        SaveSetting(AppTitle, section, QStringLiteral("other"), QStringLiteral("o"));
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset(); // read the file again, not the cache
+        QCOMPARE(GetSetting(AppTitle, section, key), QString("-tr; \"x\", y"));
+        const StoreEntries entries = GetAllSettings(AppTitle, section);
+        QCOMPARE(entries.size(), 2);
+        QStringList keys;
+        for (const auto& entry : entries) keys << entry.first;
+        QVERIFY2(keys.contains(key), qPrintable(keys.join(" | ")));
+        QVERIFY(keys.contains("other"));
+    }
+
+    void folderSectionsRoundTrip()
+    {
+        const QString odd = QString::fromUtf8("/home/u s;e/r\xc3\xb6ms [1] #2 %3 = \\x/");
+        const QString plain = QStringLiteral("/home/u s;e/");
+        SaveSetting(AppTitle, "Game List\\" + odd, "mario kart.smc", "Mario;Ungrouped;Default;Default");
+        SaveSetting(AppTitle, "Game List\\" + plain, "zelda.sfc", "Zelda;Ungrouped;Default;Default");
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        QCOMPARE(GetSetting(AppTitle, "Game List\\" + odd, "mario kart.smc"),
+                 QString("Mario;Ungrouped;Default;Default"));
+        // A section lists its own keys only, not those of the folders nested in it.
+        const StoreEntries parent = GetAllSettings(AppTitle, "Game List\\" + plain);
+        QCOMPARE(parent.size(), 1);
+        QCOMPARE(parent.first().first, QString("zelda.sfc"));
+    }
+
+    void missingValuesAndSections()
+    {
+        QCOMPARE(GetSetting(AppTitle, "Nowhere", "key", "fallback"), QString("fallback"));
+        QVERIFY(GetAllSettings(AppTitle, "Nowhere").isEmpty());
+        DeleteSection(AppTitle, "Nowhere"); // no error
+        SaveSetting(AppTitle, "Group List", "00", "");
+        QCOMPARE(GetSetting(AppTitle, "Group List", "00", "fallback"), QString(""));
+    }
+
+    void deleteSectionLeavesOthers()
+    {
+        for (int i = 0; i < 5; ++i)
+            SaveSetting(AppTitle, "Folders\\Game Folders", QString("%1").arg(i, 2, 10, QChar('0')), "x");
+        SaveSetting(AppTitle, "Folders", "Snapshot Folder", "/snaps/");
+        DeleteSection(AppTitle, "Folders\\Game Folders");
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", "a");
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        QCOMPARE(GetAllSettings(AppTitle, "Folders\\Game Folders").size(), 1);
+        QCOMPARE(GetSetting(AppTitle, "Folders", "Snapshot Folder"), QString("/snaps/"));
+    }
+
+    // A killed writer leaves the old file or the new one, never a mix or a torn file.
+    void killedWhileSaving()
+    {
+        const QString file = settingsFile();
+        for (int round = 0; round < 12; ++round) {
+            QProcess writer;
+            writer.start(SAVE_LOOP_EXE, {});
+            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.waitForReadyRead(20000));
+            QTest::qWait(int(QRandomGenerator::global()->bounded(20, 400)));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished());
+            if (!QFile::exists(file)) continue; // killed before the first save was complete
+            QSettings settings(file, QSettings::IniFormat);
+            QCOMPARE(settings.status(), QSettings::NoError);
+            const QString generation = settings.value("Settings/DefaultEmulator").toString();
+            QVERIFY(!generation.isEmpty());
+            QCOMPARE(settings.value("Settings/MainForm").toString(),
+                     QString("%1;%1;%1;%1;0").arg(generation));
+            QCOMPARE(settings.value("Folders/Snes9X").toString(),
+                     QString("%1;%1;%1").arg(generation));
+            settings.beginGroup("Game List\\");
+            settings.beginGroup("roms");
+            QCOMPARE(settings.childKeys().size(), 1000);
+            QCOMPARE(settings.value("game 999.smc").toString().section(';', 0, 0), generation);
+        }
+    }
+};
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+    MemoryLog m_log;
+private slots:
+    void init()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+        Emulators_Define();
+    }
+
+    void defaultsOnEmptyStore()
+    {
+        Settings_Import("reg", "");
+        const QString home = QDir::homePath() + "/";
+        QCOMPARE(home, testEnvironment().home() + "/");
+        QCOMPARE(Settings.SnapshotFolder, home);
+        QCOMPARE(Settings.SpcFolder, home);
+        QCOMPARE(Settings.ExportFolder, home);
+        QCOMPARE(Settings.UnzipFolder, TempFolder());
+        for (const EmulatorDefinition& emulator : Emulators) {
+            QCOMPARE(emulator.Folder, home);
+            QCOMPARE(emulator.SaveFolder, home);
+            QCOMPARE(emulator.DefaultProfile, QString());
+        }
+        QCOMPARE(Settings.SPC_App, QString("zdspc.exe;"));
+        QCOMPARE(Settings.SPC_DisplayList, qint16(0));
+        QCOMPARE(Settings.SPC_OpenWith, QString("%WIN"));
+        QCOMPARE(Settings.SPC_ShowMenu, qint16(1));
+        QCOMPARE(Settings.SPC_UseWizard, qint16(1));
+        QCOMPARE(Settings.DefaultEmulator, QString("ZSnes"));
+        QCOMPARE(Settings.DefaultGroup, QString("Ungrouped"));
+        QCOMPARE(Settings.AutoSwitchGroup, qint16(1));
+        QCOMPARE(Settings.RomBatchFileSupport, qint16(1));
+        QCOMPARE(Settings.UseBaseFilenames, qint16(0));
+        QCOMPARE(Settings.StateClickDeletes, qint16(0));
+        QCOMPARE(Settings.Snapshots_AutoRenameAll, qint16(0));
+        QCOMPARE(Settings.Snapshots_AutoUse1st, qint16(0));
+        QCOMPARE(Settings.Snapshots_HideIfPicExists, qint16(1));
+        QCOMPARE(Settings.Snapshots_NoSnapPic, QString());
+        QCOMPARE(Settings.Snapshots_Show, qint16(1));
+        QCOMPARE(Settings.Snapshots_UseWizard, qint16(1));
+        QCOMPARE(Settings.MainForm.Left, 1860);
+        QCOMPARE(Settings.MainForm.Top, 1260);
+        QCOMPARE(Settings.MainForm.Width, 6810);
+        QCOMPARE(Settings.MainForm.Height, 4260);
+        QCOMPARE(Settings.MainForm.WindowState, qint16(0));
+    }
+
+    // Every value written is read back as it was, under the keys of the store layout.
+    void roundTrip()
+    {
+        Settings_Import("reg", "");
+        Settings.SnapshotFolder = "/snaps/";
+        Settings.SpcFolder = "/spc/";
+        Settings.ExportFolder = "/exp/";
+        Settings.UnzipFolder = "/unz/";
+        Emulators[1] = {"Snes9X", "/emu/s9x/", "/emu/s9x/saves/", Emulators[1].LaunchFiles, "Fast", ""};
+        Settings.SPC_App = "player;-x";
+        Settings.SPC_DisplayList = 1;
+        Settings.SPC_OpenWith = "%CUSTOM";
+        Settings.SPC_ShowMenu = 0;
+        Settings.SPC_UseWizard = 0;
+        Settings.DefaultEmulator = "Snes9X";
+        Settings.DefaultGroup = "Racing";
+        Settings.AutoSwitchGroup = 0;
+        Settings.RomBatchFileSupport = 0;
+        Settings.UseBaseFilenames = 1;
+        Settings.StateClickDeletes = 1;
+        Settings.Snapshots_AutoRenameAll = 1;
+        Settings.Snapshots_AutoUse1st = 1;
+        Settings.Snapshots_HideIfPicExists = 0;
+        Settings.Snapshots_NoSnapPic = "/pics/none.bmp";
+        Settings.Snapshots_Show = 0;
+        Settings.Snapshots_UseWizard = 0;
+        Settings.MainForm = {100, 200, 7000, 5000, 2};
+        const SettingsValues saved = Settings;
+        Settings_Export("reg", "");
+
+        QCOMPARE(readBack("Folders", "Snapshot Folder"), QString("/snaps/"));
+        QCOMPARE(readBack("Folders", "Snes9X"), QString("/emu/s9x/;/emu/s9x/saves/;Fast"));
+        QCOMPARE(readBack("Settings", "MainForm"), QString("100;200;7000;5000;2"));
+        QCOMPARE(readBack("Settings", "UseBaseFilenames"), QString("1"));
+        QCOMPARE(readBack("Settings", "AutoSwitchGroup"), QString("0"));
+
+        const QStringList keys = {"SPC_App", "SPC_DisplayList", "SPC_OpenWith", "SPC_ShowMenu",
+                                  "SPC_UseWizard", "DefaultEmulator", "DefaultGroup",
+                                  "AutoSwitchGroup", "RomBatchFileSupport", "UseBaseFilenames",
+                                  "StateClickDeletes", "Snapshots_AutoRenameAll",
+                                  "Snapshots_AutoUse1st", "Snapshots_HideIfPicExists",
+                                  "Snapshots_NoSnapPic", "Snapshots_Show", "Snapshots_UseWizard",
+                                  "MainForm"};
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Settings");
+        const QStringList stored = file.childKeys();
+        QCOMPARE(QSet<QString>(stored.begin(), stored.end()), QSet<QString>(keys.begin(), keys.end()));
+        file.endGroup();
+        file.beginGroup("Folders");
+        QCOMPARE(file.childKeys().size(), 7);
+        file.endGroup();
+
+        resetProcessState();
+        Emulators_Define();
+        Settings_Import("reg", "");
+        QCOMPARE(Settings.SnapshotFolder, saved.SnapshotFolder);
+        QCOMPARE(Settings.SpcFolder, saved.SpcFolder);
+        QCOMPARE(Settings.ExportFolder, saved.ExportFolder);
+        QCOMPARE(Settings.UnzipFolder, saved.UnzipFolder);
+        QCOMPARE(Settings.SPC_App, saved.SPC_App);
+        QCOMPARE(Settings.SPC_DisplayList, saved.SPC_DisplayList);
+        QCOMPARE(Settings.SPC_OpenWith, saved.SPC_OpenWith);
+        QCOMPARE(Settings.SPC_ShowMenu, saved.SPC_ShowMenu);
+        QCOMPARE(Settings.SPC_UseWizard, saved.SPC_UseWizard);
+        QCOMPARE(Settings.DefaultEmulator, saved.DefaultEmulator);
+        QCOMPARE(Settings.DefaultGroup, saved.DefaultGroup);
+        QCOMPARE(Settings.AutoSwitchGroup, saved.AutoSwitchGroup);
+        QCOMPARE(Settings.RomBatchFileSupport, saved.RomBatchFileSupport);
+        QCOMPARE(Settings.UseBaseFilenames, saved.UseBaseFilenames);
+        QCOMPARE(Settings.StateClickDeletes, saved.StateClickDeletes);
+        QCOMPARE(Settings.Snapshots_AutoRenameAll, saved.Snapshots_AutoRenameAll);
+        QCOMPARE(Settings.Snapshots_AutoUse1st, saved.Snapshots_AutoUse1st);
+        QCOMPARE(Settings.Snapshots_HideIfPicExists, saved.Snapshots_HideIfPicExists);
+        QCOMPARE(Settings.Snapshots_NoSnapPic, saved.Snapshots_NoSnapPic);
+        QCOMPARE(Settings.Snapshots_Show, saved.Snapshots_Show);
+        QCOMPARE(Settings.Snapshots_UseWizard, saved.Snapshots_UseWizard);
+        QCOMPARE(Settings.MainForm.Left, 100);
+        QCOMPARE(Settings.MainForm.Top, 200);
+        QCOMPARE(Settings.MainForm.Width, 7000);
+        QCOMPARE(Settings.MainForm.Height, 5000);
+        QCOMPARE(Settings.MainForm.WindowState, qint16(2));
+        QCOMPARE(Emulators[1].Folder, QString("/emu/s9x/"));
+        QCOMPARE(Emulators[1].SaveFolder, QString("/emu/s9x/saves/"));
+        QCOMPARE(Emulators[1].DefaultProfile, QString("Fast"));
+        QCOMPARE(Emulators[0].Folder, QDir::homePath() + "/");
+    }
+
+    void storedValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected"); // the value in memory, as text
+        QTest::addColumn<bool>("defaulted");
+        QTest::newRow("flag on") << "AutoSwitchGroup" << "1" << "1" << false;
+        QTest::newRow("flag off") << "AutoSwitchGroup" << "0" << "0" << false;
+        QTest::newRow("flag not a number") << "AutoSwitchGroup" << "yes" << "1" << true;
+        QTest::newRow("flag with a fraction") << "UseBaseFilenames" << "1.5" << "0" << true;
+        QTest::newRow("flag out of range") << "Snapshots_Show" << "99999" << "1" << true;
+        QTest::newRow("geometry, four fields") << "MainForm" << "10;20;3000;4000" << "10;20;3000;4000;0" << false;
+        QTest::newRow("geometry, extra fields") << "MainForm" << "10;20;3000;4000;2;9" << "10;20;3000;4000;2" << false;
+        QTest::newRow("geometry, missing fields") << "MainForm" << "10;20" << "10;20;0;0;0" << false;
+        QTest::newRow("geometry, broken number") << "MainForm" << "10;x;3000;4000;1" << "10;1260;3000;4000;1" << true;
+        QTest::newRow("geometry, broken state") << "MainForm" << "10;20;3000;4000;max" << "10;20;3000;4000;0" << true;
+    }
+    void storedValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QFETCH(bool, defaulted);
+        SaveSetting(AppTitle, "Settings", key, stored);
+        DebugMode = true;
+        Settings_Import("reg", "");
+        const MainFormGeometry& g = Settings.MainForm;
+        QString actual;
+        if (key == "MainForm")
+            actual = QString("%1;%2;%3;%4;%5").arg(g.Left).arg(g.Top).arg(g.Width).arg(g.Height).arg(g.WindowState);
+        else if (key == "AutoSwitchGroup") actual = QString::number(Settings.AutoSwitchGroup);
+        else if (key == "UseBaseFilenames") actual = QString::number(Settings.UseBaseFilenames);
+        else if (key == "Snapshots_Show") actual = QString::number(Settings.Snapshots_Show);
+        QCOMPARE(actual, expected);
+        QVERIFY(m_log.text.contains("\r\nImporting Settings from: Registry...Done."));
+        QCOMPARE(m_log.text.contains("default taken: Settings\\" + key), defaulted);
+    }
+
+    void emulatorFolders()
+    {
+        SaveSetting(AppTitle, "Folders", "Snes9X", "/emu/snes9x/;/emu/saves/");
+        SaveSetting(AppTitle, "Folders", "ZSnes", "/z/;/zs/;Fast;extra");
+        Settings_Import("reg", "");
+        QCOMPARE(Emulators[1].Folder, QString("/emu/snes9x/"));
+        QCOMPARE(Emulators[1].SaveFolder, QString("/emu/saves/"));
+        QCOMPARE(Emulators[1].DefaultProfile, QString());
+        QCOMPARE(Emulators[2].DefaultProfile, QString("Fast"));
+    }
+
+    void targetWords()
+    {
+        DebugMode = true;
+        Settings_Import("INI", "x.ini");
+        Settings_Export("file", "y.ini");
+        Settings_Export("disk", "z.ini");
+        QCOMPARE(m_log.text, QString("\r\nImporting Settings from file: x.ini\r\nExporting Settings to file: y.ini"));
+        QVERIFY(!QFile::exists(settingsFile()));
+        Settings_Import("REG", "");
+        QCOMPARE(Settings.DefaultGroup, QString("Ungrouped"));
+    }
+
+    // A file that cannot be read whole gives what it holds, defaults for the rest, a log line,
+    // and a copy of itself before anything replaces it.
+    void damagedFile()
+    {
+        writeFile(settingsFile(), "[Settings]\nDefaultGroup=Racing\n[Broken\nAutoSwitchGroup=0\n");
+        DebugMode = true;
+        Settings_Import("reg", "");
+        QCOMPARE(Settings.DefaultGroup, QString("Racing"));
+        QCOMPARE(Settings.DefaultEmulator, QString("ZSnes"));
+        QVERIFY(m_log.text.contains("Settings file could not be read whole: " + settingsFile()));
+        const QString copy = SettingsStore_DamagedCopy(AppTitle);
+        QVERIFY(!copy.isEmpty());
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("[Broken"));
+        Settings_Export("reg", "");
+        SettingsStore_Reset();
+        QVERIFY(!SettingsStore_Damaged(AppTitle));
+        QCOMPARE(GetSetting(AppTitle, "Settings", "DefaultGroup"), QString("Racing"));
+        QFile::remove(copy);
+    }
+
+    void garbageFile()
+    {
+        QByteArray noise(4096, '\0');
+        for (char& c : noise) c = char(QRandomGenerator::global()->bounded(256));
+        writeFile(settingsFile(), noise);
+        Settings_Import("reg", "");
+        Settings_Export("reg", "");
+        SettingsStore_Reset();
+        Settings_Clear();
+        Settings_Import("reg", "");
+        QCOMPARE(Settings.MainForm.Width, 6810);
+        for (const QString& name : QDir(QFileInfo(settingsFile()).path()).entryList({"*.damaged-*"}))
+            QFile::remove(QFileInfo(settingsFile()).path() + "/" + name);
+    }
+
+    void emulatorSearch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::newRow("lower") << "snes9x" << 1;
+        QTest::newRow("upper") << "SNES9X" << 1;
+        QTest::newRow("exact") << "Snes9X" << 1;
+        QTest::newRow("first") << "nlke" << 0;
+        QTest::newRow("last") << "ZSNES" << 2;
+        QTest::newRow("trailing blank") << "Snes9X " << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("default") << "Default" << -1;
+    }
+    void emulatorSearch()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QCOMPARE(int(Emulators_Search(name)), index);
+    }
+
+    void emulatorDefinitions()
+    {
+        resetProcessState();
+        DebugMode = true;
+        m_log.text.clear();
+        Emulators_Define();
+        QCOMPARE(m_log.text, QString("\r\nEmulator Defined: Nlke\r\nEmulator Defined: Snes9X\r\nEmulator Defined: ZSnes"));
+        QCOMPARE(Emulators[0].LaunchFiles, QString("nlke.pif;nlke.lnk;nlke.bat;nlke.exe"));
+        QCOMPARE(Emulators[1].LaunchFiles, QString("snes9x.pif;snes9x.lnk;snes9x.bat;snes9x.exe"));
+        QCOMPARE(Emulators[2].LaunchFiles, QString("zsnes.pif;zsnes.lnk;zsnes.bat;zsnes.exe"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new StoreTest, new SettingsTest)
+#include "tst_settings.moc"

@@ -1,0 +1,109 @@
+#include "testsupport.h"
+
+#include "app/modDeclarations.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QStringList ScriptedPrompts::messages() const
+{
+    QStringList texts;
+    for (const PromptCall& call : calls)
+        if (call.kind == QLatin1String("message")) texts << call.text;
+    return texts;
+}
+
+MsgResult ScriptedPrompts::messageBox(const QString& text, const QString& title,
+                                      MsgButtons buttons, MsgIcon icon)
+{
+    calls.append({QStringLiteral("message"), text, title, buttons, icon});
+    if (!messageAnswers.isEmpty()) return messageAnswers.takeFirst();
+    if (buttons == MsgButtons::OK) return MsgResult::OK;
+    ++unanswered;
+    return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+}
+
+std::optional<QString> ScriptedPrompts::nextText(const PromptCall& call)
+{
+    calls.append(call);
+    if (!textAnswers.isEmpty()) return textAnswers.takeFirst();
+    ++unanswered;
+    return std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::inputBox(const QString& prompt, const QString& title,
+                                                 const QString&)
+{
+    return nextText({QStringLiteral("input"), prompt, title});
+}
+
+std::optional<QString> ScriptedPrompts::openFileName(const QString& title, const QString&,
+                                                     const QStringList& filters)
+{
+    return nextText({QStringLiteral("open"), filters.join(QStringLiteral(";;")), title});
+}
+
+std::optional<QString> ScriptedPrompts::saveFileName(const QString& title, const QString&,
+                                                     const QStringList& filters, QString*)
+{
+    return nextText({QStringLiteral("save"), filters.join(QStringLiteral(";;")), title});
+}
+
+std::optional<QString> ScriptedPrompts::browseForFolder(const QString& prompt)
+{
+    return nextText({QStringLiteral("folder"), prompt, QString()});
+}
+
+TestEnvironment::TestEnvironment()
+{
+    for (const QString& folder : {home(), configHome(), dataHome(), tmp()}) QDir().mkpath(folder);
+    qputenv("HOME", QFile::encodeName(home()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_root.path() + QStringLiteral("/cache")));
+    qputenv("TMPDIR", QFile::encodeName(tmp()));
+}
+
+TestEnvironment& testEnvironment()
+{
+    static TestEnvironment environment;
+    return environment;
+}
+
+void resetProcessState()
+{
+    DebugMode = false;
+    Settings_Clear();
+    Emulators_Clear();
+    GameList.fill(GameRecord());
+    SettingsStore_Reset();
+}
+
+QString settingsFile()
+{
+    return testEnvironment().configHome() + QStringLiteral("/Cartobox/Cartobox.ini");
+}
+
+QString writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+    return path;
+}
+
+int runTestObjects(int argc, char** argv, const QList<QObject*>& tests)
+{
+    int failed = 0;
+    for (QObject* test : tests) {
+        failed += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failed;
+}

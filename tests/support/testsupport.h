@@ -1,0 +1,96 @@
+#pragma once
+// What every test program shares: a private HOME and configuration folder, scripted answers to
+// every question the program asks, and the event log kept as a string.
+
+#include "app/modEventLog.h"
+#include "app/prompts.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+struct PromptCall {
+    QString kind; // "message", "input", "open", "save", "folder"
+    QString text;
+    QString title;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+};
+
+class ScriptedPrompts final : public Prompts {
+public:
+    QList<PromptCall> calls;
+    QList<MsgResult> messageAnswers;
+    QList<std::optional<QString>> textAnswers; // input boxes and file dialogs, in order
+    int unanswered = 0;
+
+    void reset()
+    {
+        calls.clear();
+        messageAnswers.clear();
+        textAnswers.clear();
+        unanswered = 0;
+    }
+    QStringList messages() const;
+
+    MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
+                         MsgIcon icon) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    std::optional<QString> openFileName(const QString& title, const QString& startPath,
+                                        const QStringList& filters) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& startPath,
+                                        const QStringList& filters,
+                                        QString* selectedFilter) override;
+    std::optional<QString> browseForFolder(const QString& prompt) override;
+
+private:
+    std::optional<QString> nextText(const PromptCall& call);
+};
+
+// The event log as the window would hold it: new lines start with "\r\n".
+class MemoryLog final : public EventLogSink {
+public:
+    QString text;
+    void write(const QString& Text, bool SameLine) override
+    {
+        if (!SameLine) text += vbCrLf;
+        text += Text;
+    }
+    // The log split at its line breaks.
+    QStringList lines() const { return text.split(vbCrLf); }
+};
+
+// Points HOME, the XDG folders and TMPDIR at a fresh temporary folder for the whole program.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    QString home() const { return m_root.path() + QStringLiteral("/home"); }
+    QString configHome() const { return m_root.path() + QStringLiteral("/config"); }
+    QString dataHome() const { return m_root.path() + QStringLiteral("/data"); }
+    QString tmp() const { return m_root.path() + QStringLiteral("/tmp"); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+TestEnvironment& testEnvironment();
+// Empties every process-wide table and value, as at a fresh start.
+void resetProcessState();
+// The settings file of the program.
+QString settingsFile();
+// Writes a file (creating its folders), returns its path.
+QString writeFile(const QString& path, const QByteArray& content);
+
+int runTestObjects(int argc, char** argv, const QList<QObject*>& tests);
+
+#define CARTOBOX_TEST_MAIN(...)                                                                    \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        testEnvironment();                                                                         \
+        QApplication application(argc, argv);                                                      \
+        return runTestObjects(argc, argv, {__VA_ARGS__});                                          \
+    }
