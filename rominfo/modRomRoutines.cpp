@@ -1,0 +1,39 @@
+#include "rominfo/modRomRoutines.h"
+
+#include "app/modMain.h"
+#include "rominfo/clsRomInfo.h"
+#include "settings/modSettings.h"
+
+
+namespace {
+
+// The header title of a file; "" when it has none or cannot be read.
+QString headerTitle(const QString& path)
+{
+    RomFile file(path);
+    const std::optional<RomHeader> header = FindRomHeader(file);
+    return header ? RomHeaderTitle(*header) : QString();
+}
+
+} // namespace
+
+QString ReadInternalTitle(const QString& path)
+{
+    QString title;
+    QString name = path;
+    if (path.right(3).toLower() == QLatin1String("zip"))
+        name = GetFileName(path); // archives are not opened here
+    else
+        title = headerTitle(path);
+
+    QString caption = FormatCaption(title);
+    if (!caption.isEmpty()) return caption;
+
+    // The name alone, never the folder in front of it, makes the caption.
+    const QString fileName = GetFileName(name);
+    if (Settings.UseBaseFilenames == 1) {
+        const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+        return FormatCaption(dot < 0 ? fileName : fileName.left(dot));
+    }
+    return QStringLiteral("*") + fileName;
+}

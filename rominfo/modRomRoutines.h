@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The caption proposed for a game file: its formatted internal title, or one made from its name.
+QString ReadInternalTitle(const QString& path);
