@@ -3,7 +3,7 @@ JOBS ?= 2
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps run build test bench clean
+.PHONY: deps run build test bench clean fuzz
 
 deps:
 	./scripts/install-deps.sh
@@ -26,3 +26,11 @@ bench: build
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
+
+# Fuzzes the header reader for FUZZ_SECONDS with clang's libFuzzer.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCARTOBOX_SANITIZE=ON
+	cmake --build build-fuzz -j$(JOBS) --target fuzz_romheader
+	mkdir -p build-fuzz/corpus && cp tests/rominfo/fixtures/roms/*.s?c build-fuzz/corpus/
+	./build-fuzz/tests/fuzz_romheader -max_total_time=$(FUZZ_SECONDS) -max_len=70000 build-fuzz/corpus

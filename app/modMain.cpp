@@ -58,10 +58,13 @@ QString ChangeExtension(QString FileName, const QString& Extension)
 
 namespace {
 
+// True when the characters from i, upper-cased, are the letter group; without copying.
 bool startsWithUpper(const QString& s, qsizetype i, QLatin1String group)
 {
     if (i + group.size() > s.size()) return false;
-    return s.mid(i, group.size()).toUpper() == group;
+    for (qsizetype k = 0; k < group.size(); ++k)
+        if (s.at(i + k).toUpper() != QLatin1Char(group.at(k))) return false;
+    return true;
 }
 
 void makeUpper(QString& s, qsizetype i, qsizetype n)

@@ -1,0 +1,43 @@
+#pragma once
+// Shared by the benchmarks: timing of alternating rounds and the ratio report.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+inline double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the reference and the measured work in alternating rounds (so both see the same machine
+// state), prints both medians and their ratio, and returns 0 when the ratio meets the target.
+inline int compare(const char* name, const std::function<void()>& reference,
+                   const std::function<void()>& measured, double target, int rounds = 9)
+{
+    reference();
+    measured(); // warm the caches for both
+    std::vector<double> ref, ours;
+    for (int i = 0; i < rounds; ++i) {
+        ref.push_back(seconds(reference));
+        ours.push_back(seconds(measured));
+    }
+    const double r = median(ref), o = median(ours), ratio = o / r;
+    std::printf("%s: reference %.3f ms, cartobox %.3f ms, ratio %.3f (target <= %.2f) %s\n", name,
+                r * 1e3, o * 1e3, ratio, target, ratio <= target ? "OK" : "OVER");
+    return ratio <= target ? 0 : 1;
+}
+
+} // namespace bench
