@@ -3,7 +3,10 @@
 #include "Snes9X_Profiler.h"
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
+#include "library/frmLoadGameList.h"
+#include "library/modGameScan.h"
 #include "settings/modEmulators.h"
+#include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
 
@@ -25,7 +28,9 @@ frmMain* Main(const QString& commandLine)
 
     Emulators_Define();
     Settings_Import(QStringLiteral("reg"), QString());
+    GameFolders_Import(QStringLiteral("reg"), QString());
 
+    setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     auto* window = new frmMain(commandLine);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();

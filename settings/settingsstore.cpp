@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <map>
+#include <utility>
 #include <memory>
 
 namespace {
@@ -132,7 +133,28 @@ void DeleteSection(const QString& AppName, const QString& Section)
     (*open(AppName).settings).remove(Section);
 }
 
-void SettingsStore_Sync(const QString& AppName) { open(AppName).settings->sync(); }
+namespace {
+int s_batchDepth = 0;
+QStringList s_pendingSyncs;
+} // namespace
+
+void SettingsStore_Sync(const QString& AppName)
+{
+    if (s_batchDepth > 0) {
+        if (!s_pendingSyncs.contains(AppName)) s_pendingSyncs.append(AppName);
+        return;
+    }
+    open(AppName).settings->sync();
+}
+
+StoreBatch::StoreBatch() { ++s_batchDepth; }
+
+StoreBatch::~StoreBatch()
+{
+    if (--s_batchDepth > 0) return;
+    const QStringList pending = std::exchange(s_pendingSyncs, {});
+    for (const QString& appName : pending) open(appName).settings->sync();
+}
 
 QString SettingsStore_FileName(const QString& AppName)
 {

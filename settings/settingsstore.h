@@ -18,7 +18,17 @@ void SaveSetting(const QString& AppName, const QString& Section, const QString& 
 void DeleteSection(const QString& AppName, const QString& Section);
 
 // Writes the application's file now (atomically: the old or the new file, never half of one).
+// Inside a StoreBatch the write waits for the end of the batch.
 void SettingsStore_Sync(const QString& AppName);
+
+// Several saves that go to the file in one write.
+class StoreBatch {
+public:
+    StoreBatch();
+    ~StoreBatch();
+    StoreBatch(const StoreBatch&) = delete;
+    StoreBatch& operator=(const StoreBatch&) = delete;
+};
 // The file behind an application name.
 QString SettingsStore_FileName(const QString& AppName);
 // True when the file existed but could not be read as a whole; what was read is still used.

@@ -1,9 +1,24 @@
 #include "testsupport.h"
 
 #include "app/modDeclarations.h"
+#include "library/frmGroupManager.h"
+#include "library/frmLoadGameList.h"
 #include "library/modGameList.h"
+#include "library/modGameScan.h"
+#include "library/modGroupList.h"
+#include "library/modListStorage.h"
+#include "settings/modGameFolders.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 void setTitles(const QStringList& titles)
@@ -117,5 +132,375 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new GameListTest)
+// Groups, list storage and the folder scan.
+
+namespace {
+
+// A SNES image whose header at 0x7FC0 holds the title.
+QByteArray romImage(const QByteArray& title)
+{
+    QByteArray image(0x10000, '\0');
+    image.replace(0x7FC0, 21, title.leftJustified(21, ' ', true));
+    image[0x7FDC] = char(0x34);
+    image[0x7FDD] = char(0x12);
+    image[0x7FDE] = char(0xCB);
+    image[0x7FDF] = char(0xED);
+    return image;
+}
+
+void addGame(int i, const QString& title, const QString& filename, const QString& folder,
+             const QString& group = "Ungrouped")
+{
+    GameList[i] = {title, filename, "", "", folder, group, "Default", "Default"};
+}
+
+QStringList groupNames()
+{
+    QStringList names;
+    for (const QString& g : GroupList) names << g;
+    while (!names.isEmpty() && names.last().isEmpty()) names.removeLast();
+    return names;
+}
+
+} // namespace
+
+class GroupsTest : public QObject {
+    Q_OBJECT
+    MemoryLog m_log;
+    ScriptedPrompts m_prompts;
+private slots:
+    void init()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        m_log.text.clear();
+        m_prompts.reset();
+        setEventLogSink(&m_log);
+        setPrompts(&m_prompts);
+        DebugMode = true;
+    }
+
+    void addAndSearch()
+    {
+        QVERIFY(GroupList_Add("Racing"));
+        QCOMPARE(m_log.text, QString("\r\nAttempting to add group: Racing...Success."));
+        m_log.text.clear();
+        QVERIFY(!GroupList_Add("racing"));
+        QCOMPARE(m_log.text, QString("\r\nAttempting to add group: racing...Already Exists!"));
+        for (const QString fixed : {"ungrouped", "UNGROUPED", "Ungrouped"}) {
+            m_log.text.clear();
+            QVERIFY(!GroupList_Add(fixed));
+            QCOMPARE(m_log.text, "\r\nAttempting to add group: " + fixed +
+                                     "...\r\nGroupList is either full or the group to add is the Fixed Group.");
+        }
+        // The empty name finds the first free entry, so it "already exists".
+        m_log.text.clear();
+        QVERIFY(!GroupList_Add(""));
+        QVERIFY(m_log.text.endsWith("Already Exists!"));
+        QCOMPARE(int(GroupList_Search("RACING")), 0);
+        QCOMPARE(int(GroupList_Search("Ungrouped")), -1);
+        QCOMPARE(int(GroupList_Search("")), 1);
+    }
+
+    void fullList()
+    {
+        for (int i = 0; i < GroupListSize; ++i) GroupList[i] = QString("G%1").arg(i);
+        m_log.text.clear();
+        QVERIFY(!GroupList_Add("One more"));
+        QVERIFY(m_log.text.endsWith("\r\nGroupList is either full or the group to add is the Fixed Group."));
+        QCOMPARE(int(GroupList_Search("")), -1);
+    }
+
+    void removeClosesTheGap()
+    {
+        GroupList[0] = "A";
+        GroupList[1] = "B";
+        GroupList[2] = "C";
+        QVERIFY(GroupList_Remove("a"));
+        QCOMPARE(groupNames(), (QStringList{"B", "C"}));
+        m_log.text.clear();
+        QVERIFY(!GroupList_Remove("Ungrouped"));
+        QCOMPARE(m_log.text, QString("\r\nAttempting to remove group: Ungrouped...No Custom Groups Exist!"));
+    }
+
+    // The manager's buttons: add through the input box, remove moves the games, close saves.
+    void groupManager()
+    {
+        GroupList[0] = "Racing";
+        GroupList[1] = "RPG";
+        addGame(0, "Mario Kart", "mk.smc", "/r/", "racing");
+        addGame(1, "F-Zero", "fz.smc", "/r/", "Racing");
+        addGame(2, "Zelda", "z.smc", "/r/", "RPG");
+        frmGroupManager manager;
+        QCOMPARE(manager.windowTitle(), QString("Group Manager"));
+        QCOMPARE(manager.lstGroupList()->count(), 2);
+        QVERIFY(m_log.text.contains("\r\n\r\n=== Loaded Group Manager ==="));
+
+        m_prompts.textAnswers = {QString("Puzzle"), std::nullopt};
+        QTest::mouseClick(manager.cmdAdd(), Qt::LeftButton);
+        QCOMPARE(m_prompts.calls.first().text, QString("Enter the new group's caption:"));
+        QCOMPARE(m_prompts.calls.first().title, QString("Create Group"));
+        QCOMPARE(manager.lstGroupList()->count(), 3);
+        QTest::mouseClick(manager.cmdAdd(), Qt::LeftButton); // cancelled: nothing added
+        QCOMPARE(manager.lstGroupList()->count(), 3);
+
+        manager.lstGroupList()->setCurrentRow(0);
+        QTest::mouseClick(manager.cmdRemove(), Qt::LeftButton);
+        QCOMPARE(manager.lstGroupList()->count(), 2);
+        QCOMPARE(groupNames(), (QStringList{"RPG", "Puzzle"}));
+        QCOMPARE(GameList[0].Group, QString("Ungrouped"));
+        QCOMPARE(GameList[1].Group, QString("Ungrouped"));
+        QCOMPARE(GameList[2].Group, QString("RPG"));
+
+        QTest::mouseClick(manager.cmdClose(), Qt::LeftButton);
+        QCOMPARE(manager.result(), int(QDialog::Accepted));
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Group List");
+        QCOMPARE(file.childKeys(), (QStringList{"00", "01"}));
+        QCOMPARE(file.value("01").toString(), QString("Puzzle"));
+    }
+};
+
+class StorageTest : public QObject {
+    Q_OBJECT
+    MemoryLog m_log;
+    QTemporaryDir m_dir;
+private slots:
+    void init()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+        DebugMode = true;
+    }
+
+    void merge_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("fields"); // Title, Group, Emulator, Profile, UnzippedName, UnzippedLongName
+        QTest::newRow("never saved: header caption") << ""
+            << QStringList{"Super Mario World", "Ungrouped", "Default", "Default", "", ""};
+        QTest::newRow("stored caption wins") << "My Mario;Racing;Snes9X;Fast"
+            << QStringList{"My Mario", "Racing", "Snes9X", "Fast", "", ""};
+        QTest::newRow("group gone") << "Some Title;Sports;Snes9X;Fast"
+            << QStringList{"Some Title", "Ungrouped", "Snes9X", "Fast", "", ""};
+        QTest::newRow("title only") << "Just A Title"
+            << QStringList{"Just A Title", "Ungrouped", "", "", "", ""};
+        QTest::newRow("six fields") << "Zipped;Racing;ZSnes;Default;MARIO~1.SMC;mario world.smc"
+            << QStringList{"Zipped", "Racing", "ZSnes", "Default", "MARIO~1.SMC", "mario world.smc"};
+        QTest::newRow("extra fields ignored") << "T;Racing;Nlke;P;a;b;c;d"
+            << QStringList{"T", "Racing", "Nlke", "P", "a", "b"};
+        QTest::newRow("empty caption: header caption") << ";Racing;Nlke;P"
+            << QStringList{"Super Mario World", "Ungrouped", "Default", "Default", "", ""};
+        QTest::newRow("stored group in other case") << "T;RACING;Nlke;P"
+            << QStringList{"T", "RACING", "Nlke", "P", "", ""};
+    }
+    void merge()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, fields);
+        GroupList[0] = "Racing";
+        const QString folder = m_dir.path() + "/Roms/";
+        writeFile(folder + "Mario.SMC", romImage("SUPER MARIO WORLD"));
+        addGame(0, "mario.smc", "Mario.SMC", folder);
+        if (!stored.isEmpty())
+            SaveSetting(AppTitle, "Game List\\" + folder.toLower(), "mario.smc", stored);
+        GameList_Import("reg", "");
+        const GameRecord& g = GameList[0];
+        QCOMPARE((QStringList{g.Title, g.Group, g.Emulator, g.Profile, g.UnzippedName, g.UnzippedLongName}), fields);
+        QVERIFY(m_log.text.contains("\r\nImporting GameList from: Registry...Done."));
+    }
+
+    void saveFieldsAndLayout()
+    {
+        addGame(0, "Super Game", "Game.smc", "/Roms/A B;c/");
+        addGame(1, "Zip Game", "pack.zip", "/Roms/A B;c/", "Racing");
+        GameList[1].UnzippedName = "GAME~1.SMC";
+        GameList[1].UnzippedLongName = "game one.smc";
+        addGame(2, "Half", "half.zip", "/Roms/A B;c/");
+        GameList[2].UnzippedName = "HALF.SMC";
+        GameList_Export("reg", "");
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        const QString section = "Game List\\/roms/a b;c/";
+        QCOMPARE(file.value(section + "game.smc").toString(), QString("Super Game;Ungrouped;Default;Default"));
+        QCOMPARE(file.value(section + "pack.zip").toString(), QString("Zip Game;Racing;Default;Default;GAME~1.SMC;game one.smc"));
+        QCOMPARE(file.value(section + "half.zip").toString(), QString("Half;Ungrouped;Default;Default"));
+        QCOMPARE(m_log.text, QString("\r\nExporting GameList to: Registry...Done."));
+    }
+
+    // Values of games no longer listed stay; one save of fewer groups leaves no stale key.
+    void staleKeys()
+    {
+        SaveSetting(AppTitle, "Game List\\/gone/", "old.smc", "Old;Ungrouped;Default;Default");
+        GroupList[0] = "A"; GroupList[1] = "B"; GroupList[2] = "C";
+        GroupList_Export("reg", "");
+        GroupList_Clear();
+        GroupList[0] = "A"; GroupList[1] = "C";
+        GroupList_Export("reg", "");
+        GameList_Export("reg", "");
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Group List");
+        QCOMPARE(file.childKeys(), (QStringList{"00", "01"}));
+        QCOMPARE(file.value("01").toString(), QString("C"));
+        file.endGroup();
+        QCOMPARE(file.value("Game List\\/gone/old.smc").toString(), QString("Old;Ungrouped;Default;Default"));
+
+        GroupList_Clear();
+        GroupList_Import("REGISTRY", "");
+        QCOMPARE(groupNames(), (QStringList{"A", "C"}));
+    }
+
+    void targetWords()
+    {
+        GroupList_Import("file", "g.txt");
+        GroupList_Export("ini", "g.txt");
+        GameList_Import("FILE", "l.txt");
+        GameList_Import("floppy", "l.txt");
+        GroupList_Export("floppy", "");
+        QCOMPARE(m_log.text, QString("\r\nImporting GroupList from file: g.txt"
+                                     "Exporting GroupList to file: g.txt"
+                                     "\r\nImporting GameList from file: l.txt..."));
+        QVERIFY(!QFile::exists(settingsFile()));
+    }
+
+    void reportFile()
+    {
+        Settings.ExportFolder = m_dir.path();
+        GameFolderList[0] = {"/roms/snes", 12};
+        GameFolderList[1] = {"/roms/empty/", 0};
+        addGame(0, "Super Mario World", "SMW.smc", "/ROMS/SNES/");
+        addGame(1, "A Title That Is Exactly 30 Ch.", "long.sfc", "/roms/snes/");
+        addGame(2, "Other", "other.smc", "/elsewhere/");
+        GameList_Export("file", "list.txt");
+        QFile file(m_dir.path() + "/list.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString dashes(60, '-');
+        const QString expected =
+            "Game List Generated By: Cartobox\r\n"
+            "\r\n" + dashes + "\r\n"
+            "Folder:    /roms/snes/\r\n"
+            "ROM Count:  12 \r\n"
+            "\r\n"
+            "001) Super Mario World             smw.smc\r\n"
+            "002) A Title That Is Exactly 30 Ch.long.sfc\r\n"
+            + dashes + "\r\n"
+            "\r\n" + dashes + "\r\n"
+            "Folder:    /roms/empty/\r\n"
+            "ROM Count:  0 \r\n"
+            "\r\n"
+            + dashes + "\r\n";
+        QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+        QCOMPARE(Settings.ExportFolder, m_dir.path() + "/");
+        QCOMPARE(GameFolderList[0].Path, QString("/roms/snes/"));
+        QCOMPARE(m_log.text, QString("\r\nExporting GameList to file: list.txt...Done."));
+    }
+};
+
+class ScanTest : public QObject {
+    Q_OBJECT
+    MemoryLog m_log;
+private slots:
+    void init()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+        DebugMode = true;
+    }
+
+    void patternsAndOrder()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"mario.SMC", "Zelda.sfc", "readme.txt", "pack.ZIP", "disk.1", "disk.2",
+                                 "b.058", "c.078", "d.FIG", "e.swc", ".hidden.smc", "smc", "x.smc.bak"})
+            writeFile(dir.path() + "/" + name, "x");
+        QDir().mkpath(dir.path() + "/folder.smc");
+        GameFolderList[0].Path = dir.path() + "/";
+        GameList_ImportFileList(dir.path() + "/");
+        QStringList names;
+        for (int i = 0; !GameList[i].Filename.isEmpty(); ++i) names << GameList[i].Filename;
+        QCOMPARE(names, (QStringList{"b.058", "c.078", "d.FIG", "disk.1", "e.swc", "mario.SMC", "pack.ZIP", "Zelda.sfc"}));
+        QCOMPARE(GameFolderList[0].RomCount, qint16(8));
+        const GameRecord& g = GameList[5];
+        QCOMPARE(g.Title, QString("mario.smc"));
+        QCOMPARE(g.Folder, dir.path() + "/");
+        QCOMPARE(g.Group, QString("Ungrouped"));
+        QCOMPARE(g.Emulator, QString("Default"));
+        QCOMPARE(g.Profile, QString("Default"));
+        QCOMPARE(m_log.text, "\r\nImporting files from: " + dir.path() + "/...Done.");
+    }
+
+    void fullTable()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 20; ++i) writeFile(dir.path() + QString("/g%1.smc").arg(i, 2, 10, QChar('0')), "x");
+        for (int i = 0; i < 990; ++i) addGame(i, "t", QString("x%1").arg(i), "/x/");
+        GameFolderList[0].Path = dir.path() + "/";
+        GameList_ImportFileList(dir.path());
+        QCOMPARE(GameList[999].Filename, QString("g09.smc"));
+        QCOMPARE(GameList[999].Folder, dir.path() + "/");
+        QCOMPARE(GameFolderList[0].RomCount, qint16(20));
+        QCOMPARE(m_log.text, "\r\nImporting files from: " + dir.path() +
+                                 "...\r\nError #9 accured in GameList_ImportFileList");
+    }
+
+    void missingFolders()
+    {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir.path() + "/file.smc", "x");
+        GameFolderList[0] = {dir.path() + "/missing/", 7};
+        GameList_ImportFileList(dir.path() + "/missing/");
+        GameList_ImportFileList(file);
+        QCOMPARE(GameList[0].Filename, QString());
+        QCOMPARE(GameFolderList[0].RomCount, qint16(7));
+        QVERIFY(m_log.text.endsWith("...\r\nError #76 accured in GameList_ImportFileList"));
+    }
+
+    // The whole rebuild: two folders, stored values merged, same captions tagged, progress shown.
+    void refresh()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.path() + "/a/", b = dir.path() + QString::fromUtf8("/b \xc3\xa9;x/");
+        writeFile(a + "mario.smc", romImage("SUPER MARIO WORLD"));
+        writeFile(a + "tetris.sfc", romImage("TETRIS"));
+        writeFile(b + "mario.smc", romImage("SUPER MARIO WORLD"));
+        writeFile(b + QString::fromUtf8("\xc3\xa9t\xc3\xa9;1.smc"), romImage(""));
+        for (int i = 0; i < 3000; ++i) writeFile(b + QString("note%1.txt").arg(i), "x");
+        GameFolderList[0].Path = a;
+        GameFolderList[1].Path = b;
+        GroupList[0] = "Puzzle";
+        SaveSetting(AppTitle, "Game List\\" + a.toLower(), "tetris.sfc", "Tetris!;Puzzle;Snes9X;Fast");
+
+        int windows = 0;
+        setLoadProgressWindowFactory([&] {
+            ++windows;
+            return std::make_unique<frmLoadGameList>();
+        });
+        GameList_Refresh();
+        setLoadProgressWindowFactory({});
+        QCOMPARE(windows, 1);
+        QCOMPARE(GameList[0].Title, QString("Super Mario World"));
+        QCOMPARE(GameList[1].Title, QString("Tetris!"));
+        QCOMPARE(GameList[1].Group, QString("Puzzle"));
+        QCOMPARE(GameList[2].Title, QString("Super Mario World (2)"));
+        QCOMPARE(GameList[3].Title, QString::fromUtf8("*\xc3\xa9t\xc3\xa9;1.smc"));
+        QCOMPARE(GameList[4].Filename, QString());
+        QCOMPARE(GameFolderList[1].RomCount, qint16(2));
+        QVERIFY(m_log.text.startsWith("(Loaded Loading Game List...)...\r\nGameList array cleared."));
+        QVERIFY(m_log.text.contains("Duplicates Found? True"));
+        QVERIFY(m_log.text.endsWith("=== Unloaded frmLoadGameList ===\r\n"));
+    }
+
+    void emptyFolderList()
+    {
+        GameList_Refresh();
+        QCOMPARE(m_log.text, QString("\r\nGameList array cleared.\r\nImporting GameList from: Registry...Done."
+                                     "\r\nTagging duplicate entries within GameList...List is empty"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new GameListTest, new GroupsTest, new StorageTest, new ScanTest)
+
 #include "tst_library.moc"

@@ -3,6 +3,7 @@
 #include "app/modDeclarations.h"
 #include "launch/modWinAPI.h"
 #include "settings/modEmulators.h"
+#include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 
@@ -402,5 +403,83 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new StoreTest, new SettingsTest)
+class GameFoldersTest : public QObject {
+    Q_OBJECT
+    MemoryLog m_log;
+    QStringList paths()
+    {
+        QStringList result;
+        for (const GameFolderEntry& entry : GameFolderList) result << entry.Path;
+        while (!result.isEmpty() && result.last().isEmpty()) result.removeLast();
+        return result;
+    }
+private slots:
+    void init()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+        DebugMode = true;
+    }
+
+    void addTwiceInOtherSpelling()
+    {
+        QVERIFY(GameFolders_Add("/Games/SNES/"));
+        QVERIFY(!GameFolders_Add("/games/snes"));
+        QCOMPARE(m_log.text, QString("\r\nAttempting to add game folder: /Games/SNES/...Success!"
+                                     "\r\nAttempting to add game folder: /games/snes...Already Exists!"));
+        QCOMPARE(paths(), QStringList{"/Games/SNES/"});
+        QCOMPARE(int(GameFolders_Search("/GAMES/snes")), 0);
+        QCOMPARE(int(GameFolders_Search("")), 1);
+    }
+
+    void full()
+    {
+        for (int i = 0; i < GameFolderListSize; ++i) GameFolderList[i].Path = QString("/f%1/").arg(i);
+        QCOMPARE(int(GameFolders_Search("")), -1);
+        QVERIFY(!GameFolders_Add("/one/more/"));
+        QCOMPARE(m_log.text, QString("\r\nAttempting to add game folder: /one/more/..."
+                                     "\r\nThe maximum number of game folders has been defined."));
+    }
+
+    void removeShifts()
+    {
+        GameFolderList[0] = {"/a/", 1};
+        GameFolderList[1] = {"/b/", 2};
+        GameFolderList[2] = {"/c/", 3};
+        QVERIFY(GameFolders_Remove("/B"));
+        QCOMPARE(paths(), (QStringList{"/a/", "/c/"}));
+        QCOMPARE(GameFolderList[2].Path, QString());
+        QVERIFY(!GameFolders_Remove("/x/"));
+        QVERIFY(m_log.text.endsWith("\r\nAttempting to remove game folder: /x/...No game folders have been defined!"));
+        GameFolderList.fill(GameFolderEntry());
+        QVERIFY(!GameFolders_Remove("/a/"));
+    }
+
+    // Saving two folders over five stored leaves exactly "00" and "01"; they load back.
+    void storeRoundTrip()
+    {
+        for (int i = 0; i < 5; ++i) GameFolderList[i].Path = QString("/f%1/").arg(i);
+        GameFolders_Export("reg", "");
+        GameFolderList.fill(GameFolderEntry());
+        GameFolderList[0].Path = QString::fromUtf8("/r\xc3\xb6ms; [x] = #1/");
+        GameFolderList[1].Path = "/b/";
+        GameFolders_Export("reg", "");
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Folders\\Game Folders");
+        QCOMPARE(file.childKeys(), (QStringList{"00", "01"}));
+        GameFolderList.fill(GameFolderEntry());
+        SettingsStore_Reset();
+        GameFolders_Import("reg", "");
+        QCOMPARE(paths(), (QStringList{QString::fromUtf8("/r\xc3\xb6ms; [x] = #1/"), "/b/"}));
+        QVERIFY(m_log.text.endsWith("\r\nImporting Game Folders from: Registry...Done."));
+        m_log.text.clear();
+        GameFolders_Import("file", "f.txt");
+        GameFolders_Export("ini", "f.txt");
+        QCOMPARE(m_log.text, QString("\r\nImporting Game Folders from file: f.txtExporting Game Folder List to file: f.txt"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new StoreTest, new SettingsTest, new GameFoldersTest)
 #include "tst_settings.moc"

@@ -2,6 +2,8 @@
 
 #include "app/modDeclarations.h"
 #include "library/modGameList.h"
+#include "library/modGroupList.h"
+#include "settings/modGameFolders.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -85,6 +87,8 @@ void resetProcessState()
     Settings_Clear();
     Emulators_Clear();
     GameList.fill(GameRecord());
+    GroupList_Clear();
+    GameFolderList.fill(GameFolderEntry());
     SettingsStore_Reset();
 }
 

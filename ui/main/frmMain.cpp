@@ -7,12 +7,32 @@
 #include "app/prompts.h"
 #include "app/units.h"
 #include "app/waitcursor.h"
+#include "launch/modLaunchEmu.h"
+#include "launch/modWinAPI.h"
+#include "library/frmGroupManager.h"
+#include "library/modGameList.h"
+#include "library/modGameScan.h"
+#include "library/modGroupList.h"
+#include "library/modListStorage.h"
+#include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
-#include <QPointer>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStatusBar>
+
+namespace {
+// The snapshot picture keeps its design size; only its place changes.
+constexpr int kPictureWidth = 256;
+constexpr int kPictureHeight = 224;
+} // namespace
 
 frmMain::frmMain(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine)
@@ -21,16 +41,77 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     setWindowTitle(AppTitle);
     setMinimumSize(200, 150);
 
-    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    m_mnuExit = mnuOptions->addAction(QStringLiteral("E&xit"));
-    connect(m_mnuExit, &QAction::triggered, this, &frmMain::mnuOptions_Exit_Click);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    m_cboGroupList = new QComboBox(client);
+    m_cboGroupList->setObjectName(QStringLiteral("cboGroupList"));
+    m_lstGameList = new QListWidget(client);
+    m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
+    m_lstGameList->installEventFilter(this);
+    m_lstGameList->viewport()->installEventFilter(this);
+    m_picSnapshot = new QLabel(client);
+    m_picSnapshot->setObjectName(QStringLiteral("picSnapshot"));
+    m_picSnapshot->setFixedSize(kPictureWidth, kPictureHeight);
+    m_picSnapshot->setAlignment(Qt::AlignCenter);
+    m_picSnapshot->setFrameShape(QFrame::StyledPanel);
+    statusBar()->setObjectName(QStringLiteral("stbStatusBar"));
+    statusBar()->setSizeGripEnabled(true);
+
+    connect(m_cboGroupList, &QComboBox::currentIndexChanged, this, &frmMain::cboGroupList_Click);
+    connect(m_lstGameList, &QListWidget::currentRowChanged, this, &frmMain::lstGameList_Click);
+    connect(m_lstGameList, &QListWidget::itemDoubleClicked, this, &frmMain::lstGameList_DblClick);
+    buildMenus();
+}
+
+void frmMain::buildMenus()
+{
+    auto add = [this](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(name);
+        return item;
+    };
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    connect(add(options, QStringLiteral("mnuOptions_GroupManager"), QStringLiteral("&Group Manager")),
+            &QAction::triggered, this, &frmMain::mnuOptions_GroupManager_Click);
+    add(options, QStringLiteral("mnuOptions_FE_Settings"), QStringLiteral("&Front-End Settings..."))
+        ->setEnabled(false);
+    options->addSeparator();
+    QMenu* exportMenu = options->addMenu(QStringLiteral("&Export..."));
+    exportMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_Export"));
+    add(exportMenu, QStringLiteral("mnuOptions_Export_GameList"), QStringLiteral("Game &List"))
+        ->setEnabled(false);
+    options->addSeparator();
+    connect(add(options, QStringLiteral("mnuOptions_Exit"), QStringLiteral("E&xit")),
+            &QAction::triggered, this, &frmMain::mnuOptions_Exit_Click);
 
     m_mnuDevMenu = menuBar()->addMenu(QStringLiteral("&Debug Options"));
     m_mnuDevMenu->setObjectName(QStringLiteral("mnuDevMenu"));
-    m_mnuToggleEventLog = m_mnuDevMenu->addAction(QStringLiteral("&Toggle Event Log"));
-    connect(m_mnuToggleEventLog, &QAction::triggered, this,
-            &frmMain::mnuDevMenu_ToggleEventLog_Click);
+    connect(add(m_mnuDevMenu, QStringLiteral("mnuDevMenu_ToggleEventLog"),
+                QStringLiteral("&Toggle Event Log")),
+            &QAction::triggered, this, &frmMain::mnuDevMenu_ToggleEventLog_Click);
+    m_mnuDevMenu->addSeparator();
+    connect(add(m_mnuDevMenu, QStringLiteral("mnuDevMenu_SaveGameList"), QStringLiteral("&Save Game List")),
+            &QAction::triggered, this, [] { GameList_Export(QStringLiteral("reg"), QString()); });
+    connect(add(m_mnuDevMenu, QStringLiteral("mnuDevMenu_SaveGroupList"), QStringLiteral("Sa&ve Group List")),
+            &QAction::triggered, this, [] { GroupList_Export(QStringLiteral("reg"), QString()); });
+    connect(add(m_mnuDevMenu, QStringLiteral("mnuDevMenu_SaveRomFolderList"),
+                QStringLiteral("Save &Rom Folder List")),
+            &QAction::triggered, this, [] { GameFolders_Export(QStringLiteral("reg"), QString()); });
     m_mnuDevMenu->menuAction()->setVisible(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About"))->setEnabled(false);
+
+    // The game's own menu, shown where the user right-clicks a game.
+    m_mnuRomMenu = new QMenu(QStringLiteral("&ROM Menu"), this);
+    m_mnuRomMenu->setObjectName(QStringLiteral("mnuRomMenu"));
+}
+
+QAction* frmMain::action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
 }
 
 void frmMain::Form_Load()
@@ -41,8 +122,22 @@ void frmMain::Form_Load()
     resize(TwipsToPixels(saved.Width), TwipsToPixels(saved.Height));
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
     if (IsDebugCommandLine(m_commandLine)) m_mnuDevMenu->menuAction()->setVisible(true);
+
+    GroupList_Import(QStringLiteral("reg"), QString());
+    cboGroupList_AddGroupList();
+    GameList_Refresh();
+
+    int index = cboGroupList_SearchIndex(Settings.DefaultGroup);
+    if (index < 0) index = cboGroupList_SearchIndex(UngroupedGroup);
     m_loaded = true;
     Settings.MainForm = saved; // the moves above must not overwrite what was read
+    {
+        const QSignalBlocker quiet(m_cboGroupList);
+        m_cboGroupList->setCurrentIndex(index);
+    }
+    cboGroupList_Click();
+    Form_Resize();
+    Settings.MainForm = saved;
 }
 
 void frmMain::showAsSaved()
@@ -55,6 +150,20 @@ void frmMain::showAsSaved()
 
 void frmMain::Form_Resize()
 {
+    QWidget* client = centralWidget();
+    const int w = client->width();
+    const int h = client->height();
+    if (Settings.Snapshots_Show == 0) {
+        m_picSnapshot->hide();
+        m_cboGroupList->setGeometry(5, 5, w - 10, m_cboGroupList->sizeHint().height());
+        m_lstGameList->setGeometry(5, 33, w - 10, h - 38);
+    } else if (Settings.Snapshots_Show == 1) {
+        m_picSnapshot->show();
+        m_picSnapshot->move(w - m_picSnapshot->width() - 5, 5);
+        const int left = m_picSnapshot->x();
+        m_cboGroupList->setGeometry(5, 5, left - 10, m_cboGroupList->sizeHint().height());
+        m_lstGameList->setGeometry(5, 33, left - 10, h - 38);
+    }
     if (!m_loaded) return;
     MainFormGeometry& g = Settings.MainForm;
     if (isMinimized()) {
@@ -87,6 +196,141 @@ void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+int frmMain::lstGameList_SearchIndex(const QString& Caption) const
+{
+    for (int i = 0; i < m_lstGameList->count(); ++i)
+        if (m_lstGameList->item(i)->text().toLower() == Caption.toLower()) return i;
+    return -1;
+}
+
+void frmMain::lstGameList_AddGameList(const QString& Group)
+{
+    AddToEventLog(QStringLiteral("Adding games to list for group: ") + Group + QStringLiteral("..."));
+    const QSignalBlocker quiet(m_lstGameList);
+    m_lstGameList->clear();
+    QStringList captions;
+    for (const GameRecord& game : GameList) {
+        if (game.Filename.isEmpty()) break;
+        if (game.Group.compare(Group, Qt::CaseInsensitive) == 0 && game.Title != InvisibleTitle)
+            captions << game.Title;
+    }
+    m_lstGameList->addItems(captions);
+    AddToEventLog(QStringLiteral("Done."), true);
+}
+
+int frmMain::cboGroupList_SearchIndex(const QString& Group) const
+{
+    for (int i = 0; i < m_cboGroupList->count(); ++i)
+        if (m_cboGroupList->itemText(i).toLower() == Group.toLower()) return i;
+    return -1;
+}
+
+void frmMain::cboGroupList_AddGroupList()
+{
+    AddToEventLog(QStringLiteral("Adding groups to ") + windowTitle() +
+                  QStringLiteral(".cboGroupList..."));
+    const QSignalBlocker quiet(m_cboGroupList);
+    m_cboGroupList->clear();
+    m_cboGroupList->addItem(UngroupedGroup);
+    for (const QString& group : GroupList) {
+        if (group.isEmpty()) break;
+        m_cboGroupList->addItem(group);
+    }
+    AddToEventLog(QStringLiteral("Done."), true);
+}
+
+void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder)
+{
+    if (FileName.isEmpty() || SnapshotFolder.isEmpty()) return;
+    QString folder = SnapshotFolder;
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    const qsizetype dot = FileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = folder + (dot < 0 ? FileName : FileName.left(dot));
+    QString found;
+    for (const char* extension : {".bmp", ".gif", ".jpg"}) {
+        found = ShortPathName(base + QLatin1String(extension));
+        if (!found.isEmpty()) break;
+    }
+    const QString picture =
+        found.isEmpty() && !Settings.Snapshots_NoSnapPic.isEmpty() ? Settings.Snapshots_NoSnapPic : found;
+    QPixmap pixmap;
+    if (!picture.isEmpty() && pixmap.load(picture)) {
+        m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation));
+        m_shownPicture = picture;
+    } else {
+        // Nothing found, or a picture that cannot be read: an empty picture, never a stale one.
+        m_picSnapshot->clear();
+        m_shownPicture.clear();
+    }
+}
+
+void frmMain::cboGroupList_Click()
+{
+    const QString group = m_cboGroupList->currentText();
+    if (group == LastGroup) return;
+    WaitCursor hourglass;
+    lstGameList_AddGameList(group);
+    if (m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(0);
+    LastGroup = group;
+}
+
+void frmMain::lstGameList_Click()
+{
+    const QListWidgetItem* item = m_lstGameList->currentItem();
+    if (!item) return;
+    CurrentRomIndex = GameList_Search(QStringLiteral("title"), item->text());
+    if (CurrentRomIndex < 0) return;
+    if (Settings.Snapshots_Show == 1)
+        picSnapshot_ShowSnapshot(GameList[CurrentRomIndex].Filename, Settings.SnapshotFolder);
+}
+
+void frmMain::lstGameList_DblClick()
+{
+    if (!m_lstGameList->currentItem()) return;
+    WaitCursor hourglass;
+    LaunchEmu(CurrentRomIndex);
+    lstGameList_Click();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lstGameList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            lstGameList_DblClick();
+            return true;
+        }
+    }
+    if (watched == m_lstGameList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton && m_lstGameList->currentRow() >= 0) {
+            emit romMenuRequested(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::mnuOptions_GroupManager_Click()
+{
+    const QString shown = m_cboGroupList->currentText();
+    {
+        frmGroupManager manager(this);
+        manager.exec();
+    }
+    cboGroupList_AddGroupList();
+    int index = cboGroupList_SearchIndex(shown);
+    if (index < 0) index = cboGroupList_SearchIndex(UngroupedGroup);
+    // Games of a removed group moved to "Ungrouped": the shown list is filled again.
+    LastGroup.clear();
+    {
+        const QSignalBlocker quiet(m_cboGroupList);
+        m_cboGroupList->setCurrentIndex(index);
+    }
+    cboGroupList_Click();
 }
 
 void frmMain::mnuDevMenu_ToggleEventLog_Click()

@@ -4,6 +4,9 @@
 #include <QMainWindow>
 
 class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
 class QMenu;
 
 class frmMain : public QMainWindow {
@@ -11,27 +14,54 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(const QString& commandLine, QWidget* parent = nullptr);
 
-    // The load handler: restores the window and fills it.
+    // The load handler: restores the window, loads the groups and games, selects the group.
     void Form_Load();
     // Lays the window out and records its geometry in the settings.
     void Form_Resize();
     // Shows the window in the saved state (a minimized one starts normal).
     void showAsSaved();
 
+    // Index of the first entry equal to Caption ignoring case, -1 when none.
+    int lstGameList_SearchIndex(const QString& Caption) const;
+    // Refills the game list with the games of one group.
+    void lstGameList_AddGameList(const QString& Group);
+    int cboGroupList_SearchIndex(const QString& Group) const;
+    void cboGroupList_AddGroupList();
+    void picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder);
+
+    void cboGroupList_Click();
+    void lstGameList_Click();
+    void lstGameList_DblClick();
+
     // Why the next close request comes: 0 the user, 1 the program ("E&xit"), 2 the session ends.
     void setCloseReason(int reason) { m_closeReason = reason; }
 
+    qint16 CurrentRomIndex = -1;
+    QString LastGroup;
+
+    QComboBox* cboGroupList() const { return m_cboGroupList; }
+    QListWidget* lstGameList() const { return m_lstGameList; }
+    QLabel* picSnapshot() const { return m_picSnapshot; }
+    // The picture file shown, "" for none.
+    QString shownPicture() const { return m_shownPicture; }
     QMenu* mnuDevMenu() const { return m_mnuDevMenu; }
-    QAction* mnuDevMenu_ToggleEventLog() const { return m_mnuToggleEventLog; }
-    QAction* mnuOptions_Exit() const { return m_mnuExit; }
+    QMenu* mnuRomMenu() const { return m_mnuRomMenu; }
+    QAction* action(const QString& objectName) const;
+
+signals:
+    // The game menu was asked for at a global position (right click on a selected game).
+    void romMenuRequested(const QPoint& globalPos);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenus();
+    void mnuOptions_GroupManager_Click();
     void mnuDevMenu_ToggleEventLog_Click();
     void mnuOptions_Exit_Click();
     void finishClose();
@@ -40,7 +70,10 @@ private:
     int m_closeReason = 0;
     bool m_loaded = false;
     bool m_closing = false;
+    QString m_shownPicture;
+    QComboBox* m_cboGroupList = nullptr;
+    QListWidget* m_lstGameList = nullptr;
+    QLabel* m_picSnapshot = nullptr;
     QMenu* m_mnuDevMenu = nullptr;
-    QAction* m_mnuToggleEventLog = nullptr;
-    QAction* m_mnuExit = nullptr;
+    QMenu* m_mnuRomMenu = nullptr;
 };

@@ -64,9 +64,9 @@ private slots:
 
         // The toggle hides the log and shows it again with its text kept.
         const QString text = frmEventLog::instance()->text();
-        window->mnuDevMenu_ToggleEventLog()->trigger();
+        window->action("mnuDevMenu_ToggleEventLog")->trigger();
         QVERIFY(!frmEventLog::instance()->isVisible());
-        window->mnuDevMenu_ToggleEventLog()->trigger();
+        window->action("mnuDevMenu_ToggleEventLog")->trigger();
         QVERIFY(frmEventLog::instance()->isVisible());
         QCOMPARE(frmEventLog::instance()->text(), text);
     }
@@ -157,7 +157,7 @@ private slots:
             modal = log->isModal() && log->isVisible();
             log->close();
         });
-        window->mnuOptions_Exit()->trigger();
+        window->action("mnuOptions_Exit")->trigger();
         QVERIFY(modal);
         QVERIFY(logAtWait.contains("\r\n\r\n=== Preparing to unload Cartobox===\r\nExporting Settings to: Registry...Done."));
         QVERIFY(logAtWait.endsWith("\r\n\r\nWaiting to End Cartobox (Unload Mode 1)"));

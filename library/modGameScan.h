@@ -1,0 +1,25 @@
+#pragma once
+// Rebuilds the game list from the game folders.
+
+#include "library/modListStorage.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <memory>
+
+// The file patterns of a game, matched ignoring case.
+inline const QString GameFilePatterns =
+    QStringLiteral("*.1;*.058;*.078;*.fig;*.sfc;*.smc;*.swc;*.zip");
+
+// The progress window a rebuild shows while it runs (none when unset, as in tests of the core).
+using LoadProgressWindowFactory = std::function<std::unique_ptr<LoadProgress>()>;
+void setLoadProgressWindowFactory(LoadProgressWindowFactory factory);
+
+// Clears the list, scans every folder, merges the stored values and tags duplicates.
+void GameList_Refresh();
+// Appends the game files of one folder, in name order ignoring case.
+void GameList_ImportFileList(const QString& FolderPath);
+// The game files of a folder as the scan lists them; no value when it cannot be listed.
+std::optional<QStringList> GameFilesIn(const QString& FolderPath);

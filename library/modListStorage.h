@@ -1,0 +1,25 @@
+#pragma once
+// The game list and the group list in the settings store, and the game list report file.
+
+#include <QString>
+
+// Where a long load shows its progress (the progress window), when anything does.
+class LoadProgress {
+public:
+    virtual ~LoadProgress() = default;
+    virtual void setMaximum(int maximum) = 0;
+    virtual void setValue(int value) = 0;
+};
+void setLoadProgress(LoadProgress* progress);
+LoadProgress* loadProgress();
+
+// Completes the games already in the list from the store; never adds or removes one.
+void GameList_Import(const QString& Target, const QString& FileName);
+// Saves every used game; "file" writes the plain-text report into the export folder.
+void GameList_Export(const QString& Target, const QString& FileName);
+void GroupList_Import(const QString& Target, const QString& FileName);
+void GroupList_Export(const QString& Target, const QString& FileName);
+
+// Store section and key of a game, and its stored value.
+QString GameList_StoreSection(const QString& Folder);
+QString GameList_StoreKey(const QString& Filename);
