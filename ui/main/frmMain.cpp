@@ -358,6 +358,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     const int reason = m_closeReason;
     m_closeReason = 0;
+    // The place the window has now, whatever the events reported on the way there.
+    Form_Resize();
     if (!DebugMode) {
         SaveEverything();
         event->accept();

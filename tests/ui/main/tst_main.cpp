@@ -8,8 +8,19 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 #include "ui/main/frmMain.h"
+#include "library/frmGroupManager.h"
+#include "library/modGameList.h"
+#include "library/modGroupList.h"
+#include "settings/modGameFolders.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -166,5 +177,249 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new StartupTest)
+namespace {
+QByteArray romImage(const QByteArray& title)
+{
+    QByteArray image(0x10000, '\0');
+    image.replace(0x7FC0, 21, title.leftJustified(21, ' ', true));
+    image[0x7FDC] = char(0x34);
+    image[0x7FDD] = char(0x12);
+    image[0x7FDE] = char(0xCB);
+    image[0x7FDF] = char(0xED);
+    return image;
+}
+
+QString picture(const QString& path, const QColor& color, const char* format)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (QByteArray(format) == "GIF") {
+        // Qt reads GIF but cannot write it: a 1x1 GIF by hand.
+        static const char gif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,"
+                                  "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;";
+        return writeFile(path, QByteArray(gif, sizeof(gif) - 1));
+    }
+    QImage image(32, 28, QImage::Format_RGB32);
+    image.fill(color);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, format)) qFatal("cannot save %s", qPrintable(path));
+    return path;
+}
+
+QStringList listed(const frmMain* window)
+{
+    QStringList captions;
+    for (int i = 0; i < window->lstGameList()->count(); ++i) captions << window->lstGameList()->item(i)->text();
+    return captions;
+}
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    MemoryLog m_log;
+    QPointer<frmMain> m_window;
+    QTemporaryDir m_dir;
+
+    QString roms() const { return m_dir.path() + "/Roms/"; }
+    QString snaps() const { return m_dir.path() + "/Snaps/"; }
+
+    // The store as a user left it: two folders, groups, stored values, a default group.
+    void prepareStore()
+    {
+        writeFile(roms() + "mario.smc", romImage("SUPER MARIO WORLD"));
+        writeFile(roms() + "Zelda.SFC", romImage("ZELDA3"));
+        writeFile(roms() + "kart.smc", romImage("SUPER MARIO KART"));
+        writeFile(roms() + "hidden.smc", romImage("HIDDEN"));
+        writeFile(roms() + "pack.zip", "PK");
+        writeFile(m_dir.path() + "/More/mario.smc", romImage("SUPER MARIO WORLD"));
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.setValue("Folders/Snapshot Folder", snaps());
+        file.setValue("Settings/DefaultGroup", "racing");
+        file.setValue("Group List/00", "Racing");
+        file.setValue("Group List/01", "RPG");
+        file.sync();
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms());
+        SaveSetting(AppTitle, "Folders\\Game Folders", "01", m_dir.path() + "/More/");
+        SaveSetting(AppTitle, "Game List\\" + roms().toLower(), "kart.smc", "Mario Kart;Racing;Snes9X;Fast");
+        SaveSetting(AppTitle, "Game List\\" + roms().toLower(), "zelda.sfc", "Zelda;RPG;Default;Default");
+        SaveSetting(AppTitle, "Game List\\" + roms().toLower(), "hidden.smc", "/invisible;Racing;Default;Default");
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+    }
+
+    frmMain* start()
+    {
+        resetProcessState();
+        m_window = Main("");
+        return m_window.data();
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+        QFile::remove(settingsFile());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        SettingsStore_Reset();
+    }
+    void cleanup()
+    {
+        if (m_window) delete m_window.data();
+        Snes9XProfiler.reset();
+    }
+
+    // A real start: folders scanned, stored and header captions, tags, default group; the close
+    // writes everything back and the next start reads it unchanged.
+    void startAndRestart()
+    {
+        prepareStore();
+        frmMain* window = start();
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Racing"));
+        QCOMPARE(listed(window), QStringList{"Mario Kart"});
+        QCOMPARE(window->lstGameList()->currentRow(), 0);
+        QCOMPARE(int(window->CurrentRomIndex), GameList_Search("title", "Mario Kart"));
+        QStringList groups;
+        for (int i = 0; i < window->cboGroupList()->count(); ++i) groups << window->cboGroupList()->itemText(i);
+        QCOMPARE(groups, (QStringList{"Ungrouped", "Racing", "RPG"}));
+        window->cboGroupList()->setCurrentIndex(0);
+        QCOMPARE(listed(window), (QStringList{"Super Mario World", "*pack.zip", "Super Mario World (2)"}));
+        QVERIFY(window->windowTitle() == "Cartobox");
+        QVERIFY(window->close());
+
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Game List\\");
+        file.beginGroup(roms().toLower().mid(1));
+        QCOMPARE(file.value("mario.smc").toString(), QString("Super Mario World;Ungrouped;Default;Default"));
+        QCOMPARE(file.value("hidden.smc").toString(), QString("/invisible;Racing;Default;Default"));
+        QCOMPARE(file.value("pack.zip").toString(), QString("*pack.zip;Ungrouped;Default;Default"));
+        file.endGroup();
+        file.endGroup();
+        QCOMPARE(file.value("Folders\\Game Folders/01").toString(), m_dir.path() + "/More/");
+        QCOMPARE(file.value("Group List/01").toString(), QString("RPG"));
+
+        QFile saved(settingsFile());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray first = saved.readAll();
+        saved.close();
+        SettingsStore_Reset();
+        window = start();
+        QCOMPARE(listed(window), QStringList{"Mario Kart"});
+        QVERIFY(window->close());
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray second = saved.readAll();
+        if (second != first) {
+            const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
+            for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+                if (a[i] != b[i]) qWarning() << a[i] << "!=" << b[i];
+        }
+        QCOMPARE(second, first);
+    }
+
+    void selectingGroups()
+    {
+        prepareStore();
+        frmMain* window = start();
+        m_log.text.clear();
+        DebugMode = true;
+        window->cboGroupList()->setCurrentIndex(1); // the group shown already: nothing happens
+        QCOMPARE(m_log.text, QString());
+        window->cboGroupList()->setCurrentIndex(2);
+        QCOMPARE(m_log.text, QString("\r\nAdding games to list for group: RPG...Done."));
+        QCOMPARE(listed(window), QStringList{"Zelda"});
+        QCOMPARE(window->LastGroup, QString("RPG"));
+        QCOMPARE(window->lstGameList_SearchIndex("ZELDA"), 0);
+        QCOMPARE(window->lstGameList_SearchIndex("Link"), -1);
+        DebugMode = false;
+    }
+
+    void snapshots_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("noSnapPic");
+        QTest::addColumn<QString>("shown"); // file name in the snapshot folder, "none", or ""
+        QTest::newRow("bmp before jpg") << QStringList{"mario.jpg", "mario.bmp"} << false << "mario.bmp";
+        QTest::newRow("gif before jpg") << QStringList{"mario.jpg", "mario.gif"} << false << "mario.gif";
+        QTest::newRow("other case") << QStringList{"MARIO.JPG"} << false << "MARIO.JPG";
+        QTest::newRow("png is no snapshot") << QStringList{"mario.png"} << false << "";
+        QTest::newRow("no snapshot, picture for none") << QStringList{} << true << "none";
+        QTest::newRow("no snapshot") << QStringList{"kart.bmp"} << false << "";
+    }
+    void snapshots()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, noSnapPic);
+        QFETCH(QString, shown);
+        prepareStore();
+        for (const QString& name : files)
+            picture(snaps() + name, Qt::red, name.section('.', -1).toLower() == "jpg" ? "JPG" : name.section('.', -1).toUpper().toLatin1().constData());
+        const QString none = picture(m_dir.path() + "/none.bmp", Qt::blue, "BMP");
+        if (noSnapPic) SaveSetting(AppTitle, "Settings", "Snapshots_NoSnapPic", none);
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        frmMain* window = start();
+        window->cboGroupList()->setCurrentIndex(0);
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Super Mario World"));
+        const QString expected = shown.isEmpty() ? QString() : shown == "none" ? none : snaps() + shown;
+        QCOMPARE(window->shownPicture(), expected);
+        QCOMPARE(window->picSnapshot()->pixmap().isNull(), expected.isEmpty());
+    }
+
+    void layoutFollowsShowSnapshots()
+    {
+        frmMain* window = start();
+        window->resize(800, 500);
+        QVERIFY(window->picSnapshot()->isVisible());
+        const int pictureLeft = window->picSnapshot()->x();
+        QCOMPARE(pictureLeft, window->centralWidget()->width() - window->picSnapshot()->width() - 5);
+        QCOMPARE(window->lstGameList()->geometry(), QRect(5, 33, pictureLeft - 10, window->centralWidget()->height() - 38));
+        Settings.Snapshots_Show = 0;
+        window->Form_Resize();
+        QVERIFY(!window->picSnapshot()->isVisible());
+        QCOMPARE(window->lstGameList()->geometry(), QRect(5, 33, window->centralWidget()->width() - 10, window->centralWidget()->height() - 38));
+        QCOMPARE(window->cboGroupList()->width(), window->centralWidget()->width() - 10);
+    }
+
+    // The game menu opens on a right click only while a game is selected.
+    void rightClick()
+    {
+        frmMain* window = start();
+        int requests = 0;
+        connect(window, &frmMain::romMenuRequested, this, [&] { ++requests; });
+        QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(requests, 0);
+        GameList[0] = {"Game", "game.smc", "", "", "/r/", "Ungrouped", "Default", "Default"};
+        window->LastGroup.clear();
+        window->cboGroupList_Click();
+        QCOMPARE(window->lstGameList()->currentRow(), 0);
+        QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(requests, 1);
+    }
+
+    void groupManagerRoundTrip()
+    {
+        prepareStore();
+        frmMain* window = start();
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Racing"));
+        // The manager removes the shown group: the window falls back to "Ungrouped" and lists
+        // the games that moved there.
+        QTimer::singleShot(0, [] {
+            auto* manager = qobject_cast<frmGroupManager*>(QApplication::activeModalWidget());
+            QVERIFY(manager);
+            manager->lstGroupList()->setCurrentRow(0);
+            manager->cmdRemove_Click();
+            manager->cmdClose_Click();
+        });
+        window->action("mnuOptions_GroupManager")->trigger();
+        QCOMPARE(window->cboGroupList()->count(), 2);
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Ungrouped"));
+        QVERIFY(listed(window).contains("Mario Kart"));
+        QVERIFY(!listed(window).contains("/invisible"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new StartupTest, new MainWindowTest)
 #include "tst_main.moc"
