@@ -64,6 +64,7 @@ OpenStore& open(const QString& appName)
 // A "/" would nest inside QSettings, so a key keeps its own name through a reversible escape.
 QString escapeKey(const QString& key)
 {
+    if (!key.contains(QLatin1Char('%')) && !key.contains(QLatin1Char('/'))) return key;
     QString out;
     out.reserve(key.size());
     for (const QChar c : key) {
