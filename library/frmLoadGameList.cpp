@@ -18,9 +18,17 @@ frmLoadGameList::frmLoadGameList()
     layout->addWidget(m_bar);
     resize(320, 60);
     AddToEventLog(QStringLiteral("(Loaded ") + windowTitle() + QStringLiteral(")..."), true);
+    m_started.start();
+}
+
+void frmLoadGameList::showWhenSlow()
+{
+    if (isVisible() || m_started.elapsed() < ShowAfterMs) return;
     show();
     repaint();
 }
+
+void frmLoadGameList::stillWorking() { showWhenSlow(); }
 
 frmLoadGameList::~frmLoadGameList()
 {
@@ -31,11 +39,20 @@ void frmLoadGameList::setMaximum(int maximum)
 {
     if (maximum < 0) return; // an empty list refuses the maximum of -1
     m_bar->setMaximum(maximum);
+    showWhenSlow();
 }
 
 void frmLoadGameList::setValue(int value)
 {
+    const int before = percent();
     m_bar->setValue(value);
-    // The rebuild does not yield to the event loop: paint the bar now.
-    m_bar->repaint();
+    showWhenSlow();
+    // The rebuild does not yield to the event loop: paint the bar now, when what it shows moved.
+    if (percent() != before) m_bar->repaint();
+}
+
+int frmLoadGameList::percent() const
+{
+    const qint64 span = qint64(m_bar->maximum()) - m_bar->minimum();
+    return span <= 0 ? 0 : int(100 * (qint64(m_bar->value()) - m_bar->minimum()) / span);
 }

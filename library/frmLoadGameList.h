@@ -3,6 +3,7 @@
 
 #include "library/modListStorage.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -10,15 +11,23 @@ class QProgressBar;
 class frmLoadGameList final : public QWidget, public LoadProgress {
     Q_OBJECT
 public:
-    // Shows itself at once and logs its loading on the current log line.
+    // Logs its loading on the current log line; shows itself once the work has taken long
+    // enough to be noticed, so that a quick rebuild does not flash a window.
     frmLoadGameList();
     ~frmLoadGameList() override;
 
     void setMaximum(int maximum) override;
     void setValue(int value) override;
+    void stillWorking() override;
+
+    // How long the work runs before the window appears.
+    static constexpr int ShowAfterMs = 250;
 
     QProgressBar* LoadProgressBar() const { return m_bar; }
 
 private:
+    int percent() const;
+    void showWhenSlow();
+    QElapsedTimer m_started;
     QProgressBar* m_bar = nullptr;
 };

@@ -2,6 +2,11 @@
 
 #include "app/modEventLog.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
 std::array<GameRecord, GameListSize> GameList;
 
 void GameList_Clear()
@@ -16,8 +21,12 @@ qint16 GameList_Search(const QString& Key, const QString& Value)
     if (Key == QLatin1String("title")) field = &GameRecord::Title;
     else if (Key == QLatin1String("filename")) field = &GameRecord::Filename;
     else return -1;
-    for (int i = 0; i < GameListSize; ++i)
-        if ((GameList[i].*field).compare(Value, Qt::CaseInsensitive) == 0) return qint16(i);
+    for (int i = 0; i < GameListSize; ++i) {
+        const QString& text = GameList[i].*field;
+        // Equal ignoring case means equal length: the cheap test goes first.
+        if (text.size() == Value.size() && text.compare(Value, Qt::CaseInsensitive) == 0)
+            return qint16(i);
+    }
     return -1;
 }
 
@@ -31,15 +40,25 @@ void GameList_TagDuplicates()
         AddToEventLog(QStringLiteral("List is empty"), true);
         return;
     }
+    // Where each lower-case caption stands, kept in step with every tag, so that each game
+    // meets only the later games that share its caption (in table order).
+    QHash<QString, std::vector<int>> places;
+    places.reserve(count);
+    for (int i = 0; i < count; ++i) places[GameList[i].Title.toLower()].push_back(i);
     bool found = false;
     for (int i = 0; i <= count - 2; ++i) {
         const QString title = GameList[i].Title.toLower();
         // Hidden games share the marker; tagging them would list them again.
         if (title == InvisibleTitle) continue;
+        std::vector<int>& same = places[title];
+        const auto later = std::upper_bound(same.begin(), same.end(), i);
+        const std::vector<int> tagged(later, same.end());
+        same.erase(later, same.end());
         int tag = 2;
-        for (int j = i + 1; j <= count - 1; ++j) {
-            if (GameList[j].Title.compare(title, Qt::CaseInsensitive) != 0) continue;
+        for (const int j : tagged) {
             GameList[j].Title += QStringLiteral(" (") + QString::number(tag) + QLatin1Char(')');
+            std::vector<int>& now = places[GameList[j].Title.toLower()];
+            now.insert(std::upper_bound(now.begin(), now.end(), j), j);
             ++tag;
             found = true;
         }

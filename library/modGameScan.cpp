@@ -7,7 +7,10 @@
 #include "settings/modGameFolders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 LoadProgressWindowFactory s_windowFactory;
@@ -28,16 +31,36 @@ void setLoadProgressWindowFactory(LoadProgressWindowFactory factory)
     s_windowFactory = std::move(factory);
 }
 
+bool IsGameFileName(const QString& name)
+{
+    // The patterns are all "*." + extension; compare the extension ignoring case.
+    static const QStringList extensions = [] {
+        QStringList list;
+        for (const QString& pattern : GameFilePatterns.split(QLatin1Char(';'))) list << pattern.mid(1);
+        return list;
+    }();
+    for (const QString& extension : extensions)
+        if (name.size() > extension.size() && name.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 std::optional<QStringList> GameFilesIn(const QString& FolderPath)
 {
     const QFileInfo info(FolderPath);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return std::nullopt;
-    QDir folder(FolderPath);
-    folder.setNameFilters(GameFilePatterns.split(QLatin1Char(';')));
-    // Without QDir::CaseSensitive the patterns match ignoring case.
-    folder.setFilter(QDir::Files);
-    folder.setSorting(QDir::Name | QDir::IgnoreCase);
-    return folder.entryList();
+    QStringList names;
+    // Files directly in the folder; hidden ones are left out, as a file lister does.
+    QDirIterator it(FolderPath, QDir::Files | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString name = it.nextFileInfo().fileName();
+        if (IsGameFileName(name)) names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
 }
 
 void GameList_ImportFileList(const QString& FolderPath)
@@ -54,9 +77,12 @@ void GameList_ImportFileList(const QString& FolderPath)
     QString folder = FolderPath;
     while (folder.endsWith(PathSeparator)) folder.chop(1);
     folder += PathSeparator;
+    // The first free record, then the next one after each fill: the same records a search for
+    // the empty name would find each time, without going over the whole table per file.
+    int free = GameList_Search(QStringLiteral("filename"), QString());
     for (const QString& name : *files) {
-        const qint16 free = GameList_Search(QStringLiteral("filename"), QString());
-        if (free < 0) {
+        while (free >= 0 && free < GameListSize && !GameList[free].Filename.isEmpty()) ++free;
+        if (free < 0 || free >= GameListSize) {
             logError(kSubscriptOutOfRange);
             return;
         }
@@ -81,6 +107,7 @@ void GameList_Refresh()
     for (const GameFolderEntry& entry : GameFolderList) {
         if (entry.Path.isEmpty()) break;
         GameList_ImportFileList(entry.Path);
+        if (window) window->stillWorking();
     }
     GameList_Import(QStringLiteral("reg"), QString());
     GameList_TagDuplicates();

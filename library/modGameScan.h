@@ -21,5 +21,7 @@ void setLoadProgressWindowFactory(LoadProgressWindowFactory factory);
 void GameList_Refresh();
 // Appends the game files of one folder, in name order ignoring case.
 void GameList_ImportFileList(const QString& FolderPath);
+// True when the name matches one of the game file patterns, ignoring case.
+bool IsGameFileName(const QString& name);
 // The game files of a folder as the scan lists them; no value when it cannot be listed.
 std::optional<QStringList> GameFilesIn(const QString& FolderPath);

@@ -9,6 +9,8 @@ public:
     virtual ~LoadProgress() = default;
     virtual void setMaximum(int maximum) = 0;
     virtual void setValue(int value) = 0;
+    // Called between steps that report no value (a folder scanned), so a window can appear.
+    virtual void stillWorking() {}
 };
 void setLoadProgress(LoadProgress* progress);
 LoadProgress* loadProgress();
