@@ -138,6 +138,8 @@ void frmMain::Form_Load()
     cboGroupList_Click();
     Form_Resize();
     Settings.MainForm = saved;
+    // The keyboard starts in the game list: arrows pick a game, Enter plays it.
+    m_lstGameList->setFocus();
 }
 
 void frmMain::showAsSaved()

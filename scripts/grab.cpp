@@ -1,0 +1,33 @@
+// Helper for the screenshot script: saves the X screen as a PNG, or draws a sample snapshot.
+//   cartobox_grab screen OUT.png
+//   cartobox_grab picture OUT.bmp "Caption"
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "screen") == 0) {
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 4 && qstrcmp(argv[1], "picture") == 0) {
+        QImage image(256, 224, QImage::Format_RGB32);
+        QLinearGradient sky(0, 0, 0, 224);
+        sky.setColorAt(0, QColor(40, 90, 200));
+        sky.setColorAt(1, QColor(140, 200, 255));
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), sky);
+        painter.fillRect(0, 176, 256, 48, QColor(60, 160, 60));
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("sans"), 12, QFont::Bold));
+        painter.drawText(image.rect().adjusted(0, 40, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::fromLocal8Bit(argv[3]));
+        painter.end();
+        return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    return 2;
+}
