@@ -1,8 +1,299 @@
 #include "launch/modLaunchEmu.h"
 
+#include "app/modDeclarations.h"
 #include "app/modEventLog.h"
+#include "app/modMain.h"
+#include "app/prompts.h"
+#include "archive/modExtractGame.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+#include "snapshots/modSnapshotWizard.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+// A failure that ends the launch through its error handler.
+struct LaunchFailure {
+    qint32 number;
+    QString description;
+};
+
+// Files unpacked for launches that did not wait, deleted once their emulator has gone.
+struct PendingFlush {
+    qint64 pid;
+    QString folder;
+    QStringList files;
+};
+QList<PendingFlush> s_pending;
+
+void deleteFiles(const PendingFlush& pending)
+{
+    for (const QString& name : pending.files) QFile::remove(pending.folder + name);
+}
+
+bool running(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
+
+void watchPending()
+{
+    static QTimer* timer = nullptr;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(1000);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            for (qsizetype i = s_pending.size() - 1; i >= 0; --i) {
+                if (running(s_pending[i].pid)) continue;
+                deleteFiles(s_pending[i]);
+                s_pending.removeAt(i);
+            }
+            if (s_pending.isEmpty()) timer->stop();
+        });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { LaunchEmu_FlushPending(); });
+    }
+    timer->start();
+}
+
+// Keeps what a flush would delete, for later.
+void deferFlush(qint64 pid)
+{
+    PendingFlush pending{pid, AddBackslash(Settings.UnzipFolder), {}};
+    for (const QString& name : ExtractedFiles) {
+        if (name.isEmpty()) break;
+        pending.files << name;
+    }
+    ExtractedFiles.fill(QString());
+    if (pid == 0) {
+        deleteFiles(pending);
+        return;
+    }
+    s_pending.append(pending);
+    watchPending();
+}
+
+QString withSeparator(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
+}
+
+// The current folder of the process, given back however the launch ends.
+class CurrentFolderGuard {
+public:
+    CurrentFolderGuard() : m_folder(QDir::currentPath()) {}
+    ~CurrentFolderGuard() { QDir::setCurrent(m_folder); }
+
+private:
+    QString m_folder;
+};
+
+void launch(GameRecord& game)
+{
+    const QString crlf = vbCrLf;
+    AddToEventLog(crlf + QStringLiteral("{ BEGIN LaunchEmu"));
+    AddToEventLog(QStringLiteral("    Game Caption: ") + game.Title);
+    game.Folder = withSeparator(game.Folder);
+
+    // B. The game file, unpacked first when zipped.
+    bool zipped = false;
+    QString folder = game.Folder;
+    QString fileName = game.Filename;
+    if (game.Filename.right(3).toLower() == QLatin1String("zip")) {
+        zipped = true;
+        AddToEventLog(QStringLiteral("    Decompressing: ") + game.Folder + game.Filename + QStringLiteral("..."));
+        fileName = ExtractGame(game.Folder + game.Filename);
+        AddToEventLog(QStringLiteral("done."), true);
+        folder = AddBackslash(Settings.UnzipFolder);
+        AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
+        game.UnzippedLongName = fileName;
+        game.UnzippedName = GetFileName(ShortPathName(folder + fileName));
+    }
+
+    // C. A batch file named after the game, beside it.
+    QString launchFile;
+    bool batch = false;
+    if (Settings.RomBatchFileSupport == 1 && !fileName.isEmpty()) {
+        const int dot = InStrLast(fileName, QStringLiteral("."));
+        if (dot == 0) throw LaunchFailure{5, QStringLiteral("Invalid procedure call or argument")};
+        const QString base = folder + fileName.left(dot - 1);
+        launchFile = ShortPathName(base + QStringLiteral(".pif"));
+        if (launchFile.isEmpty()) launchFile = ShortPathName(base + QStringLiteral(".bat"));
+        batch = !launchFile.isEmpty();
+    }
+
+    // D. Nothing to start.
+    if (fileName.isEmpty() && !batch) {
+        if (zipped)
+            MsgBox(QStringLiteral("No SNES game file was found in the requested file, you may want to remove the "
+                                  "file from the list (Right-Click the file to bring up the menu)"),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+        else
+            MsgBox(game.UnzippedLongName + crlf + QStringLiteral("Can no longer be found!") + crlf + crlf +
+                       QStringLiteral("Solution: If you are storing your ROMs on removable media insert the media and "
+                                      "try again. Otherwise the file was deleted/moved/renamed while ") +
+                       AppTitle + QStringLiteral(" was running, to correct the problem exit ") + AppTitle +
+                       QStringLiteral(", then open it back up."),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+        AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
+        return;
+    }
+
+    // E. The emulator and its launch file.
+    qint16 emulatorIndex = -1;
+    if (!batch) {
+        if (!zipped) {
+            AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
+            AddToEventLog(QStringLiteral("    Settings Profile: ") + game.Profile + crlf);
+        }
+        const QString name = game.Emulator.isEmpty() || game.Emulator.toLower() == QLatin1String("default")
+                                 ? Settings.DefaultEmulator
+                                 : game.Emulator;
+        emulatorIndex = Emulators_Search(name);
+        if (emulatorIndex < 0) throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
+        const EmulatorDefinition& emulator = Emulators[emulatorIndex];
+        AddToEventLog(QStringLiteral("    Emulator: ") + emulator.Name);
+        for (int i = 1; i <= 4; ++i) {
+            const QString item = GetField(emulator.LaunchFiles, i, QStringLiteral(";"));
+            if (!item.isEmpty() && !ShortPathName(emulator.Folder + item).isEmpty()) {
+                launchFile = item.toLower();
+                break;
+            }
+        }
+        if (launchFile.isEmpty()) {
+            AddToEventLog(QStringLiteral("Launch File: NONE FOUND"));
+            MsgBox(QStringLiteral("No files were found to launch ") + emulator.Name + crlf + crlf +
+                       QStringLiteral("You must setup this emulator in the Settings dialog in order to use this emulator.") +
+                       crlf +
+                       QStringLiteral("If you have already done this and get this message check to be sure one of these "
+                                      "files are present in the folder you specified: ") +
+                       emulator.LaunchFiles + crlf + crlf +
+                       QStringLiteral("How To Get There: On the main window Click the 'Options' menu, choose 'Front-End "
+                                      "Settings', and choose 'Emulators' in the 'Configure' dropdown list."),
+                   MsgButtons::OK, MsgIcon::Information);
+            if (zipped) ExtractGame(QStringLiteral("flush"));
+            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (No Launch File Exists)"));
+            return;
+        }
+    }
+
+    // F. Start.
+    AddToEventLog(QStringLiteral("    Launch File: ") + (batch ? launchFile : launchFile.toLower()));
+    for (EmulatorDefinition& emulator : Emulators) emulator.ScreenshotFolder = emulator.SaveFolder;
+    bool waited = false;
+    qint64 startedPid = 0;
+    auto windowsProgram = [&](const QString& file) {
+        MsgBox(QStringLiteral("The launch file ") + file +
+                   QStringLiteral(" is a Windows program, which needs wine; wine is not installed."),
+               MsgButtons::OK, MsgIcon::Exclamation);
+    };
+
+    if (batch) {
+        AddToEventLog(QStringLiteral("    Shell Using: ShellExecute (Win32 API)"));
+        if (const auto command = CommandForLaunchFile(launchFile, {}))
+            startedPid = ShellExecute(*command, QString());
+        else
+            windowsProgram(launchFile);
+    } else {
+        const EmulatorDefinition& emulator = Emulators[emulatorIndex];
+        QDir::setCurrent(emulator.Folder);
+        const QString gamePath = ShortPathName(folder + fileName);
+        QStringList arguments;
+        if (!gamePath.isEmpty()) arguments << gamePath;
+        QString tail = QStringLiteral(" ") + gamePath;
+        AddToEventLog(QStringLiteral("    Command Line Defined"));
+        const QString launchPath = emulator.Folder + launchFile;
+
+        if (Settings.Snapshots_UseWizard == 1) {
+            // G. Waiting launch with the snapshot wizard.
+            std::unique_ptr<SnapshotWizard> wizard = NewSnapshotWizard();
+            wizard->setRomFilename(game.Filename);
+            if (!wizard->PicExists()) {
+                wizard->AutoUseFirst = Settings.Snapshots_AutoUse1st != 0;
+                wizard->AutoRenameAll = Settings.Snapshots_AutoRenameAll != 0;
+                wizard->setFilePath(emulator.ScreenshotFolder);
+                AddToEventLog(QStringLiteral("    Snapshot Wizard Activated"));
+            }
+            if (!game.Profile.isEmpty()) {
+                // "Default" is the emulator's own default profile.
+                const QString profile = game.Profile.toLower() == QLatin1String("default")
+                                            ? emulator.DefaultProfile
+                                            : game.Profile;
+                const QString options =
+                    profile.isEmpty()
+                        ? QString()
+                        : GetSetting(AppTitle, QStringLiteral("Profiles\\Snes9X"), profile, QString()).trimmed();
+                if (emulator.Name.toLower() == QLatin1String("snes9x")) {
+                    tail = QStringLiteral(" ") + options + tail;
+                    arguments = QProcess::splitCommand(options) + arguments;
+                }
+            }
+            AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));
+            MsgBox(launchFile + tail);
+            if (const auto command = CommandForLaunchFile(launchPath, arguments)) {
+                ShellAndWait(*command, QStringLiteral("ShellAndWait"));
+                waited = true;
+            } else {
+                windowsProgram(launchPath);
+            }
+            wizard->SortForNewImages();
+            if (wizard->ImageCount() > 0) {
+                const bool exists = wizard->PicExists();
+                if (Settings.Snapshots_HideIfPicExists != 0 && exists) {
+                    wizard->hideWindow();
+                    AddToEventLog(QStringLiteral("    Snapshot Exists, Wizard Hidden"));
+                } else {
+                    AddToEventLog(QStringLiteral("    Snapshot Wizard Displayed"));
+                    wizard->showModal();
+                }
+            } else {
+                AddToEventLog(QStringLiteral("    Snapshot Wizard Deacticated: No new images found."));
+            }
+            if (wizard->FirstPicUsed())
+                AddToEventLog(QStringLiteral("    Snapshot Wizard: Automatically Used First New Image"));
+            wizard->closeWindow();
+        } else {
+            AddToEventLog(QStringLiteral("    Shell Using: ShellExecute (Win32 API)"));
+            if (const auto command = CommandForLaunchFile(launchPath, arguments))
+                startedPid = ShellExecute(*command, emulator.Folder);
+            else
+                windowsProgram(launchPath);
+        }
+    }
+
+    // H. End: what was unpacked goes once the emulator no longer needs it.
+    if (zipped) {
+        if (waited)
+            ExtractGame(QStringLiteral("flush"));
+        else
+            deferFlush(startedPid);
+    }
+    AddToEventLog(QStringLiteral("} END LaunchEmu"));
+}
+
+} // namespace
 
 void LaunchEmu(qint16& RomIndex)
 {
-    AddToEventLog(QStringLiteral("Launch requested for game #") + QString::number(RomIndex));
+    const CurrentFolderGuard keepFolder;
+    try {
+        if (RomIndex < 0 || RomIndex >= GameListSize)
+            throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
+        launch(GameList[RomIndex]);
+    } catch (const LaunchFailure& failure) {
+        ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
+    }
+}
+
+void LaunchEmu_FlushPending()
+{
+    for (const PendingFlush& pending : std::as_const(s_pending)) deleteFiles(pending);
+    s_pending.clear();
 }

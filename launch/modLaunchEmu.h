@@ -2,5 +2,8 @@
 
 #include <QtGlobal>
 
-// Starts the game at RomIndex in its emulator (the index may be updated by the launch).
+// Starts the game at RomIndex in its emulator: a batch file beside the game, or the emulator's
+// launch file with the game's path; a zipped game is unpacked first.
 void LaunchEmu(qint16& RomIndex);
+// Deletes what non-waiting launches of zipped games unpacked and still wait to delete (at exit).
+void LaunchEmu_FlushPending();

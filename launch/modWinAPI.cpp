@@ -147,3 +147,26 @@ bool ShellOpenDocument(const QString& Path)
 }
 
 qint64 ShellAndWait_HeldProcess() { return s_heldProcess; }
+
+std::optional<CommandLine> CommandForLaunchFile(const QString& launchFile, const QStringList& arguments)
+{
+    QFile file(launchFile);
+    QByteArray magic;
+    if (file.open(QIODevice::ReadOnly)) magic = file.read(2);
+    if (magic == "MZ") {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty()) return std::nullopt;
+        return CommandLine{wine, QStringList{launchFile} + arguments};
+    }
+    if (QFileInfo(launchFile).isExecutable()) return CommandLine{launchFile, arguments};
+    return CommandLine{QStringLiteral("/bin/sh"), QStringList{launchFile} + arguments};
+}
+
+qint64 ShellExecute(const CommandLine& Command, const QString& WorkingFolder)
+{
+    qint64 pid = 0;
+    if (!QProcess::startDetached(Command.Program, Command.Arguments,
+                                 WorkingFolder.isEmpty() ? QDir::currentPath() : WorkingFolder, &pid))
+        return 0;
+    return pid;
+}

@@ -32,5 +32,12 @@ void ShellAndWait(const CommandLine& Command, const QString& Action);
 // Opens a document with the desktop's associated program; false when nothing could open it.
 bool ShellOpenDocument(const QString& Path);
 
+// How a launch file is run here: directly when it may be executed, a Windows program through
+// wine (no value when wine is missing), anything else as a shell script with /bin/sh.
+std::optional<CommandLine> CommandForLaunchFile(const QString& launchFile, const QStringList& arguments);
+// Starts a command without waiting, in a working folder ("" for the current one); the process
+// id, or 0 when it could not be started.
+qint64 ShellExecute(const CommandLine& Command, const QString& WorkingFolder);
+
 // The handle kept by the last start ("run" words); 0 when none is held.
 qint64 ShellAndWait_HeldProcess();

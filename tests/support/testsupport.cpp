@@ -12,6 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <cstring>
+#include <zip.h>
+
 QStringList ScriptedPrompts::messages() const
 {
     QStringList texts;
@@ -103,6 +107,32 @@ QString writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
     file.write(content);
+    return path;
+}
+
+QString makeZip(const QString& path, const QList<ZipEntry>& entries)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) qFatal("cannot create %s", qPrintable(path));
+    for (const ZipEntry& entry : entries) {
+        // libzip keeps the buffer until the archive is closed: give it its own copy.
+        void* copy = nullptr;
+        if (!entry.data.isEmpty()) {
+            copy = std::malloc(size_t(entry.data.size()));
+            std::memcpy(copy, entry.data.constData(), size_t(entry.data.size()));
+        }
+        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(entry.data.size()), 1);
+        const zip_int64_t index =
+            zip_file_add(archive, entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) qFatal("cannot add %s", qPrintable(entry.name));
+        zip_set_file_compression(archive, zip_uint64_t(index), entry.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        if (!entry.password.isEmpty())
+            zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, entry.password.constData());
+    }
+    if (zip_close(archive) != 0) qFatal("cannot write %s", qPrintable(path));
     return path;
 }
 

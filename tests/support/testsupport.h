@@ -85,6 +85,15 @@ QString settingsFile();
 // Writes a file (creating its folders), returns its path.
 QString writeFile(const QString& path, const QByteArray& content);
 
+struct ZipEntry {
+    QString name;
+    QByteArray data;
+    QByteArray password; // traditional encryption when set
+    bool store = false;  // stored instead of deflated
+};
+// Writes a zip archive made with libzip; returns its path.
+QString makeZip(const QString& path, const QList<ZipEntry>& entries);
+
 int runTestObjects(int argc, char** argv, const QList<QObject*>& tests);
 
 #define CARTOBOX_TEST_MAIN(...)                                                                    \

@@ -1,0 +1,64 @@
+#pragma once
+// The snapshot wizard's values and work: which pictures a played game left in the emulator's
+// screenshot folder, using one as the game's snapshot, renaming the others. The window on top
+// of it lists the new pictures and previews them.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class SnapshotWizard {
+public:
+    virtual ~SnapshotWizard();
+
+    void setRomFilename(const QString& fileName); // keeps the name before its last "."
+    QString RomFilename() const { return m_romFilename; }
+    // The game had a snapshot when the window came into being; false before that.
+    bool PicExists() const { return m_picExists; }
+    bool AutoUseFirst = false;
+    bool AutoRenameAll = false;
+    // Setting it brings the window into being and records the folder's pictures.
+    void setFilePath(const QString& folder);
+    QString FilePath() const { return m_filePath; }
+    void SortForNewImages();
+    int ImageCount();
+    bool FirstPicUsed() const { return m_firstPicUsed; }
+
+    // The new pictures, as the window lists them.
+    QStringList newImages() const { return m_newImages; }
+    // Uses the picture at index as the game's snapshot (cmdUse); true when it was moved.
+    bool useImage(int index);
+    // Closes the window: the closing step renames what is left when AutoRenameAll is set.
+    void closeWindow();
+    bool windowLoaded() const { return m_loaded; }
+
+    // The window: shown modally until the user closes it, or hidden.
+    virtual void showModal();
+    virtual void hideWindow();
+
+    // The picture listing of a folder as the wizard sees it (*.bmp, *.gif, *.jpg, by name).
+    static QStringList pictureListing(const QString& folder);
+
+protected:
+    // The window part: created on first use of a control; the list changed.
+    void ensureLoaded();
+    virtual void windowLoaded(bool) {}
+    virtual void listChanged() {}
+
+private:
+    void renameLeftovers();
+
+    QString m_romFilename;
+    QString m_filePath;
+    bool m_picExists = false;
+    bool m_firstPicUsed = false;
+    bool m_loaded = false;
+    QStringList m_imagesBefore;
+    QStringList m_newImages;
+};
+
+using SnapshotWizardFactory = std::function<std::unique_ptr<SnapshotWizard>()>;
+// The launch makes its wizard here (the window program installs one with a window).
+void setSnapshotWizardFactory(SnapshotWizardFactory factory);
+std::unique_ptr<SnapshotWizard> NewSnapshotWizard();

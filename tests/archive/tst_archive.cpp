@@ -1,0 +1,295 @@
+#include "testsupport.h"
+
+#include "app/modDeclarations.h"
+#include "archive/QuzUnzipFiles.h"
+#include "archive/modExtractGame.h"
+#include "settings/modSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+QStringList filesUnder(const QString& folder)
+{
+    QStringList result;
+    QDir dir(folder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (info.isDir() && !info.isSymLink()) {
+            for (const QString& inner : filesUnder(info.filePath())) result << info.fileName() + "/" + inner;
+        } else {
+            result << info.fileName();
+        }
+    }
+    return result;
+}
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class UnzipTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QTemporaryDir m_dir;
+    QString target() const { return m_dir.path() + "/out"; }
+
+private slots:
+    void init()
+    {
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+    }
+
+    void defaults()
+    {
+        QuzUnzipFiles unzip;
+        QCOMPARE(unzip.Privilege, qint16(2));
+        QCOMPARE(unzip.HonorDirectories, qint16(1));
+        QCOMPARE(unzip.OverWriteFiles, qint16(1));
+        QCOMPARE(unzip.CaseSensitive, qint16(1));
+        QCOMPARE(unzip.PromptOverwrite, qint16(0));
+        QCOMPARE(unzip.ZipFileName, QString());
+    }
+
+    void flatFolders_data()
+    {
+        QTest::addColumn<bool>("store");
+        QTest::newRow("deflated") << false;
+        QTest::newRow("stored") << true;
+    }
+    void flatFolders()
+    {
+        QFETCH(bool, store);
+        const QString zip = makeZip(m_dir.path() + "/nested.zip",
+                                    {{"a/game.smc", "GAME", {}, store},
+                                     {"readme.txt", "README", {}, store},
+                                     {"a/b/deep.sfc", "DEEP", {}, store},
+                                     {"a/", "", {}, store}});
+        QuzUnzipFiles unzip;
+        unzip.HonorDirectories = 0;
+        QCOMPARE(unzip.Unzip(zip, target()), 0);
+        QCOMPARE(filesUnder(target()), (QStringList{"deep.sfc", "game.smc", "readme.txt"}));
+        QCOMPARE(readAll(target() + "/deep.sfc"), QByteArray("DEEP"));
+        QCOMPARE((QStringList{unzip.FileList(0), unzip.FileList(1), unzip.FileList(2)}),
+                 (QStringList{"game.smc", "readme.txt", "b/deep.sfc"}));
+        QCOMPARE((QStringList{unzip.WrittenFile(0), unzip.WrittenFile(1), unzip.WrittenFile(2)}),
+                 (QStringList{"game.smc", "readme.txt", "deep.sfc"}));
+        QCOMPARE(unzip.FileList(3), QString(""));
+        QVERIFY(!unzip.FileList(3).isNull());
+        QVERIFY(unzip.FileList(100).isNull());
+        QVERIFY(unzip.FileList(-1).isNull());
+    }
+
+    void keptFolders()
+    {
+        const QString zip = makeZip(m_dir.path() + "/kept.zip", {{"a/b/deep.sfc", "DEEP"}, {"top.smc", "TOP"}});
+        QuzUnzipFiles unzip;
+        QCOMPARE(unzip.Unzip(zip, target()), 0);
+        QCOMPARE(filesUnder(target()), (QStringList{"a/b/deep.sfc", "top.smc"}));
+        QCOMPARE(unzip.FileList(0), QString("b/deep.sfc"));
+    }
+
+    // Names that climb out, absolute names and drive letters stay inside the target folder.
+    void hostileNames_data()
+    {
+        QTest::addColumn<int>("honor");
+        QTest::newRow("folders kept") << 1;
+        QTest::newRow("folders dropped") << 0;
+    }
+    void hostileNames()
+    {
+        QFETCH(int, honor);
+        const QString zip = makeZip(m_dir.path() + "/evil.zip",
+                                    {{"../escape1.smc", "1"}, {"/tmp/escape2.smc", "2"},
+                                     {"a/../../escape3.smc", "3"}, {"C:\\windows\\escape4.smc", "4"},
+                                     {"..", "5"}});
+        QuzUnzipFiles unzip;
+        unzip.HonorDirectories = qint16(honor);
+        QCOMPARE(unzip.Unzip(zip, target()), 0);
+        QCOMPARE(filesUnder(target()), (QStringList{"escape1.smc", "escape2.smc", "escape3.smc", "escape4.smc"}));
+        QVERIFY(!QFile::exists(m_dir.path() + "/escape1.smc"));
+        QVERIFY(!QFile::exists("/tmp/escape2.smc"));
+    }
+
+    // A link planted at a target name is replaced, never written through.
+    void plantedLink()
+    {
+        const QString victim = writeFile(m_dir.path() + "/victim.txt", "PRECIOUS");
+        QVERIFY(QFile::link(victim, target() + "/game.smc"));
+        QDir().mkpath(m_dir.path() + "/elsewhere");
+        QVERIFY(QFile::link(m_dir.path() + "/elsewhere", target() + "/sub"));
+        const QString zip = makeZip(m_dir.path() + "/link.zip", {{"game.smc", "GAME"}, {"sub/inner.smc", "IN"}});
+        QuzUnzipFiles unzip;
+        QCOMPARE(unzip.Unzip(zip, target()), 0);
+        QCOMPARE(readAll(victim), QByteArray("PRECIOUS"));
+        QVERIFY(!QFileInfo(target() + "/game.smc").isSymLink());
+        QCOMPARE(readAll(target() + "/game.smc"), QByteArray("GAME"));
+        QVERIFY(!QFile::exists(m_dir.path() + "/elsewhere/inner.smc"));
+    }
+
+    void password()
+    {
+        const QString zip = makeZip(m_dir.path() + "/locked.zip",
+                                    {{"game.smc", QByteArray(5000, 'g'), "secret"}, {"b.sfc", "B", "secret"}});
+        QuzUnzipFiles unzip;
+        m_prompts.textAnswers = {QString("secret")};
+        QCOMPARE(unzip.Unzip(zip, target()), 0);
+        QCOMPARE(m_prompts.calls.size(), 1);
+        QCOMPARE(m_prompts.calls[0].text, QString("Please Enter The Password!"));
+        QCOMPARE(readAll(target() + "/game.smc"), QByteArray(5000, 'g'));
+
+        for (const char* wrong : {"wrong", "", "nope1", "nope2", "nope3"}) {
+            QDir(target()).removeRecursively();
+            QDir().mkpath(target());
+            m_prompts.reset();
+            m_prompts.textAnswers = {QString::fromLatin1(wrong)};
+            QVERIFY(unzip.Unzip(zip, target()) != 0);
+            QCOMPARE(m_prompts.calls.size(), 1);
+            QVERIFY2(unzip.GetLastMessage().contains("password"), qPrintable(unzip.GetLastMessage()));
+            QCOMPARE(filesUnder(target()), QStringList());
+        }
+    }
+
+    void badArchives()
+    {
+        QuzUnzipFiles unzip;
+        QCOMPARE(unzip.Unzip(m_dir.path() + "/missing.zip", target()), 9);
+        QCOMPARE(unzip.GetLastMessage(), "The archive \"" + m_dir.path() + "/missing.zip\" does not exist.");
+        writeFile(m_dir.path() + "/text.zip", "this is not a zip archive at all");
+        QVERIFY(unzip.Unzip(m_dir.path() + "/text.zip", target()) != 0);
+        QCOMPARE(unzip.GetLastMessage(), QString("\"text.zip\" is not a zip archive."));
+
+        // Damaged data: the entry fails its check and nothing of it is left on disk.
+        QByteArray data(20000, '\0');
+        for (int i = 0; i < data.size(); ++i) data[i] = char((i * 7919) % 251);
+        const QString zip = makeZip(m_dir.path() + "/damaged.zip", {{"ok.smc", "OK", {}, true}, {"game.smc", data, {}, true}});
+        QByteArray bytes = readAll(zip);
+        const qsizetype at = bytes.indexOf(data.mid(5000, 64));
+        QVERIFY(at > 0);
+        bytes[at] = char(bytes[at] ^ 0x55);
+        writeFile(zip, bytes);
+        QVERIFY(unzip.Unzip(zip, target()) != 0);
+        QVERIFY2(unzip.GetLastMessage().contains("damaged"), qPrintable(unzip.GetLastMessage()));
+        QCOMPARE(filesUnder(target()), QStringList{"ok.smc"});
+
+        writeFile(m_dir.path() + "/cut.zip", readAll(zip).left(100));
+        QVERIFY(unzip.Unzip(m_dir.path() + "/cut.zip", target()) != 0);
+        QVERIFY(!unzip.GetLastMessage().isEmpty());
+    }
+
+    void sizeCap()
+    {
+        const qint64 saved = QuzUnzipFiles::MaxTotalBytes;
+        QuzUnzipFiles::MaxTotalBytes = 100000;
+        const QString zip = makeZip(m_dir.path() + "/big.zip",
+                                    {{"a.smc", QByteArray(60000, 'a')}, {"b.smc", QByteArray(60000, 'b')}});
+        QuzUnzipFiles unzip;
+        QVERIFY(unzip.Unzip(zip, target()) != 0);
+        QuzUnzipFiles::MaxTotalBytes = saved;
+        QVERIFY(unzip.GetLastMessage().contains("512 MiB"));
+        QCOMPARE(filesUnder(target()), QStringList{"a.smc"});
+    }
+
+    void overwriteQuestion()
+    {
+        writeFile(target() + "/a.smc", "OLD A");
+        writeFile(target() + "/b.smc", "OLD B");
+        writeFile(target() + "/c.smc", "OLD C");
+        const QString zip = makeZip(m_dir.path() + "/over.zip", {{"a.smc", "NEW A"}, {"b.smc", "NEW B"}, {"c.smc", "NEW C"}});
+        QuzUnzipFiles unzip;
+        unzip.PromptOverwrite = 1;
+        m_prompts.messageAnswers = {MsgResult::Yes, MsgResult::Cancel};
+        QCOMPARE(unzip.Unzip(zip, target()), 0);
+        QCOMPARE(m_prompts.calls.size(), 2);
+        QCOMPARE(m_prompts.calls[0].text, QString("Overwrite a.smc?"));
+        QCOMPARE(m_prompts.calls[0].title, QString("VBUnZip32 - File Already Exists!"));
+        QCOMPARE(m_prompts.calls[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(m_prompts.calls[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(readAll(target() + "/a.smc"), QByteArray("NEW A"));
+        QCOMPARE(readAll(target() + "/b.smc"), QByteArray("OLD B"));
+        QCOMPARE(readAll(target() + "/c.smc"), QByteArray("OLD C"));
+    }
+};
+
+class ExtractGameTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QTemporaryDir m_dir;
+    QString unzipFolder() const { return m_dir.path() + "/unzip/"; }
+private slots:
+    void init()
+    {
+        resetProcessState();
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        QDir(unzipFolder()).removeRecursively();
+        QDir().mkpath(unzipFolder());
+        Settings.UnzipFolder = m_dir.path() + "/unzip";
+    }
+
+    void gameFile_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("game");
+        QTest::newRow("extension in other case") << QStringList{"readme.txt", "Game.SMC"} << "Game.SMC";
+        QTest::newRow("first extracted wins") << QStringList{"game.smc", "game.sfc"} << "game.smc";
+        QTest::newRow("every extension") << QStringList{"x.txt", "a.1"} << "a.1";
+        QTest::newRow("copier formats") << QStringList{"a.058", "b.078"} << "a.058";
+        QTest::newRow("fig and swc") << QStringList{"a.FIG", "b.swc"} << "a.FIG";
+        QTest::newRow("name ending in a dot") << QStringList{"game.", "game", "x.sfc"} << "x.sfc";
+        QTest::newRow("in a folder") << QStringList{"dir/inner.smc"} << "inner.smc";
+    }
+    void gameFile()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, game);
+        QList<ZipEntry> entries;
+        for (const QString& name : names) entries.append({name, name.toUtf8()});
+        const QString zip = makeZip(m_dir.path() + "/g.zip", entries);
+        QCOMPARE(ExtractGame(zip), game);
+        QVERIFY(QFile::exists(unzipFolder() + game));
+        ExtractGame("FLUSH");
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+    }
+
+    void noGameLeavesNothing()
+    {
+        const QString zip = makeZip(m_dir.path() + "/n.zip", {{"readme.txt", "x"}, {"game.", "y"}, {"game", "z"}});
+        QVERIFY(ExtractGame(zip).isNull());
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+        QVERIFY(m_prompts.calls.isEmpty());
+    }
+
+    void damagedArchiveShowsItsMessage()
+    {
+        writeFile(m_dir.path() + "/bad.zip", "garbage");
+        QVERIFY(ExtractGame(m_dir.path() + "/bad.zip").isNull());
+        QCOMPARE(m_prompts.messages(), QStringList{"\"bad.zip\" is not a zip archive."});
+        QCOMPARE(m_prompts.calls.first().icon, MsgIcon::None);
+        QVERIFY(ExtractGame("").isNull());
+    }
+
+    void debugListsTheFiles()
+    {
+        DebugMode = true;
+        const QString zip = makeZip(m_dir.path() + "/d.zip", {{"a.txt", "a"}, {"b.smc", "b"}});
+        QCOMPARE(ExtractGame(zip), QString("b.smc"));
+        DebugMode = false;
+        QCOMPARE(m_prompts.messages(), QStringList{"The following files were unzipped:\r\n\r\n 0) a.txt\r\n 1) b.smc\r\n"});
+        ExtractGame("flush");
+        QCOMPARE(Settings.UnzipFolder, unzipFolder());
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+    }
+};
+
+CARTOBOX_TEST_MAIN(new UnzipTest, new ExtractGameTest)
+#include "tst_archive.moc"
