@@ -148,6 +148,7 @@ void launch(GameRecord& game)
 
     // E. The emulator and its launch file.
     qint16 emulatorIndex = -1;
+    QString launchName;
     if (!batch) {
         if (!zipped) {
             AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
@@ -162,8 +163,11 @@ void launch(GameRecord& game)
         AddToEventLog(QStringLiteral("    Emulator: ") + emulator.Name);
         for (int i = 1; i <= 4; ++i) {
             const QString item = GetField(emulator.LaunchFiles, i, QStringLiteral(";"));
-            if (!item.isEmpty() && !ShortPathName(emulator.Folder + item).isEmpty()) {
+            const QString found = item.isEmpty() ? QString() : ShortPathName(emulator.Folder + item);
+            if (!found.isEmpty()) {
+                // Shown lower-cased; started under the name the file system gives it.
                 launchFile = item.toLower();
+                launchName = GetFileName(found);
                 break;
             }
         }
@@ -209,7 +213,7 @@ void launch(GameRecord& game)
         if (!gamePath.isEmpty()) arguments << gamePath;
         QString tail = QStringLiteral(" ") + gamePath;
         AddToEventLog(QStringLiteral("    Command Line Defined"));
-        const QString launchPath = emulator.Folder + launchFile;
+        const QString launchPath = emulator.Folder + launchName;
 
         if (Settings.Snapshots_UseWizard == 1) {
             // G. Waiting launch with the snapshot wizard.

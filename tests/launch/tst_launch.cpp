@@ -1,6 +1,12 @@
 #include "testsupport.h"
 
+#include "app/modDeclarations.h"
+#include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -187,5 +193,276 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new ServicesTest)
+class LaunchTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    MemoryLog m_log;
+    QTemporaryDir m_dir;
+
+    QString emu() const { return m_dir.path() + "/emu/"; }
+    QString saves() const { return m_dir.path() + "/saves/"; }
+    QString roms() const { return m_dir.path() + "/roms/"; }
+    QString unzip() const { return m_dir.path() + "/unzip/"; }
+    QString snaps() const { return m_dir.path() + "/snaps/"; }
+    QString runFile() const { return m_dir.path() + "/run.txt"; }
+
+    // An emulator stand-in: records how it was started, optionally waits and drops pictures.
+    QString standIn(const QString& name, const QString& extra = {}, bool executable = false)
+    {
+        const QString path = writeFile(emu() + name,
+            ("#!/bin/sh\n"
+             "{ echo \"$(basename \"$0\")\"; pwd; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > \"" +
+             runFile() + ".tmp\"\n" + extra + "\nmv \"" + runFile() + ".tmp\" \"" + runFile() + "\"\n").toUtf8());
+        if (executable) QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
+    }
+    QStringList run() const
+    {
+        QFile file(runFile());
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    GameRecord& game(const QString& file, const QString& emulator = "Snes9X", const QString& profile = "Default")
+    {
+        GameList[0] = {"Mario", file, "", "", roms(), "Ungrouped", emulator, profile};
+        return GameList[0];
+    }
+    QStringList logLines() const { return m_log.text.split("\r\n"); }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+        for (const QString& folder : {emu(), saves(), roms(), unzip(), snaps()}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        QFile::remove(runFile());
+        Emulators_Define();
+        Settings_Import("reg", "");
+        for (EmulatorDefinition& emulator : Emulators) {
+            emulator.Folder = emu();
+            emulator.SaveFolder = saves();
+        }
+        Settings.UnzipFolder = unzip();
+        Settings.SnapshotFolder = snaps();
+        DebugMode = true;
+    }
+    void cleanup() { DebugMode = false; }
+
+    void waitingLaunchWithProfile()
+    {
+        standIn("snes9x.bat");
+        writeFile(roms() + "Mario Kart (1.1).smc", "ROM");
+        SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "  -tr  \"-maxspritetiles 128\"  ");
+        GameRecord& g = game("Mario Kart (1.1).smc", "Snes9X", "Fast");
+        const QString before = QDir::currentPath();
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(QDir::currentPath(), before);
+        const QString gamePath = roms() + "Mario Kart (1.1).smc";
+        QCOMPARE(run(), (QStringList{"snes9x.bat", QDir(emu()).canonicalPath(), "[-tr]", "[-maxspritetiles 128]", "[" + gamePath + "]"}));
+        QCOMPARE(m_prompts.messages(), QStringList{"snes9x.bat -tr  \"-maxspritetiles 128\" " + gamePath});
+        QCOMPARE(m_prompts.calls.first().icon, MsgIcon::None);
+        QCOMPARE(logLines(), (QStringList{"", "", "{ BEGIN LaunchEmu", "    Game Caption: Mario",
+                                          "    Filename: " + gamePath, "    Settings Profile: Fast", "",
+                                          "    Emulator: Snes9X", "    Launch File: snes9x.bat",
+                                          "    Command Line Defined", "    Snapshot Wizard Activated",
+                                          "    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)",
+                                          "    Snapshot Wizard Deacticated: No new images found.",
+                                          "} END LaunchEmu"}));
+        QCOMPARE(g.Folder, roms());
+        for (const EmulatorDefinition& emulator : Emulators) QCOMPARE(emulator.ScreenshotFolder, saves());
+    }
+
+    void launchFileOrder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("bat before exe") << QStringList{"zsnes.exe", "zsnes.bat"} << "zsnes.bat";
+        QTest::newRow("pif first") << QStringList{"zsnes.exe", "zsnes.pif", "zsnes.bat"} << "zsnes.pif";
+        QTest::newRow("lnk before bat") << QStringList{"zsnes.bat", "zsnes.lnk"} << "zsnes.lnk";
+        QTest::newRow("other case") << QStringList{"ZSNES.EXE"} << "ZSNES.EXE";
+    }
+    void launchFileOrder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, started);
+        for (const QString& name : files) standIn(name, {}, name.endsWith("exe", Qt::CaseInsensitive));
+        writeFile(roms() + "game.smc", "ROM");
+        SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "-tr");
+        game("game.smc", "DEFAULT", "Fast"); // the default emulator, ZSnes: no profile options
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run(), (QStringList{started, QDir(emu()).canonicalPath(), "[" + roms() + "game.smc]"}));
+        QVERIFY(m_log.text.contains("\r\n    Emulator: ZSnes\r\n    Launch File: " + started.toLower() + "\r\n"));
+    }
+
+    void batchFiles_data()
+    {
+        QTest::addColumn<QStringList>("beside");
+        QTest::addColumn<int>("support");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("pif before bat") << QStringList{"game.pif", "game.bat"} << 1 << "game.pif";
+        QTest::newRow("bat") << QStringList{"game.bat"} << 1 << "game.bat";
+        QTest::newRow("support off") << QStringList{"game.pif", "game.bat"} << 0 << "snes9x.bat";
+    }
+    void batchFiles()
+    {
+        QFETCH(QStringList, beside);
+        QFETCH(int, support);
+        QFETCH(QString, started);
+        standIn("snes9x.bat");
+        for (const QString& name : beside) {
+            const QString script = "#!/bin/sh\necho " + name + " > \"" + runFile() + "\"\n";
+            writeFile(roms() + name, script.toUtf8());
+        }
+        writeFile(roms() + "game.smc", "ROM");
+        Settings.RomBatchFileSupport = qint16(support);
+        game("game.smc");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        QCOMPARE(run().first(), started);
+        QCOMPARE(m_log.text.contains("Emulator: "), support == 0);
+        if (support) QVERIFY(m_log.text.contains("    Launch File: " + roms() + started + "\r\n    Shell Using: ShellExecute (Win32 API)\r\n} END LaunchEmu"));
+    }
+
+    // Without the wizard the start does not wait, and the profile is not added.
+    void notWaiting()
+    {
+        standIn("snes9x.bat", "sleep 1");
+        writeFile(roms() + "game.smc", "ROM");
+        SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "-tr");
+        Settings.Snapshots_UseWizard = 0;
+        game("game.smc", "snes9x", "Fast");
+        QElapsedTimer timer;
+        timer.start();
+        qint16 index = 0;
+        LaunchEmu(index);
+        QVERIFY(timer.elapsed() < 900);
+        QVERIFY(run().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        QCOMPARE(run(), (QStringList{"snes9x.bat", QDir(emu()).canonicalPath(), "[" + roms() + "game.smc]"}));
+        QVERIFY(m_prompts.calls.isEmpty());
+        QVERIFY(m_log.text.endsWith("    Command Line Defined\r\n    Shell Using: ShellExecute (Win32 API)\r\n} END LaunchEmu"));
+    }
+
+    // A name with blanks, quotes, ";", "$(...)" and a leading "-" reaches the emulator whole.
+    void hostileGameName()
+    {
+        standIn("snes9x.bat");
+        const QString name = "-x $(touch pwned) \"q\" 'a';b&c.smc";
+        writeFile(roms() + name, "ROM");
+        game(name);
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().mid(2), QStringList{"[" + roms() + name + "]"});
+        QVERIFY(!QFile::exists(emu() + "pwned"));
+        QVERIFY(!QFile::exists(roms() + "pwned"));
+    }
+
+    void zippedWaiting()
+    {
+        standIn("snes9x.bat");
+        makeZip(roms() + "pack.zip", {{"docs/readme.txt", "x"}, {"Game.SMC", "ROM"}});
+        GameRecord& g = game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "Game.SMC]"});
+        QCOMPARE(g.UnzippedLongName, QString("Game.SMC"));
+        QCOMPARE(g.UnzippedName, QString("Game.SMC"));
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+        QVERIFY(m_log.text.contains("\r\n    Decompressing: " + roms() + "pack.zip...done.\r\n    Filename: " + unzip() + "Game.SMC\r\n    Emulator: Snes9X"));
+    }
+
+    // A start that does not wait keeps the unpacked game until its emulator has gone.
+    void zippedNotWaiting()
+    {
+        standIn("snes9x.bat", "sleep 1.5");
+        makeZip(roms() + "pack.zip", {{"Game.SMC", "ROM"}});
+        Settings.Snapshots_UseWizard = 0;
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QVERIFY(QFile::exists(unzip() + "Game.SMC"));
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unzip() + "Game.SMC"), 10000);
+    }
+
+    void noLaunchFile()
+    {
+        makeZip(roms() + "pack.zip", {{"Game.SMC", "ROM"}});
+        game("pack.zip", "Nlke");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().mid(1),
+                 QStringList{"No files were found to launch Nlke\r\n\r\nYou must setup this emulator in the Settings dialog in order to use this emulator.\r\nIf you have already done this and get this message check to be sure one of these files are present in the folder you specified: nlke.pif;nlke.lnk;nlke.bat;nlke.exe\r\n\r\nHow To Get There: On the main window Click the 'Options' menu, choose 'Front-End Settings', and choose 'Emulators' in the 'Configure' dropdown list."});
+        QCOMPARE(m_prompts.messages().first(), QString("The following files were unzipped:\r\n\r\n 0) Game.SMC\r\n"));
+        QCOMPARE(m_prompts.calls.last().icon, MsgIcon::Information);
+        QVERIFY(m_log.text.endsWith("\r\nLaunch File: NONE FOUND\r\n} EXIT LaunchEmu (No Launch File Exists)"));
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+    }
+
+    void noGameInArchive()
+    {
+        standIn("snes9x.bat");
+        makeZip(roms() + "pack.zip", {{"readme.txt", "x"}});
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().mid(1), QStringList{"No SNES game file was found in the requested file, you may want to remove the file from the list (Right-Click the file to bring up the menu)"});
+        QCOMPARE(m_prompts.calls.last().icon, MsgIcon::Exclamation);
+        QVERIFY(m_log.text.endsWith("\r\n} EXIT LaunchEmu (Error, file not found)"));
+        QVERIFY(run().isEmpty());
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+    }
+
+    void unknownEmulator()
+    {
+        writeFile(roms() + "game.smc", "ROM");
+        game("game.smc", "Bsnes");
+        const QString before = QDir::currentPath();
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages(), QStringList{"Subscript out of range (9)\r\nAccured in launchEmu\r\n\r\nI'll try to solve the problem!"});
+        QVERIFY(m_log.text.endsWith("\r\nError: 9, launchEmu"));
+        QCOMPARE(QDir::currentPath(), before);
+    }
+
+    void windowsProgramWithoutWine()
+    {
+        if (!QStandardPaths::findExecutable("wine").isEmpty()) QSKIP("wine is installed here");
+        writeFile(emu() + "zsnes.exe", "MZ\x90\x00 a Windows program");
+        writeFile(roms() + "game.smc", "ROM");
+        game("game.smc", "ZSnes");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().last(), "The launch file " + emu() + "zsnes.exe is a Windows program, which needs wine; wine is not installed.");
+    }
+
+    // The wizard sees the pictures the emulator wrote and uses the first one.
+    void wizardUsesFirstPicture()
+    {
+        standIn("snes9x.bat", "printf x > \"" + saves() + "SHOT0001.BMP\"; printf y > \"" + saves() + "shot0002.bmp\"; printf z > \"" + saves() + "shot.png\"");
+        writeFile(saves() + "old.bmp", "old");
+        writeFile(roms() + "Mario Kart (1.1).smc", "ROM");
+        Settings.Snapshots_AutoUse1st = 1;
+        Settings.Snapshots_AutoRenameAll = 1;
+        game("Mario Kart (1.1).smc");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList{"mario kart (1.1).bmp"});
+        QCOMPARE(QDir(saves()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"mario kart (1.1)_00.bmp", "old.bmp", "shot.png"}));
+        QVERIFY(m_log.text.contains("    Snapshot Wizard Activated"));
+        QVERIFY(m_log.text.contains("\r\n    Snapshot Wizard Deacticated: No new images found.\r\n    Snapshot Wizard: Automatically Used First New Image\r\n} END LaunchEmu"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new ServicesTest, new LaunchTest)
 #include "tst_launch.moc"

@@ -399,6 +399,22 @@ private slots:
         QCOMPARE(requests, 1);
     }
 
+    // Enter and a double click both start the selected game (here: no emulator is set up).
+    void enterAndDoubleClickLaunch()
+    {
+        prepareStore();
+        frmMain* window = start();
+        window->cboGroupList()->setCurrentIndex(0);
+        QTest::keyClick(window->lstGameList(), Qt::Key_Return);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY(m_prompts.messages().first().startsWith("No files were found to launch ZSnes"));
+        QListWidgetItem* item = window->lstGameList()->item(0);
+        const QRect place = window->lstGameList()->visualItemRect(item);
+        QTest::mouseClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
+        QCOMPARE(m_prompts.messages().size(), 2);
+    }
+
     void groupManagerRoundTrip()
     {
         prepareStore();
