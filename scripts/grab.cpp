@@ -1,7 +1,15 @@
-// Helper for the screenshot script: saves the X screen as a PNG, or draws a sample snapshot.
+// Helper for the screenshot script: saves the X screen as a PNG, draws a sample snapshot, or
+// renders the profile editor with a few options set.
 //   cartobox_grab screen OUT.png
 //   cartobox_grab picture OUT.bmp "Caption"
-#include <QGuiApplication>
+//   cartobox_grab editor OUT.png
+#include "Snes9X_Profiler.h"
+#include "frmSnes9X.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -9,7 +17,22 @@
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "editor") == 0) {
+        Snes9X_Profiler profiler;
+        profiler.setReg_AppName(QStringLiteral("Cartobox"));
+        profiler.setReg_Section(QStringLiteral("Profiles"));
+        profiler.setProfileName(QStringLiteral("Fast PAL"));
+        profiler.ShowSnes9X();
+        frmSnes9X* editor = Snes9X_Profiler::editorWindow();
+        editor->resize(560, 420);
+        editor->SSTab1()->setCurrentIndex(2);
+        editor->chkOption(0)->setChecked(true);
+        editor->hscCycles()->setValue(120);
+        editor->hscFrameSkip()->setValue(2);
+        editor->chkOption(35)->setChecked(true);
+        return editor->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (argc >= 3 && qstrcmp(argv[1], "screen") == 0) {
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
         return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

@@ -50,3 +50,5 @@ DISPLAY=$display xdotool key --window "$window" Down
 sleep 0.5
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/main.png"
 echo "wrote docs/screenshots/main.png"
+QT_QPA_PLATFORM=offscreen "$grab" editor "$top/docs/screenshots/profile-editor.png"
+echo "wrote docs/screenshots/profile-editor.png"
