@@ -441,7 +441,11 @@ void frmSnes9X::mnuFile_LoadProfile_Click(int Index)
 {
     const QList<QAction*> items = m_mnuLoad->actions();
     if (Index < 0 || Index >= items.size()) return;
-    const QString name = items[Index]->text();
+    loadProfile(items[Index]->text());
+}
+
+void frmSnes9X::loadProfile(const QString& name)
+{
     setProfileName(name);
     loadOptionsText(GetSetting(appName(), profilesSection(), name, QString()));
 }

@@ -61,6 +61,8 @@ public:
     QMenu* mnuFile_Load() const { return m_mnuLoad; }
     // The switch a box adds to the command line ("" for none).
     QString optionSwitch(int index) const;
+    // Loads a stored profile by name, as its entry in the load menu does.
+    void loadProfile(const QString& name);
     // Loads the controls from a command-line text and then shows that text exactly.
     void loadOptionsText(const QString& text);
 

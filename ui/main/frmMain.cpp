@@ -104,9 +104,8 @@ void frmMain::buildMenus()
     help->setObjectName(QStringLiteral("mnuHelp"));
     add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About"))->setEnabled(false);
 
-    // The game's own menu, shown where the user right-clicks a game.
-    m_mnuRomMenu = new QMenu(QStringLiteral("&ROM Menu"), this);
-    m_mnuRomMenu->setObjectName(QStringLiteral("mnuRomMenu"));
+    buildRomMenu();
+    connect(this, &frmMain::romMenuRequested, this, &frmMain::showRomMenu);
 }
 
 QAction* frmMain::action(const QString& objectName) const

@@ -33,6 +33,28 @@ public:
     void lstGameList_Click();
     void lstGameList_DblClick();
 
+    // The game menu: prepared on every opening, then shown at a global position.
+    void mnuRomMenu_Click();
+    void showRomMenu(const QPoint& globalPos);
+    void mnuLaunchUsing_Emu_Click(int Index);
+    void mnuProfile_AddProfileList();
+    void mnuProfile_List_Click(int Index);
+    void mnuProfile_Default_Click();
+    void mnuProfile_Edit_Click();
+    void mnuProfile_New_Click();
+    void mnuSendToGroup_Group_Click(int Index);
+    void mnuSendToGroup_FixedGroup_Click();
+    void mnuSendToGroup_NewGroup_Click();
+    void mnuRomMenu_Remove_Click();
+    void mnuRomMenu_Rename_Click();
+    void mnuRomMenu_GameInfo_Click();
+    // Puts a new caption in place of the selected entry and selects it.
+    void replaceSelectedCaption(const QString& caption);
+
+    QList<QAction*> launchUsingEntries() const { return m_launchEntries; }
+    QList<QAction*> profileEntries() const { return m_profileEntries; }
+    QList<QAction*> groupEntries() const { return m_groupEntries; }
+
     // Why the next close request comes: 0 the user, 1 the program ("E&xit"), 2 the session ends.
     void setCloseReason(int reason) { m_closeReason = reason; }
 
@@ -61,6 +83,9 @@ protected:
 
 private:
     void buildMenus();
+    void buildRomMenu();
+    void removeSelectedFromList();
+    void sendTo(const QString& target, bool groupEntry);
     void mnuOptions_GroupManager_Click();
     void mnuDevMenu_ToggleEventLog_Click();
     void mnuOptions_Exit_Click();
@@ -76,4 +101,13 @@ private:
     QLabel* m_picSnapshot = nullptr;
     QMenu* m_mnuDevMenu = nullptr;
     QMenu* m_mnuRomMenu = nullptr;
+    QMenu* m_mnuLaunchUsing = nullptr;
+    QMenu* m_mnuProfile = nullptr;
+    QMenu* m_mnuSendToGroup = nullptr;
+    QList<QAction*> m_launchEntries;
+    QList<QAction*> m_profileEntries;
+    QList<QAction*> m_groupEntries;
+    QAction* m_profileSeparator = nullptr;
+    QAction* m_fixedGroup = nullptr;
+    QAction* m_groupSeparator = nullptr;
 };

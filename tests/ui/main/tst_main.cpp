@@ -9,6 +9,12 @@
 #include "settings/settingsstore.h"
 #include "ui/main/frmMain.h"
 #include "library/frmGroupManager.h"
+#include "frmSnes9X.h"
+#include "rominfo/frmRomInfo.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "settings/modGameFolders.h"
@@ -395,8 +401,14 @@ private slots:
         window->LastGroup.clear();
         window->cboGroupList_Click();
         QCOMPARE(window->lstGameList()->currentRow(), 0);
+        bool shown = false;
+        QTimer::singleShot(50, [&] {
+            shown = window->mnuRomMenu()->isVisible();
+            window->mnuRomMenu()->close();
+        });
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
         QCOMPARE(requests, 1);
+        QVERIFY(shown);
     }
 
     // Enter and a double click both start the selected game (here: no emulator is set up).
@@ -437,5 +449,271 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new StartupTest, new MainWindowTest)
+class RomMenuTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    MemoryLog m_log;
+    QPointer<frmMain> m_window;
+    QTemporaryDir m_dir;
+
+    // Four games: two ungrouped, two in "Racing".
+    frmMain* start()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        SettingsStore_Reset();
+        const QString roms = m_dir.path() + "/";
+        writeFile(roms + "a.smc", romImage("ALPHA"));
+        writeFile(roms + "b.smc", romImage("BRAVO"));
+        writeFile(roms + "c.smc", romImage("CHARLIE"));
+        writeFile(roms + "d.smc", romImage("DELTA"));
+        writeFile(roms + "e.zip", "PK");
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms);
+        SaveSetting(AppTitle, "Group List", "00", "Racing");
+        SaveSetting(AppTitle, "Game List\\" + roms.toLower(), "c.smc", "Charlie;Racing;snes9x;Default");
+        SaveSetting(AppTitle, "Game List\\" + roms.toLower(), "d.smc", "Delta;Racing;Default;Default");
+        SettingsStore_Sync(AppTitle);
+        m_window = Main("");
+        return m_window.data();
+    }
+    void select(const QString& caption)
+    {
+        const int row = m_window->lstGameList_SearchIndex(caption);
+        QVERIFY2(row >= 0, qPrintable(caption));
+        m_window->lstGameList()->setCurrentRow(row);
+    }
+    QAction* item(const QString& name) { return m_window->mnuRomMenu()->findChild<QAction*>(name); }
+
+private slots:
+    void init()
+    {
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+    }
+    void cleanup()
+    {
+        if (m_window) delete m_window.data();
+        Snes9XProfiler.reset();
+        DebugMode = false;
+    }
+
+    void openingChecks()
+    {
+        frmMain* window = start();
+        window->mnuRomMenu_Click();
+        QVERIFY(item("mnuSendToGroup_FixedGroup")->isChecked());
+        QCOMPARE(item("mnuSendToGroup_FixedGroup")->text(), QString("Ungrouped"));
+        QVERIFY(!window->groupEntries()[0]->isVisible());
+        QVERIFY(window->groupEntries()[1]->isVisible());
+        QVERIFY(!window->groupEntries()[1]->isChecked());
+        window->cboGroupList()->setCurrentIndex(1);
+        window->mnuRomMenu_Click();
+        QVERIFY(!item("mnuSendToGroup_FixedGroup")->isChecked());
+        QVERIFY(window->groupEntries()[1]->isChecked());
+        QCOMPARE(window->groupEntries()[1]->text(), QString("Racing"));
+
+        // Launch Using: built once; checked ignoring case.
+        select("Charlie");
+        window->mnuRomMenu_Click();
+        window->mnuRomMenu_Click();
+        QStringList captions;
+        for (QAction* entry : window->launchUsingEntries()) captions << (entry->isSeparator() ? "-" : entry->text());
+        QCOMPARE(captions, (QStringList{"Nlke", "Snes9X", "ZSnes", "-", "Default"}));
+        QVERIFY(window->launchUsingEntries()[1]->isChecked());
+        QVERIFY(!window->launchUsingEntries()[4]->isChecked());
+        window->launchUsingEntries()[1]->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("snes9x")); // case only: unchanged
+        window->launchUsingEntries()[2]->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("ZSnes"));
+        select("Delta");
+        window->mnuRomMenu_Click();
+        QVERIFY(window->launchUsingEntries()[4]->isChecked());
+    }
+
+    void profileEntries()
+    {
+        frmMain* window = start();
+        for (const char* name : {"b", "A", "a"}) SaveSetting(AppTitle, "Profiles\\Snes9X", name, "-tr");
+        window->cboGroupList()->setCurrentIndex(1);
+        select("Charlie"); // Snes9X
+        window->mnuRomMenu_Click();
+        QStringList shown;
+        for (QAction* entry : window->profileEntries()) if (entry->isVisible()) shown << entry->text();
+        QCOMPARE(shown, (QStringList{"A", "a", "b"}));
+        window->profileEntries()[2]->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("b"));
+        window->mnuRomMenu_Click();
+        QVERIFY(window->profileEntries()[2]->isChecked());
+        QVERIFY(!window->profileEntries()[0]->isChecked());
+
+        select("Delta"); // default emulator ZSnes: no profiles
+        window->mnuRomMenu_Click();
+        shown.clear();
+        for (QAction* entry : window->profileEntries()) if (entry->isVisible()) shown << entry->text();
+        QCOMPARE(shown, QStringList{"<no profiles found>"});
+        QVERIFY(!window->profileEntries()[0]->isEnabled());
+
+        Settings.DefaultEmulator = "Snes9X"; // "Default" follows the setting
+        window->mnuRomMenu_Click();
+        shown.clear();
+        for (QAction* entry : window->profileEntries()) if (entry->isVisible()) shown << entry->text();
+        QCOMPARE(shown, (QStringList{"A", "a", "b"}));
+        item("mnuProfile_Default")->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("Default"));
+    }
+
+    void newProfileThroughTheEditor()
+    {
+        frmMain* window = start();
+        window->cboGroupList()->setCurrentIndex(1);
+        select("Charlie");
+        GameList[window->CurrentRomIndex].Profile = "Old";
+        // Closed without saving: the game keeps its profile.
+        QTimer::singleShot(50, [] { frmSnes9X::instance(false)->mnuFile_Close_Click(); });
+        item("mnuProfile_New")->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("Old"));
+        QCOMPARE(Snes9XProfiler->Action(), NEW_PROFILE);
+        // Saved as a new profile: the game takes it.
+        QTimer::singleShot(50, [] {
+            frmSnes9X* editor = frmSnes9X::instance(false);
+            editor->chkOption(0)->setChecked(true);
+            SaveSetting("Cartobox", "Profiles\\Snes9X", "Brand New", editor->txtOptions()->text());
+            editor->loadProfile("Brand New");
+            editor->mnuFile_Close_Click();
+        });
+        item("mnuProfile_New")->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("Brand New"));
+    }
+
+    void sendToGroup()
+    {
+        frmMain* window = start();
+        DebugMode = true;
+        select("Alpha");
+        window->mnuRomMenu_Click();
+        m_log.text.clear();
+        item("mnuSendToGroup_FixedGroup")->trigger(); // the shown group: nothing
+        QCOMPARE(m_log.text, QString());
+
+        Settings.AutoSwitchGroup = 0;
+        window->groupEntries()[1]->trigger();
+        QCOMPARE(m_log.text, QString("\r\nSent \"Alpha\" to \"Racing\""));
+        QCOMPARE(GameList[GameList_Search("title", "Alpha")].Group, QString("Racing"));
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Ungrouped"));
+        QCOMPARE(listed(window), (QStringList{"Bravo", "*e.zip"}));
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Bravo"));
+
+        Settings.AutoSwitchGroup = 1;
+        window->mnuRomMenu_Click();
+        window->groupEntries()[1]->trigger();
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Racing"));
+        QCOMPARE(listed(window), (QStringList{"Alpha", "Bravo", "Charlie", "Delta"}));
+
+        m_prompts.textAnswers = {QString("Puzzle")};
+        Settings.AutoSwitchGroup = 0;
+        select("Delta");
+        window->mnuRomMenu_Click();
+        item("mnuSendToGroup_NewGroup")->trigger();
+        QCOMPARE(m_prompts.calls.last().text, QString("Enter the new group's caption:"));
+        QCOMPARE(GameList[GameList_Search("title", "Delta")].Group, QString("Puzzle"));
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Racing"));
+        QCOMPARE(window->cboGroupList()->count(), 3);
+        QVERIFY(!listed(window).contains("Delta"));
+    }
+
+    void lastGameMovedShowsNoSnapshotPicture()
+    {
+        frmMain* window = start();
+        Settings.AutoSwitchGroup = 0;
+        window->cboGroupList()->setCurrentIndex(1);
+        for (const QString caption : {"Charlie", "Delta"}) {
+            select(caption);
+            window->mnuRomMenu_Click();
+            item("mnuSendToGroup_FixedGroup")->trigger();
+        }
+        QCOMPARE(listed(window), QStringList());
+        QCOMPARE(window->shownPicture(), QString());
+    }
+
+    void removeAndRename()
+    {
+        frmMain* window = start();
+        DebugMode = true;
+        select("*e.zip");
+        m_log.text.clear();
+        item("mnuRomMenu_Remove")->trigger();
+        QCOMPARE(m_prompts.calls.size(), 0);
+        QCOMPARE(m_log.text.section("\r\n", 1, 1), QString("Removed Game From List: *e.zip"));
+        QCOMPARE(listed(window), (QStringList{"Alpha", "Bravo"}));
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Bravo"));
+        QCOMPARE(GameList[GameList_Search("filename", "e.zip")].Title, QString("/invisible"));
+
+        select("Alpha");
+        m_prompts.textAnswers = {QString("ALPHA"), QString("  Alpha  "), QString("bravo"), QString(" First Game ")};
+        item("mnuRomMenu_Rename")->trigger();
+        QCOMPARE(m_prompts.calls.last().text, QString("Enter a new caption for:\r\n\r\nAlpha"));
+        QCOMPARE(m_prompts.calls.last().title, QString("Rename"));
+        item("mnuRomMenu_Rename")->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
+        item("mnuRomMenu_Rename")->trigger();
+        QCOMPARE(m_prompts.messages(), QStringList{"Caption cannot be renamed, the caption you entered is already used."});
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
+        m_log.text.clear();
+        item("mnuRomMenu_Rename")->trigger();
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("First Game"));
+        QCOMPARE(listed(window), (QStringList{"Bravo", "First Game"}));
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("First Game"));
+        QVERIFY(m_log.text.endsWith("\r\na.smc Caption Changed"));
+    }
+
+    void gameInformation()
+    {
+        frmMain* window = start();
+        select("Alpha");
+        QString header;
+        QTimer::singleShot(50, [&] {
+            auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
+            QVERIFY(info);
+            header = info->txtRomInfo()->toPlainText();
+            QVERIFY(info->cmdGetInternalTitle()->isEnabled());
+            info->txtGameCaption()->setText("");
+            info->cmdOK_Click(); // empty: refused
+            info->txtGameCaption()->setText("bravo");
+            info->cmdOK_Click(); // another game's, other case: refused
+            info->txtGameCaption()->setText("  Super Alpha  ");
+            info->cmdOK_Click();
+        });
+        item("mnuRomMenu_GameInfo")->trigger();
+        QCOMPARE(m_prompts.messages(), (QStringList{"The game has no caption, please enter one!",
+                                                    "The caption you entered is already used by another game, please enter another."}));
+        QVERIFY2(header.startsWith("ROM Size:  Unknown (0)\n\nROM Type:  ROM only\n\nSRAM Size: None\n\n"
+                                   "ROM Speed: SlowROM (200ns)\n\nBank Size: LoROM (32kb banks)\n\n"
+                                   "Country:   Japan (NTSC)\n\nLicense:   \n\n"),
+                 qPrintable(header));
+        QVERIFY(header.contains("Checksum:  60875\n\n"));
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Super Alpha"));
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Super Alpha"));
+
+        // A zipped game: asked first; declined, the narrow window without the header.
+        select("*e.zip");
+        m_prompts.reset();
+        m_prompts.messageAnswers = {MsgResult::No};
+        bool narrow = false, buttonEnabled = true;
+        QTimer::singleShot(50, [&] {
+            auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
+            narrow = info->width() == TwipsToPixels(3720) && !info->txtRomInfo()->isVisible();
+            buttonEnabled = info->cmdGetInternalTitle()->isEnabled();
+            info->cmdCancel_Click();
+        });
+        item("mnuRomMenu_GameInfo")->trigger();
+        QCOMPARE(m_prompts.messages(), QStringList{"The file you are requesting information for is compressed.\r\n\r\nDo you want to decompress it and retrieve the additional internal data?"});
+        QCOMPARE(m_prompts.calls.first().icon, MsgIcon::Question);
+        QVERIFY(narrow);
+        QVERIFY(!buttonEnabled);
+    }
+};
+
+CARTOBOX_TEST_MAIN(new StartupTest, new MainWindowTest, new RomMenuTest)
 #include "tst_main.moc"

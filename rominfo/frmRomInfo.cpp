@@ -1,0 +1,167 @@
+#include "rominfo/frmRomInfo.h"
+
+#include "app/modEventLog.h"
+#include "app/modMain.h"
+#include "app/prompts.h"
+#include "app/units.h"
+#include "library/modGameList.h"
+#include "rominfo/clsRomInfo.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
+{
+    setObjectName(QStringLiteral("frmRomInfo"));
+    setWindowTitle(QStringLiteral("Game Information"));
+    auto* general = new QWidget(this);
+    general->setObjectName(QStringLiteral("picGeneralInfo"));
+    m_filename = new QLabel(general);
+    m_folder = new QLabel(general);
+    m_group = new QLabel(general);
+    for (QLabel* label : {m_filename, m_folder, m_group}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* captionLabel = new QLabel(QStringLiteral("Caption:"), general);
+    m_caption = new QLineEdit(general);
+    m_caption->setObjectName(QStringLiteral("txtGameCaption"));
+    m_caption->setToolTip(QStringLiteral("The game's display title"));
+    m_caption->installEventFilter(this);
+    captionLabel->setBuddy(m_caption);
+    m_getTitle = new QPushButton(QStringLiteral("&Internal Title"), general);
+    m_getTitle->setObjectName(QStringLiteral("cmdGetInternalTitle"));
+    m_getTitle->setToolTip(QStringLiteral("Retrieves the game's internal caption"));
+    m_getTitle->setAutoDefault(false);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_info = new QPlainTextEdit(this);
+    m_info->setObjectName(QStringLiteral("txtRomInfo"));
+    m_info->setReadOnly(true);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    m_info->setFont(fixed);
+
+    auto* generalLayout = new QVBoxLayout(general);
+    generalLayout->setContentsMargins(0, 0, 0, 0);
+    generalLayout->addWidget(m_filename);
+    generalLayout->addWidget(m_folder);
+    generalLayout->addWidget(m_group);
+    generalLayout->addWidget(captionLabel);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(m_caption);
+    captionRow->addWidget(m_getTitle);
+    generalLayout->addLayout(captionRow);
+    generalLayout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    auto* left = new QVBoxLayout;
+    left->addWidget(general);
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(m_info, 1);
+    resize(620, 300);
+
+    connect(m_getTitle, &QPushButton::clicked, this, &frmRomInfo::cmdGetInternalTitle_Click);
+    connect(m_ok, &QPushButton::clicked, this, &frmRomInfo::cmdOK_Click);
+    connect(m_cancel, &QPushButton::clicked, this, &frmRomInfo::cmdCancel_Click);
+}
+
+frmRomInfo::~frmRomInfo()
+{
+    AddToEventLog(QStringLiteral("=== Unloaded frmRomInfo ===") + vbCrLf);
+}
+
+void frmRomInfo::Form_Load()
+{
+    AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
+    if (!RomPath.isEmpty() && !RomPath.endsWith(PathSeparator)) RomPath += PathSeparator;
+    m_filename->setText(QStringLiteral("Filename: ") + DisplayFilename);
+    m_folder->setText(QStringLiteral("Folder: ") + DisplayPath);
+    m_folder->setToolTip(DisplayPath);
+    m_group->setText(QStringLiteral("Group: ") + RomGroup);
+    m_caption->setText(RomCaption);
+    if (ExtractData) {
+        AddToEventLog(QStringLiteral("Retrieving internal data..."));
+        clsRomInfo info;
+        info.ReadROM(RomPath + RomFilename);
+        const QString twoBreaks = QStringLiteral("\n\n");
+        const std::pair<const char*, int> lines[] = {
+            {"ROM Size:  ", 8}, {"ROM Type:  ", 10}, {"SRAM Size: ", 11}, {"ROM Speed: ", 9},
+            {"Bank Size: ", 1}, {"Country:   ", 3},  {"License:   ", 7},  {"Checksum:  ", 2}};
+        QString text;
+        for (const auto& [label, index] : lines) text += QLatin1String(label) + info.GameData(index) + twoBreaks;
+        m_info->setPlainText(text);
+        m_internalCaption = FormatCaption(info.GameData(4));
+        AddToEventLog(QStringLiteral("Done."), true);
+    } else {
+        m_info->hide();
+        setFixedWidth(TwipsToPixels(3720));
+        AddToEventLog(QStringLiteral("Adjusted form size to hide internal data (not read)."));
+    }
+    m_getTitle->setEnabled(ExtractData);
+}
+
+int frmRomInfo::showModal()
+{
+    Form_Load();
+    return exec();
+}
+
+bool frmRomInfo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_caption) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(";")) {
+            // ";" separates the fields of a stored game.
+            QApplication::beep();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) m_caption->setText(m_caption->text().trimmed());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmRomInfo::cmdGetInternalTitle_Click()
+{
+    if (m_internalCaption.isEmpty()) {
+        MsgBox(QStringLiteral("The internal caption of this game is invalid!"));
+        return;
+    }
+    m_caption->setText(m_internalCaption);
+}
+
+void frmRomInfo::cmdOK_Click()
+{
+    // Pasted text may still carry what typing refuses.
+    const QString caption = m_caption->text().remove(QLatin1Char(';')).trimmed();
+    m_caption->setText(caption);
+    if (caption.isEmpty()) {
+        MsgBox(QStringLiteral("The game has no caption, please enter one!"));
+        return;
+    }
+    if (SelRomIndex < 0 || SelRomIndex >= GameListSize) return reject();
+    GameRecord& game = GameList[SelRomIndex];
+    if (caption == game.Title) return accept();
+    const qint16 other = GameList_Search(QStringLiteral("title"), caption);
+    if (other >= 0 && other != SelRomIndex) {
+        MsgBox(QStringLiteral("The caption you entered is already used by another game, please enter another."));
+        return;
+    }
+    game.Title = caption;
+    if (m_owner) m_owner->replaceSelectedCaption(caption);
+    AddToEventLog(game.Filename + QStringLiteral(" Caption Changed"));
+    accept();
+}
+
+void frmRomInfo::cmdCancel_Click() { reject(); }

@@ -1,0 +1,59 @@
+#pragma once
+// The game information window: the game's file, folder and group, its caption for editing, and
+// its decoded internal header.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class frmMain;
+
+class frmRomInfo final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmRomInfo(frmMain* owner);
+    ~frmRomInfo() override;
+
+    QString DisplayFilename;
+    QString DisplayPath;
+    bool ExtractData = true;
+    qint16 SelRomIndex = -1;
+    QString RomCaption;
+    QString RomFilename;
+    QString RomGroup;
+    QString RomPath;
+
+    // Fills the window from the properties; showModal runs it first.
+    void Form_Load();
+    int showModal();
+
+    void cmdGetInternalTitle_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    QLineEdit* txtGameCaption() const { return m_caption; }
+    QPlainTextEdit* txtRomInfo() const { return m_info; }
+    QPushButton* cmdGetInternalTitle() const { return m_getTitle; }
+    QPushButton* cmdOK() const { return m_ok; }
+    QLabel* lblFilename() const { return m_filename; }
+    QLabel* lblFolder() const { return m_folder; }
+    QLabel* lblGroup() const { return m_group; }
+    QString internalCaption() const { return m_internalCaption; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmMain* m_owner;
+    QString m_internalCaption;
+    QLabel* m_filename = nullptr;
+    QLabel* m_folder = nullptr;
+    QLabel* m_group = nullptr;
+    QLineEdit* m_caption = nullptr;
+    QPlainTextEdit* m_info = nullptr;
+    QPushButton* m_getTitle = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};

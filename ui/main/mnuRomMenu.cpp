@@ -1,0 +1,420 @@
+// The game menu of the main window: launch using, profiles, groups, remove, rename, information.
+#include "ui/main/frmMain.h"
+
+#include "Snes9X_Profiler.h"
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/prompts.h"
+#include "app/startup.h"
+#include "app/waitcursor.h"
+#include "archive/modExtractGame.h"
+#include "frmSnes9X.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "library/modGroupList.h"
+#include "rominfo/frmRomInfo.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+
+namespace {
+const QString kNoProfiles = QStringLiteral("<no profiles found>");
+
+GameRecord* selectedGame(qint16 index)
+{
+    return index >= 0 && index < GameListSize ? &GameList[index] : nullptr;
+}
+
+// The emulator a game launches with: its own, or the default one.
+QString emulatorOf(const GameRecord& game)
+{
+    return game.Emulator.isEmpty() || game.Emulator.toLower() == QLatin1String("default")
+               ? Settings.DefaultEmulator
+               : game.Emulator;
+}
+} // namespace
+
+void frmMain::buildRomMenu()
+{
+    m_mnuRomMenu = new QMenu(QStringLiteral("&ROM Menu"), this);
+    m_mnuRomMenu->setObjectName(QStringLiteral("mnuRomMenu"));
+    auto add = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+
+    m_mnuLaunchUsing = m_mnuRomMenu->addMenu(QStringLiteral("&Launch Using..."));
+    m_mnuLaunchUsing->menuAction()->setObjectName(QStringLiteral("mnuLaunchUsing"));
+
+    m_mnuProfile = m_mnuRomMenu->addMenu(QStringLiteral("&Profile..."));
+    m_mnuProfile->menuAction()->setObjectName(QStringLiteral("mnuProfile"));
+    QAction* first = add(m_mnuProfile, "mnuProfile_List", kNoProfiles);
+    m_profileEntries.append(first);
+    connect(first, &QAction::triggered, this, [this] { mnuProfile_List_Click(0); });
+    m_profileSeparator = m_mnuProfile->addSeparator();
+    connect(add(m_mnuProfile, "mnuProfile_Default", QStringLiteral("&Default")), &QAction::triggered, this,
+            &frmMain::mnuProfile_Default_Click);
+    m_mnuProfile->addSeparator();
+    connect(add(m_mnuProfile, "mnuProfile_Edit", QStringLiteral("&Edit...")), &QAction::triggered, this,
+            &frmMain::mnuProfile_Edit_Click);
+    connect(add(m_mnuProfile, "mnuProfile_New", QStringLiteral("&New...")), &QAction::triggered, this,
+            &frmMain::mnuProfile_New_Click);
+
+    QMenu* saveStates = m_mnuRomMenu->addMenu(QStringLiteral("Sa&ve States"));
+    saveStates->menuAction()->setObjectName(QStringLiteral("mnuSaveStates"));
+
+    m_mnuSendToGroup = m_mnuRomMenu->addMenu(QStringLiteral("Send To &Group..."));
+    m_mnuSendToGroup->menuAction()->setObjectName(QStringLiteral("mnuSendToGroup"));
+    QAction* groupZero = add(m_mnuSendToGroup, "mnuSendToGroup_Group", QStringLiteral("Group Caption"));
+    groupZero->setCheckable(true);
+    groupZero->setVisible(false);
+    m_groupEntries.append(groupZero);
+    connect(groupZero, &QAction::triggered, this, [this] { mnuSendToGroup_Group_Click(0); });
+    m_groupSeparator = m_mnuSendToGroup->addSeparator();
+    m_fixedGroup = add(m_mnuSendToGroup, "mnuSendToGroup_FixedGroup", QStringLiteral("&Fixed Group"));
+    m_fixedGroup->setCheckable(true);
+    connect(m_fixedGroup, &QAction::triggered, this, &frmMain::mnuSendToGroup_FixedGroup_Click);
+    m_mnuSendToGroup->addSeparator();
+    connect(add(m_mnuSendToGroup, "mnuSendToGroup_NewGroup", QStringLiteral("&New Group...")),
+            &QAction::triggered, this, &frmMain::mnuSendToGroup_NewGroup_Click);
+
+    QMenu* snapshot = m_mnuRomMenu->addMenu(QStringLiteral("&Snapshot..."));
+    snapshot->menuAction()->setObjectName(QStringLiteral("mnuSnapshot"));
+
+    m_mnuRomMenu->addSeparator();
+    connect(add(m_mnuRomMenu, "mnuRomMenu_Remove", QStringLiteral("Remo&ve")), &QAction::triggered, this,
+            &frmMain::mnuRomMenu_Remove_Click);
+    connect(add(m_mnuRomMenu, "mnuRomMenu_Rename", QStringLiteral("Re&name")), &QAction::triggered, this,
+            &frmMain::mnuRomMenu_Rename_Click);
+    m_mnuRomMenu->addSeparator();
+    connect(add(m_mnuRomMenu, "mnuRomMenu_GameInfo", QStringLiteral("Game &Info...")), &QAction::triggered,
+            this, &frmMain::mnuRomMenu_GameInfo_Click);
+}
+
+void frmMain::showRomMenu(const QPoint& globalPos)
+{
+    mnuRomMenu_Click();
+    m_mnuRomMenu->exec(globalPos);
+}
+
+void frmMain::mnuRomMenu_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+
+    // Launch Using: built once, then checked for the game's emulator.
+    if (m_launchEntries.isEmpty()) {
+        for (int i = 0; i < int(Emulators.size()); ++i) {
+            QAction* entry = m_mnuLaunchUsing->addAction(Emulators[i].Name);
+            entry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
+            m_launchEntries.append(entry);
+        }
+        QAction* separator = m_mnuLaunchUsing->addSeparator();
+        separator->setText(QStringLiteral("-"));
+        m_launchEntries.append(separator);
+        QAction* defaultEntry = m_mnuLaunchUsing->addAction(QStringLiteral("Default"));
+        defaultEntry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
+        m_launchEntries.append(defaultEntry);
+        for (int i = 0; i < m_launchEntries.size(); ++i) {
+            m_launchEntries[i]->setCheckable(!m_launchEntries[i]->isSeparator());
+            connect(m_launchEntries[i], &QAction::triggered, this, [this, i] { mnuLaunchUsing_Emu_Click(i); });
+        }
+    }
+    for (QAction* entry : std::as_const(m_launchEntries))
+        if (!entry->isSeparator())
+            entry->setChecked(entry->text().compare(game->Emulator, Qt::CaseInsensitive) == 0);
+
+    // Send To Group: one entry per entry of the group selector; the fixed group has its own.
+    m_fixedGroup->setText(UngroupedGroup);
+    for (int i = 0; i < m_cboGroupList->count(); ++i) {
+        if (i >= m_groupEntries.size()) {
+            QAction* entry = new QAction(m_mnuSendToGroup);
+            entry->setObjectName(QStringLiteral("mnuSendToGroup_Group"));
+            entry->setCheckable(true);
+            m_mnuSendToGroup->insertAction(m_groupSeparator, entry);
+            connect(entry, &QAction::triggered, this, [this, i] { mnuSendToGroup_Group_Click(i); });
+            m_groupEntries.append(entry);
+        }
+        QAction* entry = m_groupEntries[i];
+        const QString caption = m_cboGroupList->itemText(i);
+        if (caption != UngroupedGroup) {
+            entry->setText(caption);
+            entry->setVisible(true);
+        } else {
+            entry->setVisible(false);
+        }
+        if (i == m_cboGroupList->currentIndex()) {
+            entry->setChecked(true);
+            m_fixedGroup->setChecked(false);
+        } else {
+            entry->setChecked(false);
+        }
+    }
+    // Entries left from groups that are gone are hidden.
+    for (int i = m_cboGroupList->count(); i < m_groupEntries.size(); ++i) m_groupEntries[i]->setVisible(false);
+    if (game->Group == UngroupedGroup) m_fixedGroup->setChecked(true);
+
+    mnuProfile_AddProfileList();
+}
+
+void frmMain::mnuLaunchUsing_Emu_Click(int Index)
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game || Index < 0 || Index >= m_launchEntries.size()) return;
+    const QString caption = m_launchEntries[Index]->text();
+    if (caption.compare(game->Emulator, Qt::CaseInsensitive) != 0) game->Emulator = caption;
+}
+
+void frmMain::mnuProfile_AddProfileList()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const QString emulator = emulatorOf(*game).toLower();
+    QString section;
+    if (emulator == QLatin1String("nlke")) section = QStringLiteral("Profiles\\Nlke");
+    else if (emulator == QLatin1String("snes9x")) section = QStringLiteral("Profiles\\Snes9X");
+    else if (emulator == QLatin1String("zsnes")) section = QStringLiteral("Profiles\\ZSnes");
+    if (!section.isEmpty()) {
+        const StoreEntries keys = GetAllSettings(AppTitle, section);
+        if (keys.isEmpty()) {
+            for (int i = 1; i < m_profileEntries.size(); ++i) m_profileEntries[i]->setVisible(false);
+            m_profileEntries[0]->setText(kNoProfiles);
+            m_profileEntries[0]->setEnabled(false);
+            m_profileEntries[0]->setVisible(true);
+            m_profileEntries[0]->setCheckable(false);
+            return;
+        }
+        for (int i = 0; i < keys.size(); ++i) {
+            if (i >= m_profileEntries.size()) {
+                QAction* entry = new QAction(m_mnuProfile);
+                entry->setObjectName(QStringLiteral("mnuProfile_List"));
+                m_mnuProfile->insertAction(m_profileSeparator, entry);
+                connect(entry, &QAction::triggered, this, [this, i] { mnuProfile_List_Click(i); });
+                m_profileEntries.append(entry);
+            }
+            m_profileEntries[i]->setText(keys[i].first);
+            m_profileEntries[i]->setEnabled(true);
+            m_profileEntries[i]->setVisible(true);
+            m_profileEntries[i]->setCheckable(true);
+        }
+        for (int i = int(keys.size()); i < m_profileEntries.size(); ++i) m_profileEntries[i]->setVisible(false);
+    }
+    // Ascending by caption, ordinal: capitals before small letters.
+    const int visible = int(std::count_if(m_profileEntries.begin(), m_profileEntries.end(),
+                                          [](const QAction* entry) { return entry->isVisible(); }));
+    for (int i = 0; i < visible; ++i)
+        for (int j = i + 1; j < visible; ++j)
+            if (m_profileEntries[j]->text() < m_profileEntries[i]->text()) {
+                const QString swap = m_profileEntries[i]->text();
+                m_profileEntries[i]->setText(m_profileEntries[j]->text());
+                m_profileEntries[j]->setText(swap);
+            }
+    for (QAction* entry : std::as_const(m_profileEntries))
+        entry->setChecked(entry->isCheckable() && entry->text().compare(game->Profile, Qt::CaseInsensitive) == 0);
+}
+
+void frmMain::mnuProfile_List_Click(int Index)
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game || Index < 0 || Index >= m_profileEntries.size()) return;
+    game->Profile = m_profileEntries[Index]->text();
+}
+
+void frmMain::mnuProfile_Default_Click()
+{
+    if (GameRecord* game = selectedGame(CurrentRomIndex)) game->Profile = QStringLiteral("Default");
+}
+
+// Opens the editor on the game's own Snes9X profile; nothing to edit otherwise.
+void frmMain::mnuProfile_Edit_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game || emulatorOf(*game).toLower() != QLatin1String("snes9x")) return;
+    const QString profile = game->Profile.toLower() == QLatin1String("default")
+                                ? Emulators[Emulators_Search(QStringLiteral("Snes9X"))].DefaultProfile
+                                : game->Profile;
+    if (profile.isEmpty()) return;
+    if (!Snes9XProfiler) {
+        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
+        Snes9XProfiler->setReg_AppName(AppTitle);
+        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
+    }
+    Snes9XProfiler->setAction(EDIT_PROFILE);
+    Snes9XProfiler->setProfileName(profile);
+    Snes9X_Profiler::editorWindow()->regAppName = AppTitle;
+    Snes9X_Profiler::editorWindow()->regSection = QStringLiteral("Profiles");
+    Snes9X_Profiler::editorWindow()->loadProfile(profile);
+    bool modal = true;
+    Snes9XProfiler->ShowSnes9X(&modal);
+}
+
+void frmMain::mnuProfile_New_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    if (!Snes9XProfiler) {
+        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
+        Snes9XProfiler->setReg_AppName(AppTitle);
+        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
+    }
+    Snes9XProfiler->setAction(NEW_PROFILE);
+    Snes9XProfiler->setProfileName(QString());
+    bool modal = true;
+    Snes9XProfiler->ShowSnes9X(&modal);
+    const QString name = Snes9XProfiler->ProfileName().trimmed();
+    if (!name.isEmpty()) game->Profile = name;
+}
+
+void frmMain::removeSelectedFromList()
+{
+    int index = qMax(0, m_lstGameList->currentRow());
+    {
+        const QSignalBlocker quiet(m_lstGameList);
+        delete m_lstGameList->takeItem(index);
+    }
+    if (index >= m_lstGameList->count()) index = m_lstGameList->count() - 1;
+    if (m_lstGameList->count() == 0) {
+        const QString none = Settings.Snapshots_NoSnapPic.isEmpty() ? QString() : ShortPathName(Settings.Snapshots_NoSnapPic);
+        QPixmap pixmap;
+        if (!none.isEmpty() && pixmap.load(none)) {
+            m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            m_shownPicture = none;
+        } else {
+            m_picSnapshot->clear();
+            m_shownPicture.clear();
+        }
+        return;
+    }
+    m_lstGameList->setCurrentRow(index);
+    lstGameList_Click();
+}
+
+void frmMain::sendTo(const QString& target, bool groupEntry)
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game || target == m_cboGroupList->currentText()) return;
+    AddToEventLog(QStringLiteral("Sent \"") + game->Title + QStringLiteral("\" to \"") + target + QStringLiteral("\""));
+    if (groupEntry) {
+        const qint16 index = GroupList_Search(target);
+        game->Group = index >= 0 ? GroupList[index] : target;
+    } else {
+        game->Group = UngroupedGroup;
+    }
+    if (Settings.AutoSwitchGroup != 0) {
+        const int index = cboGroupList_SearchIndex(target);
+        if (index >= 0) m_cboGroupList->setCurrentIndex(index);
+    } else {
+        removeSelectedFromList();
+    }
+    if (groupEntry) lstGameList_Click();
+}
+
+void frmMain::mnuSendToGroup_Group_Click(int Index)
+{
+    if (Index < 0 || Index >= m_groupEntries.size()) return;
+    sendTo(m_groupEntries[Index]->text(), true);
+}
+
+void frmMain::mnuSendToGroup_FixedGroup_Click() { sendTo(UngroupedGroup, false); }
+
+void frmMain::mnuSendToGroup_NewGroup_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const QString shown = m_cboGroupList->currentText();
+    const QString name =
+        InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group")).value_or(QString());
+    if (!GroupList_Add(name)) return;
+    cboGroupList_AddGroupList();
+    game->Group = name;
+    if (Settings.AutoSwitchGroup == 1) {
+        m_cboGroupList->setCurrentIndex(cboGroupList_SearchIndex(name));
+    } else {
+        {
+            const QSignalBlocker quiet(m_cboGroupList);
+            m_cboGroupList->setCurrentIndex(cboGroupList_SearchIndex(shown));
+        }
+        removeSelectedFromList();
+    }
+}
+
+void frmMain::mnuRomMenu_Remove_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const int noted = m_lstGameList->currentRow();
+    AddToEventLog(QStringLiteral("Removed Game From List: ") + game->Title);
+    game->Title = InvisibleTitle;
+    lstGameList_AddGameList(m_cboGroupList->currentText());
+    if (m_lstGameList->count() > 1 && noted > 0)
+        m_lstGameList->setCurrentRow(noted - 1);
+    else if (m_lstGameList->count() > 0)
+        m_lstGameList->setCurrentRow(0);
+    lstGameList_Click();
+}
+
+void frmMain::mnuRomMenu_Rename_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const QString answer = InputBox(QStringLiteral("Enter a new caption for:") + vbCrLf + vbCrLf + game->Title,
+                                    QStringLiteral("Rename"), game->Title)
+                               .value_or(QString())
+                               .trimmed();
+    if (answer.isEmpty() || answer.compare(game->Title, Qt::CaseInsensitive) == 0) return;
+    if (GameList_Search(QStringLiteral("title"), answer) >= 0) {
+        MsgBox(QStringLiteral("Caption cannot be renamed, the caption you entered is already used."));
+        return;
+    }
+    game->Title = answer;
+    replaceSelectedCaption(answer);
+    AddToEventLog(game->Filename + QStringLiteral(" Caption Changed"));
+}
+
+void frmMain::replaceSelectedCaption(const QString& caption)
+{
+    {
+        const QSignalBlocker quiet(m_lstGameList);
+        delete m_lstGameList->takeItem(qMax(0, m_lstGameList->currentRow()));
+        m_lstGameList->addItem(caption);
+    }
+    m_lstGameList->setCurrentRow(lstGameList_SearchIndex(caption));
+    lstGameList_Click();
+}
+
+void frmMain::mnuRomMenu_GameInfo_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    if (!game->Folder.endsWith(QLatin1Char('/'))) game->Folder += QLatin1Char('/');
+    frmRomInfo info(this);
+    info.SelRomIndex = CurrentRomIndex;
+    info.RomCaption = game->Title;
+    info.RomFilename = game->Filename;
+    info.RomGroup = game->Group;
+    info.RomPath = game->Folder;
+    const bool zipped = game->Filename.right(3).compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
+    if (zipped) {
+        if (MsgBox(QStringLiteral("The file you are requesting information for is compressed.") + vbCrLf + vbCrLf +
+                       QStringLiteral("Do you want to decompress it and retrieve the additional internal data?"),
+                   MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
+            WaitCursor hourglass;
+            info.RomFilename = ExtractGame(game->Folder + game->Filename);
+            info.RomPath = Settings.UnzipFolder;
+            AddToEventLog(QStringLiteral("Decompressed: ") + game->Folder + game->Filename);
+        } else {
+            info.ExtractData = false;
+        }
+    }
+    info.DisplayFilename = game->Filename;
+    info.DisplayPath = game->Folder;
+    info.showModal();
+    if (info.ExtractData && zipped) ExtractGame(QStringLiteral("flush"));
+}
