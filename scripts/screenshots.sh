@@ -50,5 +50,14 @@ DISPLAY=$display xdotool key --window "$window" Down
 sleep 0.5
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/main.png"
 echo "wrote docs/screenshots/main.png"
+# The game menu on a right click, then its information window.
+DISPLAY=$display xdotool mousemove --window "$window" 80 76 click 3
+sleep 0.7
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-menu.png"
+DISPLAY=$display xdotool key i
+sleep 0.8
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-info.png"
+DISPLAY=$display xdotool key Escape
+echo "wrote docs/screenshots/game-menu.png and game-info.png"
 QT_QPA_PLATFORM=offscreen "$grab" editor "$top/docs/screenshots/profile-editor.png"
 echo "wrote docs/screenshots/profile-editor.png"
