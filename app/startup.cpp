@@ -6,6 +6,7 @@
 #include "library/frmLoadGameList.h"
 #include "library/modGameScan.h"
 #include "settings/modEmulators.h"
+#include "snapshots/frmSnapshotWizard.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
@@ -31,6 +32,7 @@ frmMain* Main(const QString& commandLine)
     GameFolders_Import(QStringLiteral("reg"), QString());
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
+    setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });
     auto* window = new frmMain(commandLine);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();

@@ -82,12 +82,14 @@ void ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)
     }
 }
 
-void ShellRecycleFile(const QString& Path)
+void ShellRecycleFile(const QString& Path) { RecycleFile(Path); }
+
+bool RecycleFile(const QString& Path)
 {
     // Without the data folder, moveToTrash reports success but moves the file into the current
     // folder instead of the trash.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    QFile::moveToTrash(Path);
+    return QFile::moveToTrash(Path);
 }
 
 QString ShortPathName(const QString& Path)

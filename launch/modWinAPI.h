@@ -22,6 +22,8 @@ QString TempFolder();
 void ShellCopyFile(QWidget* Owner, const QString& Source, const QString& Destination);
 // Moves the file to the desktop trash; nothing is reported and nothing deleted when that fails.
 void ShellRecycleFile(const QString& Path);
+// The same, telling whether the file went to the trash.
+bool RecycleFile(const QString& Path);
 // The path when it exists; else the one entry of its folder whose name matches the last part
 // ignoring case; else "". The program's test for a missing file.
 QString ShortPathName(const QString& Path);

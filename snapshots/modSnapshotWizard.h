@@ -40,9 +40,10 @@ public:
     // The picture listing of a folder as the wizard sees it (*.bmp, *.gif, *.jpg, by name).
     static QStringList pictureListing(const QString& folder);
 
-protected:
-    // The window part: created on first use of a control; the list changed.
+    // The window part: created on first use of a control.
     void ensureLoaded();
+
+protected:
     virtual void windowLoaded(bool) {}
     virtual void listChanged() {}
 

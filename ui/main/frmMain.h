@@ -48,6 +48,12 @@ public:
     void mnuRomMenu_Remove_Click();
     void mnuRomMenu_Rename_Click();
     void mnuRomMenu_GameInfo_Click();
+    void mnuSnapshot_Change_Click();
+    void mnuSnapshot_Edit_Click();
+    void mnuSnapshot_Remove_Click();
+    void mnuSaveStates_Click();
+    // The entries of one emulator's save-state submenu (0 Nlke, 1 Snes9X, 2 ZSnes): states, then SRAM.
+    QList<QAction*> saveStateEntries(int emulator) const;
     // Puts a new caption in place of the selected entry and selects it.
     void replaceSelectedCaption(const QString& caption);
 
@@ -110,4 +116,8 @@ private:
     QAction* m_profileSeparator = nullptr;
     QAction* m_fixedGroup = nullptr;
     QAction* m_groupSeparator = nullptr;
+    QMenu* m_mnuSaveStates = nullptr;
+    QList<QMenu*> m_saveStateMenus;
+    QList<QList<QAction*>> m_stateEntries;
+    QList<QAction*> m_sramEntries;
 };

@@ -16,6 +16,8 @@
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
+#include "snapshots/modSaveStates.h"
+#include "snapshots/modSnapshots.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,8 +69,28 @@ void frmMain::buildRomMenu()
     connect(add(m_mnuProfile, "mnuProfile_New", QStringLiteral("&New...")), &QAction::triggered, this,
             &frmMain::mnuProfile_New_Click);
 
-    QMenu* saveStates = m_mnuRomMenu->addMenu(QStringLiteral("Sa&ve States"));
-    saveStates->menuAction()->setObjectName(QStringLiteral("mnuSaveStates"));
+    m_mnuSaveStates = m_mnuRomMenu->addMenu(QStringLiteral("Sa&ve States"));
+    m_mnuSaveStates->menuAction()->setObjectName(QStringLiteral("mnuSaveStates"));
+    connect(m_mnuSaveStates, &QMenu::aboutToShow, this, &frmMain::mnuSaveStates_Click);
+    const char* const emulatorMenus[] = {"&Nlke", "&Snes9X", "&ZSnes"};
+    const char* const emulatorNames[] = {"Nlke", "Snes9X", "ZSnes"};
+    for (int e = 0; e < 3; ++e) {
+        QMenu* menu = m_mnuSaveStates->addMenu(QLatin1String(emulatorMenus[e]));
+        menu->menuAction()->setObjectName(QStringLiteral("mnuSaveStates_") + QLatin1String(emulatorNames[e]));
+        m_saveStateMenus.append(menu);
+        QList<QAction*> states;
+        QAction* first = menu->addAction(QStringLiteral("State"));
+        first->setObjectName(QStringLiteral("mnuSaveStates_%1_State").arg(QLatin1String(emulatorNames[e])));
+        states.append(first);
+        m_stateEntries.append(states);
+        menu->addSeparator()->setObjectName(QStringLiteral("mnuSaveStates_%1_State_Bar").arg(QLatin1String(emulatorNames[e])));
+        QAction* sram = menu->addAction(QStringLiteral("No SRAM File"));
+        sram->setObjectName(QStringLiteral("mnuSaveStates_%1_SRAM").arg(QLatin1String(emulatorNames[e])));
+        sram->setCheckable(true);
+        connect(sram, &QAction::triggered, this, [sram] { SaveStates_Click(sram->data().toString()); });
+        connect(first, &QAction::triggered, this, [first] { SaveStates_Click(first->data().toString()); });
+        m_sramEntries.append(sram);
+    }
 
     m_mnuSendToGroup = m_mnuRomMenu->addMenu(QStringLiteral("Send To &Group..."));
     m_mnuSendToGroup->menuAction()->setObjectName(QStringLiteral("mnuSendToGroup"));
@@ -87,6 +109,12 @@ void frmMain::buildRomMenu()
 
     QMenu* snapshot = m_mnuRomMenu->addMenu(QStringLiteral("&Snapshot..."));
     snapshot->menuAction()->setObjectName(QStringLiteral("mnuSnapshot"));
+    connect(add(snapshot, "mnuSnapshot_Change", QStringLiteral("&Change...")), &QAction::triggered, this,
+            &frmMain::mnuSnapshot_Change_Click);
+    connect(add(snapshot, "mnuSnapshot_Edit", QStringLiteral("&Open...")), &QAction::triggered, this,
+            &frmMain::mnuSnapshot_Edit_Click);
+    connect(add(snapshot, "mnuSnapshot_Remove", QStringLiteral("Remo&ve")), &QAction::triggered, this,
+            &frmMain::mnuSnapshot_Remove_Click);
 
     m_mnuRomMenu->addSeparator();
     connect(add(m_mnuRomMenu, "mnuRomMenu_Remove", QStringLiteral("Remo&ve")), &QAction::triggered, this,
@@ -417,4 +445,93 @@ void frmMain::mnuRomMenu_GameInfo_Click()
     info.DisplayPath = game->Folder;
     info.showModal();
     if (info.ExtractData && zipped) ExtractGame(QStringLiteral("flush"));
+}
+
+void frmMain::mnuSnapshot_Change_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const QString folder = NormalisedSnapshotFolder();
+    const std::optional<QString> picked =
+        prompts().openFileName(QStringLiteral("Pick New Snapshot"), folder, SnapshotFilters());
+    if (!picked || picked->isEmpty()) return;
+    if (IsSameSnapshot(game->Filename, *picked)) {
+        const QString twoBreaks = vbCrLf + vbCrLf;
+        MsgBox(QStringLiteral("Can't Change Snapshot, Source appears to match target") + twoBreaks +
+               QStringLiteral("REASON: The snapshot you picked is already used by the selected game.") + twoBreaks +
+               QStringLiteral("If your sure the snapshot you chose is not being displayed it may be because you have "
+                              "multiple snapshot files for the selected game in the snapshot folder. (for example "
+                              "'ff3.bmp' and 'ff3.gif')") +
+               twoBreaks +
+               QStringLiteral("SOLUTION: Look through the images in the snapshot folder and delete any images the have "
+                              "the same base filename (filename without extension) and delete the ones you don't want "
+                              "used."));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Warning, replacing the snapshot with the one you have chosen will permanently delete "
+                              "all previous snapshots for this game.") +
+                   vbCrLf + vbCrLf + QStringLiteral("Are you sure you want to replace it?"),
+               MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Warning")) != MsgResult::Yes)
+        return;
+    {
+        WaitCursor hourglass;
+        ChangeSnapshot(game->Filename, *picked);
+    }
+    lstGameList_Click();
+}
+
+void frmMain::mnuSnapshot_Edit_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const QString snapshot = FindSnapshot(game->Filename);
+    if (snapshot.isEmpty()) {
+        MsgBox(QStringLiteral("Cannot open snapshot, none exist."), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    ShellOpenDocument(snapshot);
+    lstGameList_Click();
+}
+
+void frmMain::mnuSnapshot_Remove_Click()
+{
+    GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game) return;
+    const QString snapshot = FindSnapshot(game->Filename);
+    if (snapshot.isEmpty()) return;
+    ShellRecycleFile(snapshot);
+    lstGameList_Click();
+}
+
+QList<QAction*> frmMain::saveStateEntries(int emulator) const
+{
+    return m_stateEntries.value(emulator) + QList<QAction*>{m_sramEntries.value(emulator)};
+}
+
+void frmMain::mnuSaveStates_Click()
+{
+    const QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentRomIndex);
+    for (int e = 0; e < 3; ++e) {
+        QList<QAction*>& entries = m_stateEntries[e];
+        QMenu* menu = m_saveStateMenus[e];
+        const QVector<SaveStateEntry>& wanted = states[e].States;
+        for (int i = 0; i < wanted.size(); ++i) {
+            if (i >= entries.size()) {
+                QAction* entry = new QAction(menu);
+                entry->setObjectName(entries.first()->objectName());
+                menu->insertAction(menu->actions().at(entries.size()), entry);
+                connect(entry, &QAction::triggered, this, [entry] { SaveStates_Click(entry->data().toString()); });
+                entries.append(entry);
+            }
+            entries[i]->setText(wanted[i].Caption);
+            entries[i]->setEnabled(wanted[i].Enabled);
+            entries[i]->setData(wanted[i].Tag);
+        }
+        if (!states[e].Touched) continue;
+        QAction* sram = m_sramEntries[e];
+        sram->setText(states[e].Sram.Caption);
+        sram->setEnabled(states[e].Sram.Enabled);
+        sram->setChecked(states[e].Sram.Checked);
+        sram->setData(states[e].Sram.Tag);
+    }
 }

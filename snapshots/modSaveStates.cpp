@@ -1,0 +1,83 @@
+#include "snapshots/modSaveStates.h"
+
+#include "app/modMain.h"
+#include "app/prompts.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+
+#include <QFile>
+
+namespace {
+QString baseOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+} // namespace
+
+int SaveStateSlots(int emulator) { return emulator == 0 ? 3 : 10; }
+
+QString SaveStateExtension(int emulator, int slot)
+{
+    switch (emulator) {
+    case 0: return QStringLiteral("sg") + QString::number(slot);
+    case 1: return QStringLiteral("00") + QString::number(slot);
+    default: return slot == 0 ? QStringLiteral("zst") : QStringLiteral("zs") + QString::number(slot);
+    }
+}
+
+QVector<EmulatorSaveStates> SaveStates_Scan(int RomIndex)
+{
+    QVector<EmulatorSaveStates> result(3);
+    for (int e = 0; e < 3; ++e)
+        for (int i = 0; i < SaveStateSlots(e); ++i)
+            result[e].States.append({QStringLiteral("(%1) Empty").arg(i), false, false, QString()});
+    if (RomIndex < 0 || RomIndex >= GameListSize) return result;
+    const GameRecord& game = GameList[RomIndex];
+    QString shortBase, longBase;
+    if (!game.UnzippedName.isEmpty() || !game.UnzippedLongName.isEmpty()) {
+        shortBase = baseOf(game.UnzippedName);
+        longBase = baseOf(game.UnzippedLongName);
+    } else {
+        shortBase = baseOf(GetFileName(ShortPathName(game.Folder + game.Filename)));
+        longBase = baseOf(game.Filename);
+    }
+    const char* const names[] = {"nlke", "snes9x", "zsnes"};
+    for (int e = 0; e < 3; ++e) {
+        const qint16 index = Emulators_Search(QLatin1String(names[e]));
+        if (index < 0 || Emulators[index].SaveFolder.isEmpty()) continue;
+        EmulatorDefinition& emulator = Emulators[index];
+        if (!emulator.SaveFolder.endsWith(PathSeparator)) emulator.SaveFolder += PathSeparator;
+        const QString folder = emulator.SaveFolder;
+        EmulatorSaveStates& states = result[e];
+        states.Touched = true;
+        auto exists = [&](const QString& extension) {
+            return !ShortPathName(folder + longBase + extension).isEmpty() ||
+                   !ShortPathName(folder + shortBase + extension).isEmpty();
+        };
+        if (exists(QStringLiteral(".srm")))
+            states.Sram = {QStringLiteral("SRAM File"), true, true, folder + shortBase + QStringLiteral(".srm")};
+        else
+            states.Sram = {QStringLiteral("No SRAM File"), false, false, QString()};
+        for (int i = 0; i < SaveStateSlots(e); ++i) {
+            const QString extension = QLatin1Char('.') + SaveStateExtension(e, i);
+            if (!exists(extension)) continue;
+            // The file as it is spelled on disk, under whichever base found it.
+            QString tag = ShortPathName(folder + shortBase + extension);
+            if (tag.isEmpty()) tag = ShortPathName(folder + longBase + extension);
+            states.States[i] = {QStringLiteral("(%1) Used").arg(i), true, false, tag};
+        }
+    }
+    return result;
+}
+
+void SaveStates_Click(const QString& Tag)
+{
+    if (Settings.StateClickDeletes == 0 || Tag.isEmpty()) return;
+    if (!RecycleFile(Tag))
+        MsgBox(QStringLiteral("The save file ") + Tag +
+                   QStringLiteral(" could not be moved to the trash, so it was kept."),
+               MsgButtons::OK, MsgIcon::Exclamation);
+}
