@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -399,5 +400,65 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new SnapshotFilesTest, new WizardTest, new SaveStatesTest, new WizardJourneyTest)
+class SnapshotMenuTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QTemporaryDir m_dir;
+private slots:
+    void changeOpenRemove()
+    {
+        resetProcessState();
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        const QString roms = m_dir.path() + "/roms/", snaps = m_dir.path() + "/snaps";
+        writeFile(roms + "ff3.smc", "ROM");
+        QDir().mkpath(snaps);
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms);
+        SaveSetting(AppTitle, "Folders", "Snapshot Folder", snaps);
+        SettingsStore_Sync(AppTitle);
+        QPointer<frmMain> window = Main("");
+        QAction* change = window->mnuRomMenu()->findChild<QAction*>("mnuSnapshot_Change");
+        QAction* open = window->mnuRomMenu()->findChild<QAction*>("mnuSnapshot_Edit");
+        QAction* remove = window->mnuRomMenu()->findChild<QAction*>("mnuSnapshot_Remove");
+
+        open->trigger();
+        QCOMPARE(m_prompts.messages(), QStringList{"Cannot open snapshot, none exist."});
+        QCOMPARE(m_prompts.calls.last().icon, MsgIcon::Information);
+        remove->trigger(); // nothing to remove: silent
+        QCOMPARE(m_prompts.calls.size(), 1);
+
+        m_prompts.reset();
+        m_prompts.textAnswers = {std::nullopt};
+        change->trigger();
+        QCOMPARE(m_prompts.calls.size(), 1);
+        QCOMPARE(m_prompts.calls[0].title, QString("Pick New Snapshot"));
+        QCOMPARE(m_prompts.calls[0].text, QString("All Supported Formats (*.bmp *.gif *.jpg);;Bitmap Image (*.bmp);;GIF Image (*.gif);;JPEG Image (*.jpg)"));
+        QCOMPARE(Settings.SnapshotFolder, snaps + "/");
+
+        m_prompts.reset();
+        m_prompts.textAnswers = {snaps + "/FF3.gif"};
+        change->trigger();
+        QVERIFY(m_prompts.messages().first().startsWith("Can't Change Snapshot, Source appears to match target\r\n\r\nREASON: The snapshot you picked is already used by the selected game."));
+
+        const QString picked = picture(m_dir.path() + "/pics/new.bmp");
+        m_prompts.reset();
+        m_prompts.textAnswers = {picked, picked};
+        m_prompts.messageAnswers = {MsgResult::No, MsgResult::Yes};
+        change->trigger();
+        QCOMPARE(m_prompts.calls[1].title, QString("Warning"));
+        QCOMPARE(m_prompts.calls[1].text, QString("Warning, replacing the snapshot with the one you have chosen will permanently delete all previous snapshots for this game.\r\n\r\nAre you sure you want to replace it?"));
+        QCOMPARE(filesIn(snaps), QStringList());
+        change->trigger();
+        QCOMPARE(filesIn(snaps), QStringList{"ff3.bmp"});
+        QCOMPARE(window->shownPicture(), snaps + "/ff3.bmp");
+
+        remove->trigger();
+        QCOMPARE(filesIn(snaps), QStringList());
+        QCOMPARE(window->shownPicture(), QString());
+        delete window.data();
+        Snes9XProfiler.reset();
+    }
+};
+
+CARTOBOX_TEST_MAIN(new SnapshotMenuTest, new SnapshotFilesTest, new WizardTest, new SaveStatesTest, new WizardJourneyTest)
 #include "tst_snapshots.moc"
