@@ -3,10 +3,14 @@
 //   cartobox_grab screen OUT.png
 //   cartobox_grab picture OUT.bmp "Caption"
 //   cartobox_grab editor OUT.png
+//   cartobox_grab wizard OUT.png SHOTS_FOLDER
 #include "Snes9X_Profiler.h"
+#include "snapshots/frmSnapshotWizard.h"
 #include "frmSnes9X.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -18,6 +22,28 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], "wizard") == 0) {
+        // An empty screenshot folder before "play", two screenshots after it.
+        const QString folder = QString::fromLocal8Bit(argv[3]);
+        frmSnapshotWizard wizard;
+        wizard.setRomFilename(QStringLiteral("pino_lorom-template.sfc"));
+        wizard.setFilePath(folder);
+        for (int i = 0; i < 2; ++i) {
+            QImage shot(256, 224, QImage::Format_RGB32);
+            shot.fill(i == 0 ? QColor(40, 90, 200) : QColor(200, 90, 40));
+            QPainter painter(&shot);
+            painter.setPen(Qt::white);
+            painter.setFont(QFont(QStringLiteral("sans"), 14, QFont::Bold));
+            painter.drawText(shot.rect(), Qt::AlignCenter, QStringLiteral("Screenshot %1").arg(i + 1));
+            painter.end();
+            shot.save(folder + QStringLiteral("/snap%1.bmp").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        wizard.SortForNewImages();
+        wizard.lstNewImages()->setCurrentRow(0);
+        wizard.window()->resize(560, 260);
+        wizard.window()->show();
+        return wizard.window()->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (argc >= 3 && qstrcmp(argv[1], "editor") == 0) {
         Snes9X_Profiler profiler;
         profiler.setReg_AppName(QStringLiteral("Cartobox"));

@@ -60,4 +60,7 @@ DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-info.png"
 DISPLAY=$display xdotool key Escape
 echo "wrote docs/screenshots/game-menu.png and game-info.png"
 QT_QPA_PLATFORM=offscreen "$grab" editor "$top/docs/screenshots/profile-editor.png"
+mkdir -p "$work/shots"
+QT_QPA_PLATFORM=offscreen "$grab" wizard "$top/docs/screenshots/snapshot-wizard.png" "$work/shots"
+echo "wrote docs/screenshots/snapshot-wizard.png"
 echo "wrote docs/screenshots/profile-editor.png"
