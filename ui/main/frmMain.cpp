@@ -9,6 +9,7 @@
 #include "app/waitcursor.h"
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
+#include "export/frmExportGameList.h"
 #include "library/frmGroupManager.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
@@ -79,8 +80,11 @@ void frmMain::buildMenus()
     options->addSeparator();
     QMenu* exportMenu = options->addMenu(QStringLiteral("&Export..."));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_Export"));
-    add(exportMenu, QStringLiteral("mnuOptions_Export_GameList"), QStringLiteral("Game &List"))
-        ->setEnabled(false);
+    connect(add(exportMenu, QStringLiteral("mnuOptions_Export_GameList"), QStringLiteral("Game &List")),
+            &QAction::triggered, this, [this] {
+                frmExportGameList window(this);
+                window.exec();
+            });
     options->addSeparator();
     connect(add(options, QStringLiteral("mnuOptions_Exit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &frmMain::mnuOptions_Exit_Click);

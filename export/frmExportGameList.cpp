@@ -1,0 +1,294 @@
+#include "export/frmExportGameList.h"
+
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/modMain.h"
+#include "app/prompts.h"
+#include "app/waitcursor.h"
+#include "export/modExport.h"
+#include "launch/modWinAPI.h"
+#include "library/modGroupList.h"
+#include "settings/modGameFolders.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+const QString kPrefs = QStringLiteral("Export Prefs");
+const QStringList kBuiltInPatterns = {QStringLiteral("*.058"), QStringLiteral("*.078"), QStringLiteral("*.1"),
+                                      QStringLiteral("*.fig"), QStringLiteral("*.sfc"), QStringLiteral("*.smc"),
+                                      QStringLiteral("*.swc")};
+} // namespace
+
+frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmExportGameList"));
+    setWindowTitle(QStringLiteral("Export Game List"));
+
+    auto* methodBox = new QGroupBox(QStringLiteral("Export Method"), this);
+    auto* methodLayout = new QGridLayout(methodBox);
+    const char* const methods[] = {"Entire List", "Specific Game Folder:", "Specific Group:", "By File Pattern:"};
+    for (int i = 0; i < 4; ++i) {
+        m_method[i] = new QRadioButton(QLatin1String(methods[i]), methodBox);
+        m_method[i]->setObjectName(QStringLiteral("optExportMethod_%1").arg(i));
+        methodLayout->addWidget(m_method[i], i, 0);
+    }
+    m_folders = new QComboBox(methodBox);
+    m_folders->setObjectName(QStringLiteral("cboGameFolders"));
+    m_groups = new QComboBox(methodBox);
+    m_groups->setObjectName(QStringLiteral("cboGroups"));
+    m_patterns = new QComboBox(methodBox);
+    m_patterns->setObjectName(QStringLiteral("cboFilePatterns"));
+    m_patterns->setEditable(true);
+    m_patterns->setInsertPolicy(QComboBox::InsertAtBottom);
+    m_patterns->addItems(kBuiltInPatterns);
+    methodLayout->addWidget(m_folders, 1, 1);
+    methodLayout->addWidget(m_groups, 2, 1);
+    methodLayout->addWidget(m_patterns, 3, 1);
+    m_folders->installEventFilter(this);
+    m_groups->installEventFilter(this);
+
+    auto* formatBox = new QGroupBox(QStringLiteral("File Format"), this);
+    auto* formatLayout = new QVBoxLayout(formatBox);
+    m_format[0] = new QRadioButton(QStringLiteral("Plain Text (*.txt)"), formatBox);
+    m_format[1] = new QRadioButton(QStringLiteral("HTML (*.htm;*.html)"), formatBox);
+    for (int i = 0; i < 2; ++i) {
+        m_format[i]->setObjectName(QStringLiteral("optFileFormat_%1").arg(i));
+        formatLayout->addWidget(m_format[i]);
+    }
+
+    auto* orderBox = new QGroupBox(QStringLiteral("Write Order"), this);
+    auto* orderLayout = new QGridLayout(orderBox);
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel(QStringLiteral("Column #%1").arg(i + 1), orderBox);
+        m_order[i] = new QComboBox(orderBox);
+        m_order[i]->setObjectName(QStringLiteral("cboWriteOrder_%1").arg(i));
+        m_order[i]->addItems(ExportColumns);
+        m_order[i]->setCurrentIndex(i);
+        m_shown[i] = ExportColumns[i];
+        label->setBuddy(m_order[i]);
+        m_include[i] = new QCheckBox(orderBox);
+        m_include[i]->setObjectName(QStringLiteral("chkWriteOrder_%1").arg(i));
+        m_include[i]->setChecked(true);
+        orderLayout->addWidget(label, i, 0);
+        orderLayout->addWidget(m_order[i], i, 1);
+        orderLayout->addWidget(m_include[i], i, 2);
+        connect(m_order[i], &QComboBox::currentIndexChanged, this, [this, i] { cboWriteOrder_Click(i); });
+    }
+
+    auto* sortBox = new QGroupBox(QStringLiteral("Sort Method"), this);
+    auto* sortLayout = new QHBoxLayout(sortBox);
+    auto* sortLabel = new QLabel(QStringLiteral("Sort By:"), sortBox);
+    m_sort = new QComboBox(sortBox);
+    m_sort->setObjectName(QStringLiteral("cboSortMethods"));
+    m_sort->addItems(ExportSortMethods);
+    sortLabel->setBuddy(m_sort);
+    sortLayout->addWidget(sortLabel);
+    sortLayout->addWidget(m_sort, 1);
+
+    m_progressLabel = new QLabel(QStringLiteral("Exporting Game List..."), this);
+    m_progressLabel->setObjectName(QStringLiteral("lblProgress"));
+    m_progressLabel->hide();
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setRange(0, 100);
+    m_progress->hide();
+    auto* exportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    exportButton->setObjectName(QStringLiteral("cmdExport"));
+    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    connect(exportButton, &QPushButton::clicked, this, &frmExportGameList::cmdExport_Click);
+    connect(closeButton, &QPushButton::clicked, this, &frmExportGameList::cmdClose_Click);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(methodBox);
+    left->addWidget(formatBox);
+    left->addWidget(sortBox);
+    auto* right = new QVBoxLayout;
+    right->addWidget(orderBox);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addLayout(right);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_progressLabel);
+    buttons->addWidget(m_progress, 1);
+    buttons->addStretch();
+    buttons->addWidget(exportButton);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
+    cboGameFolders_Refill();
+    cboGroups_Refill();
+    m_method[0]->setChecked(true);
+    m_format[0]->setChecked(true);
+    loadPrefs();
+}
+
+bool frmExportGameList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_folders) cboGameFolders_Refill();
+        if (watched == m_groups) cboGroups_Refill();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmExportGameList::cboGameFolders_Refill()
+{
+    const QString shown = m_folders->currentText();
+    const QSignalBlocker quiet(m_folders);
+    m_folders->clear();
+    for (const GameFolderEntry& entry : GameFolderList) {
+        if (entry.Path.isEmpty()) break;
+        m_folders->addItem(entry.Path);
+    }
+    const int index = m_folders->findText(shown);
+    m_folders->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void frmExportGameList::cboGroups_Refill()
+{
+    const QString shown = m_groups->currentText();
+    const QSignalBlocker quiet(m_groups);
+    m_groups->clear();
+    m_groups->addItem(UngroupedGroup);
+    for (const QString& group : GroupList)
+        if (!group.isEmpty()) m_groups->addItem(group);
+    const int index = m_groups->findText(shown);
+    m_groups->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void frmExportGameList::cboWriteOrder_Click(int Index)
+{
+    const QString picked = m_order[Index]->currentText();
+    const QString previous = m_shown[Index];
+    m_shown[Index] = picked;
+    for (int other = 0; other < 6; ++other) {
+        if (other == Index || m_order[other]->currentText() != picked) continue;
+        const QSignalBlocker quiet(m_order[other]);
+        m_order[other]->setCurrentText(previous);
+        m_shown[other] = previous;
+    }
+}
+
+void frmExportGameList::cmdExport_Click()
+{
+    const bool text = m_format[0]->isChecked();
+    const QStringList filters = text ? QStringList{QStringLiteral("Plain Text (*.txt)"), QStringLiteral("All Files (*)")}
+                                     : QStringList{QStringLiteral("HTML (*.html *.htm)"), QStringLiteral("All Files (*)")};
+    const QString folder = AddBackslash(Settings.ExportFolder);
+    QString filter;
+    const std::optional<QString> chosen =
+        prompts().saveFileName(QStringLiteral("Export Game List"), folder + QStringLiteral("gamelist"), filters, &filter);
+    if (!chosen || chosen->isEmpty()) return;
+    if (!ShortPathName(*chosen).isEmpty() &&
+        MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf + QStringLiteral("Do you want to replace it?"),
+               MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Export")) != MsgResult::Yes)
+        return;
+
+    ExportRequest request;
+    for (int i = 0; i < 4; ++i)
+        if (m_method[i]->isChecked()) request.Method = ExportMethod(i);
+    request.GameFolder = m_folders->currentText();
+    request.Group = m_groups->currentText();
+    request.FilePattern = m_patterns->currentText();
+    request.Format = text ? ExportFormat::PlainText : ExportFormat::Html;
+    for (int i = 0; i < 6; ++i)
+        if (m_include[i]->isChecked()) request.Columns << m_order[i]->currentText();
+    request.SortBy = m_sort->currentText();
+
+    bool ok = false;
+    {
+        WaitCursor hourglass;
+        m_progressLabel->show();
+        m_progress->show();
+        ok = ExportGameList(request, *chosen, [this](const QString& label, int percent) {
+            m_progressLabel->setText(label);
+            m_progress->setValue(percent);
+        });
+        m_progressLabel->hide();
+        m_progress->hide();
+    }
+    MsgBox(ok ? QStringLiteral("Game List Exported!") : QStringLiteral("Unknown Error, Export Failed!"));
+}
+
+void frmExportGameList::cmdClose_Click()
+{
+    savePrefs();
+    accept();
+}
+
+void frmExportGameList::savePrefs()
+{
+    int method = 0;
+    for (int i = 0; i < 4; ++i)
+        if (m_method[i]->isChecked()) method = i;
+    DeleteSection(AppTitle, kPrefs);
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("optExportMethod"), QString::number(method));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboGameFolders"), m_folders->currentText());
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboGroups"), m_groups->currentText());
+    // The patterns the user typed, after the built-in ones.
+    int typed = 0;
+    for (int i = 0; i < m_patterns->count(); ++i) {
+        if (kBuiltInPatterns.contains(m_patterns->itemText(i))) continue;
+        SaveSetting(AppTitle, kPrefs, QStringLiteral("File Pattern %1").arg(typed++, 2, 10, QLatin1Char('0')),
+                    m_patterns->itemText(i));
+    }
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"), QString::number(m_sort->currentIndex()));
+    QStringList order, include;
+    for (int i = 0; i < 6; ++i) {
+        order << m_order[i]->currentText();
+        include << (m_include[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder"), order.join(QLatin1Char(';')));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("chkWriteOrder"), include.join(QLatin1Char(';')));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QString::number(m_format[1]->isChecked() ? 1 : 0));
+    SettingsStore_Sync(AppTitle);
+}
+
+void frmExportGameList::loadPrefs()
+{
+    const int method = GetSetting(AppTitle, kPrefs, QStringLiteral("optExportMethod"), QStringLiteral("0")).toInt();
+    m_method[qBound(0, method, 3)]->setChecked(true);
+    const int folder = m_folders->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGameFolders")));
+    if (folder >= 0) m_folders->setCurrentIndex(folder);
+    const int group = m_groups->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGroups")));
+    if (group >= 0) m_groups->setCurrentIndex(group);
+    for (int i = 0; i < 100; ++i) {
+        const QString pattern =
+            GetSetting(AppTitle, kPrefs, QStringLiteral("File Pattern %1").arg(i, 2, 10, QLatin1Char('0')));
+        if (pattern.isEmpty()) break;
+        if (m_patterns->findText(pattern) < 0) m_patterns->addItem(pattern);
+    }
+    const int sort = GetSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"), QStringLiteral("0")).toInt();
+    m_sort->setCurrentIndex(qBound(0, sort, int(ExportSortMethods.size()) - 1));
+    const QStringList order = GetSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder")).split(QLatin1Char(';'));
+    const QStringList include = GetSetting(AppTitle, kPrefs, QStringLiteral("chkWriteOrder")).split(QLatin1Char(';'));
+    // Only a whole, valid order is taken: every column once.
+    if (order.size() == 6 && QSet<QString>(order.begin(), order.end()) == QSet<QString>(ExportColumns.begin(), ExportColumns.end())) {
+        for (int i = 0; i < 6; ++i) {
+            const QSignalBlocker quiet(m_order[i]);
+            m_order[i]->setCurrentText(order[i]);
+            m_shown[i] = order[i];
+        }
+    }
+    if (include.size() == 6)
+        for (int i = 0; i < 6; ++i) m_include[i]->setChecked(include[i] != QLatin1String("0"));
+    const int format = GetSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QStringLiteral("0")).toInt();
+    m_format[format == 1 ? 1 : 0]->setChecked(true);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Writes a part of the game list as a plain-text table or an HTML page.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The program's home page, written into every exported list.
+inline const QString HomePageAddress = QStringLiteral("https://cartobox.org/");
+
+// The six columns, by the names the window and the files use.
+inline const QStringList ExportColumns = {QStringLiteral("Caption"),   QStringLiteral("Filename"),
+                                          QStringLiteral("Folder"),    QStringLiteral("Group"),
+                                          QStringLiteral("File Size"), QStringLiteral("File Type")};
+inline const QStringList ExportSortMethods = {QStringLiteral("Caption"),   QStringLiteral("Group"),
+                                              QStringLiteral("File Size"), QStringLiteral("File Type"),
+                                              QStringLiteral("Filename"),  QStringLiteral("Folder")};
+
+enum class ExportMethod { EntireList = 0, GameFolder = 1, Group = 2, FilePattern = 3 };
+enum class ExportFormat { PlainText = 0, Html = 1 };
+
+struct ExportRequest {
+    ExportMethod Method = ExportMethod::EntireList;
+    QString GameFolder;  // for GameFolder
+    QString Group;       // for Group
+    QString FilePattern; // for FilePattern
+    ExportFormat Format = ExportFormat::PlainText;
+    QStringList Columns; // included columns, in write order
+    QString SortBy = QStringLiteral("Caption");
+};
+
+// Text padded with blanks to Width (in front when AlignRight); a longer text stays whole.
+QString Pad(const QString& Text, int Width, bool AlignRight);
+// The file type name of a game file, by its extension.
+QString ExportFileType(const QString& Filename);
+// Writes the file (whole or not at all: a failure leaves the file that was there). The progress
+// callback, when given, gets the stage's label and the share done (0 to 100).
+bool ExportGameList(const ExportRequest& Request, const QString& FileName,
+                    const std::function<void(const QString&, int)>& Progress = {});
