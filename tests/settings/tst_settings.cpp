@@ -2,7 +2,21 @@
 
 #include "app/modDeclarations.h"
 #include "launch/modWinAPI.h"
+#include "Snes9X_Profiler.h"
+#include "app/startup.h"
+#include "library/modGameList.h"
+#include "settings/frmSettings.h"
 #include "settings/modEmulators.h"
+#include "ui/main/frmMain.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -481,5 +495,144 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new StoreTest, new SettingsTest, new GameFoldersTest)
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    MemoryLog m_log;
+    QTemporaryDir m_dir;
+    QPointer<frmMain> m_main;
+
+    frmMain* start()
+    {
+        resetProcessState();
+        QFile::remove(settingsFile());
+        SettingsStore_Reset();
+        m_main = Main("");
+        return m_main.data();
+    }
+private slots:
+    void init()
+    {
+        m_prompts.reset();
+        setPrompts(&m_prompts);
+        m_log.text.clear();
+        setEventLogSink(&m_log);
+    }
+    void cleanup()
+    {
+        if (m_main) delete m_main.data();
+        Snes9XProfiler.reset();
+        DebugMode = false;
+    }
+
+    void checkBoxesSetTheirFlags()
+    {
+        frmMain* main = start();
+        frmSettings window(main);
+        struct Box { QCheckBox* box; qint16* flag; };
+        const QList<Box> boxes = {
+            {window.chkGeneralSetting(0), &Settings.UseBaseFilenames}, {window.chkGeneralSetting(1), &Settings.StateClickDeletes},
+            {window.chkGeneralSetting(2), &Settings.RomBatchFileSupport}, {window.chkGeneralSetting(3), &Settings.AutoSwitchGroup},
+            {window.chkSnapshotSetting(0), &Settings.Snapshots_Show}, {window.chkSnapshotSetting(1), &Settings.Snapshots_UseWizard},
+            {window.chkSnapshotSetting(2), &Settings.Snapshots_HideIfPicExists}, {window.chkSnapshotSetting(3), &Settings.Snapshots_AutoUse1st},
+            {window.chkSnapshotSetting(4), &Settings.Snapshots_AutoRenameAll}, {window.chkSpcSetting(0), &Settings.SPC_UseWizard},
+            {window.chkSpcSetting(1), &Settings.SPC_ShowMenu}, {window.chkSpcSetting(2), &Settings.SPC_DisplayList}};
+        for (const Box& b : boxes) {
+            const qint16 before = *b.flag;
+            QCOMPARE(b.box->isChecked(), before != 0);
+            b.box->click();
+            QCOMPARE(*b.flag, qint16(before ? 0 : 1));
+        }
+        QCOMPARE(window.chkGeneralSetting(3)->text(), QString("Auto Switch To \"Send To Group...\""));
+        QVERIFY(!main->picSnapshot()->isVisible()); // "Show Snapshots" went off: hidden at once
+    }
+
+    void emulators()
+    {
+        frmMain* main = start();
+        frmSettings window(main);
+        QCOMPARE(window.cboEmulators()->currentText(), QString("Nlke"));
+        window.cboDefaultEmu()->setCurrentIndex(1);
+        window.cboDefaultEmu_Click();
+        QCOMPARE(Settings.DefaultEmulator, QString("Snes9X"));
+        QCOMPARE(window.cboEmulators()->currentText(), QString("Snes9X"));
+        QCOMPARE(window.lblLaunchFiles()->text(), QString("snes9x.pif snes9x.lnk snes9x.bat snes9x.exe"));
+        QVERIFY(window.cmdEmuSettings()->isEnabled());
+        m_prompts.textAnswers = {QString("/emu/snes9x"), std::nullopt, QString("/")};
+        window.cmdFolders_Click(4);
+        QCOMPARE(m_prompts.calls.last().text, QString("Please choose the folder where Snes9X resides:"));
+        QCOMPARE(Emulators[1].Folder, QString("/emu/snes9x/"));
+        QCOMPARE(window.txtFolders(4)->text(), QString("/emu/snes9x/"));
+        window.cmdFolders_Click(5); // cancelled
+        QCOMPARE(Emulators[1].SaveFolder, testEnvironment().home() + "/");
+        window.cmdFolders_Click(0);
+        QCOMPARE(Settings.SnapshotFolder, QString("/"));
+        window.txtDefaultSettings()->setText("Fast");
+        emit window.txtDefaultSettings()->editingFinished();
+        QCOMPARE(Emulators[1].DefaultProfile, QString("Fast"));
+        window.cboEmulators()->setCurrentIndex(2);
+        QVERIFY(!window.cmdEmuSettings()->isEnabled());
+    }
+
+    void spcOptions()
+    {
+        frmMain* main = start();
+        Settings.SPC_OpenWith = "%custom";
+        Settings.SPC_App = "player;-q";
+        frmSettings window(main);
+        QVERIFY(window.optOpenWith(0)->isChecked());
+        QVERIFY(window.txtSPCApp()->isEnabled());
+        QCOMPARE(window.txtSPCApp()->text(), QString("player"));
+        QCOMPARE(window.txtSPCApp_Params()->text(), QString("-q"));
+        QCOMPARE(Settings.SPC_OpenWith, QString("%CUSTOM"));
+        window.optOpenWith(1)->click();
+        QVERIFY(!window.txtSPCApp()->isEnabled());
+        QCOMPARE(Settings.SPC_OpenWith, QString("%WIN"));
+        window.txtSPCApp_Params()->setText("-x");
+        QCOMPARE(Settings.SPC_App, QString("player;-x"));
+    }
+
+    void gameFolders()
+    {
+        frmMain* main = start();
+        DebugMode = true;
+        const QString roms = m_dir.path() + "/roms";
+        writeFile(roms + "/a.smc", "A");
+        writeFile(roms + "/b.sfc", "B");
+        {
+            frmSettings window(main);
+            QVERIFY(!window.cmdRomFolders_Remove()->isEnabled());
+            m_prompts.textAnswers = {roms, roms + "/"};
+            window.cmdRomFolders_Add_Click();
+            QCOMPARE(m_prompts.calls.last().text, QString("Please choose a folder containing SNES games:"));
+            QCOMPARE(window.lstRomFolders()->count(), 1);
+            QCOMPARE(main->lstGameList()->count(), 2);
+            window.cmdRomFolders_Add_Click();
+            QVERIFY(m_log.text.contains("Attempting to add game folder: " + roms + "/...Already Exists!"));
+            QCOMPARE(window.lstRomFolders()->count(), 1);
+            window.lstRomFolders()->setCurrentRow(0);
+            QCOMPARE(window.lblRomCount()->text(), QString("Game Count: 2"));
+            QVERIFY(window.cmdRomFolders_Remove()->isEnabled());
+            window.cmdRomFolders_Remove_Click();
+            QCOMPARE(window.lstRomFolders()->count(), 0);
+            QCOMPARE(main->lstGameList()->count(), 0);
+            QCOMPARE(GameList[0].Filename, QString());
+            m_prompts.textAnswers = {roms};
+            window.cmdRomFolders_Add_Click();
+            window.reject(); // the close box: settings saved, folder list not
+        }
+        QVERIFY(m_log.text.contains("=== Unloaded frmSettings ==="));
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        QVERIFY(file.contains("Settings/MainForm"));
+        QVERIFY(!file.contains("Folders\\Game Folders/00"));
+        {
+            frmSettings window(main);
+            window.cmdClose_Click();
+        }
+        QSettings again(settingsFile(), QSettings::IniFormat);
+        QCOMPARE(again.value("Folders\\Game Folders/00").toString(), roms + "/");
+    }
+};
+
+CARTOBOX_TEST_MAIN(new StoreTest, new SettingsTest, new GameFoldersTest, new SettingsWindowTest)
 #include "tst_settings.moc"

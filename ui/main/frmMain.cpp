@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "app/frmAbout.h"
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
@@ -11,6 +12,7 @@
 #include "launch/modWinAPI.h"
 #include "export/frmExportGameList.h"
 #include "library/frmGroupManager.h"
+#include "settings/frmSettings.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
@@ -26,6 +28,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QIcon>
 #include <QPixmap>
 #include <QStatusBar>
 
@@ -75,8 +78,15 @@ void frmMain::buildMenus()
     options->setObjectName(QStringLiteral("mnuOptions"));
     connect(add(options, QStringLiteral("mnuOptions_GroupManager"), QStringLiteral("&Group Manager")),
             &QAction::triggered, this, &frmMain::mnuOptions_GroupManager_Click);
-    add(options, QStringLiteral("mnuOptions_FE_Settings"), QStringLiteral("&Front-End Settings..."))
-        ->setEnabled(false);
+    connect(add(options, QStringLiteral("mnuOptions_FE_Settings"), QStringLiteral("&Front-End Settings...")),
+            &QAction::triggered, this, [this] {
+                {
+                    frmSettings window(this);
+                    window.exec();
+                }
+                // The snapshot follows the new settings.
+                lstGameList_Click();
+            });
     options->addSeparator();
     QMenu* exportMenu = options->addMenu(QStringLiteral("&Export..."));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_Export"));
@@ -106,7 +116,10 @@ void frmMain::buildMenus()
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About"))->setEnabled(false);
+    connect(add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About")), &QAction::triggered, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 
     buildRomMenu();
     connect(this, &frmMain::romMenuRequested, this, &frmMain::showRomMenu);

@@ -1,0 +1,56 @@
+#include "app/frmAbout.h"
+
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "launch/modWinAPI.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About ") + AppTitle);
+    auto* title = new QLabel(QStringLiteral("<h2>") + AppTitle + QStringLiteral("</h2>"), this);
+    auto* version = new QLabel(QStringLiteral("Version ") + QStringLiteral(CARTOBOX_VERSION), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    auto* credits = new QLabel(
+        QStringLiteral("A game manager and launcher for Super Nintendo game images.\n\n"
+                       "Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler "
+                       "library (Vornlib).\n\nThe test images come from their authors' public homebrew "
+                       "and hardware-test projects.")
+            .arg(QString::fromLatin1(qVersion())),
+        this);
+    credits->setWordWrap(true);
+    m_sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    const QString tool = systemInfoProgram();
+    m_sysInfo->setEnabled(!tool.isEmpty());
+    connect(m_sysInfo, &QPushButton::clicked, this, [tool] { ShellExecute(CommandLine{tool, {}}, QString()); });
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_sysInfo);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(version);
+    layout->addWidget(credits);
+    layout->addLayout(buttons);
+    resize(420, 240);
+}
+
+QString frmAbout::systemInfoProgram()
+{
+    for (const char* name : {"hardinfo", "kinfocenter", "gnome-system-monitor", "xfce4-taskmanager", "lshw-gtk"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!path.isEmpty()) return path;
+    }
+    return QString();
+}

@@ -1,0 +1,499 @@
+#include "settings/frmSettings.h"
+
+#include "Snes9X_Profiler.h"
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/modMain.h"
+#include "app/prompts.h"
+#include "app/startup.h"
+#include "app/waitcursor.h"
+#include "frmSnes9X.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "library/modGameScan.h"
+#include "library/modGroupList.h"
+#include "library/modListStorage.h"
+#include "settings/modEmulators.h"
+#include "settings/modGameFolders.h"
+#include "settings/modSettings.h"
+#include "ui/main/frmMain.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+qint16 flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+
+// A folder with one trailing separator, kept as the file system spells it.
+QString folderText(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
+}
+} // namespace
+
+frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("Settings"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("sstabSettings"));
+
+    auto folderRow = [this](int index, QWidget* page) {
+        m_folders[index] = new QLineEdit(page);
+        m_folders[index]->setObjectName(QStringLiteral("txtFolders_%1").arg(index));
+        auto* browse = new QPushButton(QStringLiteral("..."), page);
+        browse->setObjectName(QStringLiteral("cmdFolders_%1").arg(index));
+        browse->setAutoDefault(false);
+        connect(browse, &QPushButton::clicked, this, [this, index] { cmdFolders_Click(index); });
+        connect(m_folders[index], &QLineEdit::textChanged, this,
+                [this, index](const QString& text) { m_folders[index]->setToolTip(text); });
+        connect(m_folders[index], &QLineEdit::editingFinished, this, [this, index] { folderEdited(index); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_folders[index], 1);
+        row->addWidget(browse);
+        return row;
+    };
+
+    // Emulators
+    auto* emulators = new QWidget;
+    auto* emulatorForm = new QFormLayout(emulators);
+    m_emulators = new QComboBox(emulators);
+    m_emulators->setObjectName(QStringLiteral("cboEmulators"));
+    emulatorForm->addRow(QStringLiteral("Emulator:"), m_emulators);
+    m_launchFiles = new QLabel(emulators);
+    m_launchFiles->setObjectName(QStringLiteral("lblLaunchFiles"));
+    emulatorForm->addRow(QString(), m_launchFiles);
+    emulatorForm->addRow(QStringLiteral("Folder:"), folderRow(4, emulators));
+    emulatorForm->addRow(QStringLiteral("Save Folder:"), folderRow(5, emulators));
+    m_defaultSettings = new QLineEdit(emulators);
+    m_defaultSettings->setObjectName(QStringLiteral("txtDefaultSettings"));
+    m_defaultSettingsButton = new QPushButton(QStringLiteral("Settings..."), emulators);
+    m_defaultSettingsButton->setObjectName(QStringLiteral("cmdDefaultSettings"));
+    auto* profileRow = new QHBoxLayout;
+    profileRow->addWidget(m_defaultSettings, 1);
+    profileRow->addWidget(m_defaultSettingsButton);
+    emulatorForm->addRow(QStringLiteral("Defualt Settings Profile:"), profileRow);
+    m_defaultEmu = new QComboBox(emulators);
+    m_defaultEmu->setObjectName(QStringLiteral("cboDefaultEmu"));
+    m_emuSettings = new QPushButton(QStringLiteral("Settings..."), emulators);
+    m_emuSettings->setObjectName(QStringLiteral("cmdEmuSettings"));
+    auto* defaultRow = new QHBoxLayout;
+    defaultRow->addWidget(m_defaultEmu, 1);
+    defaultRow->addWidget(m_emuSettings);
+    emulatorForm->addRow(QStringLiteral("Default:"), defaultRow);
+    m_tabs->addTab(emulators, QStringLiteral("Emulators"));
+
+    // General Options
+    auto* general = new QWidget;
+    auto* generalLayout = new QFormLayout(general);
+    generalLayout->addRow(QStringLiteral("Export Folder:"), folderRow(1, general));
+    generalLayout->addRow(QStringLiteral("Unzip Folder:"), folderRow(2, general));
+    const char* const generalCaptions[] = {"Use Base Filenames For Unreadable Captions",
+                                           "Clicking Entry in Save State Menu Deletes File",
+                                           "Enable ROM Shortcut/Batch File Support",
+                                           "Auto Switch To \"Send To Group...\""};
+    const char* const generalTips[] = {
+        "If checked, Game captions which cannot be retrieved from within the ROM will be replaced with the "
+        "filename of the ROM without the extension.",
+        "If checked, Clicking an entry in the \"Save State\" menu will delete the save file.",
+        "If checked, Shortcut/Batch files named after the ROM you are launching will be launched instead (If "
+        "possible)",
+        "If checked, Automaically switches to the group you send a game to."};
+    for (int i = 0; i < 4; ++i) {
+        m_general[i] = new QCheckBox(QString::fromLatin1(generalCaptions[i]), general);
+        m_general[i]->setObjectName(QStringLiteral("chkGeneralSetting_%1").arg(i));
+        m_general[i]->setToolTip(QString::fromLatin1(generalTips[i]));
+        generalLayout->addRow(m_general[i]);
+    }
+    m_defaultGroup = new QComboBox(general);
+    m_defaultGroup->setObjectName(QStringLiteral("cboDefaultGroup"));
+    generalLayout->addRow(QStringLiteral("Default Group:"), m_defaultGroup);
+    m_tabs->addTab(general, QStringLiteral("General Options"));
+
+    // ROM Folders
+    auto* folders = new QWidget;
+    auto* folderLayout = new QVBoxLayout(folders);
+    m_romFolders = new QListWidget(folders);
+    m_romFolders->setObjectName(QStringLiteral("lstRomFolders"));
+    m_romCount = new QLabel(folders);
+    m_romCount->setObjectName(QStringLiteral("lblRomCount"));
+    auto* add = new QPushButton(QStringLiteral("&Add..."), folders);
+    add->setObjectName(QStringLiteral("cmdRomFolders_Add"));
+    m_remove = new QPushButton(QStringLiteral("&Remove"), folders);
+    m_remove->setObjectName(QStringLiteral("cmdRomFolders_Remove"));
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->addWidget(m_romCount, 1);
+    folderButtons->addWidget(add);
+    folderButtons->addWidget(m_remove);
+    folderLayout->addWidget(m_romFolders);
+    folderLayout->addLayout(folderButtons);
+    m_tabs->addTab(folders, QStringLiteral("ROM Folders"));
+
+    // Snapshot Options
+    auto* snapshots = new QWidget;
+    auto* snapshotLayout = new QFormLayout(snapshots);
+    snapshotLayout->addRow(QStringLiteral("Snapshot Folder:"), folderRow(0, snapshots));
+    m_noSnapPic = new QLineEdit(snapshots);
+    m_noSnapPic->setObjectName(QStringLiteral("txtNoSnapPic"));
+    auto* pick = new QPushButton(QStringLiteral("..."), snapshots);
+    pick->setObjectName(QStringLiteral("cmdPickNoSnapFile"));
+    auto* noSnapRow = new QHBoxLayout;
+    noSnapRow->addWidget(m_noSnapPic, 1);
+    noSnapRow->addWidget(pick);
+    snapshotLayout->addRow(QStringLiteral("No Snapshot Pic:"), noSnapRow);
+    const char* const snapshotCaptions[] = {"Show Snapshots", "Enable Snapshot Wizard",
+                                            "Hide wizard if game has snapshot",
+                                            "Automatically use first new snapshot found",
+                                            "Rename all new snapshots found"};
+    for (int i = 0; i < 5; ++i) {
+        m_snapshot[i] = new QCheckBox(QString::fromLatin1(snapshotCaptions[i]), snapshots);
+        m_snapshot[i]->setObjectName(QStringLiteral("chkSnapshotSetting_%1").arg(i));
+        snapshotLayout->addRow(m_snapshot[i]);
+    }
+    m_tabs->addTab(snapshots, QStringLiteral("Snapshot Options"));
+
+    // SPC Options
+    auto* spc = new QWidget;
+    auto* spcLayout = new QFormLayout(spc);
+    spcLayout->addRow(QStringLiteral("SPC Folder:"), folderRow(3, spc));
+    const char* const spcCaptions[] = {"Use SPC Wizard", "Show SPC Menu", "Display SPC List"};
+    for (int i = 0; i < 3; ++i) {
+        m_spc[i] = new QCheckBox(QString::fromLatin1(spcCaptions[i]), spc);
+        m_spc[i]->setObjectName(QStringLiteral("chkSpcSetting_%1").arg(i));
+        spcLayout->addRow(m_spc[i]);
+    }
+    auto* openWith = new QGroupBox(QStringLiteral("Open With"), spc);
+    auto* openLayout = new QFormLayout(openWith);
+    m_openWith[0] = new QRadioButton(QStringLiteral("Program:"), openWith);
+    m_openWith[1] = new QRadioButton(QStringLiteral("Associated Program"), openWith);
+    m_spcApp = new QLineEdit(openWith);
+    m_spcApp->setObjectName(QStringLiteral("txtSPCApp"));
+    m_spcBrowse = new QPushButton(QStringLiteral("..."), openWith);
+    m_spcBrowse->setObjectName(QStringLiteral("cmdSPCApp_BrowseForApp"));
+    auto* appRow = new QHBoxLayout;
+    appRow->addWidget(m_spcApp, 1);
+    appRow->addWidget(m_spcBrowse);
+    openLayout->addRow(m_openWith[0], appRow);
+    m_spcParams = new QLineEdit(openWith);
+    m_spcParams->setObjectName(QStringLiteral("txtSPCApp_Params"));
+    openLayout->addRow(QStringLiteral("Parameters:"), m_spcParams);
+    openLayout->addRow(m_openWith[1]);
+    spcLayout->addRow(openWith);
+    m_tabs->addTab(spc, QStringLiteral("SPC Options"));
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+    resize(560, 400);
+
+    AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
+    for (const char* tab : {"Emulators", "General Options", "ROM Folders", "Snapshot Options", "SPC Options"})
+        LoadTabSettings(QLatin1String(tab));
+
+    connect(m_emulators, &QComboBox::currentIndexChanged, this, &frmSettings::cboEmulators_Click);
+    connect(m_defaultEmu, &QComboBox::activated, this, &frmSettings::cboDefaultEmu_Click);
+    connect(m_defaultGroup, &QComboBox::activated, this, &frmSettings::cboDefaultGroup_Click);
+    connect(m_general[0], &QCheckBox::clicked, this, [this] { Settings.UseBaseFilenames = flag(m_general[0]); });
+    connect(m_general[1], &QCheckBox::clicked, this, [this] { Settings.StateClickDeletes = flag(m_general[1]); });
+    connect(m_general[2], &QCheckBox::clicked, this, [this] { Settings.RomBatchFileSupport = flag(m_general[2]); });
+    connect(m_general[3], &QCheckBox::clicked, this, [this] { Settings.AutoSwitchGroup = flag(m_general[3]); });
+    connect(m_snapshot[0], &QCheckBox::clicked, this, [this] {
+        Settings.Snapshots_Show = flag(m_snapshot[0]);
+        if (m_main) m_main->Form_Resize();
+    });
+    connect(m_snapshot[1], &QCheckBox::clicked, this, [this] { Settings.Snapshots_UseWizard = flag(m_snapshot[1]); });
+    connect(m_snapshot[2], &QCheckBox::clicked, this, [this] { Settings.Snapshots_HideIfPicExists = flag(m_snapshot[2]); });
+    connect(m_snapshot[3], &QCheckBox::clicked, this, [this] { Settings.Snapshots_AutoUse1st = flag(m_snapshot[3]); });
+    connect(m_snapshot[4], &QCheckBox::clicked, this, [this] { Settings.Snapshots_AutoRenameAll = flag(m_snapshot[4]); });
+    connect(m_spc[0], &QCheckBox::clicked, this, [this] { Settings.SPC_UseWizard = flag(m_spc[0]); });
+    connect(m_spc[1], &QCheckBox::clicked, this, [this] { Settings.SPC_ShowMenu = flag(m_spc[1]); });
+    connect(m_spc[2], &QCheckBox::clicked, this, [this] { Settings.SPC_DisplayList = flag(m_spc[2]); });
+    connect(m_openWith[0], &QRadioButton::toggled, this, &frmSettings::optOpenWith_Click);
+    connect(m_spcApp, &QLineEdit::textChanged, this,
+            [this] { Settings.SPC_App = m_spcApp->text() + QLatin1Char(';') + m_spcParams->text(); });
+    connect(m_spcParams, &QLineEdit::textChanged, this,
+            [this] { Settings.SPC_App = m_spcApp->text() + QLatin1Char(';') + m_spcParams->text(); });
+    connect(m_noSnapPic, &QLineEdit::textChanged, this, [this](const QString& text) { m_noSnapPic->setToolTip(text); });
+    connect(m_noSnapPic, &QLineEdit::editingFinished, this, [this] { Settings.Snapshots_NoSnapPic = m_noSnapPic->text(); });
+    connect(m_defaultSettings, &QLineEdit::editingFinished, this, [this] {
+        if (EmulatorDefinition* emulator = selectedEmulator()) emulator->DefaultProfile = m_defaultSettings->text().trimmed();
+    });
+    connect(pick, &QPushButton::clicked, this, &frmSettings::cmdPickNoSnapFile_Click);
+    connect(m_romFolders, &QListWidget::currentRowChanged, this, &frmSettings::lstRomFolders_Click);
+    connect(add, &QPushButton::clicked, this, &frmSettings::cmdRomFolders_Add_Click);
+    connect(m_remove, &QPushButton::clicked, this, &frmSettings::cmdRomFolders_Remove_Click);
+    connect(m_spcBrowse, &QPushButton::clicked, this, &frmSettings::cmdSPCApp_BrowseForApp_Click);
+    connect(m_emuSettings, &QPushButton::clicked, this, &frmSettings::cmdEmuSettings_Click);
+    connect(m_defaultSettingsButton, &QPushButton::clicked, this, &frmSettings::cmdEmuSettings_Click);
+    connect(close, &QPushButton::clicked, this, &frmSettings::cmdClose_Click);
+    cboEmulators_Click();
+}
+
+frmSettings::~frmSettings()
+{
+    AddToEventLog(QStringLiteral("=== Unloaded frmSettings ===") + vbCrLf);
+}
+
+EmulatorDefinition* frmSettings::selectedEmulator() const
+{
+    const qint16 index = Emulators_Search(m_emulators->currentText());
+    return index < 0 ? nullptr : &Emulators[index];
+}
+
+void frmSettings::LoadTabSettings(const QString& TabName)
+{
+    const QString tab = TabName.toLower();
+    if (tab == QLatin1String("emulators")) {
+        if (m_emulators->count() == 0) {
+            const QSignalBlocker quiet(m_emulators);
+            for (const EmulatorDefinition& emulator : Emulators) m_emulators->addItem(emulator.Name);
+            m_emulators->setCurrentIndex(0);
+        }
+        if (m_defaultEmu->count() == 0) {
+            for (const EmulatorDefinition& emulator : Emulators) m_defaultEmu->addItem(emulator.Name);
+            const int index = cboDefaultEmu_SearchIndex(Settings.DefaultEmulator);
+            if (index >= 0) m_defaultEmu->setCurrentIndex(index);
+        }
+    } else if (tab == QLatin1String("general options")) {
+        m_folders[1]->setText(Settings.ExportFolder);
+        m_folders[2]->setText(Settings.UnzipFolder);
+        m_general[0]->setChecked(Settings.UseBaseFilenames != 0);
+        m_general[1]->setChecked(Settings.StateClickDeletes != 0);
+        m_general[2]->setChecked(Settings.RomBatchFileSupport != 0);
+        m_general[3]->setChecked(Settings.AutoSwitchGroup != 0);
+        if (m_defaultGroup->count() == 0) {
+            cboDefaultGroup_AddGroupList();
+            int index = cboDefaultGroup_SearchIndex(Settings.DefaultGroup);
+            if (index < 0) index = cboDefaultGroup_SearchIndex(UngroupedGroup);
+            m_defaultGroup->setCurrentIndex(index);
+        }
+    } else if (tab == QLatin1String("rom folders")) {
+        m_romCount->clear();
+        if (m_romFolders->count() == 0)
+            for (const GameFolderEntry& entry : GameFolderList) {
+                if (entry.Path.isEmpty()) break;
+                m_romFolders->addItem(entry.Path);
+            }
+        if (!m_romFolders->currentItem()) m_remove->setEnabled(false);
+    } else if (tab == QLatin1String("snapshot options")) {
+        m_folders[0]->setText(Settings.SnapshotFolder);
+        m_noSnapPic->setText(Settings.Snapshots_NoSnapPic);
+        m_snapshot[0]->setChecked(Settings.Snapshots_Show != 0);
+        m_snapshot[1]->setChecked(Settings.Snapshots_UseWizard != 0);
+        m_snapshot[2]->setChecked(Settings.Snapshots_HideIfPicExists != 0);
+        m_snapshot[3]->setChecked(Settings.Snapshots_AutoUse1st != 0);
+        m_snapshot[4]->setChecked(Settings.Snapshots_AutoRenameAll != 0);
+    } else if (tab == QLatin1String("spc options")) {
+        m_spc[0]->setChecked(Settings.SPC_UseWizard != 0);
+        m_spc[1]->setChecked(Settings.SPC_ShowMenu != 0);
+        m_spc[2]->setChecked(Settings.SPC_DisplayList != 0);
+        const bool associated = Settings.SPC_OpenWith.toUpper() == QLatin1String("%WIN");
+        m_openWith[associated ? 1 : 0]->setChecked(true);
+        optOpenWith_Click();
+        const QString app = Settings.SPC_App;
+        m_spcApp->setText(GetField(app, 1, QStringLiteral(";")));
+        m_spcParams->setText(GetField(app, 2, QStringLiteral(";")));
+        Settings.SPC_App = app; // filling the two boxes must not rewrite it
+        m_folders[3]->setText(Settings.SpcFolder);
+    }
+}
+
+int frmSettings::cboDefaultEmu_SearchIndex(const QString& Text) const
+{
+    for (int i = 0; i < m_defaultEmu->count(); ++i)
+        if (m_defaultEmu->itemText(i).compare(Text, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int frmSettings::cboDefaultGroup_SearchIndex(const QString& Text) const
+{
+    for (int i = 0; i < m_defaultGroup->count(); ++i)
+        if (m_defaultGroup->itemText(i).compare(Text, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void frmSettings::cboDefaultGroup_AddGroupList()
+{
+    AddToEventLog(QStringLiteral("Adding groups to ") + windowTitle() + QStringLiteral(".cboDefaultGroup..."));
+    m_defaultGroup->clear();
+    m_defaultGroup->addItem(UngroupedGroup);
+    for (const QString& group : GroupList) {
+        if (group.isEmpty()) break;
+        m_defaultGroup->addItem(group);
+    }
+    AddToEventLog(QStringLiteral("Done."), true);
+}
+
+void frmSettings::cboEmulators_Click()
+{
+    const EmulatorDefinition* emulator = selectedEmulator();
+    if (!emulator) return;
+    QStringList files;
+    for (int i = 1; i <= 4; ++i) files << GetField(emulator->LaunchFiles, i, QStringLiteral(";"));
+    m_launchFiles->setText(files.join(QLatin1Char(' ')));
+    m_folders[4]->setText(emulator->Folder);
+    m_folders[5]->setText(emulator->SaveFolder);
+    m_defaultSettings->setText(emulator->DefaultProfile);
+    // Only Snes9X has profiles to edit.
+    const bool snes9x = emulator->Name == QLatin1String("Snes9X");
+    m_emuSettings->setEnabled(snes9x);
+    m_defaultSettingsButton->setEnabled(snes9x);
+}
+
+void frmSettings::cboDefaultEmu_Click()
+{
+    Settings.DefaultEmulator = m_defaultEmu->currentText();
+    m_emulators->setCurrentIndex(m_emulators->findText(Settings.DefaultEmulator));
+}
+
+void frmSettings::cboDefaultGroup_Click() { Settings.DefaultGroup = m_defaultGroup->currentText(); }
+
+void frmSettings::folderEdited(int index)
+{
+    const QString text = m_folders[index]->text().trimmed();
+    switch (index) {
+    case 0: Settings.SnapshotFolder = text; break;
+    case 1: Settings.ExportFolder = text; break;
+    case 2: Settings.UnzipFolder = text; break;
+    case 3: Settings.SpcFolder = text; break;
+    case 4:
+        if (EmulatorDefinition* emulator = selectedEmulator()) emulator->Folder = text;
+        break;
+    case 5:
+        if (EmulatorDefinition* emulator = selectedEmulator()) emulator->SaveFolder = text;
+        break;
+    }
+}
+
+void frmSettings::cmdFolders_Click(int Index)
+{
+    const std::optional<QString> chosen = BrowseForFolder(
+        this, QStringLiteral("Please choose the folder where ") + m_emulators->currentText() + QStringLiteral(" resides:"));
+    if (!chosen) return;
+    m_folders[Index]->setText(folderText(*chosen));
+    folderEdited(Index);
+}
+
+void frmSettings::cmdPickNoSnapFile_Click()
+{
+    const std::optional<QString> file = prompts().openFileName(
+        QStringLiteral("Pick \"No Snapshot\" Image"), Settings.SnapshotFolder,
+        {QStringLiteral("Supported Image Types (*.bmp *.jpg *.gif)")});
+    if (!file || file->isEmpty()) return;
+    m_noSnapPic->setText(*file);
+    Settings.Snapshots_NoSnapPic = *file;
+}
+
+void frmSettings::optOpenWith_Click()
+{
+    const bool program = m_openWith[0]->isChecked();
+    m_spcBrowse->setEnabled(program);
+    m_spcApp->setEnabled(program);
+    m_spcParams->setEnabled(program);
+    Settings.SPC_OpenWith = program ? QStringLiteral("%CUSTOM") : QStringLiteral("%WIN");
+}
+
+void frmSettings::cmdSPCApp_BrowseForApp_Click()
+{
+    const std::optional<QString> file =
+        prompts().openFileName(QStringLiteral("Pick SPC Player"), QString(), {QStringLiteral("All Files (*)")});
+    if (file && !file->isEmpty()) m_spcApp->setText(*file);
+}
+
+void frmSettings::cmdEmuSettings_Click()
+{
+    const EmulatorDefinition* emulator = selectedEmulator();
+    if (!emulator || emulator->Name != QLatin1String("Snes9X")) return;
+    if (!Snes9XProfiler) {
+        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
+        Snes9XProfiler->setReg_AppName(AppTitle);
+        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
+    }
+    Snes9XProfiler->setAction(emulator->DefaultProfile.isEmpty() ? NEW_PROFILE : EDIT_PROFILE);
+    Snes9XProfiler->setProfileName(emulator->DefaultProfile);
+    frmSnes9X* editor = Snes9X_Profiler::editorWindow();
+    editor->regAppName = AppTitle;
+    editor->regSection = QStringLiteral("Profiles");
+    if (!emulator->DefaultProfile.isEmpty()) editor->loadProfile(emulator->DefaultProfile);
+    bool modal = true;
+    Snes9XProfiler->ShowSnes9X(&modal);
+}
+
+void frmSettings::lstRomFolders_Click()
+{
+    QListWidgetItem* item = m_romFolders->currentItem();
+    if (!item) return;
+    m_remove->setEnabled(true);
+    const qint16 index = GameFolders_Search(item->text());
+    m_romCount->setText(QStringLiteral("Game Count: ") + QString::number(index >= 0 ? GameFolderList[index].RomCount : 0));
+}
+
+void frmSettings::refreshMainList()
+{
+    if (!m_main) return;
+    m_main->lstGameList_AddGameList(m_main->cboGroupList()->currentText());
+    if (m_main->lstGameList()->count() > 0) {
+        m_main->lstGameList()->setCurrentRow(0);
+        m_main->lstGameList_Click();
+    }
+}
+
+void frmSettings::cmdRomFolders_Add_Click()
+{
+    const std::optional<QString> chosen =
+        BrowseForFolder(this, QStringLiteral("Please choose a folder containing SNES games:"));
+    if (!chosen) return;
+    const QString folder = AddBackslash(*chosen);
+    if (!GameFolders_Add(folder)) return;
+    WaitCursor hourglass;
+    if (GameFolders_Search(folder) < 0) {
+        ShowError(0, QStringLiteral("An unexpected error accured!"), QStringLiteral("cmdRomFolders_Add_Click"));
+        return;
+    }
+    GameList_ImportFileList(folder);
+    GameList_Import(QStringLiteral("reg"), QString());
+    GameList_TagDuplicates();
+    m_romFolders->addItem(folder);
+    refreshMainList();
+}
+
+void frmSettings::cmdRomFolders_Remove_Click()
+{
+    QListWidgetItem* item = m_romFolders->currentItem();
+    if (!item) return;
+    WaitCursor hourglass;
+    GameFolders_Remove(item->text());
+    GameList_Refresh();
+    refreshMainList();
+    delete item;
+    if (!m_romFolders->currentItem()) m_remove->setEnabled(false);
+}
+
+void frmSettings::cmdClose_Click()
+{
+    Settings_Export(QStringLiteral("reg"), QString());
+    GameFolders_Export(QStringLiteral("reg"), QString());
+    close();
+}
+
+void frmSettings::done(int result)
+{
+    Settings_Export(QStringLiteral("reg"), QString());
+    QDialog::done(result);
+}

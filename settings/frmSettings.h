@@ -1,0 +1,90 @@
+#pragma once
+// The settings window: emulators, general options, game folders, snapshot and SPC options.
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class frmMain;
+
+class frmSettings final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSettings(frmMain* owner);
+    ~frmSettings() override;
+
+    void LoadTabSettings(const QString& TabName);
+    int cboDefaultEmu_SearchIndex(const QString& Text) const;
+    int cboDefaultGroup_SearchIndex(const QString& Text) const;
+    void cboDefaultGroup_AddGroupList();
+
+    void cboEmulators_Click();
+    void cboDefaultEmu_Click();
+    void cboDefaultGroup_Click();
+    void cmdFolders_Click(int Index);
+    void cmdPickNoSnapFile_Click();
+    void optOpenWith_Click();
+    void lstRomFolders_Click();
+    void cmdRomFolders_Add_Click();
+    void cmdRomFolders_Remove_Click();
+    void cmdSPCApp_BrowseForApp_Click();
+    void cmdEmuSettings_Click();
+    void cmdClose_Click();
+
+    QTabWidget* sstabSettings() const { return m_tabs; }
+    QLineEdit* txtFolders(int index) const { return m_folders.at(index); }
+    QCheckBox* chkGeneralSetting(int index) const { return m_general.at(index); }
+    QCheckBox* chkSnapshotSetting(int index) const { return m_snapshot.at(index); }
+    QCheckBox* chkSpcSetting(int index) const { return m_spc.at(index); }
+    QComboBox* cboEmulators() const { return m_emulators; }
+    QComboBox* cboDefaultEmu() const { return m_defaultEmu; }
+    QComboBox* cboDefaultGroup() const { return m_defaultGroup; }
+    QLabel* lblLaunchFiles() const { return m_launchFiles; }
+    QLabel* lblRomCount() const { return m_romCount; }
+    QListWidget* lstRomFolders() const { return m_romFolders; }
+    QPushButton* cmdRomFolders_Remove() const { return m_remove; }
+    QPushButton* cmdEmuSettings() const { return m_emuSettings; }
+    QRadioButton* optOpenWith(int index) const { return m_openWith.at(index); }
+    QLineEdit* txtSPCApp() const { return m_spcApp; }
+    QLineEdit* txtSPCApp_Params() const { return m_spcParams; }
+    QLineEdit* txtNoSnapPic() const { return m_noSnapPic; }
+    QLineEdit* txtDefaultSettings() const { return m_defaultSettings; }
+
+    // However the window closes (close box, Escape, Close), the settings are saved.
+    void done(int result) override;
+
+private:
+    void folderEdited(int index);
+    void refreshMainList();
+    struct EmulatorDefinition* selectedEmulator() const;
+
+    frmMain* m_main;
+    QTabWidget* m_tabs = nullptr;
+    std::array<QLineEdit*, 6> m_folders{};
+    std::array<QCheckBox*, 4> m_general{};
+    std::array<QCheckBox*, 5> m_snapshot{};
+    std::array<QCheckBox*, 3> m_spc{};
+    std::array<QRadioButton*, 2> m_openWith{};
+    QComboBox* m_emulators = nullptr;
+    QComboBox* m_defaultEmu = nullptr;
+    QComboBox* m_defaultGroup = nullptr;
+    QLabel* m_launchFiles = nullptr;
+    QLabel* m_romCount = nullptr;
+    QListWidget* m_romFolders = nullptr;
+    QPushButton* m_remove = nullptr;
+    QPushButton* m_defaultSettingsButton = nullptr;
+    QPushButton* m_emuSettings = nullptr;
+    QPushButton* m_spcBrowse = nullptr;
+    QLineEdit* m_spcApp = nullptr;
+    QLineEdit* m_spcParams = nullptr;
+    QLineEdit* m_noSnapPic = nullptr;
+    QLineEdit* m_defaultSettings = nullptr;
+};
