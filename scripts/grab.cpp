@@ -4,7 +4,13 @@
 //   cartobox_grab picture OUT.bmp "Caption"
 //   cartobox_grab editor OUT.png
 //   cartobox_grab wizard OUT.png SHOTS_FOLDER
+//   cartobox_grab export OUT.png
+//   cartobox_grab settings OUT.png PAGE
 #include "Snes9X_Profiler.h"
+#include "export/frmExportGameList.h"
+#include "settings/frmSettings.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
 #include "snapshots/frmSnapshotWizard.h"
 #include "frmSnes9X.h"
 
@@ -43,6 +49,21 @@ int main(int argc, char** argv)
         wizard.window()->resize(560, 260);
         wizard.window()->show();
         return wizard.window()->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 3 && qstrcmp(argv[1], "export") == 0) {
+        frmExportGameList window;
+        window.resize(640, 380);
+        window.show();
+        return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 4 && qstrcmp(argv[1], "settings") == 0) {
+        Emulators_Define();
+        Settings_Import(QStringLiteral("reg"), QString());
+        frmSettings window(nullptr);
+        window.sstabSettings()->setCurrentIndex(QString::fromLocal8Bit(argv[3]).toInt());
+        window.resize(600, 420);
+        window.show();
+        return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc >= 3 && qstrcmp(argv[1], "editor") == 0) {
         Snes9X_Profiler profiler;

@@ -63,4 +63,8 @@ QT_QPA_PLATFORM=offscreen "$grab" editor "$top/docs/screenshots/profile-editor.p
 mkdir -p "$work/shots"
 QT_QPA_PLATFORM=offscreen "$grab" wizard "$top/docs/screenshots/snapshot-wizard.png" "$work/shots"
 echo "wrote docs/screenshots/snapshot-wizard.png"
+QT_QPA_PLATFORM=offscreen "$grab" export "$top/docs/screenshots/export.png"
+QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-emulators.png" 0
+QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-snapshots.png" 3
+echo "wrote docs/screenshots/export.png, settings-emulators.png and settings-snapshots.png"
 echo "wrote docs/screenshots/profile-editor.png"
