@@ -13,11 +13,20 @@
 
 std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
 
+Snes9X_Profiler& Snes9XProfiler_Instance()
+{
+    if (!Snes9XProfiler) {
+        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
+        Snes9XProfiler->setReg_AppName(AppTitle);
+        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
+    }
+    return *Snes9XProfiler;
+}
+
 frmMain* Main(const QString& commandLine)
 {
-    Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
-    Snes9XProfiler->setReg_AppName(AppTitle);
-    Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
+    Snes9XProfiler.reset();
+    Snes9XProfiler_Instance();
 
     ImageTypes_Fill();
 

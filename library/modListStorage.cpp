@@ -85,15 +85,7 @@ QString GameList_StoreKey(const QString& Filename) { return Filename.toLower(); 
 
 void GameList_Import(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Importing GameList from file: ") + FileName + QStringLiteral("..."));
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Importing GameList from file: ") + FileName + QStringLiteral("..."))) return;
     AddToEventLog(QStringLiteral("Importing GameList from: Registry..."));
     const int count = GameList_Search(QStringLiteral("filename"), QString());
     if (s_progress && count > 0) s_progress->setMaximum(count - 1);
@@ -125,17 +117,13 @@ void GameList_Import(const QString& Target, const QString& FileName)
 
 void GameList_Export(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
+    if (StoreTargetOf(Target) == StoreTarget::File) {
         AddToEventLog(QStringLiteral("Exporting GameList to file: ") + FileName + QStringLiteral("..."));
         writeReport(FileName);
         AddToEventLog(QStringLiteral("Done."), true);
         return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
     }
+    if (!IsStoreTarget(Target, QString())) return;
     AddToEventLog(QStringLiteral("Exporting GameList to: Registry..."));
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
@@ -148,15 +136,7 @@ void GameList_Export(const QString& Target, const QString& FileName)
 
 void GroupList_Import(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Importing GroupList from file: ") + FileName);
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Importing GroupList from file: ") + FileName)) return;
     AddToEventLog(QStringLiteral("Importing GroupList from: Registry..."));
     for (int i = 0; i < GroupListSize; ++i) {
         const QString name = GetSetting(AppTitle, kGroupSection, twoDigits(i), QString());
@@ -168,15 +148,7 @@ void GroupList_Import(const QString& Target, const QString& FileName)
 
 void GroupList_Export(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Exporting GroupList to file: ") + FileName, true);
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Exporting GroupList to file: ") + FileName, true)) return;
     AddToEventLog(QStringLiteral("Exporting GroupList to: Registry..."));
     DeleteSection(AppTitle, kGroupSection);
     for (int i = 0; i < GroupListSize && !GroupList[i].isEmpty(); ++i)

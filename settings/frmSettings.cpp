@@ -420,19 +420,15 @@ void frmSettings::cmdEmuSettings_Click()
 {
     const EmulatorDefinition* emulator = selectedEmulator();
     if (!emulator || emulator->Name != QLatin1String("Snes9X")) return;
-    if (!Snes9XProfiler) {
-        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
-        Snes9XProfiler->setReg_AppName(AppTitle);
-        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
-    }
-    Snes9XProfiler->setAction(emulator->DefaultProfile.isEmpty() ? NEW_PROFILE : EDIT_PROFILE);
-    Snes9XProfiler->setProfileName(emulator->DefaultProfile);
+    Snes9X_Profiler& profiler = Snes9XProfiler_Instance();
+    profiler.setAction(emulator->DefaultProfile.isEmpty() ? NEW_PROFILE : EDIT_PROFILE);
+    profiler.setProfileName(emulator->DefaultProfile);
     frmSnes9X* editor = Snes9X_Profiler::editorWindow();
     editor->regAppName = AppTitle;
     editor->regSection = QStringLiteral("Profiles");
     if (!emulator->DefaultProfile.isEmpty()) editor->loadProfile(emulator->DefaultProfile);
     bool modal = true;
-    Snes9XProfiler->ShowSnes9X(&modal);
+    profiler.ShowSnes9X(&modal);
 }
 
 void frmSettings::lstRomFolders_Click()

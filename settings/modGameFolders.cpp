@@ -62,15 +62,7 @@ bool GameFolders_Remove(const QString& Path)
 
 void GameFolders_Export(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Exporting Game Folder List to file: ") + FileName, true);
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Exporting Game Folder List to file: ") + FileName, true)) return;
     AddToEventLog(QStringLiteral("Exporting Game Folder list to: Registry..."));
     DeleteSection(AppTitle, kSection);
     for (int i = 0; i < GameFolderListSize && !GameFolderList[i].Path.isEmpty(); ++i)
@@ -81,15 +73,7 @@ void GameFolders_Export(const QString& Target, const QString& FileName)
 
 void GameFolders_Import(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Importing Game Folders from file: ") + FileName);
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Importing Game Folders from file: ") + FileName)) return;
     AddToEventLog(QStringLiteral("Importing Game Folders from: Registry..."));
     for (int i = 0; i < GameFolderListSize; ++i) {
         const QString path = GetSetting(AppTitle, kSection, twoDigits(i), QString());

@@ -88,19 +88,21 @@ StoreTarget StoreTargetOf(const QString& Target)
     return StoreTarget::None;
 }
 
+bool IsStoreTarget(const QString& Target, const QString& FileMessage, bool SameLine)
+{
+    switch (StoreTargetOf(Target)) {
+    case StoreTarget::Registry: return true;
+    case StoreTarget::File: AddToEventLog(FileMessage, SameLine); return false;
+    case StoreTarget::None: return false;
+    }
+    return false;
+}
+
 void Settings_Clear() { Settings = SettingsValues(); }
 
 void Settings_Import(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Importing Settings from file: ") + FileName);
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Importing Settings from file: ") + FileName)) return;
     AddToEventLog(QStringLiteral("Importing Settings from: Registry..."));
     s_defaulted.clear();
     const QString home = DefaultFolder();
@@ -158,15 +160,7 @@ void Settings_Import(const QString& Target, const QString& FileName)
 
 void Settings_Export(const QString& Target, const QString& FileName)
 {
-    switch (StoreTargetOf(Target)) {
-    case StoreTarget::File:
-        AddToEventLog(QStringLiteral("Exporting Settings to file: ") + FileName);
-        return;
-    case StoreTarget::None:
-        return;
-    case StoreTarget::Registry:
-        break;
-    }
+    if (!IsStoreTarget(Target, QStringLiteral("Exporting Settings to file: ") + FileName)) return;
     AddToEventLog(QStringLiteral("Exporting Settings to: Registry..."));
 
     writeText(kFolders, QStringLiteral("Snapshot Folder"), Settings.SnapshotFolder);

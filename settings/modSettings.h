@@ -53,3 +53,6 @@ QString DefaultFolder();
 enum class StoreTarget { Registry, File, None };
 // How a load or save routine reads its target word.
 StoreTarget StoreTargetOf(const QString& Target);
+// True for the settings store. A file target only logs FileMessage (on the current line when
+// SameLine) and gives false; any other word gives false and logs nothing.
+bool IsStoreTarget(const QString& Target, const QString& FileMessage, bool SameLine = false);

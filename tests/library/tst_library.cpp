@@ -136,18 +136,6 @@ private slots:
 
 namespace {
 
-// A SNES image whose header at 0x7FC0 holds the title.
-QByteArray romImage(const QByteArray& title)
-{
-    QByteArray image(0x10000, '\0');
-    image.replace(0x7FC0, 21, title.leftJustified(21, ' ', true));
-    image[0x7FDC] = char(0x34);
-    image[0x7FDD] = char(0x12);
-    image[0x7FDE] = char(0xCB);
-    image[0x7FDF] = char(0xED);
-    return image;
-}
-
 void addGame(int i, const QString& title, const QString& filename, const QString& folder,
              const QString& group = "Ungrouped")
 {
@@ -302,7 +290,7 @@ private slots:
         QFETCH(QStringList, fields);
         GroupList[0] = "Racing";
         const QString folder = m_dir.path() + "/Roms/";
-        writeFile(folder + "Mario.SMC", romImage("SUPER MARIO WORLD"));
+        writeFile(folder + "Mario.SMC", makeRomImage("SUPER MARIO WORLD"));
         addGame(0, "mario.smc", "Mario.SMC", folder);
         if (!stored.isEmpty())
             SaveSetting(AppTitle, "Game List\\" + folder.toLower(), "mario.smc", stored);
@@ -463,10 +451,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString a = dir.path() + "/a/", b = dir.path() + QString::fromUtf8("/b \xc3\xa9;x/");
-        writeFile(a + "mario.smc", romImage("SUPER MARIO WORLD"));
-        writeFile(a + "tetris.sfc", romImage("TETRIS"));
-        writeFile(b + "mario.smc", romImage("SUPER MARIO WORLD"));
-        writeFile(b + QString::fromUtf8("\xc3\xa9t\xc3\xa9;1.smc"), romImage(""));
+        writeFile(a + "mario.smc", makeRomImage("SUPER MARIO WORLD"));
+        writeFile(a + "tetris.sfc", makeRomImage("TETRIS"));
+        writeFile(b + "mario.smc", makeRomImage("SUPER MARIO WORLD"));
+        writeFile(b + QString::fromUtf8("\xc3\xa9t\xc3\xa9;1.smc"), makeRomImage(""));
         for (int i = 0; i < 3000; ++i) writeFile(b + QString("note%1.txt").arg(i), "x");
         GameFolderList[0].Path = a;
         GameFolderList[1].Path = b;

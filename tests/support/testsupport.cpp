@@ -110,6 +110,17 @@ QString writeFile(const QString& path, const QByteArray& content)
     return path;
 }
 
+QByteArray makeRomImage(const QByteArray& title)
+{
+    QByteArray image(0x10000, '\0');
+    image.replace(0x7FC0, 21, title.leftJustified(21, ' ', true));
+    image[0x7FDC] = char(0x34);
+    image[0x7FDD] = char(0x12);
+    image[0x7FDE] = char(0xCB);
+    image[0x7FDF] = char(0xED);
+    return image;
+}
+
 QString makeZip(const QString& path, const QList<ZipEntry>& entries)
 {
     QDir().mkpath(QFileInfo(path).path());

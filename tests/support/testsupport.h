@@ -85,6 +85,10 @@ QString settingsFile();
 // Writes a file (creating its folders), returns its path.
 QString writeFile(const QString& path, const QByteArray& content);
 
+// A 64 KiB LoROM image whose header at 0x7FC0 holds the title (and nothing else but a valid
+// complement and checksum pair).
+QByteArray makeRomImage(const QByteArray& title);
+
 struct ZipEntry {
     QString name;
     QByteArray data;

@@ -269,34 +269,26 @@ void frmMain::mnuProfile_Edit_Click()
                                 ? Emulators[Emulators_Search(QStringLiteral("Snes9X"))].DefaultProfile
                                 : game->Profile;
     if (profile.isEmpty()) return;
-    if (!Snes9XProfiler) {
-        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
-        Snes9XProfiler->setReg_AppName(AppTitle);
-        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
-    }
-    Snes9XProfiler->setAction(EDIT_PROFILE);
-    Snes9XProfiler->setProfileName(profile);
+    Snes9X_Profiler& profiler = Snes9XProfiler_Instance();
+    profiler.setAction(EDIT_PROFILE);
+    profiler.setProfileName(profile);
     Snes9X_Profiler::editorWindow()->regAppName = AppTitle;
     Snes9X_Profiler::editorWindow()->regSection = QStringLiteral("Profiles");
     Snes9X_Profiler::editorWindow()->loadProfile(profile);
     bool modal = true;
-    Snes9XProfiler->ShowSnes9X(&modal);
+    profiler.ShowSnes9X(&modal);
 }
 
 void frmMain::mnuProfile_New_Click()
 {
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
-    if (!Snes9XProfiler) {
-        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
-        Snes9XProfiler->setReg_AppName(AppTitle);
-        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
-    }
-    Snes9XProfiler->setAction(NEW_PROFILE);
-    Snes9XProfiler->setProfileName(QString());
+    Snes9X_Profiler& profiler = Snes9XProfiler_Instance();
+    profiler.setAction(NEW_PROFILE);
+    profiler.setProfileName(QString());
     bool modal = true;
-    Snes9XProfiler->ShowSnes9X(&modal);
-    const QString name = Snes9XProfiler->ProfileName().trimmed();
+    profiler.ShowSnes9X(&modal);
+    const QString name = profiler.ProfileName().trimmed();
     if (!name.isEmpty()) game->Profile = name;
 }
 

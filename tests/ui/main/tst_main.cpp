@@ -184,17 +184,6 @@ private slots:
 };
 
 namespace {
-QByteArray romImage(const QByteArray& title)
-{
-    QByteArray image(0x10000, '\0');
-    image.replace(0x7FC0, 21, title.leftJustified(21, ' ', true));
-    image[0x7FDC] = char(0x34);
-    image[0x7FDD] = char(0x12);
-    image[0x7FDE] = char(0xCB);
-    image[0x7FDF] = char(0xED);
-    return image;
-}
-
 QString picture(const QString& path, const QColor& color, const char* format)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -232,12 +221,12 @@ class MainWindowTest : public QObject {
     // The store as a user left it: two folders, groups, stored values, a default group.
     void prepareStore()
     {
-        writeFile(roms() + "mario.smc", romImage("SUPER MARIO WORLD"));
-        writeFile(roms() + "Zelda.SFC", romImage("ZELDA3"));
-        writeFile(roms() + "kart.smc", romImage("SUPER MARIO KART"));
-        writeFile(roms() + "hidden.smc", romImage("HIDDEN"));
+        writeFile(roms() + "mario.smc", makeRomImage("SUPER MARIO WORLD"));
+        writeFile(roms() + "Zelda.SFC", makeRomImage("ZELDA3"));
+        writeFile(roms() + "kart.smc", makeRomImage("SUPER MARIO KART"));
+        writeFile(roms() + "hidden.smc", makeRomImage("HIDDEN"));
         writeFile(roms() + "pack.zip", "PK");
-        writeFile(m_dir.path() + "/More/mario.smc", romImage("SUPER MARIO WORLD"));
+        writeFile(m_dir.path() + "/More/mario.smc", makeRomImage("SUPER MARIO WORLD"));
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.setValue("Folders/Snapshot Folder", snaps());
         file.setValue("Settings/DefaultGroup", "racing");
@@ -463,10 +452,10 @@ class RomMenuTest : public QObject {
         QFile::remove(settingsFile());
         SettingsStore_Reset();
         const QString roms = m_dir.path() + "/";
-        writeFile(roms + "a.smc", romImage("ALPHA"));
-        writeFile(roms + "b.smc", romImage("BRAVO"));
-        writeFile(roms + "c.smc", romImage("CHARLIE"));
-        writeFile(roms + "d.smc", romImage("DELTA"));
+        writeFile(roms + "a.smc", makeRomImage("ALPHA"));
+        writeFile(roms + "b.smc", makeRomImage("BRAVO"));
+        writeFile(roms + "c.smc", makeRomImage("CHARLIE"));
+        writeFile(roms + "d.smc", makeRomImage("DELTA"));
         writeFile(roms + "e.zip", "PK");
         SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms);
         SaveSetting(AppTitle, "Group List", "00", "Racing");
