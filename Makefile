@@ -3,7 +3,7 @@ JOBS ?= 2
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: deps run build test bench clean fuzz
+.PHONY: deps run build test bench clean fuzz package
 
 deps:
 	./scripts/install-deps.sh
@@ -34,3 +34,7 @@ fuzz: deps
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_romheader
 	mkdir -p build-fuzz/corpus && cp tests/rominfo/fixtures/roms/*.s?c build-fuzz/corpus/
 	./build-fuzz/tests/fuzz_romheader -max_total_time=$(FUZZ_SECONDS) -max_len=70000 build-fuzz/corpus
+
+# A Debian package of the release build, in build/.
+package: build
+	cd $(BUILD) && cpack -G DEB
