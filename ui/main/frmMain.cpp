@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -321,6 +322,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             lstGameList_DblClick();
             return true;
         }
+    }
+    if ((watched == m_lstGameList || watched == m_lstGameList->viewport()) &&
+        event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // The menu key opens the game menu beside the selected game.
+        if (QListWidgetItem* item = m_lstGameList->currentItem())
+            emit romMenuRequested(
+                m_lstGameList->viewport()->mapToGlobal(m_lstGameList->visualItemRect(item).center()));
+        return true;
     }
     if (watched == m_lstGameList->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -398,6 +399,10 @@ private slots:
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
         QCOMPARE(requests, 1);
         QVERIFY(shown);
+        QTimer::singleShot(50, [&] { window->mnuRomMenu()->close(); });
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+        QApplication::sendEvent(window->lstGameList(), &key);
+        QCOMPARE(requests, 2);
     }
 
     // Enter and a double click both start the selected game (here: no emulator is set up).
