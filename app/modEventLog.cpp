@@ -8,7 +8,6 @@ EventLogSink* s_sink = nullptr;
 }
 
 void setEventLogSink(EventLogSink* sink) { s_sink = sink; }
-EventLogSink* eventLogSink() { return s_sink; }
 
 void AddToEventLog(const QString& Text, bool SameLine)
 {

@@ -12,7 +12,6 @@ public:
 };
 
 void setEventLogSink(EventLogSink* sink);
-EventLogSink* eventLogSink();
 
 // Does nothing unless DebugMode is on.
 void AddToEventLog(const QString& Text, bool SameLine = false);

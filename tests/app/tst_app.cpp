@@ -144,8 +144,7 @@ private slots:
     {
         resetProcessState();
         m_log.text.clear();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         setEventLogSink(&m_log);
     }
     void cleanup()

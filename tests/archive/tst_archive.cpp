@@ -43,8 +43,7 @@ class UnzipTest : public QObject {
 private slots:
     void init()
     {
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         QDir(target()).removeRecursively();
         QDir().mkpath(target());
     }
@@ -229,8 +228,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         QDir(unzipFolder()).removeRecursively();
         QDir().mkpath(unzipFolder());
         Settings.UnzipFolder = m_dir.path() + "/unzip";

@@ -197,11 +197,8 @@ class ExportWindowTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        SettingsStore_Reset();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        startFresh();
+        m_prompts.attach();
         GameList[0] = {"Mario", "mario.smc", "", "", m_dir.path() + "/", "Ungrouped", "Default", "Default"};
         writeFile(m_dir.path() + "/mario.smc", "ROM");
         GroupList[0] = "RPG";

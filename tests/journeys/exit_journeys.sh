@@ -5,26 +5,9 @@
 #   exit_journeys.sh PATH_TO_CARTOBOX
 set -u
 program=$1
-work=$(mktemp -d)
-xvfb_pid=""; app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/xvfb.sh"
 
-# A free display, reported by Xvfb itself.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work"
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME"
+start_xvfb
 ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 
 wait_window() { # title pattern -> window id

@@ -42,8 +42,7 @@ class ServicesTest : public QObject {
 private slots:
     void init()
     {
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
     }
 
     void shortPathName_data()
@@ -233,10 +232,8 @@ private slots:
     void init()
     {
         resetProcessState();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        m_prompts.attach();
+        m_log.attach();
         for (const QString& folder : {emu(), saves(), roms(), unzip(), snaps()}) {
             QDir(folder).removeRecursively();
             QDir().mkpath(folder);

@@ -44,8 +44,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        m_log.attach();
         DebugMode = true;
     }
 
@@ -159,8 +158,7 @@ class GroupsTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
+        startFresh();
         m_log.text.clear();
         m_prompts.reset();
         setEventLogSink(&m_log);
@@ -256,10 +254,8 @@ class StorageTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        startFresh();
+        m_log.attach();
         DebugMode = true;
     }
 
@@ -391,10 +387,8 @@ class ScanTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        startFresh();
+        m_log.attach();
         DebugMode = true;
     }
 

@@ -44,8 +44,7 @@ class StoreTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
+        startFresh();
     }
 
     void keyNamesRoundTrip_data()
@@ -154,10 +153,8 @@ class SettingsTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        startFresh();
+        m_log.attach();
         Emulators_Define();
     }
 
@@ -430,10 +427,8 @@ class GameFoldersTest : public QObject {
 private slots:
     void init()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        startFresh();
+        m_log.attach();
         DebugMode = true;
     }
 
@@ -504,19 +499,15 @@ class SettingsWindowTest : public QObject {
 
     frmMain* start()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        SettingsStore_Reset();
+        startFresh();
         m_main = Main("");
         return m_main.data();
     }
 private slots:
     void init()
     {
-        m_prompts.reset();
-        setPrompts(&m_prompts);
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        m_prompts.attach();
+        m_log.attach();
     }
     void cleanup()
     {

@@ -62,8 +62,7 @@ private slots:
     {
         resetProcessState();
         ImageTypes_Fill();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         QDir(snaps()).removeRecursively();
         QDir().mkpath(snaps());
         Settings.SnapshotFolder = m_dir.path() + "/snaps";
@@ -127,8 +126,7 @@ private slots:
     void init()
     {
         resetProcessState();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         for (const QString& folder : {shots(), snaps()}) {
             QDir(folder).removeRecursively();
             QDir().mkpath(folder);
@@ -256,8 +254,7 @@ private slots:
     {
         resetProcessState();
         Emulators_Define();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         for (int e = 0; e < 3; ++e) {
             QDir(saves(e)).removeRecursively();
             QDir().mkpath(saves(e));
@@ -408,8 +405,7 @@ private slots:
     void changeOpenRemove()
     {
         resetProcessState();
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         const QString roms = m_dir.path() + "/roms/", snaps = m_dir.path() + "/snaps";
         writeFile(roms + "ff3.smc", "ROM");
         QDir().mkpath(snaps);

@@ -96,6 +96,13 @@ void resetProcessState()
     SettingsStore_Reset();
 }
 
+void startFresh()
+{
+    resetProcessState();
+    QFile::remove(settingsFile());
+    SettingsStore_Reset();
+}
+
 QString settingsFile()
 {
     return testEnvironment().configHome() + QStringLiteral("/Cartobox/Cartobox.ini");

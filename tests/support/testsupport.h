@@ -34,6 +34,12 @@ public:
         textAnswers.clear();
         unanswered = 0;
     }
+    // Empties the script and makes these the answers to every question.
+    void attach()
+    {
+        reset();
+        setPrompts(this);
+    }
     QStringList messages() const;
 
     MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
@@ -60,8 +66,12 @@ public:
         if (!SameLine) text += vbCrLf;
         text += Text;
     }
-    // The log split at its line breaks.
-    QStringList lines() const { return text.split(vbCrLf); }
+    // Empties the log and makes it the one AddToEventLog writes to.
+    void attach()
+    {
+        text.clear();
+        setEventLogSink(this);
+    }
 };
 
 // Points HOME, the XDG folders and TMPDIR at a fresh temporary folder for the whole program.
@@ -80,6 +90,8 @@ private:
 TestEnvironment& testEnvironment();
 // Empties every process-wide table and value, as at a fresh start.
 void resetProcessState();
+// The same, with no settings file either.
+void startFresh();
 // The settings file of the program.
 QString settingsFile();
 // Writes a file (creating its folders), returns its path.

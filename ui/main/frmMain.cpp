@@ -66,6 +66,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     connect(m_lstGameList, &QListWidget::currentRowChanged, this, &frmMain::lstGameList_Click);
     connect(m_lstGameList, &QListWidget::itemDoubleClicked, this, &frmMain::lstGameList_DblClick);
     buildMenus();
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_closeReason = 2; });
 }
 
 void frmMain::buildMenus()

@@ -61,9 +61,6 @@ public:
     QList<QAction*> profileEntries() const { return m_profileEntries; }
     QList<QAction*> groupEntries() const { return m_groupEntries; }
 
-    // Why the next close request comes: 0 the user, 1 the program ("E&xit"), 2 the session ends.
-    void setCloseReason(int reason) { m_closeReason = reason; }
-
     qint16 CurrentRomIndex = -1;
     QString LastGroup;
 
@@ -98,6 +95,7 @@ private:
     void finishClose();
 
     QString m_commandLine;
+    // Why the next close request comes: 0 the user, 1 the program ("E&xit"), 2 the session ends.
     int m_closeReason = 0;
     bool m_loaded = false;
     bool m_closing = false;

@@ -51,8 +51,7 @@ class StartupTest : public QObject {
 private slots:
     void init()
     {
-        m_prompts.reset();
-        setPrompts(&m_prompts);
+        m_prompts.attach();
         setEventLogSink(&m_windowLog);
         QFile::remove(settingsFile());
     }
@@ -253,10 +252,8 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        m_prompts.reset();
-        setPrompts(&m_prompts);
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        m_prompts.attach();
+        m_log.attach();
         QFile::remove(settingsFile());
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());
@@ -453,9 +450,7 @@ class RomMenuTest : public QObject {
     // Four games: two ungrouped, two in "Racing".
     frmMain* start()
     {
-        resetProcessState();
-        QFile::remove(settingsFile());
-        SettingsStore_Reset();
+        startFresh();
         const QString roms = m_dir.path() + "/";
         writeFile(roms + "a.smc", makeRomImage("ALPHA"));
         writeFile(roms + "b.smc", makeRomImage("BRAVO"));
@@ -481,10 +476,8 @@ class RomMenuTest : public QObject {
 private slots:
     void init()
     {
-        m_prompts.reset();
-        setPrompts(&m_prompts);
-        m_log.text.clear();
-        setEventLogSink(&m_log);
+        m_prompts.attach();
+        m_log.attach();
     }
     void cleanup()
     {
