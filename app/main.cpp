@@ -3,8 +3,12 @@
 #include "app/modDeclarations.h"
 #include "app/qtprompts.h"
 #include "app/startup.h"
+#include "app/termination.h"
+#include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +23,15 @@ int main(int argc, char* argv[])
     EventLogWindowSink eventLog;
     setEventLogSink(&eventLog);
 
-    Main(CommandLineText(QApplication::arguments()));
+    // A signal during start-up waits for the main window: saving half-loaded lists would lose games.
+    QPointer<frmMain> window;
+    bool pending = false;
+    TerminationSignals terminationSignals([&] {
+        if (window) window->endSession();
+        else pending = true;
+    });
+    window = Main(CommandLineText(QApplication::arguments()));
+    if (pending) QTimer::singleShot(0, window, &frmMain::endSession);
     const int result = QApplication::exec();
     Snes9XProfiler.reset();
     return result;

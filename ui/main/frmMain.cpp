@@ -420,6 +420,14 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
 }
 
+void frmMain::endSession()
+{
+    if (m_closing) return;
+    Form_Resize();
+    SaveEverything();
+    finishClose();
+}
+
 // The unload handler: every window goes and the process ends.
 void frmMain::finishClose()
 {

@@ -20,6 +20,8 @@ public:
     void Form_Resize();
     // Shows the window in the saved state (a minimized one starts normal).
     void showAsSaved();
+    // Saves everything and ends without a question, as when the process is told to end.
+    void endSession();
 
     // Index of the first entry equal to Caption ignoring case, -1 when none.
     int lstGameList_SearchIndex(const QString& Caption) const;
