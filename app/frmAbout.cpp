@@ -15,6 +15,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + AppTitle);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     auto* title = new QLabel(QStringLiteral("<h2>") + AppTitle + QStringLiteral("</h2>"), this);
     auto* version = new QLabel(QStringLiteral("Version ") + QStringLiteral(CARTOBOX_VERSION), this);
     version->setObjectName(QStringLiteral("lblVersion"));
@@ -39,8 +41,13 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     buttons->addStretch();
     buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(version);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(icon);
+    auto* names = new QVBoxLayout;
+    names->addWidget(title);
+    names->addWidget(version);
+    heading->addLayout(names, 1);
+    layout->addLayout(heading);
     layout->addWidget(credits);
     layout->addLayout(buttons);
     resize(420, 240);

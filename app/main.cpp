@@ -7,6 +7,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QTimer>
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(QStringLiteral(CARTOBOX_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/cartobox.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("org.cartobox.Cartobox"));
     // Closing the main window ends the process, not closing the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 

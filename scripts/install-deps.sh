@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages Cartobox needs to build, run and test; only the missing ones.
 set -eu
-packages="cmake g++ make pkg-config qt6-base-dev libzip-dev zip unzip xvfb xauth xdotool libbenchmark-dev hyperfine"
+packages="cmake g++ make pkg-config qt6-base-dev libqt6svg6 libzip-dev zip unzip xvfb xauth xdotool libbenchmark-dev hyperfine"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -39,11 +39,11 @@ sleep 1
 DISPLAY=$display "$build/cartobox" &
 app=$!
 for _ in $(seq 50); do
-    DISPLAY=$display xdotool search --name '^Cartobox$' >/dev/null 2>&1 && break
+    DISPLAY=$display xdotool search --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
     sleep 0.2
 done
 sleep 1
-window=$(DISPLAY=$display xdotool search --name '^Cartobox$' | head -1)
+window=$(DISPLAY=$display xdotool search --name '^Cartobox [0-9]' | head -1)
 DISPLAY=$display xdotool windowfocus --sync "$window"
 # Select the game that has a snapshot.
 DISPLAY=$display xdotool key --window "$window" Down

@@ -65,7 +65,7 @@ choose_exit() {
 # 1. First start, Exit from the Options menu.
 "$program" >/dev/null 2>&1 &
 app_pid=$!
-main=$(wait_window '^Cartobox$') || fail "no main window"
+main=$(wait_window '^Cartobox [0-9]') || fail "no main window"
 sleep 1
 choose_exit "$main" || fail "the Exit item could not be chosen"
 wait_exit || fail "Exit did not end the program"
@@ -79,7 +79,7 @@ rm -f "$ini"
 # 6. Debug start: Cancel at the exit question saves nothing, No saves.
 "$program" /debug >/dev/null 2>&1 &
 app_pid=$!
-main=$(wait_window '^Cartobox$') || fail "no main window in debug mode"
+main=$(wait_window '^Cartobox [0-9]') || fail "no main window in debug mode"
 wait_window '^Event Log$' >/dev/null || fail "no event log window"
 sleep 1
 choose_exit "$main" || fail "the Exit item could not be chosen"
@@ -88,7 +88,7 @@ press "$box" Escape
 sleep 1.5
 [ -f "$ini" ] && fail "Cancel saved the settings"
 kill -0 "$app_pid" 2>/dev/null || fail "Cancel ended the program"
-main=$(wait_window '^Cartobox$') || fail "main window not back"
+main=$(wait_window '^Cartobox [0-9]') || fail "main window not back"
 choose_exit "$main" || fail "the Exit item could not be chosen again"
 box=$(wait_box "$main") || fail "no question the second time"
 press "$box" alt+n

@@ -22,7 +22,7 @@ unset LD_LIBRARY_PATH
 "$root/bin/cartobox" >"$work/out.txt" 2>&1 &
 app_pid=$!
 for _ in $(seq 300); do
-    id=$(xdotool search --name '^Cartobox$' 2>/dev/null | head -n1)
+    id=$(xdotool search --name '^Cartobox [0-9]' 2>/dev/null | head -n1)
     [ -n "$id" ] && break
     kill -0 "$app_pid" 2>/dev/null || { cat "$work/out.txt"; fail "the unpacked program did not start"; }
     sleep 0.1

@@ -43,7 +43,8 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(AppTitle);
+    // The title shows the build's version; the event log names the window by its caption alone.
+    setWindowTitle(AppTitle + QLatin1Char(' ') + QStringLiteral(CARTOBOX_VERSION));
     setMinimumSize(200, 150);
 
     auto* client = new QWidget(this);
@@ -138,7 +139,7 @@ void frmMain::Form_Load()
     const MainFormGeometry saved = Settings.MainForm;
     move(TwipsToPixels(saved.Left), TwipsToPixels(saved.Top));
     resize(TwipsToPixels(saved.Width), TwipsToPixels(saved.Height));
-    AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
+    AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + AppTitle + QStringLiteral(" ==="));
     if (IsDebugCommandLine(m_commandLine)) m_mnuDevMenu->menuAction()->setVisible(true);
 
     GroupList_Import(QStringLiteral("reg"), QString());
@@ -249,8 +250,7 @@ int frmMain::cboGroupList_SearchIndex(const QString& Group) const
 
 void frmMain::cboGroupList_AddGroupList()
 {
-    AddToEventLog(QStringLiteral("Adding groups to ") + windowTitle() +
-                  QStringLiteral(".cboGroupList..."));
+    AddToEventLog(QStringLiteral("Adding groups to ") + AppTitle + QStringLiteral(".cboGroupList..."));
     const QSignalBlocker quiet(m_cboGroupList);
     m_cboGroupList->clear();
     m_cboGroupList->addItem(UngroupedGroup);

@@ -74,7 +74,8 @@ private slots:
                                                "Emulator Defined: ZSnes"}));
         QVERIFY(frmEventLog::instance()->text().contains("\r\n\r\n=== Loaded Cartobox ==="));
         QVERIFY(window->mnuDevMenu()->menuAction()->isVisible());
-        QCOMPARE(window->windowTitle(), QString("Cartobox"));
+        // The title carries the version of the build; the log names the window by its caption.
+        QCOMPARE(window->windowTitle(), QString("Cartobox " CARTOBOX_VERSION));
         QCOMPARE(Snes9XProfiler->Reg_AppName().toString(), QString("Cartobox"));
         QCOMPARE(Snes9XProfiler->Reg_Section().toString(), QString("Profiles"));
         QCOMPARE(Snes9XProfiler->Action(), NEW_PROFILE);
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(groups, (QStringList{"Ungrouped", "Racing", "RPG"}));
         window->cboGroupList()->setCurrentIndex(0);
         QCOMPARE(listed(window), (QStringList{"Super Mario World", "*pack.zip", "Super Mario World (2)"}));
-        QVERIFY(window->windowTitle() == "Cartobox");
+        QCOMPARE(window->windowTitle(), QString("Cartobox " CARTOBOX_VERSION));
         QVERIFY(window->close());
 
         QSettings file(settingsFile(), QSettings::IniFormat);
