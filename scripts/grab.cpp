@@ -6,6 +6,8 @@
 //   cartobox_grab wizard OUT.png SHOTS_FOLDER
 //   cartobox_grab export OUT.png
 //   cartobox_grab settings OUT.png PAGE
+//   cartobox_grab solid OUT.bmp R G B        (a 256x224 picture of one colour)
+//   cartobox_grab count R G B                (prints how many screen pixels have that colour)
 #include "Snes9X_Profiler.h"
 #include "export/frmExportGameList.h"
 #include "settings/frmSettings.h"
@@ -24,6 +26,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -98,6 +103,22 @@ int main(int argc, char** argv)
                          QString::fromLocal8Bit(argv[3]));
         painter.end();
         return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 6 && qstrcmp(argv[1], "solid") == 0) {
+        QImage image(256, 224, QImage::Format_RGB32);
+        image.fill(QColor(atoi(argv[3]), atoi(argv[4]), atoi(argv[5])));
+        return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 5 && qstrcmp(argv[1], "count") == 0) {
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb wanted = qRgb(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]));
+        long count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+            for (int x = 0; x < shot.width(); ++x) count += line[x] == wanted;
+        }
+        std::printf("%ld\n", count);
+        return 0;
     }
     return 2;
 }

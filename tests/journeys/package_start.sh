@@ -4,7 +4,7 @@
 #   package_start.sh BUILD_FOLDER
 set -u
 build=$1
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/common.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null 2>&1) || fail "cpack failed"
 deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -n1)

@@ -1,0 +1,100 @@
+# Sourced by the journey scripts: a temporary folder, a private Xvfb display, a private HOME and
+# configuration, the clean-up of both at exit, and helpers that drive the program's windows.
+# Sets work, DISPLAY and app_pid.
+work=$(mktemp -d)
+xvfb_pid=""; app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+start_xvfb() {
+    # A free display, reported by Xvfb itself.
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work"
+    unset QT_QPA_PLATFORM
+    mkdir -p "$HOME"
+}
+
+# Window helpers over xdotool. Titles are patterns; the main window's title carries the version.
+main_title='^Cartobox [0-9]'
+wait_window() { # title pattern -> window id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+# A visible window of that title other than the one given.
+wait_other() { # title pattern, window id
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+            [ "$id" != "$2" ] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+# A question box: a visible window titled like the program, other than the main window.
+wait_box_once() {
+    for id in $(xdotool search --onlyvisible --name '^Cartobox$' 2>/dev/null); do
+        [ "$id" != "$1" ] && { echo "$id"; return 0; }
+    done
+    return 1
+}
+wait_box() {
+    for _ in $(seq 300); do
+        wait_box_once "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_exit() {
+    for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || { app_pid=""; return 0; }; sleep 0.1; done
+    return 1
+}
+# Focuses a window (there is no window manager to do it), then sends keys.
+press() { # window, keys...
+    w=$1; shift
+    xdotool windowfocus --sync "$w" 2>/dev/null || true
+    sleep 0.3
+    xdotool key --clearmodifiers "$@"
+}
+# Types text into the focused window.
+type_text() { xdotool type --delay 15 "$1"; }
+# Starts the program and waits for its main window; sets app_pid and main.
+start_program() {
+    "$program" "$@" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    main=$(wait_window "$main_title") || fail "no main window"
+    sleep 1
+}
+# "E&xit" from the Options menu; tried again when a slow start let the keys go astray. Done when
+# the program has ended or a question box is up.
+choose_exit() {
+    for _ in 1 2 3; do
+        press "$1" alt+o
+        sleep 1
+        xdotool key x
+        for _ in $(seq 50); do
+            kill -0 "$app_pid" 2>/dev/null || return 0
+            [ -n "$(wait_box_once "$1")" ] && return 0
+            sleep 0.1
+        done
+        xdotool key Escape
+    done
+    return 1
+}
+exit_program() {
+    choose_exit "$main" || fail "the Exit item could not be chosen"
+    wait_exit || fail "Exit did not end the program"
+}
