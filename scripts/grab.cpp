@@ -1,15 +1,18 @@
 // Helper for the screenshot script: saves the X screen as a PNG, draws a sample snapshot, or
 // renders the profile editor with a few options set.
 //   cartobox_grab screen OUT.png
+//   cartobox_grab window OUT.png WINDOW_ID
 //   cartobox_grab picture OUT.bmp "Caption"
 //   cartobox_grab editor OUT.png
 //   cartobox_grab wizard OUT.png SHOTS_FOLDER
 //   cartobox_grab export OUT.png
 //   cartobox_grab settings OUT.png PAGE
+//   cartobox_grab loading OUT.png            (the progress window of a game list rebuild)
 //   cartobox_grab solid OUT.bmp R G B        (a 256x224 picture of one colour)
 //   cartobox_grab count R G B                (prints how many screen pixels have that colour)
 #include "Snes9X_Profiler.h"
 #include "export/frmExportGameList.h"
+#include "library/frmLoadGameList.h"
 #include "settings/frmSettings.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
@@ -89,6 +92,10 @@ int main(int argc, char** argv)
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
         return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
+    if (argc >= 4 && qstrcmp(argv[1], "window") == 0) {
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(WId(strtoull(argv[3], nullptr, 10)));
+        return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (argc >= 4 && qstrcmp(argv[1], "picture") == 0) {
         QImage image(256, 224, QImage::Format_RGB32);
         QLinearGradient sky(0, 0, 0, 224);
@@ -103,6 +110,13 @@ int main(int argc, char** argv)
                          QString::fromLocal8Bit(argv[3]));
         painter.end();
         return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 3 && qstrcmp(argv[1], "loading") == 0) {
+        frmLoadGameList window;
+        window.setMaximum(999);
+        window.setValue(620);
+        window.show();
+        return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc >= 6 && qstrcmp(argv[1], "solid") == 0) {
         QImage image(256, 224, QImage::Format_RGB32);

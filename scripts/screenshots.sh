@@ -59,12 +59,39 @@ sleep 0.8
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-info.png"
 DISPLAY=$display xdotool key Escape
 echo "wrote docs/screenshots/game-menu.png and game-info.png"
+# The group manager and the about box, each as its own window.
+x() { DISPLAY=$display xdotool "$@"; }
+shoot_window() { # title pattern, file
+    for _ in $(seq 50); do
+        id=$(x search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    DISPLAY=$display "$grab" window "$top/docs/screenshots/$2" "$id"
+    echo "wrote docs/screenshots/$2"
+}
+x windowfocus --sync "$window"; x key alt+o; sleep 0.4; x key g
+shoot_window '^Group Manager$' group-manager.png
+x key alt+c; sleep 0.5
+x windowfocus --sync "$window"; x key alt+h; sleep 0.4; x key a
+shoot_window '^About Cartobox$' about.png
+x key Return; sleep 0.5
+kill $app; wait $app 2>/dev/null
+# In debug mode the event log shows what the start did.
+DISPLAY=$display "$build/cartobox" /debug &
+app=$!
+sleep 2
+x windowraise "$(x search --onlyvisible --name '^Event Log$' | head -1)"
+shoot_window '^Event Log$' event-log.png
+QT_QPA_PLATFORM=offscreen "$grab" loading "$top/docs/screenshots/loading.png"
 QT_QPA_PLATFORM=offscreen "$grab" editor "$top/docs/screenshots/profile-editor.png"
 mkdir -p "$work/shots"
 QT_QPA_PLATFORM=offscreen "$grab" wizard "$top/docs/screenshots/snapshot-wizard.png" "$work/shots"
-echo "wrote docs/screenshots/snapshot-wizard.png"
 QT_QPA_PLATFORM=offscreen "$grab" export "$top/docs/screenshots/export.png"
-QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-emulators.png" 0
-QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-snapshots.png" 3
-echo "wrote docs/screenshots/export.png, settings-emulators.png and settings-snapshots.png"
-echo "wrote docs/screenshots/profile-editor.png"
+page=0
+for name in emulators general folders snapshots spc; do
+    QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-$name.png" $page
+    page=$((page + 1))
+done
+echo "wrote docs/screenshots/loading.png, profile-editor.png, snapshot-wizard.png, export.png and settings-*.png"
