@@ -81,7 +81,7 @@ QString FormatCaption(const QString& Title)
     s.reserve(Title.size() * 2);
     for (const QChar c : Title)
         if (c.unicode() >= 32 && c.unicode() <= 126) s += c;
-    s = s.trimmed().toLower();
+    s = LowerCase(s.trimmed());
     if (s.isEmpty()) return QString(QLatin1String(""));
 
     // Pass 2: blanks around punctuation and before numbers. The end moves as blanks go in.
@@ -150,4 +150,19 @@ QString FormatCaption(const QString& Title)
             s[i] = QLatin1Char('I');
     }
     return s;
+}
+
+QString LowerCase(const QString& Text)
+{
+    bool upper = false;
+    for (const QChar c : Text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) return Text.toLower();
+        upper = upper || (u >= u'A' && u <= u'Z');
+    }
+    if (!upper) return Text;
+    QString lower = Text;
+    for (QChar& c : lower)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return lower;
 }

@@ -17,5 +17,9 @@ QString ChangeExtension(QString FileName, const QString& Extension);
 // Turns a raw header title into the caption shown in the game list.
 QString FormatCaption(const QString& Title);
 
+// The text in lower case, as QString::toLower gives it; text that is already lower-case ASCII
+// comes back shared, without a copy (the scan and the merge lower every name and caption).
+QString LowerCase(const QString& Text);
+
 // The separator the path routines use between folders.
 inline constexpr QChar PathSeparator = QLatin1Char('/');

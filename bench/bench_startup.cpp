@@ -53,7 +53,25 @@ private:
     bool m_done = false;
 };
 
-int child(int argc, char** argv, bool reference)
+// The file work any program must do for this start: parse the store, list the folders, read
+// the headers of the games without a stored caption. Shows how much of the gap is the disk's.
+void fileWorkAlone()
+{
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Cartobox"), QStringLiteral("Cartobox"));
+    const QStringList keys = store.allKeys();
+    for (int f = 0; f < 10; ++f) {
+        const QString folder = store.value(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0'))).toString();
+        const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString& name : names) {
+            if (keys.isEmpty() || !name.endsWith(QLatin1String(".smc"))) continue;
+            if (name.mid(5).chopped(4).toInt() % 2 == 0) continue; // stored caption
+            QFile file(folder + name);
+            if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && file.seek(0x7FC0)) file.read(32);
+        }
+    }
+}
+
+int child(int argc, char** argv, bool reference, bool withFileWork = false)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -62,6 +80,7 @@ int child(int argc, char** argv, bool reference)
     std::unique_ptr<PaintWatch> watch;
     std::unique_ptr<QMainWindow> bare;
     if (reference) {
+        if (withFileWork) fileWorkAlone();
         bare = std::make_unique<QMainWindow>();
         auto* list = new QListWidget;
         QStringList entries;
@@ -94,15 +113,20 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "reference") == 0) return child(argc, argv, true);
     if (argc > 1 && qstrcmp(argv[1], "cartobox") == 0) return child(argc, argv, false);
+    if (argc > 1 && qstrcmp(argv[1], "filework") == 0) return child(argc, argv, true, true);
 
     QCoreApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString config = dir.path() + QStringLiteral("/config");
+    // "bench_startup prepare FOLDER" only writes the games and the store there, for profiling
+    // a start by hand (XDG_CONFIG_HOME=FOLDER/config HOME=FOLDER bench_startup cartobox).
+    const bool prepareOnly = argc > 2 && qstrcmp(argv[1], "prepare") == 0;
+    QTemporaryDir temporary;
+    const QString root = prepareOnly ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    const QString config = root + QStringLiteral("/config");
     QDir().mkpath(config + QStringLiteral("/Cartobox"));
     {
         QSettings store(config + QStringLiteral("/Cartobox/Cartobox.ini"), QSettings::IniFormat);
         for (int f = 0; f < 10; ++f) {
-            const QString folder = dir.path() + QStringLiteral("/roms/folder %1/").arg(f);
+            const QString folder = root + QStringLiteral("/roms/folder %1/").arg(f);
             QDir().mkpath(folder);
             store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
             for (int g = 0; g < 100; ++g) {
@@ -115,9 +139,11 @@ int main(int argc, char** argv)
         }
     }
 
+    if (prepareOnly) return 0;
+
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("HOME"), dir.path());
+    environment.insert(QStringLiteral("HOME"), root);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     auto run = [&](const char* mode, std::vector<double>& times, std::vector<double>& memory) {
         QProcess process;
@@ -130,9 +156,11 @@ int main(int argc, char** argv)
         memory.push_back(fields[1].toDouble());
         return true;
     };
-    std::vector<double> refTime, refMemory, ourTime, ourMemory;
+    std::vector<double> refTime, refMemory, ourTime, ourMemory, fileTime, fileMemory;
     for (int round = 0; round < 21; ++round)
-        if (!run("reference", refTime, refMemory) || !run("cartobox", ourTime, ourMemory)) return 2;
+        if (!run("reference", refTime, refMemory) || !run("cartobox", ourTime, ourMemory) ||
+            !run("filework", fileTime, fileMemory))
+            return 2;
     // Best of the rounds for time (the least disturbed run of each), medians for memory.
     const double refBest = *std::min_element(refTime.begin(), refTime.end());
     const double ourBest = *std::min_element(ourTime.begin(), ourTime.end());
@@ -142,6 +170,10 @@ int main(int argc, char** argv)
                 "medians %.1f and %.1f ms), ratio %.3f (target <= 1.50) %s\n",
                 refBest * 1e3, ourBest * 1e3, refTime.size(), bench::median(refTime) * 1e3,
                 bench::median(ourTime) * 1e3, t, t <= 1.5 ? "OK" : "OVER");
+    const double fileBest = *std::min_element(fileTime.begin(), fileTime.end());
+    std::printf("for comparison, the bare window after the same file work alone (store parse, folder "
+                "listing, 500 header reads): %.1f ms, ratio %.3f to the bare window\n",
+                fileBest * 1e3, fileBest / refBest);
     std::printf("resident memory at that moment: bare window %.0f KiB, cartobox %.0f KiB, ratio %.3f "
                 "(target <= 1.30) %s\n",
                 bench::median(refMemory), bench::median(ourMemory), m, m <= 1.3 ? "OK" : "OVER");

@@ -1,6 +1,7 @@
 #include "library/modGameList.h"
 
 #include "app/modEventLog.h"
+#include "app/modMain.h"
 
 #include <QHash>
 
@@ -44,10 +45,14 @@ void GameList_TagDuplicates()
     // meets only the later games that share its caption (in table order).
     QHash<QString, std::vector<int>> places;
     places.reserve(count);
-    for (int i = 0; i < count; ++i) places[GameList[i].Title.toLower()].push_back(i);
+    std::vector<QString> lower(count);
+    for (int i = 0; i < count; ++i) {
+        lower[i] = LowerCase(GameList[i].Title);
+        places[lower[i]].push_back(i);
+    }
     bool found = false;
     for (int i = 0; i <= count - 2; ++i) {
-        const QString title = GameList[i].Title.toLower();
+        const QString title = lower[i];
         // Hidden games share the marker; tagging them would list them again.
         if (title == InvisibleTitle) continue;
         std::vector<int>& same = places[title];
@@ -57,7 +62,8 @@ void GameList_TagDuplicates()
         int tag = 2;
         for (const int j : tagged) {
             GameList[j].Title += QStringLiteral(" (") + QString::number(tag) + QLatin1Char(')');
-            std::vector<int>& now = places[GameList[j].Title.toLower()];
+            lower[j] = LowerCase(GameList[j].Title);
+            std::vector<int>& now = places[lower[j]];
             now.insert(std::upper_bound(now.begin(), now.end(), j), j);
             ++tag;
             found = true;

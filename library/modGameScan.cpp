@@ -6,9 +6,12 @@
 #include "library/modGroupList.h"
 #include "settings/modGameFolders.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 #include <algorithm>
 
@@ -45,23 +48,61 @@ bool IsGameFileName(const QString& name)
     return false;
 }
 
+namespace {
+// The order ignoring case is the order of the case-folded names; ASCII names fold to lower case.
+QString sortKey(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80) return name.toCaseFolded();
+    return LowerCase(name);
+}
+} // namespace
+
 std::optional<QStringList> GameFilesIn(const QString& FolderPath)
 {
-    const QFileInfo info(FolderPath);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return std::nullopt;
-    QStringList names;
-    // Files directly in the folder; hidden ones are left out, as a file lister does.
-    QDirIterator it(FolderPath, QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString name = it.nextFileInfo().fileName();
-        if (IsGameFileName(name)) names << name;
+    const QByteArray path = QFile::encodeName(FolderPath);
+    if (::access(path.constData(), R_OK | X_OK) != 0) return std::nullopt;
+    DIR* folder = ::opendir(path.constData());
+    if (!folder) return std::nullopt;
+    struct Entry {
+        QString lower;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    // Files directly in the folder, links to files among them; hidden ones are left out, as a
+    // file lister does. The kind comes with the entry on most file systems, saving a stat each.
+    while (const dirent* item = ::readdir(folder)) {
+        if (item->d_name[0] == '.') continue;
+        bool isFile = item->d_type == DT_REG;
+        if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            isFile = ::fstatat(::dirfd(folder), item->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!isFile) continue;
+        const QString name = QFile::decodeName(item->d_name);
+        if (IsGameFileName(name)) entries.push_back({sortKey(name), name});
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
+    ::closedir(folder);
+    // Ascending by name ignoring case; names that differ only in case keep a fixed order.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int order = a.lower.compare(b.lower);
+        return order != 0 ? order < 0 : a.name < b.name;
     });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry& entry : entries) names << std::move(entry.name);
     return names;
 }
+
+namespace {
+QString withSeparator(const QString& FolderPath)
+{
+    QString folder = FolderPath;
+    while (folder.endsWith(PathSeparator)) folder.chop(1);
+    return folder + PathSeparator;
+}
+
+} // namespace
 
 void GameList_ImportFileList(const QString& FolderPath)
 {
@@ -74,9 +115,7 @@ void GameList_ImportFileList(const QString& FolderPath)
     const qint16 entry = GameFolders_Search(FolderPath);
     if (entry >= 0) GameFolderList[entry].RomCount = qint16(files->size());
 
-    QString folder = FolderPath;
-    while (folder.endsWith(PathSeparator)) folder.chop(1);
-    folder += PathSeparator;
+    const QString folder = withSeparator(FolderPath);
     // The first free record, then the next one after each fill: the same records a search for
     // the empty name would find each time, without going over the whole table per file.
     int free = GameList_Search(QStringLiteral("filename"), QString());
@@ -88,7 +127,7 @@ void GameList_ImportFileList(const QString& FolderPath)
         }
         GameRecord& game = GameList[free];
         game = GameRecord();
-        game.Title = name.toLower();
+        game.Title = LowerCase(name);
         game.Filename = name;
         game.Folder = folder;
         game.Group = UngroupedGroup;

@@ -25,3 +25,4 @@ void GameList_ImportFileList(const QString& FolderPath);
 bool IsGameFileName(const QString& name);
 // The game files of a folder as the scan lists them; no value when it cannot be listed.
 std::optional<QStringList> GameFilesIn(const QString& FolderPath);
+

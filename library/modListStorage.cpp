@@ -11,6 +11,7 @@
 #include "settings/settingsstore.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -78,10 +79,10 @@ LoadProgress* loadProgress() { return s_progress; }
 
 QString GameList_StoreSection(const QString& Folder)
 {
-    return QStringLiteral("Game List\\") + Folder.toLower();
+    return QStringLiteral("Game List\\") + LowerCase(Folder);
 }
 
-QString GameList_StoreKey(const QString& Filename) { return Filename.toLower(); }
+QString GameList_StoreKey(const QString& Filename) { return LowerCase(Filename); }
 
 void GameList_Import(const QString& Target, const QString& FileName)
 {
@@ -89,23 +90,35 @@ void GameList_Import(const QString& Target, const QString& FileName)
     AddToEventLog(QStringLiteral("Importing GameList from: Registry..."));
     const int count = GameList_Search(QStringLiteral("filename"), QString());
     if (s_progress && count > 0) s_progress->setMaximum(count - 1);
+    // Each folder's section is read once, not looked up key by key for every game.
+    QHash<QString, QHash<QString, QString>> sections;
     for (int i = 0; i < GameListSize; ++i) {
         GameRecord& game = GameList[i];
         if (game.Filename.isEmpty()) break;
-        const QString value = GetSetting(AppTitle, GameList_StoreSection(game.Folder),
-                                         GameList_StoreKey(game.Filename), QString());
-        const QString title = GetField(value, 1, kSemicolon);
+        auto section = sections.find(game.Folder);
+        if (section == sections.end()) {
+            section = sections.insert(game.Folder, {});
+            for (const auto& [key, stored] : GetAllSettings(AppTitle, GameList_StoreSection(game.Folder)))
+                section->insert(key, stored);
+        }
+        const QString value = section->value(GameList_StoreKey(game.Filename));
+        // The fields as GetField gives them, split once.
+        const QStringList fields = value.trimmed().split(QLatin1Char(';'));
+        auto field = [&fields](int position) {
+            return position <= fields.size() ? fields[position - 1] : QString();
+        };
+        const QString title = field(1);
         if (value.isEmpty() || title.isEmpty()) {
             // Never saved (or saved without a caption, which would end the list for the
             // duplicate tagging): the caption comes from the header.
             game.Title = ReadInternalTitle(game.Folder + game.Filename);
         } else {
             game.Title = title;
-            game.Group = GetField(value, 2, kSemicolon);
-            game.Emulator = GetField(value, 3, kSemicolon);
-            game.Profile = GetField(value, 4, kSemicolon);
-            game.UnzippedName = GetField(value, 5, kSemicolon);
-            game.UnzippedLongName = GetField(value, 6, kSemicolon);
+            game.Group = field(2);
+            game.Emulator = field(3);
+            game.Profile = field(4);
+            game.UnzippedName = field(5);
+            game.UnzippedLongName = field(6);
             // A group that is gone, or none at all, is the fixed group; an empty group would
             // hide the game from every list.
             if (game.Group.isEmpty() || GroupList_Search(game.Group) < 0) game.Group = UngroupedGroup;

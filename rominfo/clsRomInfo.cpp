@@ -39,17 +39,36 @@ RomFile::~RomFile()
     if (m_fd >= 0) ::close(m_fd);
 }
 
+bool RomFile::readDirect(qint64 offset, quint8* out, int size, int* got)
+{
+    *got = 0;
+    while (*got < size) {
+        const ssize_t n = ::pread(m_fd, out + *got, size_t(size - *got), offset + *got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false; // a folder, or a read error
+        if (n == 0) break;       // end of file
+        *got += int(n);
+    }
+    return true;
+}
+
 bool RomFile::read(qint64 offset, RomHeader& out)
 {
     if (m_fd < 0) return false;
-    ssize_t got = 0;
-    while (got < RomHeaderSize) {
-        const ssize_t n = ::pread(m_fd, out.data() + got, RomHeaderSize - got, offset + got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false; // end of file, a folder, or a read error
-        got += n;
+    for (std::size_t i = 0; i < m_spans.size(); ++i) {
+        const qint64 start = i == 0 ? 0x7FC0 : 0xFFC0;
+        if (offset < start || offset + RomHeaderSize > start + qint64(Span{}.bytes.size())) continue;
+        Span& span = m_spans[i];
+        if (span.start != start) {
+            if (!readDirect(start, span.bytes.data(), int(span.bytes.size()), &span.size)) return false;
+            span.start = start;
+        }
+        if (offset + RomHeaderSize > start + span.size) return false; // beyond the end
+        std::memcpy(out.data(), span.bytes.data() + (offset - start), RomHeaderSize);
+        return true;
     }
-    return true;
+    int got = 0;
+    return readDirect(offset, out.data(), RomHeaderSize, &got) && got == RomHeaderSize;
 }
 
 std::optional<qint64> FindRomHeaderOffset(RomHeaderReader& reader)

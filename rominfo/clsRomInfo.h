@@ -19,7 +19,8 @@ struct RomHeaderReader {
     virtual bool read(qint64 offset, RomHeader& out) = 0;
 };
 
-// A game file opened for reading; closes itself.
+// A game file opened for reading; closes itself. The candidates come in pairs 0x200 bytes apart
+// (without and with a copier header), so each pair is read from the file in one go.
 class RomFile final : public RomHeaderReader {
 public:
     explicit RomFile(const QString& path);
@@ -31,7 +32,15 @@ public:
     bool read(qint64 offset, RomHeader& out) override;
 
 private:
+    struct Span {
+        qint64 start = -1;
+        int size = 0; // bytes the file had there
+        std::array<quint8, 0x200 + RomHeaderSize> bytes{};
+    };
+    bool readDirect(qint64 offset, quint8* out, int size, int* got);
+
     int m_fd = -1;
+    std::array<Span, 2> m_spans{}; // the pair at 0x7FC0 and the pair at 0xFFC0
 };
 
 // The header search: its bytes, or nothing when the search fails or the header it settles on

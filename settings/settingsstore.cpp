@@ -2,11 +2,13 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 
 #include <map>
 #include <utility>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -14,7 +16,31 @@ struct OpenStore {
     std::unique_ptr<QSettings> settings;
     bool damaged = false;
     QString damagedCopy;
+    // The keys of every section, from one walk over all keys: QSettings walks all of them for
+    // each section asked for. Dropped by every change and every sync.
+    std::optional<QHash<QString, QStringList>> sections;
 };
+
+// A section as QSettings files it: no empty parts between, before or after the "/"s.
+QString normalizedSection(const QString& section)
+{
+    if (!section.contains(QLatin1Char('/'))) return section;
+    return section.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+const QHash<QString, QStringList>& sectionIndex(OpenStore& store)
+{
+    if (!store.sections) {
+        QHash<QString, QStringList> index;
+        const QStringList keys = store.settings->allKeys();
+        for (const QString& key : keys) {
+            const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+            index[slash < 0 ? QString() : key.left(slash)].append(key.mid(slash + 1));
+        }
+        store.sections = std::move(index);
+    }
+    return *store.sections;
+}
 
 std::map<QString, OpenStore>& stores()
 {
@@ -112,26 +138,30 @@ QString GetSetting(const QString& AppName, const QString& Section, const QString
 
 StoreEntries GetAllSettings(const QString& AppName, const QString& Section)
 {
-    QSettings& settings = *open(AppName).settings;
+    OpenStore& store = open(AppName);
+    const QString group = normalizedSection(Section);
+    const QStringList keys = sectionIndex(store).value(group);
+    const QString prefix = group.isEmpty() ? QString() : group + QLatin1Char('/');
     StoreEntries entries;
-    settings.beginGroup(Section);
-    const QStringList keys = settings.childKeys();
     entries.reserve(keys.size());
     for (const QString& key : keys)
-        entries.append({unescapeKey(key), settings.value(key).toString()});
-    settings.endGroup();
+        entries.append({unescapeKey(key), store.settings->value(prefix + key).toString()});
     return entries;
 }
 
 void SaveSetting(const QString& AppName, const QString& Section, const QString& Key,
                  const QString& Value)
 {
-    (*open(AppName).settings).setValue(fullKey(Section, Key), Value);
+    OpenStore& store = open(AppName);
+    store.sections.reset();
+    store.settings->setValue(fullKey(Section, Key), Value);
 }
 
 void DeleteSection(const QString& AppName, const QString& Section)
 {
-    (*open(AppName).settings).remove(Section);
+    OpenStore& store = open(AppName);
+    store.sections.reset();
+    store.settings->remove(Section);
 }
 
 namespace {
@@ -145,7 +175,9 @@ void SettingsStore_Sync(const QString& AppName)
         if (!s_pendingSyncs.contains(AppName)) s_pendingSyncs.append(AppName);
         return;
     }
-    open(AppName).settings->sync();
+    OpenStore& store = open(AppName);
+    store.sections.reset();
+    store.settings->sync();
 }
 
 StoreBatch::StoreBatch() { ++s_batchDepth; }
@@ -154,7 +186,11 @@ StoreBatch::~StoreBatch()
 {
     if (--s_batchDepth > 0) return;
     const QStringList pending = std::exchange(s_pendingSyncs, {});
-    for (const QString& appName : pending) open(appName).settings->sync();
+    for (const QString& appName : pending) {
+        OpenStore& store = open(appName);
+        store.sections.reset();
+        store.settings->sync();
+    }
 }
 
 QString SettingsStore_FileName(const QString& AppName)

@@ -398,14 +398,20 @@ private slots:
         for (const char* name : {"mario.SMC", "Zelda.sfc", "readme.txt", "pack.ZIP", "disk.1", "disk.2",
                                  "b.058", "c.078", "d.FIG", "e.swc", ".hidden.smc", "smc", "x.smc.bak"})
             writeFile(dir.path() + "/" + name, "x");
+        writeFile(dir.path() + QString::fromUtf8("/\u00C9clair.smc"), "x");
         QDir().mkpath(dir.path() + "/folder.smc");
+        // A link to a game is a game; a link to a folder or to nothing is not.
+        QVERIFY(QFile::link(dir.path() + "/mario.SMC", dir.path() + "/linked.smc"));
+        QVERIFY(QFile::link(dir.path() + "/folder.smc", dir.path() + "/dirlink.smc"));
+        QVERIFY(QFile::link(dir.path() + "/gone.smc", dir.path() + "/broken.smc"));
         GameFolderList[0].Path = dir.path() + "/";
         GameList_ImportFileList(dir.path() + "/");
         QStringList names;
         for (int i = 0; !GameList[i].Filename.isEmpty(); ++i) names << GameList[i].Filename;
-        QCOMPARE(names, (QStringList{"b.058", "c.078", "d.FIG", "disk.1", "e.swc", "mario.SMC", "pack.ZIP", "Zelda.sfc"}));
-        QCOMPARE(GameFolderList[0].RomCount, qint16(8));
-        const GameRecord& g = GameList[5];
+        QCOMPARE(names, (QStringList{"b.058", "c.078", "d.FIG", "disk.1", "e.swc", "linked.smc", "mario.SMC",
+                                     "pack.ZIP", "Zelda.sfc", QString::fromUtf8("\u00C9clair.smc")}));
+        QCOMPARE(GameFolderList[0].RomCount, qint16(10));
+        const GameRecord& g = GameList[6];
         QCOMPARE(g.Title, QString("mario.smc"));
         QCOMPARE(g.Folder, dir.path() + "/");
         QCOMPARE(g.Group, QString("Ungrouped"));

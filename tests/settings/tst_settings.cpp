@@ -118,6 +118,24 @@ private slots:
         QCOMPARE(GetSetting(AppTitle, "Folders", "Snapshot Folder"), QString("/snaps/"));
     }
 
+    // Listing a section follows every change made since the last listing.
+    void sectionListingFollowsChanges()
+    {
+        const QString section = "Game List\\/home/u/roms/";
+        SaveSetting(AppTitle, section, "a.smc", "A");
+        QCOMPARE(GetAllSettings(AppTitle, section).size(), 1);
+        SaveSetting(AppTitle, section, "b/c.smc", "B");
+        SaveSetting(AppTitle, "Game List\\/home/u/roms/sub/", "d.smc", "D");
+        QCOMPARE(GetAllSettings(AppTitle, section),
+                 (StoreEntries{{"a.smc", "A"}, {"b/c.smc", "B"}}));
+        // The same folder written with doubled or missing separators is the same section.
+        QCOMPARE(GetAllSettings(AppTitle, "Game List\\//home//u/roms").size(), 2);
+        DeleteSection(AppTitle, section);
+        QVERIFY(GetAllSettings(AppTitle, section).isEmpty());
+        SettingsStore_Sync(AppTitle);
+        QVERIFY(GetAllSettings(AppTitle, section).isEmpty());
+    }
+
     // A killed writer leaves the old file or the new one, never a mix or a torn file.
     void killedWhileSaving()
     {
