@@ -65,7 +65,7 @@ std::optional<QStringList> GameFilesIn(const QString& FolderPath)
     DIR* folder = ::opendir(path.constData());
     if (!folder) return std::nullopt;
     struct Entry {
-        QString lower;
+        QString key;
         QString name;
     };
     std::vector<Entry> entries;
@@ -85,7 +85,7 @@ std::optional<QStringList> GameFilesIn(const QString& FolderPath)
     ::closedir(folder);
     // Ascending by name ignoring case; names that differ only in case keep a fixed order.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const int order = a.lower.compare(b.lower);
+        const int order = a.key.compare(b.key);
         return order != 0 ? order < 0 : a.name < b.name;
     });
     QStringList names;
@@ -93,16 +93,6 @@ std::optional<QStringList> GameFilesIn(const QString& FolderPath)
     for (Entry& entry : entries) names << std::move(entry.name);
     return names;
 }
-
-namespace {
-QString withSeparator(const QString& FolderPath)
-{
-    QString folder = FolderPath;
-    while (folder.endsWith(PathSeparator)) folder.chop(1);
-    return folder + PathSeparator;
-}
-
-} // namespace
 
 void GameList_ImportFileList(const QString& FolderPath)
 {
@@ -115,7 +105,9 @@ void GameList_ImportFileList(const QString& FolderPath)
     const qint16 entry = GameFolders_Search(FolderPath);
     if (entry >= 0) GameFolderList[entry].RomCount = qint16(files->size());
 
-    const QString folder = withSeparator(FolderPath);
+    QString folder = FolderPath;
+    while (folder.endsWith(PathSeparator)) folder.chop(1);
+    folder += PathSeparator;
     // The first free record, then the next one after each fill: the same records a search for
     // the empty name would find each time, without going over the whole table per file.
     int free = GameList_Search(QStringLiteral("filename"), QString());

@@ -57,10 +57,10 @@ bool RomFile::read(qint64 offset, RomHeader& out)
     if (m_fd < 0) return false;
     for (std::size_t i = 0; i < m_spans.size(); ++i) {
         const qint64 start = i == 0 ? 0x7FC0 : 0xFFC0;
-        if (offset < start || offset + RomHeaderSize > start + qint64(Span{}.bytes.size())) continue;
+        if (offset < start || offset + RomHeaderSize > start + kSpanSize) continue;
         Span& span = m_spans[i];
         if (span.start != start) {
-            if (!readDirect(start, span.bytes.data(), int(span.bytes.size()), &span.size)) return false;
+            if (!readDirect(start, span.bytes.data(), kSpanSize, &span.size)) return false;
             span.start = start;
         }
         if (offset + RomHeaderSize > start + span.size) return false; // beyond the end

@@ -32,10 +32,11 @@ public:
     bool read(qint64 offset, RomHeader& out) override;
 
 private:
+    static constexpr int kSpanSize = 0x200 + RomHeaderSize;
     struct Span {
         qint64 start = -1;
         int size = 0; // bytes the file had there
-        std::array<quint8, 0x200 + RomHeaderSize> bytes{};
+        std::array<quint8, kSpanSize> bytes{};
     };
     bool readDirect(qint64 offset, quint8* out, int size, int* got);
 
