@@ -1,6 +1,8 @@
 #include "app/modMain.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 int InStrLast(const QString& Text, const QString& Find)
 {
@@ -58,98 +60,93 @@ QString ChangeExtension(QString FileName, const QString& Extension)
 
 namespace {
 
-// True when the characters from i, upper-cased, are the letter group; without copying.
-bool startsWithUpper(const QString& s, qsizetype i, QLatin1String group)
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// True when the characters from i, upper-cased, are the letter group.
+bool startsWithUpper(const std::string& s, std::size_t i, std::string_view group)
 {
     if (i + group.size() > s.size()) return false;
-    for (qsizetype k = 0; k < group.size(); ++k)
-        if (s.at(i + k).toUpper() != QLatin1Char(group.at(k))) return false;
+    for (std::size_t k = 0; k < group.size(); ++k)
+        if (upper(s[i + k]) != group[k]) return false;
     return true;
 }
 
-void makeUpper(QString& s, qsizetype i, qsizetype n)
+void makeUpper(std::string& s, std::size_t i, std::size_t n)
 {
-    for (qsizetype k = i; k < i + n && k < s.size(); ++k) s[k] = s[k].toUpper();
+    for (std::size_t k = i; k < i + n && k < s.size(); ++k) s[k] = upper(s[k]);
 }
 
 } // namespace
 
+// The passes work on plain bytes: after the first one only printable ASCII is left.
 QString FormatCaption(const QString& Title)
 {
     // Pass 1: printable ASCII only, trimmed and lower-cased.
-    QString s;
-    s.reserve(Title.size() * 2);
-    for (const QChar c : Title)
-        if (c.unicode() >= 32 && c.unicode() <= 126) s += c;
-    s = LowerCase(s.trimmed());
-    if (s.isEmpty()) return QString(QLatin1String(""));
+    std::string s;
+    s.reserve(std::size_t(Title.size()));
+    for (const QChar c : Title) {
+        const char16_t u = c.unicode();
+        if (u >= 32 && u <= 126) s += char(u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u);
+    }
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return QString(QLatin1String(""));
+    s = s.substr(first, s.find_last_not_of(' ') - first + 1);
 
-    // Pass 2: blanks around punctuation and before numbers. The end moves as blanks go in.
-    const QChar blank = QLatin1Char(' ');
-    for (qsizetype i = 0; i < s.size();) {
-        const char16_t c = s.at(i).unicode();
-        bool inserted = true;
+    // Pass 2: blanks around punctuation and before numbers. A blank put in is scanned like any
+    // other character, so each character meets the text as changed so far.
+    // Pass 3 at the same time: every run of blanks becomes one blank.
+    std::string out;
+    out.reserve(s.size() * 2);
+    auto put = [&out](char c) {
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    };
+    for (const char c : s) {
         switch (c) {
         case '(': case '[': case '{':
-            s.insert(i, blank);
+            put(' ');
+            put(c);
             break;
         case ';': case '.': case ',': case ':': case '?': case ')': case ']': case '}': case '!':
-            s.insert(i + 1, blank);
+            put(c);
+            put(' ');
             break;
         case '=': case '+': case '&':
-            s.insert(i + 1, blank);
-            s.insert(i, blank);
+            put(' ');
+            put(c);
+            put(' ');
             break;
         default:
-            if (c >= '0' && c <= '9' && i > 0) {
-                const QChar before = s.at(i - 1);
-                if (!before.isDigit() && before != QLatin1Char('\''))
-                    s.insert(i, blank);
-                else
-                    inserted = false;
-            } else {
-                inserted = false;
-            }
+            if (c >= '0' && c <= '9' && !out.empty() && !(out.back() >= '0' && out.back() <= '9') &&
+                out.back() != '\'')
+                put(' ');
+            put(c);
         }
-        i += inserted ? 2 : 1;
-    }
-
-    // Pass 3: every run of blanks becomes one blank.
-    for (qsizetype i = 0; i + 1 < s.size();) {
-        if (s.at(i) == blank && s.at(i + 1) == blank)
-            s.remove(i, 1);
-        else
-            ++i;
     }
 
     // Pass 4: capitals at word starts, for known abbreviations and for Roman numerals of "i".
-    static const std::array<QLatin1String, 3> pairs = {
-        QLatin1String("BS"), QLatin1String("FF"), QLatin1String("FX")};
-    static const std::array<QLatin1String, 10> triples = {
-        QLatin1String("DKC"), QLatin1String("NBA"), QLatin1String("NFL"), QLatin1String("NHL"),
-        QLatin1String("RBI"), QLatin1String("RPG"), QLatin1String("SFX"), QLatin1String("USA"),
-        QLatin1String("WCW"), QLatin1String("WWF")};
+    static constexpr std::array<std::string_view, 3> pairs = {"BS", "FF", "FX"};
+    static constexpr std::array<std::string_view, 10> triples = {
+        "DKC", "NBA", "NFL", "NHL", "RBI", "RPG", "SFX", "USA", "WCW", "WWF"};
     bool wordStart = true;
-    for (qsizetype i = 0; i < s.size(); ++i) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
         if (wordStart) {
             for (const auto& pair : pairs)
-                if (startsWithUpper(s, i, pair)) makeUpper(s, i, 2);
+                if (startsWithUpper(out, i, pair)) makeUpper(out, i, 2);
             for (const auto& triple : triples)
-                if (startsWithUpper(s, i, triple)) makeUpper(s, i, 3);
-            makeUpper(s, i, 1);
+                if (startsWithUpper(out, i, triple)) makeUpper(out, i, 3);
+            makeUpper(out, i, 1);
             wordStart = false;
         }
-        switch (s.at(i).unicode()) {
+        switch (out[i]) {
         case ' ': case '_': case '-': case '.': case '*': case '(': case '[': case '{':
             wordStart = true;
             break;
         default:
             break;
         }
-        if (i > 0 && s.at(i - 1) == QLatin1Char('I') && s.at(i).toLower() == QLatin1Char('i'))
-            s[i] = QLatin1Char('I');
+        if (i > 0 && out[i - 1] == 'I' && (out[i] == 'i' || out[i] == 'I')) out[i] = 'I';
     }
-    return s;
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 QString LowerCase(const QString& Text)
