@@ -28,4 +28,8 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -n "$id" ] || fail "no main window"
+# The title, the package and the metadata all name the version of the build.
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(xdotool getwindowname "$id")" = "Cartobox $version" ] || fail "title \"$(xdotool getwindowname "$id")\" is not of version $version"
+grep -q "release version=\"$version\"" "$root/share/metainfo/org.cartobox.Cartobox.metainfo.xml" || fail "metadata of another version"
 echo "PASS"
