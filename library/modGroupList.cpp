@@ -57,3 +57,13 @@ void GroupList_MoveGamesToUngrouped(const QString& Name)
 }
 
 void GroupList_Clear() { GroupList.fill(QString()); }
+
+QStringList GroupList_SelectorEntries()
+{
+    QStringList entries{UngroupedGroup};
+    for (const QString& group : GroupList) {
+        if (group.isEmpty()) break;
+        entries << group;
+    }
+    return entries;
+}

@@ -2,6 +2,7 @@
 // The user's groups; the fixed group "Ungrouped" is never stored here.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 inline constexpr int GroupListSize = 100;
@@ -18,3 +19,5 @@ bool GroupList_Remove(const QString& Name);
 // Every used game of the group (ignoring case) goes to "Ungrouped".
 void GroupList_MoveGamesToUngrouped(const QString& Name);
 void GroupList_Clear();
+// What a group selector offers: "Ungrouped", then the entries from 0 to the first empty one.
+QStringList GroupList_SelectorEntries();

@@ -332,11 +332,7 @@ void frmSettings::cboDefaultGroup_AddGroupList()
 {
     AddToEventLog(QStringLiteral("Adding groups to ") + windowTitle() + QStringLiteral(".cboDefaultGroup..."));
     m_defaultGroup->clear();
-    m_defaultGroup->addItem(UngroupedGroup);
-    for (const QString& group : GroupList) {
-        if (group.isEmpty()) break;
-        m_defaultGroup->addItem(group);
-    }
+    m_defaultGroup->addItems(GroupList_SelectorEntries());
     AddToEventLog(QStringLiteral("Done."), true);
 }
 

@@ -253,11 +253,7 @@ void frmMain::cboGroupList_AddGroupList()
     AddToEventLog(QStringLiteral("Adding groups to ") + AppTitle + QStringLiteral(".cboGroupList..."));
     const QSignalBlocker quiet(m_cboGroupList);
     m_cboGroupList->clear();
-    m_cboGroupList->addItem(UngroupedGroup);
-    for (const QString& group : GroupList) {
-        if (group.isEmpty()) break;
-        m_cboGroupList->addItem(group);
-    }
+    m_cboGroupList->addItems(GroupList_SelectorEntries());
     AddToEventLog(QStringLiteral("Done."), true);
 }
 
