@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -20,7 +21,7 @@ namespace {
 // Results of the last extraction, shared by every object as the classic interface does.
 struct Results {
     std::array<QString, QuzUnzipFiles::FileListSize> files;
-    std::array<QString, QuzUnzipFiles::FileListSize> written;
+    QStringList written;
     int count = 0;
     QString lastMessage;
     bool passwordAsked = false;
@@ -53,6 +54,20 @@ QString safeRelativePath(QString name, bool honorDirectories)
     if (absolute || parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
         return fileName;
     return parts.join(QLatin1Char('/'));
+}
+
+// "game (2).smc", "game (3).smc", ...: the first name beside the taken one that nothing holds.
+QString freeName(const QDir& target, const QString& relative)
+{
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
+    const qsizetype cut = dot > slash + 1 ? dot : relative.size();
+    for (int n = 2;; ++n) {
+        const QString candidate =
+            relative.left(cut) + QStringLiteral(" (%1)").arg(n) + relative.mid(cut);
+        const QString path = target.filePath(candidate);
+        if (!QFileInfo::exists(path) && !isSymLink(path)) return candidate;
+    }
 }
 
 QString reportedName(const QString& name)
@@ -113,10 +128,10 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         QString relative = safeRelativePath(name, HonorDirectories != 0);
         if (relative.isEmpty() || relative == QLatin1String("..") || relative == QLatin1String(".")) continue;
         if (SpaceToUnderScore) relative.replace(QLatin1Char(' '), QLatin1Char('_'));
-        const QString finalPath = target.filePath(relative);
+        const QString entryPath = target.filePath(relative);
 
         // Folders of the entry: created inside the target, never through a planted link.
-        const QString folder = QFileInfo(finalPath).path();
+        const QString folder = QFileInfo(entryPath).path();
         bool folderSafe = true;
         for (QString step = relative.section(QLatin1Char('/'), 0, -2); !step.isEmpty();
              step = step.section(QLatin1Char('/'), 0, -2)) {
@@ -125,6 +140,11 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         }
         if (!folderSafe || !QDir().mkpath(folder)) continue;
 
+        QString finalPath = target.filePath(relative);
+        if (KeepExisting && (QFileInfo::exists(finalPath) || isSymLink(finalPath))) {
+            relative = freeName(target, relative);
+            finalPath = target.filePath(relative);
+        }
         const bool exists = QFileInfo::exists(finalPath) || isSymLink(finalPath);
         if (exists) {
             if (replaceNone) continue;
@@ -210,7 +230,10 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         if (ok && zip_fclose(entry.release()) != 0) { ok = false; failure = ZIP_ER_CRC; }
         ok = (::close(fd) == 0) && ok;
         if (ok) ::fchmodat(AT_FDCWD, templ.constData(), 0644, 0);
-        if (ok && ::rename(templ.constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        // With KeepExisting a file that appeared at the name meanwhile is not replaced either.
+        const unsigned flags = KeepExisting ? RENAME_NOREPLACE : 0;
+        if (ok && ::renameat2(AT_FDCWD, templ.constData(), AT_FDCWD,
+                              QFile::encodeName(finalPath).constData(), flags) != 0) {
             ok = false;
             failure = ZIP_ER_RENAME;
         }
@@ -234,11 +257,8 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
             return failure == 0 ? ZIP_ER_READ : failure;
         }
         ++extracted;
-        if (r.count < FileListSize) {
-            r.files[r.count] = reportedName(name);
-            r.written[r.count] = relative;
-            ++r.count;
-        }
+        r.written.append(relative);
+        if (r.count < FileListSize) r.files[r.count++] = reportedName(name);
     }
     r.lastMessage = QStringLiteral("Extracted %1 file(s) from \"").arg(extracted) + archiveName + QStringLiteral("\".");
     return 0;
@@ -253,7 +273,9 @@ QString QuzUnzipFiles::FileList(int index) const
 QString QuzUnzipFiles::WrittenFile(int index) const
 {
     if (index < 0 || index >= FileListSize) return QString();
-    return s_results.written[index].isNull() ? QStringLiteral("") : s_results.written[index];
+    return index < s_results.written.size() ? s_results.written[index] : QStringLiteral("");
 }
+
+QStringList QuzUnzipFiles::WrittenFiles() const { return s_results.written; }
 
 QString QuzUnzipFiles::GetLastMessage() const { return s_results.lastMessage; }

@@ -21,6 +21,9 @@ public:
     qint16 Verbose = 0;
     qint16 CaseSensitive = 1;
     qint16 MessageLevel = 0;
+    // Set: a file already at an entry's name is never replaced; the entry takes a free name
+    // ("name (2).ext") beside it instead.
+    qint16 KeepExisting = 0;
     QString ZipFileName;
     QString ExtractDir;
 
@@ -32,6 +35,8 @@ public:
     QString FileList(int index) const;
     // The path each file was written to, relative to the extract folder (same order as FileList).
     QString WrittenFile(int index) const;
+    // Every path written by the last extraction, relative to the extract folder, however many.
+    QStringList WrittenFiles() const;
     QString GetLastMessage() const;
 
     // The most an archive may unpack to in all (a hostile archive must not fill the disk).

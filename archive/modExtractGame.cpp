@@ -5,21 +5,20 @@
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "archive/QuzUnzipFiles.h"
+#include "launch/modWinAPI.h"
 #include "settings/modSettings.h"
 
 #include <QFile>
 
-std::array<QString, 100> ExtractedFiles;
+QStringList ExtractedFiles;
 
 namespace {
 
 void flush()
 {
     Settings.UnzipFolder = AddBackslash(Settings.UnzipFolder);
-    for (const QString& name : ExtractedFiles) {
-        if (name.isEmpty()) break;
-        QFile::remove(Settings.UnzipFolder + name);
-    }
+    for (const QString& name : std::as_const(ExtractedFiles)) QFile::remove(Settings.UnzipFolder + name);
+    ExtractedFiles.clear();
 }
 
 } // namespace
@@ -41,8 +40,9 @@ QString ExtractGame(const QString& path)
         flush();
         return QString();
     }
-    ExtractedFiles.fill(QString());
+    ExtractedFiles.clear();
     if (path.isEmpty()) return QString();
+    Settings.UnzipFolder = UnzipFolderInUse(Settings.UnzipFolder);
 
     QString listText;
     {
@@ -50,22 +50,25 @@ QString ExtractGame(const QString& path)
         unzip.ZipFileName = path;
         unzip.ExtractDir = Settings.UnzipFolder;
         unzip.HonorDirectories = 0;
+        unzip.KeepExisting = 1;
         if (unzip.Unzip() != 0) MsgBox(unzip.GetLastMessage());
         // What was written is what a flush must delete: the names as they lie in the folder.
-        for (int i = 0; i < QuzUnzipFiles::FileListSize; ++i) {
-            const QString name = unzip.WrittenFile(i);
-            if (name.isEmpty()) break;
-            ExtractedFiles[i] = name;
-            listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + name + vbCrLf;
-        }
+        ExtractedFiles = unzip.WrittenFiles();
+        for (int i = 0; i < ExtractedFiles.size(); ++i)
+            listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + ExtractedFiles[i] + vbCrLf;
     }
     if (DebugMode)
         MsgBox(QStringLiteral("The following files were unzipped:") + vbCrLf + vbCrLf + listText);
 
-    for (const QString& name : ExtractedFiles) {
-        if (name.isEmpty()) break;
+    for (const QString& name : std::as_const(ExtractedFiles))
         if (IsSnesFileName(name)) return name;
-    }
     flush();
     return QString();
+}
+
+bool ExtractGame_Wrote(const QString& path)
+{
+    const QString folder = AddBackslash(Settings.UnzipFolder);
+    if (!path.startsWith(folder)) return false;
+    return ExtractedFiles.contains(path.mid(folder.size()));
 }

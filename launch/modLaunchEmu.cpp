@@ -66,12 +66,7 @@ void watchPending()
 // Keeps what a flush would delete, for later.
 void deferFlush(qint64 pid)
 {
-    PendingFlush pending{pid, AddBackslash(Settings.UnzipFolder), {}};
-    for (const QString& name : ExtractedFiles) {
-        if (name.isEmpty()) break;
-        pending.files << name;
-    }
-    ExtractedFiles.fill(QString());
+    PendingFlush pending{pid, AddBackslash(Settings.UnzipFolder), std::exchange(ExtractedFiles, {})};
     if (pid == 0) {
         deleteFiles(pending);
         return;
@@ -102,6 +97,26 @@ void launch(GameRecord& game)
     AddToEventLog(QStringLiteral("    Game Caption: ") + game.Title);
     game.Folder = withSeparator(game.Folder);
 
+    // The game file must still be there, under a name the argument vector can carry.
+    const QString gameFile = game.Folder + game.Filename;
+    if (ShortPathName(gameFile).isEmpty()) {
+        if (game.Filename.contains(QChar::ReplacementCharacter))
+            MsgBox(gameFile + crlf + QStringLiteral("cannot be launched: its file name is not valid UTF-8 text, "
+                                                    "so it cannot be passed to the emulator.") + crlf + crlf +
+                       QStringLiteral("Solution: rename the file (for example in a file manager), then scan the "
+                                      "folder again."),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+        else
+            MsgBox(gameFile + crlf + QStringLiteral("Can no longer be found!") + crlf + crlf +
+                       QStringLiteral("Solution: If you are storing your ROMs on removable media insert the media and "
+                                      "try again. Otherwise the file was deleted/moved/renamed while ") +
+                       AppTitle + QStringLiteral(" was running, to correct the problem exit ") + AppTitle +
+                       QStringLiteral(", then open it back up."),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+        AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
+        return;
+    }
+
     // B. The game file, unpacked first when zipped.
     bool zipped = false;
     QString folder = game.Folder;
@@ -117,15 +132,20 @@ void launch(GameRecord& game)
         game.UnzippedName = GetFileName(ShortPathName(folder + fileName));
     }
 
-    // C. A batch file named after the game, beside it.
+    // C. A batch file named after the game, beside it in its game folder: only the user puts a
+    // script there. One that came out of the archive is never run.
     QString launchFile;
     bool batch = false;
     if (Settings.RomBatchFileSupport == 1 && !fileName.isEmpty()) {
         const int dot = InStrLast(fileName, QStringLiteral("."));
         if (dot == 0) throw LaunchFailure{5, QStringLiteral("Invalid procedure call or argument")};
-        const QString base = folder + fileName.left(dot - 1);
-        launchFile = ShortPathName(base + QStringLiteral(".pif"));
-        if (launchFile.isEmpty()) launchFile = ShortPathName(base + QStringLiteral(".bat"));
+        const QString base = game.Folder + fileName.left(dot - 1);
+        for (const QString& extension : {QStringLiteral(".pif"), QStringLiteral(".bat")}) {
+            const QString found = ShortPathName(base + extension);
+            if (found.isEmpty() || (zipped && ExtractGame_Wrote(found))) continue;
+            launchFile = found;
+            break;
+        }
         batch = !launchFile.isEmpty();
     }
 
@@ -209,8 +229,15 @@ void launch(GameRecord& game)
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
         QDir::setCurrent(emulator.Folder);
         const QString gamePath = ShortPathName(folder + fileName);
-        QStringList arguments;
-        if (!gamePath.isEmpty()) arguments << gamePath;
+        if (gamePath.isEmpty()) {
+            // Never an emulator without its game.
+            MsgBox(folder + fileName + crlf + QStringLiteral("Can no longer be found!"), MsgButtons::OK,
+                   MsgIcon::Exclamation);
+            if (zipped) ExtractGame(QStringLiteral("flush"));
+            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
+            return;
+        }
+        QStringList arguments{gamePath};
         QString tail = QStringLiteral(" ") + gamePath;
         AddToEventLog(QStringLiteral("    Command Line Defined"));
         const QString launchPath = emulator.Folder + launchName;

@@ -43,15 +43,43 @@ QString CommandLine::text() const
     return parts.join(QLatin1Char(' '));
 }
 
+namespace {
+// Made with mkdtemp when the usual folder's name is taken by a link or by someone else's folder.
+QString s_sessionTempFolder;
+
+QString standardTempFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/cartobox-") + QString::number(::getuid());
+}
+} // namespace
+
 QString TempFolder()
 {
-    const QString base = QDir::tempPath();
-    const QString folder = base + QStringLiteral("/cartobox-") + QString::number(::getuid());
+    const QString folder = standardTempFolder();
     const QByteArray encoded = QFile::encodeName(folder);
-    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) return base + QLatin1Char('/');
-    // Someone else's folder, or a link planted at the name, is never used.
-    if (!isPrivateFolder(folder)) return base + QLatin1Char('/');
-    return folder + QLatin1Char('/');
+    const bool made = ::mkdir(encoded.constData(), 0700) == 0;
+    if ((made || errno == EEXIST) && isPrivateFolder(folder)) return folder + QLatin1Char('/');
+    // Never the shared folder itself, nor what a planted link points to: a fresh private one.
+    if (!s_sessionTempFolder.isEmpty() && isPrivateFolder(s_sessionTempFolder))
+        return s_sessionTempFolder + QLatin1Char('/');
+    QByteArray templ = QFile::encodeName(folder + QStringLiteral("-XXXXXX"));
+    if (::mkdtemp(templ.data()) == nullptr) return QString();
+    s_sessionTempFolder = QFile::decodeName(templ);
+    return s_sessionTempFolder + QLatin1Char('/');
+}
+
+QString TempFolder_StoredName() { return standardTempFolder() + QLatin1Char('/'); }
+
+bool TempFolder_IsSessionFolder(const QString& Folder)
+{
+    return !s_sessionTempFolder.isEmpty() && QDir::cleanPath(Folder) == s_sessionTempFolder;
+}
+
+QString UnzipFolderInUse(const QString& Folder)
+{
+    if (QDir::cleanPath(Folder) == standardTempFolder() || TempFolder_IsSessionFolder(Folder))
+        return TempFolder();
+    return Folder;
 }
 
 void ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)

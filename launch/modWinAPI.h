@@ -15,8 +15,15 @@ struct CommandLine {
     QString text() const;
 };
 
-// A private per-user folder in the system's temporary folder, with a trailing separator.
+// A private per-user folder in the system's temporary folder, with a trailing separator. When the
+// usual name ("cartobox-<uid>") is taken by a link or another user's folder, a fresh private
+// folder for this session; "" when none can be made.
 QString TempFolder();
+// The usual temporary folder's name, as the settings store it (never the session's own folder).
+QString TempFolder_StoredName();
+bool TempFolder_IsSessionFolder(const QString& Folder);
+// The folder to unpack into: the temporary folder checked again when Folder names it.
+QString UnzipFolderInUse(const QString& Folder);
 // Copies Source over Destination (replacing it whole or not at all); a failure is shown as the
 // system's error number.
 void ShellCopyFile(QWidget* Owner, const QString& Source, const QString& Destination);

@@ -366,7 +366,18 @@ void frmSettings::folderEdited(int index)
     switch (index) {
     case 0: Settings.SnapshotFolder = text; break;
     case 1: Settings.ExportFolder = text; break;
-    case 2: Settings.UnzipFolder = text; break;
+    case 2:
+        if (!IsUsableUnzipFolder(text)) {
+            MsgBox(QStringLiteral("The unzip folder must be a full path, such as /home/you/unzip/; \"") + text +
+                       QStringLiteral("\" would unpack games into the working folder. The unzip folder stays ") +
+                       Settings.UnzipFolder,
+                   MsgButtons::OK, MsgIcon::Exclamation);
+            const QSignalBlocker quiet(m_folders[2]);
+            m_folders[2]->setText(Settings.UnzipFolder);
+            break;
+        }
+        Settings.UnzipFolder = text;
+        break;
     case 3: Settings.SpcFolder = text; break;
     case 4:
         if (EmulatorDefinition* emulator = selectedEmulator()) emulator->Folder = text;

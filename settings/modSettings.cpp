@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <limits>
+#include <optional>
 
 SettingsValues Settings;
 
@@ -22,6 +23,7 @@ const QString kMainFormDefault = QStringLiteral("1860;1260;6810;4260");
 
 // Values that could not be read as numbers; reported once the import line is complete.
 QStringList s_defaulted;
+std::optional<QString> s_badUnzipFolder;
 
 template <typename Int>
 Int toWhole(const QString& text, Int fallback, const QString& what)
@@ -77,6 +79,11 @@ MainFormGeometry readGeometry(const QString& text)
 
 } // namespace
 
+bool IsUsableUnzipFolder(const QString& Folder)
+{
+    return !Folder.trimmed().isEmpty() && QDir::isAbsolutePath(Folder.trimmed());
+}
+
 QString DefaultFolder() { return AddBackslash(QDir::homePath()); }
 
 StoreTarget StoreTargetOf(const QString& Target)
@@ -105,12 +112,19 @@ void Settings_Import(const QString& Target, const QString& FileName)
     if (!IsStoreTarget(Target, QStringLiteral("Importing Settings from file: ") + FileName)) return;
     AddToEventLog(QStringLiteral("Importing Settings from: Registry..."));
     s_defaulted.clear();
+    s_badUnzipFolder.reset();
     const QString home = DefaultFolder();
 
     Settings.SnapshotFolder = readText(kFolders, QStringLiteral("Snapshot Folder"), home);
     Settings.SpcFolder = readText(kFolders, QStringLiteral("SPC Folder"), home);
     Settings.ExportFolder = readText(kFolders, QStringLiteral("Export Folder"), home);
-    Settings.UnzipFolder = readText(kFolders, QStringLiteral("Unzip Folder"), TempFolder());
+    {
+        // An empty or relative folder would unpack into the working folder: the temporary one
+        // is used instead.
+        const QString unzip = readText(kFolders, QStringLiteral("Unzip Folder"), TempFolder_StoredName());
+        Settings.UnzipFolder = UnzipFolderInUse(IsUsableUnzipFolder(unzip) ? unzip : TempFolder_StoredName());
+        if (!IsUsableUnzipFolder(unzip)) s_badUnzipFolder = unzip;
+    }
 
     const QString emulatorDefault = home + QLatin1Char(';') + home + QLatin1Char(';');
     for (const EmulatorDefinition& definition : Emulators) {
@@ -156,6 +170,9 @@ void Settings_Import(const QString& Target, const QString& FileName)
     }
     for (const QString& value : std::as_const(s_defaulted))
         AddToEventLog(QStringLiteral("Not a whole number, default taken: ") + value);
+    if (s_badUnzipFolder)
+        AddToEventLog(QStringLiteral("Unzip Folder \"") + *s_badUnzipFolder +
+                      QStringLiteral("\" is not an absolute folder; the temporary folder is used"));
 }
 
 void Settings_Export(const QString& Target, const QString& FileName)
@@ -166,7 +183,8 @@ void Settings_Export(const QString& Target, const QString& FileName)
     writeText(kFolders, QStringLiteral("Snapshot Folder"), Settings.SnapshotFolder);
     writeText(kFolders, QStringLiteral("SPC Folder"), Settings.SpcFolder);
     writeText(kFolders, QStringLiteral("Export Folder"), Settings.ExportFolder);
-    writeText(kFolders, QStringLiteral("Unzip Folder"), Settings.UnzipFolder);
+    writeText(kFolders, QStringLiteral("Unzip Folder"),
+              TempFolder_IsSessionFolder(Settings.UnzipFolder) ? TempFolder_StoredName() : Settings.UnzipFolder);
     for (const EmulatorDefinition& emulator : Emulators)
         writeText(kFolders, emulator.Name,
                   emulator.Folder + QLatin1Char(';') + emulator.SaveFolder + QLatin1Char(';') +

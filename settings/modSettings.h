@@ -49,6 +49,8 @@ void Settings_Clear();
 
 // The folder that stands for "c:\" here: the user's home folder.
 QString DefaultFolder();
+// An unzip folder must be absolute: an empty or relative one would unpack into the working folder.
+bool IsUsableUnzipFolder(const QString& Folder);
 
 enum class StoreTarget { Registry, File, None };
 // How a load or save routine reads its target word.

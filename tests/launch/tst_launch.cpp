@@ -16,7 +16,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString readAll(const QString& path)
@@ -82,6 +84,52 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), 0700);
         QCOMPARE(TempFolder(), folder);
+    }
+
+    // A name taken by a link or by a folder that is not ours: a fresh private folder, never the
+    // shared one, and the settings keep the usual name.
+    void squattedTempFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link") << "link";
+        QTest::newRow("other owner") << "owner";
+        QTest::newRow("open to all") << "mode";
+    }
+    void squattedTempFolder()
+    {
+        QFETCH(QString, kind);
+        const QString usual = testEnvironment().tmp() + "/cartobox-" + QString::number(::getuid());
+        QDir(usual).removeRecursively();
+        QFile::remove(usual);
+        const QString elsewhere = m_dir.path() + "/planted";
+        QDir().mkpath(elsewhere);
+        if (kind == "link") QVERIFY(QFile::link(elsewhere, usual));
+        if (kind != "link") QVERIFY(QDir().mkdir(usual));
+        if (kind == "owner") QCOMPARE(::chown(QFile::encodeName(usual).constData(), 4321, 4321), 0);
+        if (kind == "mode") QCOMPARE(::chmod(QFile::encodeName(usual).constData(), 0777), 0);
+
+        const QString folder = TempFolder();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(folder != usual + "/");
+        QVERIFY(folder.startsWith(usual + "-"));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(int(info.st_mode & 0777), 0700);
+        QCOMPARE(TempFolder(), folder);
+        QVERIFY(TempFolder_IsSessionFolder(folder));
+        QCOMPARE(UnzipFolderInUse(usual + "/"), folder);
+
+        // Stored under the usual name, which is checked again at the next start.
+        Settings_Import("reg", "");
+        QCOMPARE(Settings.UnzipFolder, folder);
+        Settings_Export("reg", "");
+        QCOMPARE(GetSetting(AppTitle, "Folders", "Unzip Folder"), usual + "/");
+        QCOMPARE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+
+        QFile::remove(usual);
+        QDir(usual).removeRecursively();
+        QVERIFY(TempFolder() == usual + "/");
     }
 
     void copyFile()
@@ -440,6 +488,111 @@ private slots:
         qint16 index = 0;
         LaunchEmu(index);
         QCOMPARE(m_prompts.messages().last(), "The launch file " + emu() + "zsnes.exe is a Windows program, which needs wine; wine is not installed.");
+    }
+
+    // A script that came out of the archive is never the game's launch script, even when the
+    // unzip folder is the game folder itself.
+    void scriptInArchiveNotRun_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("unzipIsGameFolder");
+        QTest::newRow("bat") << "game.bat" << false;
+        QTest::newRow("pif") << "game.pif" << false;
+        QTest::newRow("bat, unzip folder = game folder") << "game.bat" << true;
+    }
+    void scriptInArchiveNotRun()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, unzipIsGameFolder);
+        standIn("snes9x.bat");
+        if (unzipIsGameFolder) Settings.UnzipFolder = roms();
+        const QByteArray body = "#!/bin/sh\necho SCRIPT > \"" + runFile().toUtf8() + "\"\n";
+        makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}, {script, body}});
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().first(), QString("snes9x.bat"));
+        QCOMPARE(run().mid(2), QStringList{"[" + Settings.UnzipFolder + "game.smc]"});
+        QVERIFY(!QFile::exists(Settings.UnzipFolder + script));
+    }
+
+    // A script the user put beside a zipped game in its game folder still counts.
+    void scriptBesideArchiveRuns()
+    {
+        standIn("snes9x.bat");
+        writeFile(roms() + "game.bat", "#!/bin/sh\necho SCRIPT > \"" + runFile().toUtf8() + "\"\n");
+        makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}});
+        Settings.Snapshots_UseWizard = 0;
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        QCOMPARE(run(), QStringList{"SCRIPT"});
+    }
+
+    // The user's own file at an entry's name is neither replaced nor deleted.
+    void userFileInUnzipFolderKept()
+    {
+        standIn("snes9x.bat");
+        Settings.UnzipFolder = roms();
+        writeFile(roms() + "hello.sfc", "USER");
+        writeFile(roms() + "hello (2).sfc", "USER 2");
+        makeZip(roms() + "pack.zip", {{"hello.sfc", "ZIP"}});
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().mid(2), QStringList{"[" + roms() + "hello (3).sfc]"});
+        QCOMPARE(readAll(roms() + "hello.sfc"), QString("USER"));
+        QCOMPARE(readAll(roms() + "hello (2).sfc"), QString("USER 2"));
+        QVERIFY(!QFile::exists(roms() + "hello (3).sfc"));
+    }
+
+    // Every file an archive unpacked goes after play, however many there were.
+    void everyExtractedFileRemoved()
+    {
+        standIn("snes9x.bat");
+        QList<ZipEntry> entries;
+        for (int i = 0; i < 150; ++i) entries.append(ZipEntry{QString("note%1.txt").arg(i), "x"});
+        entries.append(ZipEntry{"game.smc", "ROM"});
+        makeZip(roms() + "pack.zip", entries);
+        DebugMode = false;
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "game.smc]"});
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+    }
+
+    // A game that can no longer be started is said so; the emulator never starts without it.
+    void gameNotThere_data()
+    {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deleted") << QByteArray("gone.smc") << false << "Can no longer be found!";
+        QTest::newRow("deleted zip") << QByteArray("gone.zip") << false << "Can no longer be found!";
+        QTest::newRow("not UTF-8") << QByteArray("caf\xe9.smc") << true << "is not valid UTF-8";
+    }
+    void gameNotThere()
+    {
+        QFETCH(QByteArray, fileName);
+        QFETCH(bool, create);
+        QFETCH(QString, message);
+        standIn("snes9x.bat");
+        if (create) {
+            const QByteArray path = QFile::encodeName(roms()) + fileName;
+            const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        game(QFile::decodeName(fileName));
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY2(m_prompts.messages().first().contains(message), qPrintable(m_prompts.messages().first()));
+        QVERIFY(m_prompts.messages().first().startsWith(roms() + QFile::decodeName(fileName) + "\r\n"));
+        QVERIFY(run().isEmpty());
+        QVERIFY(m_log.text.endsWith("} EXIT LaunchEmu (Error, file not found)"));
     }
 
     // The wizard sees the pictures the emulator wrote and uses the first one.
