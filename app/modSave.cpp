@@ -8,13 +8,29 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 
-void SaveEverything()
+bool SaveEverything()
 {
     WaitCursor hourglass;
     AddToEventLog(vbCrLf + QStringLiteral("=== Preparing to unload ") + AppTitle + QStringLiteral("==="));
-    StoreBatch oneWrite;
-    Settings_Export(QStringLiteral("reg"), QString());
-    GameFolders_Export(QStringLiteral("reg"), QString());
-    GroupList_Export(QStringLiteral("reg"), QString());
-    GameList_Export(QStringLiteral("reg"), QString());
+    {
+        StoreBatch oneWrite;
+        Settings_Export(QStringLiteral("reg"), QString());
+        GameFolders_Export(QStringLiteral("reg"), QString());
+        GroupList_Export(QStringLiteral("reg"), QString());
+        GameList_Export(QStringLiteral("reg"), QString());
+    }
+    const QString error = SettingsStore_WriteError(AppTitle);
+    if (error.isEmpty()) return true;
+    AddToEventLog(QStringLiteral("Saving failed: ") + SettingsStore_FileName(AppTitle) + QStringLiteral(": ") + error);
+    return false;
+}
+
+QString SaveFailureText()
+{
+    return QStringLiteral("Your settings and game list could not be saved to") + vbCrLf +
+           SettingsStore_FileName(AppTitle) + vbCrLf + QStringLiteral("because ") +
+           SettingsStore_WriteError(AppTitle) + QStringLiteral(".") + vbCrLf + vbCrLf +
+           QStringLiteral("The file as it was before is unchanged. Free some space or make the folder "
+                          "writable, then choose Exit again to save.") + vbCrLf + vbCrLf +
+           QStringLiteral("Quit anyway and lose this session's changes?");
 }

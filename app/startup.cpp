@@ -3,6 +3,9 @@
 #include "Snes9X_Profiler.h"
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/prompts.h"
+#include "settings/settingsstore.h"
 #include "library/frmLoadGameList.h"
 #include "library/modGameScan.h"
 #include "settings/modEmulators.h"
@@ -23,6 +26,25 @@ Snes9X_Profiler& Snes9XProfiler_Instance()
     return *Snes9XProfiler;
 }
 
+QString DamagedSettingsText()
+{
+    const QString file = SettingsStore_FileName(AppTitle);
+    const QString copy = SettingsStore_DamagedCopy(AppTitle);
+    const QString reason = SettingsStore_DamagedReason(AppTitle);
+    QString text = QStringLiteral("The settings file") + vbCrLf + file + vbCrLf +
+                   QStringLiteral("could not be read as it was: ") + reason + QStringLiteral(".");
+    if (reason.startsWith(QStringLiteral("it is damaged"))) {
+        if (!copy.isEmpty()) text += vbCrLf + vbCrLf + QStringLiteral("A copy of the file as it was is kept as") + vbCrLf + copy;
+    } else if (!copy.isEmpty()) {
+        text += vbCrLf + vbCrLf + QStringLiteral("It was moved, unchanged, to") + vbCrLf + copy + vbCrLf + vbCrLf +
+                AppTitle + QStringLiteral(" starts with its default settings.");
+    } else {
+        text += vbCrLf + vbCrLf + QStringLiteral("It could not be moved aside; ") + AppTitle +
+                QStringLiteral(" starts with its default settings and cannot save them there.");
+    }
+    return text;
+}
+
 frmMain* Main(const QString& commandLine)
 {
     Snes9XProfiler.reset();
@@ -39,6 +61,7 @@ frmMain* Main(const QString& commandLine)
     Emulators_Define();
     Settings_Import(QStringLiteral("reg"), QString());
     GameFolders_Import(QStringLiteral("reg"), QString());
+    if (SettingsStore_Damaged(AppTitle)) MsgBox(DamagedSettingsText(), MsgButtons::OK, MsgIcon::Exclamation);
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });

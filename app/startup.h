@@ -15,3 +15,6 @@ Snes9X_Profiler& Snes9XProfiler_Instance();
 // Builds the process-wide state, reads the command line, loads the settings and shows the main
 // window, which it returns.
 frmMain* Main(const QString& commandLine);
+// What the user is told when the settings file could not be read as it stood: which file, why,
+// and where the old one went.
+QString DamagedSettingsText();

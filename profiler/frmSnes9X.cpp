@@ -479,6 +479,15 @@ void frmSnes9X::loadOptionsText(const QString& text)
     m_txtOptions->setText(QLatin1Char(' ') + text.trimmed());
 }
 
+// A profile that did not reach the file is said so at once; it stays in memory for a retry.
+void frmSnes9X::syncOrSay()
+{
+    if (SettingsStore_Sync(appName())) return;
+    s_prompts->message(QStringLiteral("The profile could not be saved to ") + SettingsStore_FileName(appName()) +
+                           QStringLiteral(": ") + SettingsStore_WriteError(appName()) + QLatin1Char('.'),
+                       appName());
+}
+
 void frmSnes9X::mnuFile_Save_Click()
 {
     if (ProfileName().isEmpty()) {
@@ -486,7 +495,7 @@ void frmSnes9X::mnuFile_Save_Click()
         return;
     }
     SaveSetting(appName(), profilesSection(), ProfileName(), m_txtOptions->text());
-    SettingsStore_Sync(appName());
+    syncOrSay();
 }
 
 void frmSnes9X::mnuFile_SaveAs_Click()
@@ -501,13 +510,13 @@ void frmSnes9X::mnuFile_SaveAs_Click()
         return;
     setProfileName(name);
     SaveSetting(appName(), profilesSection(), name, m_txtOptions->text());
-    SettingsStore_Sync(appName());
+    syncOrSay();
 }
 
 void frmSnes9X::mnuFile_SetAsDefault_Click()
 {
     SaveSetting(appName(), regSection.toString(), QStringLiteral("Snes9X_Default"), ProfileName());
-    SettingsStore_Sync(appName());
+    syncOrSay();
 }
 
 // A profile file holds one profile's name and command line.

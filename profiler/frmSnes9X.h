@@ -74,6 +74,7 @@ public:
     ~frmSnes9X() override;
 
 private:
+    void syncOrSay();
     frmSnes9X();
     void Form_Load();
     void setOption(int index, bool checked);

@@ -4,11 +4,18 @@
 #include <QFile>
 #include <QHash>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <map>
 #include <utility>
 #include <memory>
 #include <optional>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +23,10 @@ struct OpenStore {
     std::unique_ptr<QSettings> settings;
     bool damaged = false;
     QString damagedCopy;
+    // Why the file was not read as it is; empty when it was.
+    QString damagedReason;
+    // Why the last write failed; empty after a good one.
+    QString writeError;
     // The keys of every section, from one walk over all keys: QSettings walks all of them for
     // each section asked for. Dropped by every change and every sync.
     std::optional<QHash<QString, QStringList>> sections;
@@ -57,27 +68,53 @@ std::unique_ptr<QSettings> makeSettings(const QString& appName)
     return settings;
 }
 
+// Where QSettings keeps the application's file, known before QSettings opens it.
+QString fileNameOf(const QString& appName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + appName + QLatin1Char('/') + appName + QStringLiteral(".ini");
+}
+
+// Why the file (through any link) cannot be the store: not a regular file, or not readable.
+// Empty when it is fine or absent. A FIFO would hang the read; a device must never be written.
+QString unusableReason(const QString& file)
+{
+    const QByteArray path = QFile::encodeName(file);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) return QString();
+    if (!S_ISREG(info.st_mode)) return QStringLiteral("it is not a regular file");
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return QString();
+}
+
 OpenStore& open(const QString& appName)
 {
     auto& all = stores();
     auto it = all.find(appName);
     if (it != all.end()) return it->second;
     OpenStore store;
-    store.settings = makeSettings(appName);
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-    if (store.settings->status() == QSettings::AccessError &&
-        QFile::exists(store.settings->fileName())) {
-        // A file we may not read would be replaced unseen at the next save: move it aside intact.
-        const QString file = store.settings->fileName();
-        store.settings.reset();
+    const QString file = fileNameOf(appName);
+    if (const QString reason = unusableReason(file); !reason.isEmpty()) {
+        // A file we may not read would be replaced unseen at the next save: move it aside intact
+        // (a link is moved, never what it points to).
         const QString aside = file + QStringLiteral(".unreadable-") + stamp;
-        if (QFile::rename(file, aside)) store.damagedCopy = aside;
+        if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) == 0)
+            store.damagedCopy = aside;
         store.damaged = true;
-        store.settings = makeSettings(appName);
+        store.damagedReason = reason;
+    }
+    store.settings = makeSettings(appName);
+    if (store.settings->status() == QSettings::AccessError && store.damagedReason.isEmpty()) {
+        store.damaged = true;
+        store.damagedReason = QStringLiteral("it could not be read");
     }
     if (store.settings->status() == QSettings::FormatError) {
         store.damaged = true;
+        store.damagedReason = QStringLiteral("it is damaged; what could be read is used");
         // Read as far as it goes; keep a copy beside it before a save replaces it, so that
         // nothing in it is lost.
         const QString file = store.settings->fileName();
@@ -169,15 +206,52 @@ int s_batchDepth = 0;
 QStringList s_pendingSyncs;
 } // namespace
 
-void SettingsStore_Sync(const QString& AppName)
+namespace {
+// Writes the file and records how that went.
+bool write(const QString& appName)
+{
+    OpenStore& store = open(appName);
+    store.sections.reset();
+    if (store.settings->status() != QSettings::NoError) {
+        // QSettings keeps its first error for good: a new object over the same file takes the
+        // unsaved changes (they live in the file's shared cache) with a clean status.
+        std::unique_ptr<QSettings> fresh = makeSettings(appName);
+        store.settings.swap(fresh);
+    }
+    const QString file = store.settings->fileName();
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        // Only ever a regular file is replaced, also through a link.
+        store.writeError = QStringLiteral("it is not a regular file");
+        return false;
+    }
+    errno = 0;
+    store.settings->sync();
+    if (store.settings->status() == QSettings::NoError) {
+        store.writeError.clear();
+        return true;
+    }
+    const int error = errno;
+    store.writeError = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                  : QStringLiteral("the file or its folder cannot be written");
+    return false;
+}
+} // namespace
+
+bool SettingsStore_Sync(const QString& AppName)
 {
     if (s_batchDepth > 0) {
         if (!s_pendingSyncs.contains(AppName)) s_pendingSyncs.append(AppName);
-        return;
+        return true;
     }
-    OpenStore& store = open(AppName);
-    store.sections.reset();
-    store.settings->sync();
+    return write(AppName);
+}
+
+QString SettingsStore_WriteError(const QString& AppName) { return open(AppName).writeError; }
+
+QString SettingsStore_DamagedReason(const QString& AppName)
+{
+    return open(AppName).damagedReason;
 }
 
 StoreBatch::StoreBatch() { ++s_batchDepth; }
@@ -186,11 +260,7 @@ StoreBatch::~StoreBatch()
 {
     if (--s_batchDepth > 0) return;
     const QStringList pending = std::exchange(s_pendingSyncs, {});
-    for (const QString& appName : pending) {
-        OpenStore& store = open(appName);
-        store.sections.reset();
-        store.settings->sync();
-    }
+    for (const QString& appName : pending) write(appName);
 }
 
 QString SettingsStore_FileName(const QString& AppName)

@@ -18,8 +18,11 @@ void SaveSetting(const QString& AppName, const QString& Section, const QString& 
 void DeleteSection(const QString& AppName, const QString& Section);
 
 // Writes the application's file now (atomically: the old or the new file, never half of one).
-// Inside a StoreBatch the write waits for the end of the batch.
-void SettingsStore_Sync(const QString& AppName);
+// Inside a StoreBatch the write waits for the end of the batch (and true is returned). False when
+// the write failed; SettingsStore_WriteError then says why.
+bool SettingsStore_Sync(const QString& AppName);
+// Why the last write of the file failed; empty when it succeeded.
+QString SettingsStore_WriteError(const QString& AppName);
 
 // Several saves that go to the file in one write.
 class StoreBatch {
@@ -33,7 +36,10 @@ public:
 QString SettingsStore_FileName(const QString& AppName);
 // True when the file existed but could not be read as a whole; what was read is still used.
 bool SettingsStore_Damaged(const QString& AppName);
-// Where the damaged file was copied when it was opened; empty when it was not.
+// Where the damaged file was copied (or an unreadable one moved) when it was opened; empty when
+// it was not.
 QString SettingsStore_DamagedCopy(const QString& AppName);
+// Why the file was not read as it stood; empty when it was.
+QString SettingsStore_DamagedReason(const QString& AppName);
 // Forgets every open file, so the next access reads it again.
 void SettingsStore_Reset();

@@ -29,6 +29,7 @@
 #include <QSettings>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 // Reads the file as another program would, without our adapter's cache.
@@ -360,6 +361,99 @@ private slots:
         QVERIFY(!QFile::exists(settingsFile()));
         Settings_Import("REG", "");
         QCOMPARE(Settings.DefaultGroup, QString("Ungrouped"));
+    }
+
+    // A write that fails is reported with its reason, the file before it stays whole, and the
+    // same changes reach the file at the next try.
+    void failedWriteReportedAndRetried()
+    {
+        SaveSetting(AppTitle, "Settings", "DefaultGroup", "Before");
+        QVERIFY(SettingsStore_Sync(AppTitle));
+        const QString folder = QFileInfo(settingsFile()).path();
+        const QString aside = folder + ".aside";
+        QDir().rename(folder, aside);
+        writeFile(folder, "a file where the folder should be");
+        SaveSetting(AppTitle, "Settings", "DefaultGroup", "After");
+        QVERIFY(!SettingsStore_Sync(AppTitle));
+        QVERIFY(!SettingsStore_WriteError(AppTitle).isEmpty());
+        {
+            StoreBatch batch;
+            SaveSetting(AppTitle, "Settings", "AutoSwitchGroup", "0");
+        }
+        QVERIFY(!SettingsStore_WriteError(AppTitle).isEmpty());
+        QFile::remove(folder);
+        QDir().rename(aside, folder);
+        QFile before(settingsFile());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QVERIFY(before.readAll().contains("DefaultGroup=Before"));
+        QVERIFY(SettingsStore_Sync(AppTitle));
+        QCOMPARE(SettingsStore_WriteError(AppTitle), QString());
+        QCOMPARE(readBack("Settings", "DefaultGroup"), QString("After"));
+        QCOMPARE(readBack("Settings", "AutoSwitchGroup"), QString("0"));
+    }
+
+    // What cannot be read as a settings file (a folder, a FIFO that would hang the read, a link to
+    // one) is moved aside unchanged, the user is told which file, why and where it went, and a
+    // save then writes a regular file.
+    void unusableFileMovedAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to fifo") << "link";
+    }
+    void unusableFileMovedAside()
+    {
+        QFETCH(QString, kind);
+        QDir().mkpath(QFileInfo(settingsFile()).path());
+        QTemporaryDir elsewhere;
+        const QString fifo = kind == "link" ? elsewhere.path() + "/fifo" : settingsFile();
+        if (kind == "folder") QVERIFY(QDir().mkdir(settingsFile()));
+        else QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "link") QVERIFY(QFile::link(fifo, settingsFile()));
+
+        QCOMPARE(GetSetting(AppTitle, "Settings", "DefaultGroup", "none"), QString("none"));
+        QVERIFY(SettingsStore_Damaged(AppTitle));
+        const QString aside = SettingsStore_DamagedCopy(AppTitle);
+        QVERIFY(aside.startsWith(settingsFile() + ".unreadable-"));
+        const QString text = DamagedSettingsText();
+        QVERIFY(text.contains(settingsFile()));
+        QVERIFY(text.contains(aside));
+        QVERIFY2(text.contains(kind == "folder" ? "not a regular file" : "not a regular file"), qPrintable(text));
+        SaveSetting(AppTitle, "Settings", "DefaultGroup", "Saved");
+        QVERIFY(SettingsStore_Sync(AppTitle));
+        QVERIFY(QFileInfo(settingsFile()).isFile() && !QFileInfo(settingsFile()).isSymLink());
+        QCOMPARE(readBack("Settings", "DefaultGroup"), QString("Saved"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(fifo == settingsFile() ? aside : fifo).constData(), &info), 0);
+        QVERIFY(kind == "folder" ? S_ISDIR(info.st_mode) : S_ISFIFO(info.st_mode));
+        if (kind == "folder") QDir(aside).removeRecursively();
+        else QFile::remove(aside);
+    }
+
+    // A link put at the file's name after it was read: only a regular file is ever replaced.
+    void saveThroughLinkToFifoRefused()
+    {
+        SaveSetting(AppTitle, "Settings", "DefaultGroup", "One");
+        QVERIFY(SettingsStore_Sync(AppTitle));
+        QTemporaryDir elsewhere;
+        const QString fifo = elsewhere.path() + "/fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QFile::remove(settingsFile());
+        QVERIFY(QFile::link(fifo, settingsFile()));
+        SaveSetting(AppTitle, "Settings", "DefaultGroup", "Two");
+        QVERIFY(!SettingsStore_Sync(AppTitle));
+        QCOMPARE(SettingsStore_WriteError(AppTitle), QString("it is not a regular file"));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QVERIFY(QFileInfo(settingsFile()).isSymLink());
+        QFile::remove(settingsFile());
+        // A link to a regular file is written through and stays a link.
+        const QString real = writeFile(elsewhere.path() + "/real.ini", "");
+        QVERIFY(QFile::link(real, settingsFile()));
+        QVERIFY(SettingsStore_Sync(AppTitle));
+        QVERIFY(QFileInfo(settingsFile()).isSymLink());
+        QCOMPARE(QSettings(real, QSettings::IniFormat).value("Settings/DefaultGroup").toString(), QString("Two"));
+        QFile::remove(settingsFile());
     }
 
     // A file that cannot be read whole gives what it holds, defaults for the rest, a log line,

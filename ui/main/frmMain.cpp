@@ -31,12 +31,34 @@
 #include <QMouseEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace {
 // The snapshot picture keeps its design size; only its place changes.
 constexpr int kPictureWidth = 256;
 constexpr int kPictureHeight = 224;
+// Room for the picture beside a list of readable captions, and for a few games under the group
+// selector.
+constexpr int kMinimumWidth = kPictureWidth + 180;
+constexpr int kMinimumHeight = kPictureHeight + 60;
+
+// The wanted place cut down to the available area of the screen it is on (else the first
+// screen): never larger than that area, never past its edges, never smaller than minimum.
+QRect placeOnScreen(const QRect& wanted, const QSize& minimum)
+{
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return QRect(wanted.topLeft(), wanted.size().expandedTo(minimum));
+    const QRect area = screen->availableGeometry();
+    const int width = std::max(minimum.width(), std::min(wanted.width(), area.width()));
+    const int height = std::max(minimum.height(), std::min(wanted.height(), area.height()));
+    const int left = std::max(area.left(), std::min(wanted.left(), area.left() + area.width() - width));
+    const int top = std::max(area.top(), std::min(wanted.top(), area.top() + area.height() - height));
+    return QRect(left, top, width, height);
+}
 } // namespace
 
 frmMain::frmMain(const QString& commandLine, QWidget* parent)
@@ -45,7 +67,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     // The title shows the build's version; the event log names the window by its caption alone.
     setWindowTitle(AppTitle + QLatin1Char(' ') + QStringLiteral(CARTOBOX_VERSION));
-    setMinimumSize(200, 150);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -137,8 +159,12 @@ void frmMain::Form_Load()
 {
     WaitCursor hourglass;
     const MainFormGeometry saved = Settings.MainForm;
-    move(TwipsToPixels(saved.Left), TwipsToPixels(saved.Top));
-    resize(TwipsToPixels(saved.Width), TwipsToPixels(saved.Height));
+    // Whatever the file says, the window fits on a screen and can be used.
+    const QRect place = placeOnScreen(QRect(TwipsToPixels(saved.Left), TwipsToPixels(saved.Top),
+                                            TwipsToPixels(saved.Width), TwipsToPixels(saved.Height)),
+                                      minimumSize());
+    move(place.topLeft());
+    resize(place.size());
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + AppTitle + QStringLiteral(" ==="));
     if (IsDebugCommandLine(m_commandLine)) m_mnuDevMenu->menuAction()->setVisible(true);
 
@@ -163,10 +189,20 @@ void frmMain::Form_Load()
 
 void frmMain::showAsSaved()
 {
-    if (Settings.MainForm.WindowState == 2)
+    if (Settings.MainForm.WindowState == 2) {
         showMaximized();
-    else
-        show();
+        return;
+    }
+    show();
+    // The frame is known once shown: the whole window, frame and all, stays on the screen.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect fitted = placeOnScreen(frameGeometry(), minimumSize().grownBy(frame));
+    if (fitted != frameGeometry()) {
+        move(fitted.topLeft());
+        resize(fitted.size().shrunkBy(frame));
+    }
 }
 
 void frmMain::Form_Resize()
@@ -386,7 +422,10 @@ void frmMain::closeEvent(QCloseEvent* event)
     // The place the window has now, whatever the events reported on the way there.
     Form_Resize();
     if (!DebugMode) {
-        SaveEverything();
+        if (!saveOrAsk()) {
+            event->ignore();
+            return;
+        }
         event->accept();
         finishClose();
         return;
@@ -395,7 +434,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     hide();
     switch (MsgBox(QStringLiteral("View the Event Log before Ending?"), MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
-        SaveEverything();
+        if (!saveOrAsk()) break;
         AddToEventLog(vbCrLf + QStringLiteral("Waiting to End ") + AppTitle +
                       QStringLiteral(" (Unload Mode ") + QString::number(reason) +
                       QStringLiteral(")"));
@@ -404,23 +443,31 @@ void frmMain::closeEvent(QCloseEvent* event)
         finishClose();
         return;
     case MsgResult::No:
-        SaveEverything();
+        if (!saveOrAsk()) break;
         event->accept();
         finishClose();
         return;
     default:
-        event->ignore();
-        frmEventLog::ensure()->show();
-        show();
-        return;
+        break;
     }
+    event->ignore();
+    if (DebugMode) frmEventLog::ensure()->show();
+    show();
+}
+
+// True when everything was saved, or the user chose to quit without it.
+bool frmMain::saveOrAsk()
+{
+    if (SaveEverything()) return true;
+    return MsgBox(SaveFailureText(), MsgButtons::YesNo, MsgIcon::Critical) == MsgResult::Yes;
 }
 
 void frmMain::endSession()
 {
     if (m_closing) return;
     Form_Resize();
-    SaveEverything();
+    // Nobody is there to answer: the old file stays whole and the failure is on stderr.
+    if (!SaveEverything()) qWarning("%s", qPrintable(SaveFailureText().section(QStringLiteral("\r\n\r\nQuit"), 0, 0)));
     finishClose();
 }
 

@@ -95,6 +95,7 @@ private:
     void mnuDevMenu_ToggleEventLog_Click();
     void mnuOptions_Exit_Click();
     void finishClose();
+    bool saveOrAsk();
 
     QString m_commandLine;
     // Why the next close request comes: 0 the user, 1 the program ("E&xit"), 2 the session ends.

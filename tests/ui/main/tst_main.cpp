@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
@@ -138,6 +139,88 @@ private slots:
         QTRY_VERIFY(window->isMaximized());
         window->showNormal();
         QTRY_COMPARE(window->size(), QSize(480, 300));
+    }
+
+    // A stored place or size far off the screen gives a window on the screen, at least as large
+    // as its minimum and no larger than the screen.
+    void storedGeometryClamped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("huge") << "0;0;300000;300000;0";
+        QTest::newRow("largest numbers") << "2147483647;2147483647;2147483647;2147483647;0";
+        QTest::newRow("far left and up") << "-2147483648;-2147483648;6810;4260;0";
+        QTest::newRow("tiny") << "1860;1260;1;1;0";
+    }
+    void storedGeometryClamped()
+    {
+        QFETCH(QString, stored);
+        SaveSetting(AppTitle, "Settings", "MainForm", stored);
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        frmMain* window = start("");
+        const QRect area = window->screen()->availableGeometry();
+        QVERIFY(area.contains(window->frameGeometry()));
+        QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
+        // At the minimum, the group selector and the list are beside the picture and usable.
+        window->resize(window->minimumSize());
+        QVERIFY(window->cboGroupList()->width() >= 150);
+        QVERIFY(window->lstGameList()->height() >= 150);
+        QVERIFY(!window->lstGameList()->geometry().intersects(window->picSnapshot()->geometry()));
+    }
+
+    // A save that fails keeps the program open and says what failed and where; Exit again saves,
+    // or the user quits knowingly.
+    void failedSaveKeepsTheProgramOpen()
+    {
+        frmMain* window = start("");
+        QVERIFY(window->close());
+        const QString folder = QFileInfo(settingsFile()).path();
+        window = start("");
+        Settings.DefaultGroup = "Changed";
+        QDir().rename(folder, folder + ".aside");
+        writeFile(folder, "in the way");
+        m_prompts.reset();
+        m_prompts.messageAnswers = {MsgResult::No};
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(m_prompts.calls.size(), 1);
+        QVERIFY(m_prompts.messages().first().contains(settingsFile()));
+        QVERIFY(m_prompts.messages().first().contains("Quit anyway"));
+        QCOMPARE(m_prompts.calls.first().buttons, MsgButtons::YesNo);
+        QFile::remove(folder);
+        QDir().rename(folder + ".aside", folder);
+        window->action("mnuOptions_Exit")->trigger();
+        QTRY_VERIFY(!m_window);
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Settings/DefaultGroup").toString(), QString("Changed"));
+
+        // Quitting knowingly leaves the file as it was.
+        window = start("");
+        Settings.DefaultGroup = "Lost";
+        QDir().rename(folder, folder + ".aside");
+        writeFile(folder, "in the way");
+        m_prompts.reset();
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        QVERIFY(window->close());
+        QFile::remove(folder);
+        QDir().rename(folder + ".aside", folder);
+        QFile kept(settingsFile());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("DefaultGroup=Changed"));
+    }
+
+    // A settings file that cannot be read is moved aside and the user is told at start.
+    void unreadableSettingsSaidAtStart()
+    {
+        QFile::remove(settingsFile());
+        QVERIFY(QDir().mkpath(settingsFile()));
+        SettingsStore_Reset();
+        start("");
+        QCOMPARE(m_prompts.messages().size(), 1);
+        const QString text = m_prompts.messages().first();
+        QVERIFY(text.contains(settingsFile() + "\r\ncould not be read as it was: it is not a regular file."));
+        QVERIFY(text.contains("It was moved, unchanged, to\r\n" + settingsFile() + ".unreadable-"));
+        QVERIFY(QFileInfo(SettingsStore_DamagedCopy(AppTitle)).isDir());
+        QDir(SettingsStore_DamagedCopy(AppTitle)).removeRecursively();
     }
 
     void debugExitCancelSavesNothing()
