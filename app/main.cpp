@@ -1,15 +1,21 @@
 #include "Snes9X_Profiler.h"
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/prompts.h"
+#include "settings/settingsstore.h"
 #include "app/qtprompts.h"
 #include "app/startup.h"
 #include "app/termination.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -23,6 +29,21 @@ int main(int argc, char* argv[])
 
     QtPrompts prompts;
     setPrompts(&prompts);
+
+    // One settings file, one owner: a second copy would overwrite the first one's changes.
+    QLockFile owner(SettingsStore_OwnerLockName(AppTitle));
+    owner.setStaleLockTime(0);
+    if (!owner.tryLock(200) && owner.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        owner.getLockInfo(&pid, &host, &program);
+        const QString text = AlreadyRunningText(pid, host);
+        fprintf(stderr, "%s\n", qPrintable(QString(text).replace(vbCrLf, QStringLiteral("\n"))));
+        fflush(stderr);
+        MsgBox(text, MsgButtons::OK, MsgIcon::Information);
+        return 1;
+    }
     EventLogWindowSink eventLog;
     setEventLogSink(&eventLog);
 

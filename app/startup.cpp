@@ -45,6 +45,17 @@ QString DamagedSettingsText()
     return text;
 }
 
+QString AlreadyRunningText(qint64 pid, const QString& host)
+{
+    return AppTitle + QStringLiteral(" is already running") +
+           (pid > 0 ? QStringLiteral(" (process %1").arg(pid) + (host.isEmpty() ? QString() : QStringLiteral(" on ") + host) +
+                          QStringLiteral(")")
+                    : QString()) +
+           QStringLiteral(" and owns the settings file") + vbCrLf + SettingsStore_FileName(AppTitle) + vbCrLf + vbCrLf +
+           QStringLiteral("Only one copy can keep your games and settings at a time; switch to the running window. "
+                          "This copy ends without changing anything.");
+}
+
 frmMain* Main(const QString& commandLine)
 {
     Snes9XProfiler.reset();

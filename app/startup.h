@@ -18,3 +18,5 @@ frmMain* Main(const QString& commandLine);
 // What the user is told when the settings file could not be read as it stood: which file, why,
 // and where the old one went.
 QString DamagedSettingsText();
+// What a second copy says before it ends: which process owns the settings file.
+QString AlreadyRunningText(qint64 pid, const QString& host);

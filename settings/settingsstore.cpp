@@ -1,7 +1,9 @@
 #include "settings/settingsstore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -261,6 +263,13 @@ StoreBatch::~StoreBatch()
     if (--s_batchDepth > 0) return;
     const QStringList pending = std::exchange(s_pendingSyncs, {});
     for (const QString& appName : pending) write(appName);
+}
+
+QString SettingsStore_OwnerLockName(const QString& AppName)
+{
+    const QString file = fileNameOf(AppName);
+    QDir().mkpath(QFileInfo(file).path());
+    return file + QStringLiteral(".owner");
 }
 
 QString SettingsStore_FileName(const QString& AppName)

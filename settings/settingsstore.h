@@ -32,6 +32,9 @@ public:
     StoreBatch(const StoreBatch&) = delete;
     StoreBatch& operator=(const StoreBatch&) = delete;
 };
+// The lock file a running program holds for as long as it owns the application's file (its
+// folder is made when missing). Not the file itself: nothing is read.
+QString SettingsStore_OwnerLockName(const QString& AppName);
 // The file behind an application name.
 QString SettingsStore_FileName(const QString& AppName);
 // True when the file existed but could not be read as a whole; what was read is still used.

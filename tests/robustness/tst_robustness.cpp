@@ -154,6 +154,46 @@ private slots:
 
     // A hundred starts and ends, with groups, captions, game groups and folders changed in the
     // store between them: every change is kept, nothing is lost or doubled, the store stays small.
+    // One settings file has one owner: a second copy says so and ends without writing, and the
+    // lock of a killed copy does not keep the next start out.
+    void secondCopyNeverWrites()
+    {
+        SaveSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("DefaultGroup"), QStringLiteral("Mine"));
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        QProcess first;
+        first.setStandardOutputFile(QProcess::nullDevice());
+        first.setStandardErrorFile(QProcess::nullDevice());
+        first.start(QStringLiteral(CARTOBOX_EXE), {});
+        QVERIFY(first.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!catchesTerm(first.processId()) && waited.elapsed() < 30000) QThread::msleep(2);
+        const QByteArray before = readAll(settingsFile());
+
+        QProcess second;
+        second.start(QStringLiteral(CARTOBOX_EXE), {});
+        QVERIFY(second.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += second.readAllStandardError()).contains("\n\nOnly one copy"), 30000);
+        QVERIFY2(said.contains("Cartobox is already running (process " + QByteArray::number(first.processId())), said.constData());
+        // It waits at its message: nothing of it may reach the file, whatever ends it.
+        QVERIFY(!catchesTerm(second.processId()));
+        ::kill(pid_t(second.processId()), SIGTERM);
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(readAll(settingsFile()), before);
+
+        ::kill(pid_t(first.processId()), SIGKILL);
+        QVERIFY(first.waitForFinished(30000));
+        // The killed owner's lock is stale: the next start owns the file and saves.
+        QVERIFY(QFile::exists(settingsFile() + QStringLiteral(".owner")));
+        const Run next = runProgram();
+        QVERIFY(next.exitedByItself);
+        QVERIFY(!QFile::exists(settingsFile() + QStringLiteral(".owner")));
+        SettingsStore_Reset();
+        QCOMPARE(GetSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("DefaultGroup")), QStringLiteral("Mine"));
+    }
+
     void hundredRestartsWithChanges()
     {
         struct Game {
