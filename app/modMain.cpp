@@ -107,7 +107,8 @@ QString FormatCaption(const QString& Title)
             put(c);
             break;
         case ';': case '.': case ',': case ':': case '?': case ')': case ']': case '}': case '!':
-            put(c);
+            // ";" separates stored fields, so a caption never holds one.
+            put(c == ';' ? ',' : c);
             put(' ');
             break;
         case '=': case '+': case '&':

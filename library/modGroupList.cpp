@@ -1,5 +1,7 @@
 #include "library/modGroupList.h"
 
+#include "app/prompts.h"
+
 #include "app/modEventLog.h"
 #include "library/modGameList.h"
 
@@ -18,6 +20,13 @@ bool GroupList_Add(const QString& Name)
     AddToEventLog(QStringLiteral("Attempting to add group: ") + Name + QStringLiteral("..."));
     if (GroupList_Search(Name) >= 0) {
         AddToEventLog(QStringLiteral("Already Exists!"), true);
+        return false;
+    }
+    if (Name.contains(QLatin1Char(';'))) {
+        // ";" separates what is stored of each game; a group name holding one would shift it.
+        AddToEventLog(QStringLiteral("A group name cannot hold \";\"."));
+        MsgBox(QStringLiteral("A group name cannot hold \";\": it separates what is stored of each game."),
+               MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     const qint16 free = GroupList_Search(QString());

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -23,12 +24,19 @@ const QString kSemicolon = QStringLiteral(";");
 
 QString twoDigits(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 
+// ";" separates the fields: one inside a field would shift every field after it.
+QString field(const QString& text)
+{
+    if (!text.contains(QLatin1Char(';'))) return text;
+    return QString(text).replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
 QString storedValue(const GameRecord& game)
 {
-    QString value = game.Title + QLatin1Char(';') + game.Group + QLatin1Char(';') + game.Emulator +
-                    QLatin1Char(';') + game.Profile;
+    QString value = field(game.Title) + QLatin1Char(';') + field(game.Group) + QLatin1Char(';') +
+                    field(game.Emulator) + QLatin1Char(';') + field(game.Profile);
     if (!game.UnzippedName.isEmpty() && !game.UnzippedLongName.isEmpty())
-        value += QLatin1Char(';') + game.UnzippedName + QLatin1Char(';') + game.UnzippedLongName;
+        value += QLatin1Char(';') + field(game.UnzippedName) + QLatin1Char(';') + field(game.UnzippedLongName);
     return value;
 }
 
@@ -82,7 +90,9 @@ QString GameList_StoreSection(const QString& Folder)
     return QStringLiteral("Game List\\") + LowerCase(Folder);
 }
 
-QString GameList_StoreKey(const QString& Filename) { return LowerCase(Filename); }
+QString GameList_StoreKey(const QString& Filename) { return Filename; }
+
+QString GameList_LegacyStoreKey(const QString& Filename) { return LowerCase(Filename); }
 
 void GameList_Import(const QString& Target, const QString& FileName)
 {
@@ -92,6 +102,11 @@ void GameList_Import(const QString& Target, const QString& FileName)
     if (s_progress && count > 0) s_progress->setMaximum(count - 1);
     // Each folder's section is read once, not looked up key by key for every game.
     QHash<QString, QHash<QString, QString>> sections;
+    // The names of each folder's games, so that a record under the lower-cased name of an older
+    // store goes to no game but the one of that exact name.
+    QHash<QString, QSet<QString>> names;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        names[GameList[i].Folder].insert(GameList[i].Filename);
     for (int i = 0; i < GameListSize; ++i) {
         GameRecord& game = GameList[i];
         if (game.Filename.isEmpty()) break;
@@ -101,7 +116,10 @@ void GameList_Import(const QString& Target, const QString& FileName)
             for (const auto& [key, stored] : GetAllSettings(AppTitle, GameList_StoreSection(game.Folder)))
                 section->insert(key, stored);
         }
-        const QString value = section->value(GameList_StoreKey(game.Filename));
+        QString value = section->value(GameList_StoreKey(game.Filename));
+        const QString legacy = GameList_LegacyStoreKey(game.Filename);
+        if (value.isEmpty() && legacy != game.Filename && !names.value(game.Folder).contains(legacy))
+            value = section->value(legacy);
         // The fields as GetField gives them, split once.
         const QStringList fields = value.trimmed().split(QLatin1Char(';'));
         auto field = [&fields](int position) {
@@ -138,10 +156,17 @@ void GameList_Export(const QString& Target, const QString& FileName)
     }
     if (!IsStoreTarget(Target, QString())) return;
     AddToEventLog(QStringLiteral("Exporting GameList to: Registry..."));
+    QHash<QString, QSet<QString>> names;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        names[GameList[i].Folder].insert(GameList[i].Filename);
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
-        SaveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_StoreKey(game.Filename),
-                    storedValue(game));
+        const QString section = GameList_StoreSection(game.Folder);
+        SaveSetting(AppTitle, section, GameList_StoreKey(game.Filename), storedValue(game));
+        // The record an older store kept under the lower-cased name now has its own key.
+        const QString legacy = GameList_LegacyStoreKey(game.Filename);
+        if (legacy != game.Filename && !names.value(game.Folder).contains(legacy))
+            RemoveSetting(AppTitle, section, legacy);
     }
     SettingsStore_Sync(AppTitle);
     AddToEventLog(QStringLiteral("Done."), true);

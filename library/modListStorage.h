@@ -24,4 +24,8 @@ void GroupList_Export(const QString& Target, const QString& FileName);
 
 // Store section and key of a game, and its stored value.
 QString GameList_StoreSection(const QString& Folder);
+// A game's key: its file name as the file system spells it, so that names differing only in case
+// keep their own records.
 QString GameList_StoreKey(const QString& Filename);
+// The lower-cased key older stores used; read when a game has no record of its own.
+QString GameList_LegacyStoreKey(const QString& Filename);

@@ -35,5 +35,6 @@ QString ReadInternalTitle(const QString& path)
         const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
         return FormatCaption(dot < 0 ? fileName : fileName.left(dot));
     }
-    return QStringLiteral("*") + fileName;
+    // ";" separates stored fields, so a caption never holds one.
+    return QStringLiteral("*") + QString(fileName).replace(QLatin1Char(';'), QLatin1Char(','));
 }

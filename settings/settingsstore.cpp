@@ -196,6 +196,15 @@ void SaveSetting(const QString& AppName, const QString& Section, const QString& 
     store.settings->setValue(fullKey(Section, Key), Value);
 }
 
+void RemoveSetting(const QString& AppName, const QString& Section, const QString& Key)
+{
+    OpenStore& store = open(AppName);
+    const QString key = fullKey(Section, Key);
+    if (!store.settings->contains(key)) return;
+    store.sections.reset();
+    store.settings->remove(key);
+}
+
 void DeleteSection(const QString& AppName, const QString& Section)
 {
     OpenStore& store = open(AppName);

@@ -14,6 +14,8 @@ QString GetSetting(const QString& AppName, const QString& Section, const QString
 StoreEntries GetAllSettings(const QString& AppName, const QString& Section);
 void SaveSetting(const QString& AppName, const QString& Section, const QString& Key,
                  const QString& Value);
+// Removes one key; a missing one is no error.
+void RemoveSetting(const QString& AppName, const QString& Section, const QString& Key);
 // Removes the whole section; a missing one is no error.
 void DeleteSection(const QString& AppName, const QString& Section);
 

@@ -307,10 +307,108 @@ private slots:
         GameList_Export("reg", "");
         QSettings file(settingsFile(), QSettings::IniFormat);
         const QString section = "Game List\\/roms/a b;c/";
-        QCOMPARE(file.value(section + "game.smc").toString(), QString("Super Game;Ungrouped;Default;Default"));
+        QCOMPARE(file.value(section + "Game.smc").toString(), QString("Super Game;Ungrouped;Default;Default"));
         QCOMPARE(file.value(section + "pack.zip").toString(), QString("Zip Game;Racing;Default;Default;GAME~1.SMC;game one.smc"));
         QCOMPARE(file.value(section + "half.zip").toString(), QString("Half;Ungrouped;Default;Default"));
         QCOMPARE(m_log.text, QString("\r\nExporting GameList to: Registry...Done."));
+    }
+
+    // Names that differ only in letter case keep their own records and stable captions over
+    // restarts; a rename of one stays with it.
+    void caseOnlyNamesKeepTheirRecords()
+    {
+        const QString folder = m_dir.path() + "/Case/";
+        writeFile(folder + "Zelda.smc", makeRomImage("ZELDA"));
+        writeFile(folder + "zelda.smc", makeRomImage("ZELDA"));
+        GameFolderList[0] = {folder, 0};
+        auto restart = [&] {
+            GameList_Export("reg", "");
+            SettingsStore_Reset();
+            GameList_Refresh();
+        };
+        GameList_Refresh();
+        GameList[GameList[0].Filename == "zelda.smc" ? 0 : 1].Title = "Mine";
+        for (int i = 0; i < 4; ++i) restart();
+        QStringList captions;
+        for (int i = 0; i < 2; ++i) captions << GameList[i].Filename + "=" + GameList[i].Title;
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"Zelda.smc=Zelda", "zelda.smc=Mine"}));
+    }
+
+    // A store written with the lower-cased keys of older versions still loads; its record moves
+    // to the game's own key, and goes to the game of exactly that name when there is one.
+    void lowerCaseKeysOfOlderStores_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("captions"); // file=caption, sorted
+        QTest::newRow("one game") << QStringList{"Zelda.smc"} << QStringList{"Zelda.smc=Stored"};
+        QTest::newRow("lower-case name present") << QStringList{"Zelda.smc", "zelda.smc"}
+                                                 << QStringList{"Zelda.smc=Zelda", "zelda.smc=Stored"};
+    }
+    void lowerCaseKeysOfOlderStores()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, captions);
+        const QString folder = m_dir.path() + "/Old/";
+        QDir(folder).removeRecursively();
+        for (const QString& name : files) writeFile(folder + name, makeRomImage("ZELDA"));
+        SaveSetting(AppTitle, "Game List\\" + folder.toLower(), "zelda.smc", "Stored;Ungrouped;Default;Default");
+        GameFolderList[0] = {folder, 0};
+        GameList_Refresh();
+        QStringList shown;
+        for (int i = 0; i < files.size(); ++i) shown << GameList[i].Filename + "=" + GameList[i].Title;
+        shown.sort();
+        QCOMPARE(shown, captions);
+        GameList_Export("reg", "");
+        SettingsStore_Sync(AppTitle);
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Game List\\" + folder.toLower());
+        QStringList keys = file.childKeys();
+        keys.sort();
+        QStringList expected = files;
+        expected.sort();
+        QCOMPARE(keys, expected);
+    }
+
+    // ";" separates the stored fields: captions made from headers and file names never hold one,
+    // and whatever a game holds, its fields never shift.
+    void semicolonsNeverShiftFields_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("file name") << "semi;colon.smc" << QByteArray() << "*semi,colon.smc";
+        QTest::newRow("header title") << "game.smc" << QByteArray("A;B") << "A, B";
+    }
+    void semicolonsNeverShiftFields()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, title);
+        QFETCH(QString, caption);
+        const QString folder = m_dir.path() + "/Semi/";
+        QDir(folder).removeRecursively();
+        writeFile(folder + fileName, title.isEmpty() ? QByteArray("no header") : makeRomImage(title));
+        GameFolderList[0] = {folder, 0};
+        GroupList[0] = "Racing";
+        GameList_Refresh();
+        QCOMPARE(GameList[0].Title, caption);
+        GameList[0].Group = "Racing";
+        GameList[0].Emulator = "Snes9X";
+        GameList[0].Profile = "Fast;er";
+        GameList_Export("reg", "");
+        SettingsStore_Reset();
+        GameList_Refresh();
+        QCOMPARE((QStringList{GameList[0].Title, GameList[0].Group, GameList[0].Emulator, GameList[0].Profile}),
+                 (QStringList{caption, "Racing", "Snes9X", "Fast,er"}));
+    }
+
+    void groupNameWithSemicolonRefused()
+    {
+        ScriptedPrompts prompts;
+        prompts.attach();
+        QVERIFY(!GroupList_Add("A;B"));
+        QCOMPARE(groupNames(), QStringList());
+        QCOMPARE(prompts.messages(), QStringList{"A group name cannot hold \";\": it separates what is stored of each game."});
     }
 
     // Values of games no longer listed stay; one save of fewer groups leaves no stale key.
@@ -473,7 +571,7 @@ private slots:
         QCOMPARE(GameList[1].Title, QString("Tetris!"));
         QCOMPARE(GameList[1].Group, QString("Puzzle"));
         QCOMPARE(GameList[2].Title, QString("Super Mario World (2)"));
-        QCOMPARE(GameList[3].Title, QString::fromUtf8("*\xc3\xa9t\xc3\xa9;1.smc"));
+        QCOMPARE(GameList[3].Title, QString::fromUtf8("*\xc3\xa9t\xc3\xa9,1.smc"));
         QCOMPARE(GameList[4].Filename, QString());
         QCOMPARE(GameFolderList[1].RomCount, qint16(2));
         QVERIFY(m_log.text.startsWith("(Loaded Loading Game List...)...\r\nGameList array cleared."));

@@ -389,6 +389,12 @@ void frmMain::mnuRomMenu_Rename_Click()
                                .value_or(QString())
                                .trimmed();
     if (answer.isEmpty() || answer.compare(game->Title, Qt::CaseInsensitive) == 0) return;
+    if (answer.contains(QLatin1Char(';'))) {
+        MsgBox(QStringLiteral("A caption cannot hold \";\": it separates what is stored of each game. The caption "
+                              "stays ") + game->Title + QLatin1Char('.'),
+               MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
     if (GameList_Search(QStringLiteral("title"), answer) >= 0) {
         MsgBox(QStringLiteral("Caption cannot be renamed, the caption you entered is already used."));
         return;

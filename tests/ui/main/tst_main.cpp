@@ -722,7 +722,7 @@ private slots:
         QCOMPARE(GameList[GameList_Search("filename", "e.zip")].Title, QString("/invisible"));
 
         select("Alpha");
-        m_prompts.textAnswers = {QString("ALPHA"), QString("  Alpha  "), QString("bravo"), QString(" First Game ")};
+        m_prompts.textAnswers = {QString("ALPHA"), QString("  Alpha  "), QString("bravo"), QString("A;B"), QString(" First Game ")};
         item("mnuRomMenu_Rename")->trigger();
         QCOMPARE(m_prompts.calls.last().text, QString("Enter a new caption for:\r\n\r\nAlpha"));
         QCOMPARE(m_prompts.calls.last().title, QString("Rename"));
@@ -730,6 +730,9 @@ private slots:
         QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
         item("mnuRomMenu_Rename")->trigger();
         QCOMPARE(m_prompts.messages(), QStringList{"Caption cannot be renamed, the caption you entered is already used."});
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
+        item("mnuRomMenu_Rename")->trigger();
+        QCOMPARE(m_prompts.messages().last(), QString("A caption cannot hold \";\": it separates what is stored of each game. The caption stays Alpha."));
         QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
         m_log.text.clear();
         item("mnuRomMenu_Rename")->trigger();
