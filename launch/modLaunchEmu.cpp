@@ -36,6 +36,7 @@ struct PendingFlush {
     QStringList files;
 };
 QList<PendingFlush> s_pending;
+bool s_sessionEnding = false;
 
 void deleteFiles(const PendingFlush& pending)
 {
@@ -268,14 +269,23 @@ void launch(GameRecord& game)
             }
             AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));
             MsgBox(launchFile + tail);
+            if (s_sessionEnding) {
+                // Told to end while the box was open: the session is saved, nothing more starts.
+                wizard->closeWindow();
+                if (zipped) ExtractGame(QStringLiteral("flush"));
+                AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Session ending)"));
+                return;
+            }
             if (const auto command = CommandForLaunchFile(launchPath, arguments)) {
                 ShellAndWait(*command, QStringLiteral("ShellAndWait"));
                 waited = true;
             } else {
                 windowsProgram(launchPath);
             }
-            wizard->SortForNewImages();
-            if (wizard->ImageCount() > 0) {
+            if (!s_sessionEnding) wizard->SortForNewImages();
+            if (s_sessionEnding) {
+                AddToEventLog(QStringLiteral("    Session ending: no Snapshot Wizard"));
+            } else if (wizard->ImageCount() > 0) {
                 const bool exists = wizard->PicExists();
                 if (Settings.Snapshots_HideIfPicExists != 0 && exists) {
                     wizard->hideWindow();
@@ -328,3 +338,7 @@ void LaunchEmu_FlushPending()
     for (const PendingFlush& pending : std::as_const(s_pending)) deleteFiles(pending);
     s_pending.clear();
 }
+
+void LaunchEmu_EndSession(bool ending) { s_sessionEnding = ending; }
+
+bool LaunchEmu_SessionEnding() { return s_sessionEnding; }

@@ -7,3 +7,7 @@
 void LaunchEmu(qint16& RomIndex);
 // Deletes what non-waiting launches of zipped games unpacked and still wait to delete (at exit).
 void LaunchEmu_FlushPending();
+// The program is ending (its session saved): a launch still under way starts nothing more and
+// shows nothing more; false starts afresh.
+void LaunchEmu_EndSession(bool ending = true);
+bool LaunchEmu_SessionEnding();

@@ -2,6 +2,7 @@
 
 #include "app/prompts.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -160,7 +161,11 @@ void ShellAndWait(const CommandLine& Command, const QString& Action)
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.setInputChannelMode(QProcess::ForwardedInputChannel);
         process.start(Command.Program, Command.Arguments);
-        if (process.waitForStarted(-1)) process.waitForFinished(-1);
+        // The event loop keeps running (without user input), so the window repaints and a
+        // termination signal saves the session at once instead of when the emulator ends.
+        if (process.waitForStarted(-1))
+            while (!process.waitForFinished(50))
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         s_heldProcess = 0;
     } else if (word == QLatin1String("close") || word == QLatin1String("end") ||
                word == QLatin1String("exit") || word == QLatin1String("terminate")) {

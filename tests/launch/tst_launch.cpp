@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "app/modDeclarations.h"
+#include "app/termination.h"
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -593,6 +595,54 @@ private slots:
         QVERIFY(m_prompts.messages().first().startsWith(roms() + QFile::decodeName(fileName) + "\r\n"));
         QVERIFY(run().isEmpty());
         QVERIFY(m_log.text.endsWith("} EXIT LaunchEmu (Error, file not found)"));
+    }
+
+    // A termination signal during play saves at once (here: the handler runs before the
+    // emulator ends), and nothing is shown after the emulator.
+    void signalDuringPlayHandledAtOnce()
+    {
+        standIn("snes9x.bat", "kill -TERM $PPID; sleep 1.5; printf x > \"" + saves() + "shot.bmp\"");
+        writeFile(roms() + "game.smc", "ROM");
+        Settings.Snapshots_AutoUse1st = 1;
+        game("game.smc");
+        bool handledBeforeEnd = false;
+        TerminationSignals termination([&] {
+            handledBeforeEnd = run().isEmpty();
+            LaunchEmu_EndSession();
+        });
+        qint16 index = 0;
+        LaunchEmu(index);
+        QVERIFY(handledBeforeEnd);
+        QCOMPARE(run().mid(2), QStringList{"[" + roms() + "game.smc]"});
+        QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList());
+        QVERIFY(m_log.text.contains("\r\n    Session ending: no Snapshot Wizard"));
+    }
+
+    // A signal while the command-line box is open: the emulator is never started afterwards.
+    void signalDuringMessageBoxStartsNothing()
+    {
+        standIn("snes9x.bat");
+        makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}});
+        game("pack.zip");
+        bool handled = false;
+        TerminationSignals termination([&] {
+            handled = true;
+            LaunchEmu_EndSession();
+        });
+        m_prompts.onMessage = [&] {
+            if (!m_prompts.calls.last().text.startsWith("snes9x.bat")) return;
+            ::raise(SIGTERM);
+            QElapsedTimer waited;
+            waited.start();
+            while (!handled && waited.elapsed() < 10000) QCoreApplication::processEvents();
+        };
+        qint16 index = 0;
+        LaunchEmu(index);
+        QVERIFY(handled);
+        QTest::qWait(300);
+        QVERIFY(run().isEmpty());
+        QVERIFY(m_log.text.endsWith("} EXIT LaunchEmu (Session ending)"));
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
     }
 
     // The wizard sees the pictures the emulator wrote and uses the first one.

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "launch/modLaunchEmu.h"
+
 #include "app/modDeclarations.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
@@ -28,6 +30,7 @@ MsgResult ScriptedPrompts::messageBox(const QString& text, const QString& title,
                                       MsgButtons buttons, MsgIcon icon)
 {
     calls.append({QStringLiteral("message"), text, title, buttons, icon});
+    if (onMessage) onMessage();
     if (!messageAnswers.isEmpty()) return messageAnswers.takeFirst();
     if (buttons == MsgButtons::OK) return MsgResult::OK;
     ++unanswered;
@@ -94,6 +97,7 @@ void resetProcessState()
     GroupList_Clear();
     GameFolderList.fill(GameFolderEntry());
     SettingsStore_Reset();
+    LaunchEmu_EndSession(false);
 }
 
 void startFresh()

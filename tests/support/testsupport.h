@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 struct PromptCall {
@@ -26,9 +27,12 @@ public:
     QList<MsgResult> messageAnswers;
     QList<std::optional<QString>> textAnswers; // input boxes and file dialogs, in order
     int unanswered = 0;
+    // Runs when a message box opens, before it is answered (something that happens meanwhile).
+    std::function<void()> onMessage;
 
     void reset()
     {
+        onMessage = nullptr;
         calls.clear();
         messageAnswers.clear();
         textAnswers.clear();

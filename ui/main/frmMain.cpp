@@ -475,6 +475,7 @@ void frmMain::endSession()
 void frmMain::finishClose()
 {
     m_closing = true;
+    LaunchEmu_EndSession();
     if (frmEventLog* log = frmEventLog::instance()) log->close();
     QCoreApplication::quit();
 }
