@@ -2,6 +2,8 @@
 # Installs the Debian packages Cartobox needs to build, run and test; only the missing ones.
 set -eu
 packages="cmake g++ make pkg-config qt6-base-dev libqt6svg6 libzip-dev zip unzip xvfb xauth xdotool libbenchmark-dev hyperfine"
+# "fuzz": what make fuzz needs besides (clang with its libFuzzer and sanitizer runtimes).
+[ "${1:-}" = "fuzz" ] && packages="clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
