@@ -503,11 +503,6 @@ void frmSnes9X::mnuFile_SaveAs_Click()
     const QString name =
         s_prompts->inputBox(QStringLiteral("Enter profile name:"), QStringLiteral("Save As...")).value_or(QString()).trimmed();
     if (name.isEmpty()) return;
-    if (name.contains(QLatin1Char(';'))) {
-        // Games store their profile's name between ";"s.
-        s_prompts->message(QStringLiteral("A profile name cannot hold \";\"."), appName());
-        return;
-    }
     if (!GetSetting(appName(), profilesSection(), name, QString()).isEmpty() &&
         !s_prompts->askYesNo(QStringLiteral("A profile with the name \"") + name +
                                  QStringLiteral("\" already exists! Overwrite it with this one?"),

@@ -1,4 +1,6 @@
 #include "testsupport.h"
+#include <QFileInfo>
+#include <QDir>
 
 #include "Snes9X_Profiler.h"
 #include "frmSnes9X.h"
@@ -281,6 +283,25 @@ private slots:
 
         m_window->mnuFile_SetAsDefault_Click();
         QCOMPARE(GetSetting(kApp, "Profiles", "Snes9X_Default"), QString("Fast One"));
+    }
+
+    // A profile that cannot reach the file is said so at once, with the file and the reason.
+    void failedSaveSaid()
+    {
+        click(0);
+        const QString file = SettingsStore_FileName(kApp);
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(QDir().rename(folder, folder + ".aside"));
+        writeFile(folder, "in the way");
+        m_prompts.texts = {QString("Fast")};
+        m_window->mnuFile_SaveAs_Click();
+        QFile::remove(folder);
+        QVERIFY(QDir().rename(folder + ".aside", folder));
+        QCOMPARE(m_prompts.asked.size(), 2);
+        QVERIFY(m_prompts.asked.last().startsWith(kApp + ": The profile could not be saved to " + file + ": "));
+        m_window->mnuFile_Save_Click();
+        QCOMPARE(m_prompts.asked.size(), 2);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value("Profiles\\Snes9X/Fast").toString(), QString(" -tr"));
     }
 
     void oddNamesRoundTrip_data()
