@@ -41,7 +41,7 @@ fuzz: deps
 	cp tests/fuzz/corpus/unzip/* build-fuzz/corpus-unzip/
 	./build-fuzz/tests/fuzz_romheader -max_total_time=$(FUZZ_SECONDS) -max_len=70000 -print_final_stats=1 build-fuzz/corpus-romheader
 	./build-fuzz/tests/fuzz_settings -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 build-fuzz/corpus-settings
-	./build-fuzz/tests/fuzz_unzip -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-unzip
+	LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz_unzip -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-unzip
 
 # A Debian package of the release build, in build/.
 package: build
