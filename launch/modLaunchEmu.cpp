@@ -81,6 +81,17 @@ QString withSeparator(const QString& folder)
     return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
 }
 
+void showNotFound(const QString& path)
+{
+    const QString crlf = vbCrLf;
+    MsgBox(path + crlf + QStringLiteral("Can no longer be found!") + crlf + crlf +
+               QStringLiteral("Solution: If you are storing your ROMs on removable media insert the media and "
+                              "try again. Otherwise the file was deleted/moved/renamed while ") +
+               AppTitle + QStringLiteral(" was running, to correct the problem exit ") + AppTitle +
+               QStringLiteral(", then open it back up."),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+
 // The current folder of the process, given back however the launch ends.
 class CurrentFolderGuard {
 public:
@@ -108,12 +119,7 @@ void launch(GameRecord& game)
                                       "folder again."),
                    MsgButtons::OK, MsgIcon::Exclamation);
         else
-            MsgBox(gameFile + crlf + QStringLiteral("Can no longer be found!") + crlf + crlf +
-                       QStringLiteral("Solution: If you are storing your ROMs on removable media insert the media and "
-                                      "try again. Otherwise the file was deleted/moved/renamed while ") +
-                       AppTitle + QStringLiteral(" was running, to correct the problem exit ") + AppTitle +
-                       QStringLiteral(", then open it back up."),
-                   MsgButtons::OK, MsgIcon::Exclamation);
+            showNotFound(gameFile);
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
         return;
     }
@@ -150,19 +156,11 @@ void launch(GameRecord& game)
         batch = !launchFile.isEmpty();
     }
 
-    // D. Nothing to start.
+    // D. Nothing to start: only an archive without a game gets here, a missing file is met above.
     if (fileName.isEmpty() && !batch) {
-        if (zipped)
-            MsgBox(QStringLiteral("No SNES game file was found in the requested file, you may want to remove the "
-                                  "file from the list (Right-Click the file to bring up the menu)"),
-                   MsgButtons::OK, MsgIcon::Exclamation);
-        else
-            MsgBox(game.UnzippedLongName + crlf + QStringLiteral("Can no longer be found!") + crlf + crlf +
-                       QStringLiteral("Solution: If you are storing your ROMs on removable media insert the media and "
-                                      "try again. Otherwise the file was deleted/moved/renamed while ") +
-                       AppTitle + QStringLiteral(" was running, to correct the problem exit ") + AppTitle +
-                       QStringLiteral(", then open it back up."),
-                   MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(QStringLiteral("No SNES game file was found in the requested file, you may want to remove the "
+                              "file from the list (Right-Click the file to bring up the menu)"),
+               MsgButtons::OK, MsgIcon::Exclamation);
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
         return;
     }
@@ -232,8 +230,7 @@ void launch(GameRecord& game)
         const QString gamePath = ShortPathName(folder + fileName);
         if (gamePath.isEmpty()) {
             // Never an emulator without its game.
-            MsgBox(folder + fileName + crlf + QStringLiteral("Can no longer be found!"), MsgButtons::OK,
-                   MsgIcon::Exclamation);
+            showNotFound(folder + fileName);
             if (zipped) ExtractGame(QStringLiteral("flush"));
             AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
             return;

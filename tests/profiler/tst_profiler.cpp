@@ -290,13 +290,10 @@ private slots:
     {
         click(0);
         const QString file = SettingsStore_FileName(kApp);
-        const QString folder = QFileInfo(file).path();
-        QVERIFY(QDir().rename(folder, folder + ".aside"));
-        writeFile(folder, "in the way");
+        BlockedFolder blocked(QFileInfo(file).path());
         m_prompts.texts = {QString("Fast")};
         m_window->mnuFile_SaveAs_Click();
-        QFile::remove(folder);
-        QVERIFY(QDir().rename(folder + ".aside", folder));
+        blocked.restore();
         QCOMPARE(m_prompts.asked.size(), 2);
         QVERIFY(m_prompts.asked.last().startsWith(kApp + ": The profile could not be saved to " + file + ": "));
         m_window->mnuFile_Save_Click();

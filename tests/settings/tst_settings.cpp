@@ -369,10 +369,7 @@ private slots:
     {
         SaveSetting(AppTitle, "Settings", "DefaultGroup", "Before");
         QVERIFY(SettingsStore_Sync(AppTitle));
-        const QString folder = QFileInfo(settingsFile()).path();
-        const QString aside = folder + ".aside";
-        QDir().rename(folder, aside);
-        writeFile(folder, "a file where the folder should be");
+        BlockedFolder blocked(QFileInfo(settingsFile()).path());
         SaveSetting(AppTitle, "Settings", "DefaultGroup", "After");
         QVERIFY(!SettingsStore_Sync(AppTitle));
         QVERIFY(!SettingsStore_WriteError(AppTitle).isEmpty());
@@ -381,8 +378,7 @@ private slots:
             SaveSetting(AppTitle, "Settings", "AutoSwitchGroup", "0");
         }
         QVERIFY(!SettingsStore_WriteError(AppTitle).isEmpty());
-        QFile::remove(folder);
-        QDir().rename(aside, folder);
+        blocked.restore();
         QFile before(settingsFile());
         QVERIFY(before.open(QIODevice::ReadOnly));
         QVERIFY(before.readAll().contains("DefaultGroup=Before"));

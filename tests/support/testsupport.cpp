@@ -112,6 +112,20 @@ QString settingsFile()
     return testEnvironment().configHome() + QStringLiteral("/Cartobox/Cartobox.ini");
 }
 
+BlockedFolder::BlockedFolder(const QString& folder) : m_folder(folder)
+{
+    m_blocked = QDir().rename(folder, folder + QStringLiteral(".aside"));
+    writeFile(folder, "in the way");
+}
+
+void BlockedFolder::restore()
+{
+    if (!m_blocked) return;
+    QFile::remove(m_folder);
+    QDir().rename(m_folder + QStringLiteral(".aside"), m_folder);
+    m_blocked = false;
+}
+
 QString writeFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -101,6 +101,21 @@ QString settingsFile();
 // Writes a file (creating its folders), returns its path.
 QString writeFile(const QString& path, const QByteArray& content);
 
+// Puts a file where a folder was, so that nothing can be written into it (also as root), until
+// restore() or the end of the scope puts the folder back.
+class BlockedFolder {
+public:
+    explicit BlockedFolder(const QString& folder);
+    ~BlockedFolder() { restore(); }
+    BlockedFolder(const BlockedFolder&) = delete;
+    BlockedFolder& operator=(const BlockedFolder&) = delete;
+    void restore();
+
+private:
+    QString m_folder;
+    bool m_blocked = false;
+};
+
 // A 64 KiB LoROM image whose header at 0x7FC0 holds the title (and nothing else but a valid
 // complement and checksum pair).
 QByteArray makeRomImage(const QByteArray& title);

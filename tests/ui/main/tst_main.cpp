@@ -177,8 +177,7 @@ private slots:
         const QString folder = QFileInfo(settingsFile()).path();
         window = start("");
         Settings.DefaultGroup = "Changed";
-        QDir().rename(folder, folder + ".aside");
-        writeFile(folder, "in the way");
+        BlockedFolder blocked(folder);
         m_prompts.reset();
         m_prompts.messageAnswers = {MsgResult::No};
         QVERIFY(!window->close());
@@ -187,8 +186,7 @@ private slots:
         QVERIFY(m_prompts.messages().first().contains(settingsFile()));
         QVERIFY(m_prompts.messages().first().contains("Quit anyway"));
         QCOMPARE(m_prompts.calls.first().buttons, MsgButtons::YesNo);
-        QFile::remove(folder);
-        QDir().rename(folder + ".aside", folder);
+        blocked.restore();
         window->action("mnuOptions_Exit")->trigger();
         QTRY_VERIFY(!m_window);
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Settings/DefaultGroup").toString(), QString("Changed"));
@@ -196,13 +194,11 @@ private slots:
         // Quitting knowingly leaves the file as it was.
         window = start("");
         Settings.DefaultGroup = "Lost";
-        QDir().rename(folder, folder + ".aside");
-        writeFile(folder, "in the way");
+        BlockedFolder blockedAgain(folder);
         m_prompts.reset();
         m_prompts.messageAnswers = {MsgResult::Yes};
         QVERIFY(window->close());
-        QFile::remove(folder);
-        QDir().rename(folder + ".aside", folder);
+        blockedAgain.restore();
         QFile kept(settingsFile());
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QVERIFY(kept.readAll().contains("DefaultGroup=Changed"));
