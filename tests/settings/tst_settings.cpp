@@ -624,6 +624,38 @@ private slots:
         DebugMode = false;
     }
 
+    // An empty or relative unzip folder would unpack into the working folder: it is refused in
+    // the window (the previous one stays, and the user is told) and ignored in the file.
+    void unzipFolderMustBeAbsolute_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("relative") << "unzip/here";
+    }
+    void unzipFolderMustBeAbsolute()
+    {
+        QFETCH(QString, typed);
+        frmMain* main = start();
+        Settings.UnzipFolder = m_dir.path() + "/unzip/";
+        {
+            frmSettings window(main);
+            QLineEdit* box = window.txtFolders(2);
+            box->setText(typed);
+            emit box->editingFinished();
+            QCOMPARE(Settings.UnzipFolder, m_dir.path() + "/unzip/");
+            QCOMPARE(box->text(), m_dir.path() + "/unzip/");
+            QCOMPARE(m_prompts.messages().size(), 1);
+            QVERIFY(m_prompts.messages().first().endsWith("The unzip folder stays " + m_dir.path() + "/unzip/"));
+            box->setText("/elsewhere/unzip/");
+            emit box->editingFinished();
+            QCOMPARE(Settings.UnzipFolder, QString("/elsewhere/unzip/"));
+        }
+        SaveSetting(AppTitle, "Folders", "Unzip Folder", typed);
+        Settings_Import("reg", "");
+        QCOMPARE(Settings.UnzipFolder, TempFolder());
+    }
+
     void checkBoxesSetTheirFlags()
     {
         frmMain* main = start();
