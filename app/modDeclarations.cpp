@@ -3,13 +3,15 @@
 #include <QStringList>
 
 bool DebugMode = false;
-std::array<ImageType, 3> ImageTypes;
+std::array<ImageType, 4> ImageTypes;
 
 void ImageTypes_Fill()
 {
     ImageTypes[0] = {QStringLiteral("Bitmap Image (*.bmp)"), QStringLiteral("bmp")};
     ImageTypes[1] = {QStringLiteral("GIF Image (*.gif)"), QStringLiteral("gif")};
     ImageTypes[2] = {QStringLiteral("JPEG Image (*.jpg)"), QStringLiteral("jpg")};
+    // Today's emulators take their screenshots as PNG; last, so older snapshots keep winning.
+    ImageTypes[3] = {QStringLiteral("PNG Image (*.png)"), QStringLiteral("png")};
 }
 
 bool IsDebugCommandLine(const QString& commandLine)

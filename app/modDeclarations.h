@@ -14,7 +14,7 @@ struct ImageType {
 
 // True only when the whole command line is "/debug"; never changes after start-up.
 extern bool DebugMode;
-extern std::array<ImageType, 3> ImageTypes;
+extern std::array<ImageType, 4> ImageTypes;
 
 void ImageTypes_Fill();
 // The lower-cased whole argument string equals "/debug", nothing more or less.

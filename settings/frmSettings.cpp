@@ -401,7 +401,7 @@ void frmSettings::cmdPickNoSnapFile_Click()
 {
     const std::optional<QString> file = prompts().openFileName(
         QStringLiteral("Pick \"No Snapshot\" Image"), Settings.SnapshotFolder,
-        {QStringLiteral("Supported Image Types (*.bmp *.jpg *.gif)")});
+        {QStringLiteral("Supported Image Types (*.bmp *.jpg *.gif *.png)")});
     if (!file || file->isEmpty()) return;
     m_noSnapPic->setText(*file);
     Settings.Snapshots_NoSnapPic = *file;

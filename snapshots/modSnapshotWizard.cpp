@@ -50,7 +50,8 @@ QStringList SnapshotWizard::pictureListing(const QString& folder)
 {
     QDir dir(folder);
     if (folder.isEmpty() || !dir.exists()) return {};
-    dir.setNameFilters({QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg")});
+    dir.setNameFilters({QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"),
+                        QStringLiteral("*.png")});
     dir.setFilter(QDir::Files);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     return dir.entryList().mid(0, kListingLimit);
@@ -69,7 +70,7 @@ void SnapshotWizard::ensureLoaded()
     m_newImages.clear();
     const QString base = AddBackslash(Settings.SnapshotFolder) + m_romFilename.toLower();
     m_picExists = false;
-    for (const char* extension : {".bmp", ".gif", ".jpg"})
+    for (const char* extension : {".bmp", ".gif", ".jpg", ".png"})
         if (!ShortPathName(base + QLatin1String(extension)).isEmpty()) m_picExists = true;
     windowLoaded(true);
 }

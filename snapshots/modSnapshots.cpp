@@ -39,7 +39,7 @@ QString FindSnapshot(const QString& Filename)
 
 QStringList SnapshotFilters()
 {
-    QStringList filters{QStringLiteral("All Supported Formats (*.bmp *.gif *.jpg)")};
+    QStringList filters{QStringLiteral("All Supported Formats (*.bmp *.gif *.jpg *.png)")};
     for (const ImageType& type : ImageTypes) filters << type.Description;
     return filters;
 }

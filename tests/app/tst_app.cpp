@@ -35,6 +35,8 @@ private slots:
         QCOMPARE(ImageTypes[1].Extension, QString("gif"));
         QCOMPARE(ImageTypes[2].Description, QString("JPEG Image (*.jpg)"));
         QCOMPARE(ImageTypes[2].Extension, QString("jpg"));
+        QCOMPARE(ImageTypes[3].Description, QString("PNG Image (*.png)"));
+        QCOMPARE(ImageTypes[3].Extension, QString("png"));
     }
 
     void inStrLast_data()

@@ -648,7 +648,7 @@ private slots:
     // The wizard sees the pictures the emulator wrote and uses the first one.
     void wizardUsesFirstPicture()
     {
-        standIn("snes9x.bat", "printf x > \"" + saves() + "SHOT0001.BMP\"; printf y > \"" + saves() + "shot0002.bmp\"; printf z > \"" + saves() + "shot.png\"");
+        standIn("snes9x.bat", "printf x > \"" + saves() + "SHOT0001.BMP\"; printf y > \"" + saves() + "shot0002.bmp\"; printf z > \"" + saves() + "zshot.png\"");
         writeFile(saves() + "old.bmp", "old");
         writeFile(roms() + "Mario Kart (1.1).smc", "ROM");
         Settings.Snapshots_AutoUse1st = 1;
@@ -658,7 +658,7 @@ private slots:
         LaunchEmu(index);
         QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList{"mario kart (1.1).bmp"});
         QCOMPARE(QDir(saves()).entryList(QDir::Files, QDir::Name),
-                 (QStringList{"mario kart (1.1)_00.bmp", "old.bmp", "shot.png"}));
+                 (QStringList{"mario kart (1.1)_00.bmp", "mario kart (1.1)_00.png", "old.bmp"}));
         QVERIFY(m_log.text.contains("    Snapshot Wizard Activated"));
         QVERIFY(m_log.text.contains("\r\n    Snapshot Wizard Deacticated: No new images found.\r\n    Snapshot Wizard: Automatically Used First New Image\r\n} END LaunchEmu"));
     }

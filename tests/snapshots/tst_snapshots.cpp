@@ -74,6 +74,8 @@ private slots:
         picture(snaps() + "ff3.gif");
         QCOMPARE(FindSnapshot("ff3.smc"), snaps() + "ff3.gif");
         QCOMPARE(Settings.SnapshotFolder, snaps());
+        picture(snaps() + "ff3.png");
+        QCOMPARE(FindSnapshot("ff3.smc"), snaps() + "ff3.gif");
         picture(snaps() + "FF3.BMP");
         QCOMPARE(FindSnapshot("ff3.smc"), snaps() + "FF3.BMP");
         picture(snaps() + "noext.bmp");
@@ -142,7 +144,7 @@ private slots:
         QTest::newRow("one new") << QStringList{"a.bmp", "b.bmp"} << QStringList{"a.bmp", "b.bmp", "c.bmp"} << QStringList{"c.bmp"};
         QTest::newRow("deleted ones do not count") << QStringList{"a.bmp", "b.bmp", "c.bmp"} << QStringList{"c.bmp"} << QStringList{};
         QTest::newRow("replaced") << QStringList{"x.bmp", "y.bmp"} << QStringList{"y.bmp", "z.bmp"} << QStringList{"z.bmp"};
-        QTest::newRow("only pictures") << QStringList{} << QStringList{"s.png", "t.txt", "u.gif", "v.jpg"} << QStringList{"u.gif", "v.jpg"};
+        QTest::newRow("only pictures") << QStringList{} << QStringList{"s.png", "t.txt", "u.gif", "v.jpg", "w.PNG"} << QStringList{"s.png", "u.gif", "v.jpg", "w.PNG"};
         QTest::newRow("case counts") << QStringList{"a.bmp"} << QStringList{"a.bmp", "A.bmp"} << QStringList{"A.bmp"};
     }
     void newPictures()
@@ -428,7 +430,7 @@ private slots:
         change->trigger();
         QCOMPARE(m_prompts.calls.size(), 1);
         QCOMPARE(m_prompts.calls[0].title, QString("Pick New Snapshot"));
-        QCOMPARE(m_prompts.calls[0].text, QString("All Supported Formats (*.bmp *.gif *.jpg);;Bitmap Image (*.bmp);;GIF Image (*.gif);;JPEG Image (*.jpg)"));
+        QCOMPARE(m_prompts.calls[0].text, QString("All Supported Formats (*.bmp *.gif *.jpg *.png);;Bitmap Image (*.bmp);;GIF Image (*.gif);;JPEG Image (*.jpg);;PNG Image (*.png)"));
         QCOMPARE(Settings.SnapshotFolder, snaps + "/");
 
         m_prompts.reset();

@@ -301,7 +301,7 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
     const qsizetype dot = FileName.lastIndexOf(QLatin1Char('.'));
     const QString base = folder + (dot < 0 ? FileName : FileName.left(dot));
     QString found;
-    for (const char* extension : {".bmp", ".gif", ".jpg"}) {
+    for (const char* extension : {".bmp", ".gif", ".jpg", ".png"}) {
         found = ShortPathName(base + QLatin1String(extension));
         if (!found.isEmpty()) break;
     }

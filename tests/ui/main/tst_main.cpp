@@ -417,7 +417,8 @@ private slots:
         QTest::newRow("bmp before jpg") << QStringList{"mario.jpg", "mario.bmp"} << false << "mario.bmp";
         QTest::newRow("gif before jpg") << QStringList{"mario.jpg", "mario.gif"} << false << "mario.gif";
         QTest::newRow("other case") << QStringList{"MARIO.JPG"} << false << "MARIO.JPG";
-        QTest::newRow("png is no snapshot") << QStringList{"mario.png"} << false << "";
+        QTest::newRow("png") << QStringList{"mario.png"} << false << "mario.png";
+        QTest::newRow("jpg before png") << QStringList{"mario.png", "mario.jpg"} << false << "mario.jpg";
         QTest::newRow("no snapshot, picture for none") << QStringList{} << true << "none";
         QTest::newRow("no snapshot") << QStringList{"kart.bmp"} << false << "";
     }
