@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "library/frmLoadGameList.h"
 #include "library/modGameScan.h"
+#include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "snapshots/frmSnapshotWizard.h"
 #include "settings/modGameFolders.h"
@@ -71,6 +72,12 @@ frmMain* Main(const QString& commandLine)
 
     Emulators_Define();
     Settings_Import(QStringLiteral("reg"), QString());
+    // Slots with nothing stored play with what is installed.
+    for (const QString& name : EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(EmulatorSearch_Default()))) {
+        const EmulatorDefinition& emulator = Emulators[Emulators_Search(name)];
+        AddToEventLog(QStringLiteral("Emulator Program Found: ") + name + QStringLiteral(" = ") +
+                      emulator.Program.Label + QStringLiteral(" (") + emulator.Program.FoundAt + QStringLiteral(")"));
+    }
     GameFolders_Import(QStringLiteral("reg"), QString());
     if (SettingsStore_Damaged(AppTitle)) MsgBox(DamagedSettingsText(), MsgButtons::OK, MsgIcon::Exclamation);
 

@@ -7,6 +7,7 @@
 #include "archive/modExtractGame.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
+#include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -20,6 +21,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -79,6 +81,30 @@ void deferFlush(qint64 pid)
 QString withSeparator(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
+}
+
+// An emulator that could not start, or ended at once with a failure, says so: the last lines it
+// wrote tell the user why (a switch it refuses, a missing file, no display).
+constexpr qint64 kQuickEndMs = 5000;
+
+void reportFailure(const QString& programName, const RunResult& result)
+{
+    const QString crlf = vbCrLf;
+    if (!result.Started) {
+        MsgBox(programName + QStringLiteral(" could not be started: ") + result.StartError + QLatin1Char('.'),
+               MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    if ((!result.Crashed && result.ExitCode == 0) || result.ElapsedMs >= kQuickEndMs) return;
+    QStringList lines = result.ErrorOutput.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    const QString last = lines.mid(qMax(0, int(lines.size()) - 8)).join(crlf);
+    MsgBox(programName + QStringLiteral(" ended after %1 s ").arg(double(result.ElapsedMs) / 1000.0, 0, 'f', 1) +
+               (result.Crashed ? QStringLiteral("by a crash") : QStringLiteral("with exit status %1").arg(result.ExitCode)) +
+               QLatin1Char('.') + crlf + crlf +
+               (last.isEmpty() ? QStringLiteral("It wrote nothing to its error output.")
+                               : QStringLiteral("The last lines it wrote:") + crlf + last),
+           MsgButtons::OK, MsgIcon::Critical);
 }
 
 void showNotFound(const QString& path)
@@ -168,6 +194,7 @@ void launch(GameRecord& game)
     // E. The emulator and its launch file.
     qint16 emulatorIndex = -1;
     QString launchName;
+    bool program = false;
     if (!batch) {
         if (!zipped) {
             AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
@@ -177,10 +204,35 @@ void launch(GameRecord& game)
                                  ? Settings.DefaultEmulator
                                  : game.Emulator;
         emulatorIndex = Emulators_Search(name);
-        if (emulatorIndex < 0) throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
+        if (emulatorIndex < 0) {
+            MsgBox(QStringLiteral("The emulator \"") + name + QStringLiteral("\" set for ") + game.Title +
+                       QStringLiteral(" is not one ") + AppTitle + QStringLiteral(" knows (Nlke, Snes9X, ZSnes).") + crlf +
+                       crlf + QStringLiteral("Choose one with the game menu's \"Launch Using\", or set the default "
+                                             "emulator in Options > Front-End Settings... > Emulators."),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+            if (zipped) ExtractGame(QStringLiteral("flush"));
+            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Unknown Emulator)"));
+            return;
+        }
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
         AddToEventLog(QStringLiteral("    Emulator: ") + emulator.Name);
-        for (int i = 1; i <= 4; ++i) {
+        if (!emulator.Program.Path.isEmpty()) {
+            // The slot's program: checked now, so that nothing half-starts.
+            const QString problem = EmulatorProgram_Problem(emulator.Program);
+            if (!problem.isEmpty()) {
+                MsgBox(QStringLiteral("The program set for ") + emulator.Name + QStringLiteral(",") + crlf +
+                           emulator.Program.Path + crlf + QStringLiteral("cannot be started: ") + problem +
+                           QStringLiteral(".") + crlf + crlf +
+                           QStringLiteral("Choose another in Options > Front-End Settings... > Emulators."),
+                       MsgButtons::OK, MsgIcon::Exclamation);
+                if (zipped) ExtractGame(QStringLiteral("flush"));
+                AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Program cannot be started)"));
+                return;
+            }
+            launchFile = emulator.Program.Path;
+            program = true;
+        }
+        for (int i = 1; i <= 4 && !program; ++i) {
             const QString item = GetField(emulator.LaunchFiles, i, QStringLiteral(";"));
             const QString found = item.isEmpty() ? QString() : ShortPathName(emulator.Folder + item);
             if (!found.isEmpty()) {
@@ -198,8 +250,9 @@ void launch(GameRecord& game)
                        QStringLiteral("If you have already done this and get this message check to be sure one of these "
                                       "files are present in the folder you specified: ") +
                        emulator.LaunchFiles + crlf + crlf +
-                       QStringLiteral("How To Get There: On the main window Click the 'Options' menu, choose 'Front-End "
-                                      "Settings', and choose 'Emulators' in the 'Configure' dropdown list."),
+                       QStringLiteral("How To Get There: Options > Front-End Settings... > Emulators: choose a "
+                                      "program for ") + emulator.Name + QStringLiteral(", or the folder that holds its "
+                                                                                        "launch file."),
                    MsgButtons::OK, MsgIcon::Information);
             if (zipped) ExtractGame(QStringLiteral("flush"));
             AddToEventLog(QStringLiteral("} EXIT LaunchEmu (No Launch File Exists)"));
@@ -208,7 +261,7 @@ void launch(GameRecord& game)
     }
 
     // F. Start.
-    AddToEventLog(QStringLiteral("    Launch File: ") + (batch ? launchFile : launchFile.toLower()));
+    AddToEventLog(QStringLiteral("    Launch File: ") + (batch || program ? launchFile : launchFile.toLower()));
     for (EmulatorDefinition& emulator : Emulators) emulator.ScreenshotFolder = emulator.SaveFolder;
     bool waited = false;
     qint64 startedPid = 0;
@@ -235,10 +288,17 @@ void launch(GameRecord& game)
             AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
             return;
         }
-        QStringList arguments{gamePath};
+        QStringList options;
         QString tail = QStringLiteral(" ") + gamePath;
         AddToEventLog(QStringLiteral("    Command Line Defined"));
-        const QString launchPath = emulator.Folder + launchName;
+        const QString launchPath = program ? emulator.Program.Path : emulator.Folder + launchName;
+        // The slot's program with its own arguments, or the launch file run the way Linux runs it.
+        auto command = [&]() -> std::optional<CommandLine> {
+            if (program)
+                return CommandLine{launchPath, EmulatorProgram_Arguments(emulator.Program, options, gamePath)};
+            return CommandForLaunchFile(launchPath, options + QStringList{gamePath});
+        };
+        const QString programName = program ? emulator.Program.Label : launchFile;
 
         if (Settings.Snapshots_UseWizard == 1) {
             // G. Waiting launch with the snapshot wizard.
@@ -255,17 +315,21 @@ void launch(GameRecord& game)
                 const QString profile = game.Profile.toLower() == QLatin1String("default")
                                             ? emulator.DefaultProfile
                                             : game.Profile;
-                const QString options =
+                const QString profileOptions =
                     profile.isEmpty()
                         ? QString()
                         : GetSetting(AppTitle, QStringLiteral("Profiles\\Snes9X"), profile, QString()).trimmed();
                 if (emulator.Name.toLower() == QLatin1String("snes9x")) {
-                    tail = QStringLiteral(" ") + options + tail;
-                    arguments = QProcess::splitCommand(options) + arguments;
+                    tail = QStringLiteral(" ") + profileOptions + tail;
+                    options = QProcess::splitCommand(profileOptions);
                 }
             }
             AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));
-            MsgBox(launchFile + tail);
+            // What really runs: the program's own command line.
+            if (program && command())
+                MsgBox(command()->text());
+            else
+                MsgBox(launchFile + tail);
             if (s_sessionEnding) {
                 // Told to end while the box was open: the session is saved, nothing more starts.
                 wizard->closeWindow();
@@ -273,9 +337,10 @@ void launch(GameRecord& game)
                 AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Session ending)"));
                 return;
             }
-            if (const auto command = CommandForLaunchFile(launchPath, arguments)) {
-                ShellAndWait(*command, QStringLiteral("ShellAndWait"));
+            if (const auto started = command()) {
+                const RunResult result = RunAndWait(*started);
                 waited = true;
+                reportFailure(programName, result);
             } else {
                 windowsProgram(launchPath);
             }
@@ -299,8 +364,9 @@ void launch(GameRecord& game)
             wizard->closeWindow();
         } else {
             AddToEventLog(QStringLiteral("    Shell Using: ShellExecute (Win32 API)"));
-            if (const auto command = CommandForLaunchFile(launchPath, arguments))
-                startedPid = ShellExecute(*command, emulator.Folder);
+            if (const auto started = command())
+                startedPid = StartWatched(*started, emulator.Folder,
+                                          [programName](const RunResult& result) { reportFailure(programName, result); });
             else
                 windowsProgram(launchPath);
         }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -157,15 +159,7 @@ void ShellAndWait(const CommandLine& Command, const QString& Action)
             s_heldProcess = pid;
     } else if (word == QLatin1String("shellandwait") || word == QLatin1String("shellthenclose") ||
                word == QLatin1String("runthenexit")) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.setInputChannelMode(QProcess::ForwardedInputChannel);
-        process.start(Command.Program, Command.Arguments);
-        // The event loop keeps running (without user input), so the window repaints and a
-        // termination signal saves the session at once instead of when the emulator ends.
-        if (process.waitForStarted(-1))
-            while (!process.waitForFinished(50))
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        RunAndWait(Command);
         s_heldProcess = 0;
     } else if (word == QLatin1String("close") || word == QLatin1String("end") ||
                word == QLatin1String("exit") || word == QLatin1String("terminate")) {
@@ -174,6 +168,85 @@ void ShellAndWait(const CommandLine& Command, const QString& Action)
         else
             s_heldProcess = 0;
     }
+}
+
+namespace {
+// Keeps the end of the error output: the last lines are what tells why a program stopped.
+void keepErrorOutput(QProcess& process, QByteArray& kept)
+{
+    kept += process.readAllStandardError();
+    if (kept.size() > kErrorOutputKept) kept = kept.right(kErrorOutputKept);
+}
+
+void finish(RunResult& result, QProcess& process, const QByteArray& errors, qint64 elapsed)
+{
+    result.ElapsedMs = elapsed;
+    result.Crashed = process.exitStatus() == QProcess::CrashExit;
+    result.ExitCode = process.exitCode();
+    result.ErrorOutput = QString::fromLocal8Bit(errors);
+}
+
+// Children started without waiting; never deleted while they run, so that ending the program
+// does not end them.
+QList<QProcess*> s_watched;
+} // namespace
+
+RunResult RunAndWait(const CommandLine& Command)
+{
+    RunResult result;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(Command.Program, Command.Arguments);
+    if (!process.waitForStarted(-1)) {
+        result.StartError = process.errorString();
+        return result;
+    }
+    result.Started = true;
+    QByteArray errors;
+    // The event loop keeps running (without user input), so the window repaints and a
+    // termination signal saves the session at once instead of when the emulator ends.
+    while (!process.waitForFinished(50)) {
+        keepErrorOutput(process, errors);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    keepErrorOutput(process, errors);
+    finish(result, process, errors, clock.elapsed());
+    return result;
+}
+
+qint64 StartWatched(const CommandLine& Command, const QString& WorkingFolder,
+                    std::function<void(const RunResult&)> onEnd)
+{
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process->setWorkingDirectory(WorkingFolder.isEmpty() ? QDir::currentPath() : WorkingFolder);
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto errors = std::make_shared<QByteArray>();
+    QObject::connect(process, &QProcess::readyReadStandardError, process,
+                     [process, errors] { keepErrorOutput(*process, *errors); });
+    QObject::connect(process, &QProcess::finished, process, [process, clock, errors, onEnd] {
+        keepErrorOutput(*process, *errors);
+        RunResult result;
+        result.Started = true;
+        finish(result, *process, *errors, clock->elapsed());
+        s_watched.removeOne(process);
+        process->deleteLater();
+        if (onEnd) onEnd(result);
+    });
+    clock->start();
+    process->start(Command.Program, Command.Arguments);
+    if (!process->waitForStarted(-1)) {
+        RunResult result;
+        result.StartError = process->errorString();
+        delete process;
+        if (onEnd) onEnd(result);
+        return 0;
+    }
+    s_watched.append(process);
+    return process->processId();
 }
 
 bool ShellOpenDocument(const QString& Path)

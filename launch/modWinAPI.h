@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -47,6 +48,26 @@ std::optional<CommandLine> CommandForLaunchFile(const QString& launchFile, const
 // Starts a command without waiting, in a working folder ("" for the current one); the process
 // id, or 0 when it could not be started.
 qint64 ShellExecute(const CommandLine& Command, const QString& WorkingFolder);
+
+// How a child went: whether it started (else why not), how it ended, how long it ran, and the
+// end of what it wrote to its error output (kept in memory, a bounded amount).
+struct RunResult {
+    bool Started = false;
+    QString StartError;
+    bool Crashed = false;
+    int ExitCode = 0;
+    qint64 ElapsedMs = 0;
+    QString ErrorOutput;
+};
+// The most of a child's error output kept.
+inline constexpr qint64 kErrorOutputKept = 16 * 1024;
+// Runs a command and waits for it; its standard output goes where ours goes.
+RunResult RunAndWait(const CommandLine& Command);
+// Starts a command without waiting, in a working folder ("" for the current one); onEnd runs
+// when it ends (or failed to start). The process id, or 0 when it could not be started. A child
+// still running when the program ends is left running.
+qint64 StartWatched(const CommandLine& Command, const QString& WorkingFolder,
+                    std::function<void(const RunResult&)> onEnd);
 
 // The handle kept by the last start ("run" words); 0 when none is held.
 qint64 ShellAndWait_HeldProcess();

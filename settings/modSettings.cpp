@@ -4,6 +4,7 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "launch/modWinAPI.h"
+#include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"
 
@@ -138,6 +139,8 @@ void Settings_Import(const QString& Target, const QString& FileName)
         emulator.DefaultProfile = GetField(value, 3, semicolon);
     }
 
+    EmulatorPrograms_Import();
+
     Settings.SPC_App = readText(kSettings, QStringLiteral("SPC_App"), QStringLiteral("zdspc.exe;"));
     Settings.SPC_DisplayList = readFlag(QStringLiteral("SPC_DisplayList"), 0);
     Settings.SPC_OpenWith = readText(kSettings, QStringLiteral("SPC_OpenWith"), QStringLiteral("%WIN"));
@@ -189,6 +192,8 @@ void Settings_Export(const QString& Target, const QString& FileName)
         writeText(kFolders, emulator.Name,
                   emulator.Folder + QLatin1Char(';') + emulator.SaveFolder + QLatin1Char(';') +
                       emulator.DefaultProfile);
+
+    EmulatorPrograms_Export();
 
     writeText(kSettings, QStringLiteral("SPC_App"), Settings.SPC_App);
     writeFlag(QStringLiteral("SPC_DisplayList"), Settings.SPC_DisplayList);

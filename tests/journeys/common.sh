@@ -20,6 +20,9 @@ start_xvfb() {
     [ -s "$work/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
     export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" TMPDIR="$work"
+    # The emulators installed on this machine stay out unless a journey asks for them.
+    mkdir -p "$work/no-emulators"
+    export CARTOBOX_EMULATOR_ROOT="$work/no-emulators"
     unset QT_QPA_PLATFORM
     mkdir -p "$HOME"
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -448,7 +449,7 @@ private slots:
         qint16 index = 0;
         LaunchEmu(index);
         QCOMPARE(m_prompts.messages().mid(1),
-                 QStringList{"No files were found to launch Nlke\r\n\r\nYou must setup this emulator in the Settings dialog in order to use this emulator.\r\nIf you have already done this and get this message check to be sure one of these files are present in the folder you specified: nlke.pif;nlke.lnk;nlke.bat;nlke.exe\r\n\r\nHow To Get There: On the main window Click the 'Options' menu, choose 'Front-End Settings', and choose 'Emulators' in the 'Configure' dropdown list."});
+                 QStringList{"No files were found to launch Nlke\r\n\r\nYou must setup this emulator in the Settings dialog in order to use this emulator.\r\nIf you have already done this and get this message check to be sure one of these files are present in the folder you specified: nlke.pif;nlke.lnk;nlke.bat;nlke.exe\r\n\r\nHow To Get There: Options > Front-End Settings... > Emulators: choose a program for Nlke, or the folder that holds its launch file."});
         QCOMPARE(m_prompts.messages().first(), QString("The following files were unzipped:\r\n\r\n 0) Game.SMC\r\n"));
         QCOMPARE(m_prompts.calls.last().icon, MsgIcon::Information);
         QVERIFY(m_log.text.endsWith("\r\nLaunch File: NONE FOUND\r\n} EXIT LaunchEmu (No Launch File Exists)"));
@@ -476,8 +477,8 @@ private slots:
         const QString before = QDir::currentPath();
         qint16 index = 0;
         LaunchEmu(index);
-        QCOMPARE(m_prompts.messages(), QStringList{"Subscript out of range (9)\r\nAccured in launchEmu\r\n\r\nI'll try to solve the problem!"});
-        QVERIFY(m_log.text.endsWith("\r\nError: 9, launchEmu"));
+        QCOMPARE(m_prompts.messages(), QStringList{"The emulator \"Bsnes\" set for Mario is not one Cartobox knows (Nlke, Snes9X, ZSnes).\r\n\r\nChoose one with the game menu's \"Launch Using\", or set the default emulator in Options > Front-End Settings... > Emulators."});
+        QVERIFY(m_log.text.endsWith("\r\n} EXIT LaunchEmu (Unknown Emulator)"));
         QCOMPARE(QDir::currentPath(), before);
     }
 
@@ -643,6 +644,136 @@ private slots:
         QVERIFY(run().isEmpty());
         QVERIFY(m_log.text.endsWith("} EXIT LaunchEmu (Session ending)"));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+    }
+
+    // A slot's program is started with its own arguments, the profile's options (Snes9X) and
+    // the game, whatever the path holds; the box shows what really runs.
+    void programSlot_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("fixed");
+        QTest::addColumn<bool>("sandboxed");
+        QTest::addColumn<QStringList>("expected"); // after the program's name and folder; GAME = the game's path
+        QTest::newRow("plain") << "ZSnes" << QStringList{} << false << QStringList{"GAME"};
+        QTest::newRow("core") << "Nlke" << QStringList{"-L", "CORE"} << false << QStringList{"-L", "CORE", "GAME"};
+        QTest::newRow("snes9x profile") << "Snes9X" << QStringList{} << false << QStringList{"-tr", "GAME"};
+        QTest::newRow("flatpak") << "ZSnes" << QStringList{"run", "com.snes9x.Snes9x"} << true
+                                 << QStringList{"run", "--filesystem=ROMS:ro", "com.snes9x.Snes9x", "GAME"};
+    }
+    void programSlot()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QStringList, fixed);
+        QFETCH(bool, sandboxed);
+        QFETCH(QStringList, expected);
+        const QString odd = m_dir.path() + QString::fromUtf8("/my \"émus\"/");
+        const QString core = writeFile(odd + "core 'x'_libretro.so", "core");
+        const QString path = standIn("emu one", {}, true);
+        QDir().mkpath(odd);
+        QFile::remove(odd + "emu one");
+        QVERIFY(QFile::rename(path, odd + "emu one"));
+        for (QString& argument : fixed) argument.replace("CORE", core);
+        EmulatorDefinition& emulator = Emulators[Emulators_Search(slot)];
+        emulator.Program = {"kind", "Emu One", odd + "emu one", fixed, odd + "emu one", {}, sandboxed};
+        SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "-tr");
+        writeFile(roms() + "Game (1).smc", "ROM");
+        game("Game (1).smc", slot, "Fast");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QStringList args;
+        for (QString e : expected) args << "[" + e.replace("GAME", roms() + "Game (1).smc").replace("CORE", core).replace("ROMS", QDir::cleanPath(roms())) + "]";
+        QCOMPARE(run().mid(2), args);
+        QCOMPARE(run().first(), QString("emu one"));
+        const QStringList plain = QStringList(args).replaceInStrings(QRegularExpression("^\\[|\\]$"), "");
+        const QString shown = CommandLine{odd + "emu one", plain}.text();
+        QCOMPARE(m_prompts.messages(), QStringList{shown});
+    }
+
+    // A program that vanished, is a folder or may not be run: a clear message, nothing started,
+    // and the setting kept for the user to fix.
+    void programSlotUnusable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("vanished") << "vanished" << "it is no longer there";
+        QTest::newRow("folder") << "folder" << "it is a folder, not a program";
+        QTest::newRow("not executable") << "plain" << "it is not executable";
+        QTest::newRow("core vanished") << "core" << "its core";
+    }
+    void programSlotUnusable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QString path = emu() + "emulator";
+        QStringList fixed;
+        if (kind == "folder") QDir().mkpath(path);
+        if (kind == "plain") writeFile(path, "#!/bin/sh\ntouch \"" + runFile().toUtf8() + "\"\n");
+        if (kind == "core") {
+            path = standIn("emulator", {}, true);
+            fixed = QStringList{"-L", emu() + "gone_libretro.so"};
+        }
+        Emulators[2].Program = {"kind", "Emulator", path, fixed, path, {}};
+        writeFile(roms() + "game.smc", "ROM");
+        makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}});
+        game("pack.zip", "ZSnes");
+        DebugMode = false;
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY2(m_prompts.messages().first().startsWith("The program set for ZSnes,\r\n" + path + "\r\ncannot be started: " + reason),
+                 qPrintable(m_prompts.messages().first()));
+        QVERIFY(m_prompts.messages().first().endsWith("Choose another in Options > Front-End Settings... > Emulators."));
+        QVERIFY(run().isEmpty());
+        QCOMPARE(Emulators[2].Program.Path, path);
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+    }
+
+    // An emulator that ends at once with a failure says so with its status and last words; a
+    // normal end says nothing. Both for a waiting start and for one that does not wait.
+    void failingEmulatorSpeaks_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("waiting");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("bad switch") << "echo early >&2; echo 'bad switch' >&2; exit 3" << true
+                                    << QStringList{"with exit status 3.", "bad switch"};
+        QTest::newRow("bad switch, not waiting") << "echo 'bad switch' >&2; exit 3" << false
+                                                 << QStringList{"with exit status 3.", "bad switch"};
+        QTest::newRow("crash") << "kill -SEGV $$" << true << QStringList{"by a crash"};
+        QTest::newRow("normal end") << "echo chatter >&2; exit 0" << true << QStringList{};
+    }
+    void failingEmulatorSpeaks()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, waiting);
+        QFETCH(QStringList, said);
+        const QString path = writeFile(emu() + "failing", ("#!/bin/sh\n" + body + "\n").toUtf8());
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        Emulators[2].Program = {"kind", "Failing Emulator", path, {}, path, {}};
+        Settings.Snapshots_UseWizard = waiting ? 1 : 0;
+        writeFile(roms() + "game.smc", "ROM");
+        game("game.smc", "ZSnes");
+        qint16 index = 0;
+        LaunchEmu(index);
+        if (!waiting) QTest::qWait(1500);
+        const QStringList messages = m_prompts.messages().mid(waiting ? 1 : 0);
+        if (said.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+            return;
+        }
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith("Failing Emulator ended after "));
+        for (const QString& text : said) QVERIFY2(messages.first().contains(text), qPrintable(messages.first()));
+    }
+
+    void programThatCannotStart()
+    {
+        const RunResult result = RunAndWait({m_dir.path() + "/no such program", {}});
+        QVERIFY(!result.Started);
+        QVERIFY(!result.StartError.isEmpty());
+        bool ended = false;
+        QCOMPARE(StartWatched({m_dir.path() + "/no such program", {}}, {}, [&](const RunResult& r) { ended = !r.Started; }), qint64(0));
+        QVERIFY(ended);
     }
 
     // The wizard sees the pictures the emulator wrote and uses the first one.

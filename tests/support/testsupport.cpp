@@ -80,6 +80,10 @@ TestEnvironment::TestEnvironment()
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // The emulators installed on this machine stay out of the tests: an empty system.
+    const QString emulators = m_root.path() + QStringLiteral("/no-emulators");
+    QDir().mkpath(emulators);
+    qputenv("CARTOBOX_EMULATOR_ROOT", QFile::encodeName(emulators));
 }
 
 TestEnvironment& testEnvironment()

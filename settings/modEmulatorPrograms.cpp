@@ -1,0 +1,267 @@
+#include "settings/modEmulatorPrograms.h"
+
+#include "app/modDeclarations.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+namespace {
+
+const QString kSection = QStringLiteral("Emulator Programs");
+
+// The SNES emulators a Linux player may have, by program name, in the order free slots take them.
+struct Known {
+    const char* program;
+    const char* kind;
+    const char* label;
+    const char* screenshots; // under the home folder; "" when unknown
+};
+constexpr Known kPrograms[] = {
+    {"snes9x-gtk", "snes9x", "Snes9x (GTK)", ""},
+    {"snes9x", "snes9x", "Snes9x", ""},
+    {"zsnes", "zsnes", "ZSNES", ""},
+    {"mednafen", "mednafen", "Mednafen", ".mednafen/snaps"},
+    {"bsnes", "bsnes", "bsnes", ""},
+    {"higan", "higan", "higan", ""},
+    {"ares", "ares", "ares", ""},
+    {"Mesen", "mesen", "Mesen", ""},
+    {"mesen", "mesen", "Mesen", ""},
+};
+// Flathub applications, started as "flatpak run ID GAME".
+constexpr Known kFlatpaks[] = {
+    {"com.snes9x.Snes9x", "snes9x", "Snes9x (Flatpak)", ""},
+    {"dev.bsnes.bsnes", "bsnes", "bsnes (Flatpak)", ""},
+    {"dev.ares.ares", "ares", "ares (Flatpak)", ""},
+};
+
+QString homeFolder(const QString& home, const char* below)
+{
+    return *below ? QDir(home).filePath(QString::fromLatin1(below)) + QLatin1Char('/') : QString();
+}
+
+bool isProgram(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+QString findProgram(const QStringList& folders, const QString& name)
+{
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (isProgram(path)) return path;
+    }
+    return QString();
+}
+
+// A libretro core that plays SNES games: its name says so (bsnes, snes9x, Mesen-S, higan's sfc).
+bool isSnesCore(const QString& fileName)
+{
+    if (!fileName.endsWith(QLatin1String("_libretro.so"))) return false;
+    const QString name = fileName.toLower();
+    return name.contains(QLatin1String("snes")) || name.startsWith(QLatin1String("mesen-s")) ||
+           name.startsWith(QLatin1String("mesen_s")) || name.contains(QLatin1String("higan_sfc"));
+}
+
+QString key(const EmulatorDefinition& emulator, const char* what)
+{
+    return emulator.Name + QLatin1Char(' ') + QLatin1String(what);
+}
+
+} // namespace
+
+EmulatorSearch EmulatorSearch_Default()
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    EmulatorSearch where;
+    where.Home = QDir::homePath();
+    const QString root = environment.value(QStringLiteral("CARTOBOX_EMULATOR_ROOT"));
+    const bool rooted = environment.contains(QStringLiteral("CARTOBOX_EMULATOR_ROOT"));
+    if (!rooted)
+        where.ProgramFolders = environment.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList system = {QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
+                                // Debian puts games here, which is not on every PATH.
+                                QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")};
+    for (const QString& folder : system)
+        if (!where.ProgramFolders.contains(root + folder)) where.ProgramFolders << root + folder;
+    where.CoreFolders = {root + QStringLiteral("/usr/lib/x86_64-linux-gnu/libretro"),
+                         root + QStringLiteral("/usr/lib/aarch64-linux-gnu/libretro"),
+                         root + QStringLiteral("/usr/lib/libretro"), root + QStringLiteral("/usr/local/lib/libretro"),
+                         where.Home + QStringLiteral("/.config/retroarch/cores")};
+    where.FlatpakFolders = {root + QStringLiteral("/var/lib/flatpak/exports/bin"),
+                            where.Home + QStringLiteral("/.local/share/flatpak/exports/bin")};
+    return where;
+}
+
+QList<EmulatorProgram> FindEmulatorPrograms(const EmulatorSearch& where)
+{
+    QList<EmulatorProgram> found;
+    QStringList seen; // one entry per program file, however many names lead to it
+    for (const Known& known : kPrograms) {
+        const QString path = findProgram(where.ProgramFolders, QString::fromLatin1(known.program));
+        const QString real = QFileInfo(path).canonicalFilePath();
+        if (path.isEmpty() || seen.contains(real)) continue;
+        seen << real;
+        found.append({QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
+                      homeFolder(where.Home, known.screenshots)});
+    }
+    const QString retroarch = findProgram(where.ProgramFolders, QStringLiteral("retroarch"));
+    if (!retroarch.isEmpty()) {
+        QStringList cores;
+        for (const QString& folder : where.CoreFolders)
+            for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+                if (isSnesCore(name) && !cores.contains(name)) {
+                    cores << name;
+                    const QString core = QDir(folder).filePath(name);
+                    QString label = name.chopped(int(qstrlen("_libretro.so")));
+                    label.replace(QLatin1Char('_'), QLatin1Char(' '));
+                    found.append({QStringLiteral("retroarch"), QStringLiteral("RetroArch: ") + label, retroarch,
+                                  {QStringLiteral("-L"), core}, core, QString()});
+                }
+    }
+    const QString flatpak = findProgram(where.ProgramFolders, QStringLiteral("flatpak"));
+    for (const Known& known : kFlatpaks) {
+        const QString id = QString::fromLatin1(known.program);
+        for (const QString& folder : where.FlatpakFolders) {
+            const QString exported = QDir(folder).filePath(id);
+            if (!QFileInfo::exists(exported)) continue;
+            EmulatorProgram program{QString::fromLatin1(known.kind), QString::fromLatin1(known.label), flatpak,
+                                    {QStringLiteral("run"), id}, exported, QString()};
+            program.Sandboxed = true;
+            // Without the flatpak command the exported wrapper starts the application itself.
+            if (flatpak.isEmpty()) {
+                program.Path = exported;
+                program.Arguments.clear();
+            }
+            found.append(program);
+            break;
+        }
+    }
+    return found;
+}
+
+EmulatorProgram EmulatorProgram_ForPath(const QString& path, const QString& home)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const Known& known : kPrograms)
+        if (name == QLatin1String(known.program))
+            return {QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
+                    homeFolder(home, known.screenshots)};
+    return {QString(), name, path, {}, path, QString()};
+}
+
+void EmulatorPrograms_Import()
+{
+    for (EmulatorDefinition& emulator : Emulators) {
+        if (emulator.Name.isEmpty()) continue;
+        const QString missing = QStringLiteral("\x01");
+        const QString path = GetSetting(AppTitle, kSection, key(emulator, "Program"), missing);
+        emulator.ProgramStored = path != missing;
+        emulator.Program = EmulatorProgram();
+        if (!emulator.ProgramStored) continue;
+        emulator.Program.Path = path;
+        emulator.Program.Kind = GetSetting(AppTitle, kSection, key(emulator, "Kind"));
+        emulator.Program.Label = GetSetting(AppTitle, kSection, key(emulator, "Label"));
+        emulator.Program.FoundAt = GetSetting(AppTitle, kSection, key(emulator, "Found At"));
+        emulator.Program.ScreenshotFolder = GetSetting(AppTitle, kSection, key(emulator, "Screenshots"));
+        emulator.Program.Sandboxed = GetSetting(AppTitle, kSection, key(emulator, "Flatpak")) == QLatin1String("1");
+        // The fixed arguments, one key each, up to the first missing one.
+        for (int i = 1;; ++i) {
+            const QString argument =
+                GetSetting(AppTitle, kSection, key(emulator, "Argument") + QLatin1Char(' ') + QString::number(i), missing);
+            if (argument == missing) break;
+            emulator.Program.Arguments << argument;
+        }
+    }
+}
+
+void EmulatorPrograms_Export()
+{
+    DeleteSection(AppTitle, kSection);
+    for (const EmulatorDefinition& emulator : Emulators) {
+        if (emulator.Name.isEmpty() || !emulator.ProgramStored) continue;
+        const EmulatorProgram& program = emulator.Program;
+        SaveSetting(AppTitle, kSection, key(emulator, "Program"), program.Path);
+        if (program.Path.isEmpty()) continue;
+        SaveSetting(AppTitle, kSection, key(emulator, "Kind"), program.Kind);
+        SaveSetting(AppTitle, kSection, key(emulator, "Label"), program.Label);
+        SaveSetting(AppTitle, kSection, key(emulator, "Found At"), program.FoundAt);
+        SaveSetting(AppTitle, kSection, key(emulator, "Screenshots"), program.ScreenshotFolder);
+        SaveSetting(AppTitle, kSection, key(emulator, "Flatpak"), program.Sandboxed ? QStringLiteral("1") : QStringLiteral("0"));
+        for (int i = 0; i < program.Arguments.size(); ++i)
+            SaveSetting(AppTitle, kSection, key(emulator, "Argument") + QLatin1Char(' ') + QString::number(i + 1),
+                        program.Arguments[i]);
+    }
+}
+
+QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found)
+{
+    QList<EmulatorProgram> left = found;
+    QStringList filled;
+    auto fill = [&](EmulatorDefinition& emulator, qsizetype index) {
+        emulator.Program = left.takeAt(index);
+        emulator.ProgramStored = true;
+        // The wizard looks for new screenshots where this emulator writes them.
+        const bool saveFolderStored = !GetSetting(AppTitle, QStringLiteral("Folders"), emulator.Name).isEmpty();
+        if (!saveFolderStored && !emulator.Program.ScreenshotFolder.isEmpty())
+            emulator.SaveFolder = emulator.Program.ScreenshotFolder;
+        filled << emulator.Name;
+    };
+    auto kindIndex = [&](const char* kind) {
+        for (qsizetype i = 0; i < left.size(); ++i)
+            if (left[i].Kind == QLatin1String(kind)) return i;
+        return qsizetype(-1);
+    };
+    // Each emulator's own program first.
+    for (const auto& [name, kind] : {std::pair{"Snes9X", "snes9x"}, std::pair{"ZSnes", "zsnes"}}) {
+        const qint16 slot = Emulators_Search(QString::fromLatin1(name));
+        if (slot < 0 || Emulators[slot].ProgramStored) continue;
+        if (const qsizetype index = kindIndex(kind); index >= 0) fill(Emulators[slot], index);
+    }
+    // The others go to the free slots, the default emulator's first, so that it plays.
+    QList<qint16> order;
+    const qint16 preferred = Emulators_Search(Settings.DefaultEmulator);
+    if (preferred >= 0) order << preferred;
+    for (qint16 i = 0; i < qint16(Emulators.size()); ++i)
+        if (i != preferred) order << i;
+    for (const qint16 slot : order) {
+        if (Emulators[slot].Name.isEmpty() || Emulators[slot].ProgramStored) continue;
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            const QString& kind = left[i].Kind;
+            if (kind == QLatin1String("snes9x") || kind == QLatin1String("zsnes")) continue; // kept for their own slots
+            fill(Emulators[slot], i);
+            break;
+        }
+    }
+    return filled;
+}
+
+QString EmulatorProgram_Problem(const EmulatorProgram& program)
+{
+    const QFileInfo info(program.Path);
+    if (!info.exists()) return QStringLiteral("it is no longer there");
+    if (info.isDir()) return QStringLiteral("it is a folder, not a program");
+    if (!info.isExecutable()) return QStringLiteral("it is not executable");
+    // A RetroArch core that went away: RetroArch would only show its menu.
+    const qsizetype core = program.Arguments.indexOf(QStringLiteral("-L"));
+    if (core >= 0 && core + 1 < program.Arguments.size() && !QFileInfo(program.Arguments[core + 1]).isFile())
+        return QStringLiteral("its core ") + program.Arguments[core + 1] + QStringLiteral(" is no longer there");
+    return QString();
+}
+
+QStringList EmulatorProgram_Arguments(const EmulatorProgram& program, const QStringList& extra,
+                                      const QString& gamePath)
+{
+    QStringList arguments = program.Arguments;
+    // A sandboxed application sees only its own folders: the game's folder is opened to it,
+    // read-only. The option's syntax cannot carry a ":" in the path.
+    const QString folder = QFileInfo(gamePath).absolutePath();
+    if (program.Sandboxed && arguments.size() >= 2 && arguments.first() == QLatin1String("run") &&
+        !folder.contains(QLatin1Char(':')))
+        arguments.insert(1, QStringLiteral("--filesystem=") + folder + QStringLiteral(":ro"));
+    return arguments + extra + QStringList{gamePath};
+}
