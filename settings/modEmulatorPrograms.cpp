@@ -200,7 +200,14 @@ void EmulatorPrograms_Export()
 
 QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found)
 {
-    QList<EmulatorProgram> left = found;
+    // A program that already plays a slot does not fill a second one.
+    QList<EmulatorProgram> left;
+    for (const EmulatorProgram& program : found) {
+        bool used = false;
+        for (const EmulatorDefinition& emulator : Emulators)
+            used = used || (emulator.Program.Path == program.Path && emulator.Program.Arguments == program.Arguments);
+        if (!used) left << program;
+    }
     QStringList filled;
     auto fill = [&](EmulatorDefinition& emulator, qsizetype index) {
         emulator.Program = left.takeAt(index);

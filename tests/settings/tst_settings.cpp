@@ -1,11 +1,13 @@
 #include "testsupport.h"
 
 #include "app/modDeclarations.h"
+#include "app/modMain.h"
 #include "launch/modWinAPI.h"
 #include "Snes9X_Profiler.h"
 #include "app/startup.h"
 #include "library/modGameList.h"
 #include "settings/frmSettings.h"
+#include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "ui/main/frmMain.h"
 #include <QCheckBox>
@@ -598,6 +600,153 @@ private slots:
     }
 };
 
+class EmulatorFinderTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_root;
+
+    // A fake install under the temporary prefix: an executable program, a core, an export.
+    QString program(const QString& path)
+    {
+        const QString file = writeFile(m_root.path() + path, "#!/bin/sh\n");
+        QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner);
+        return file;
+    }
+    EmulatorSearch search() const
+    {
+        const QString r = m_root.path();
+        EmulatorSearch where;
+        where.ProgramFolders = {r + "/usr/bin", r + "/usr/games"};
+        where.CoreFolders = {r + "/usr/lib/x86_64-linux-gnu/libretro", r + "/home/.config/retroarch/cores"};
+        where.FlatpakFolders = {r + "/var/lib/flatpak/exports/bin", r + "/home/.local/share/flatpak/exports/bin"};
+        where.Home = r + "/home";
+        return where;
+    }
+    // "label|program|arguments|found at|screenshots" with the prefix written as "@".
+    QStringList described(const QList<EmulatorProgram>& found) const
+    {
+        QStringList lines;
+        for (const EmulatorProgram& p : found)
+            lines << QString(p.Label + "|" + p.Path + "|" + p.Arguments.join(' ') + "|" + p.FoundAt + "|" + p.ScreenshotFolder)
+                         .replace(m_root.path(), "@");
+        return lines;
+    }
+private slots:
+    void init()
+    {
+        QDir(m_root.path()).removeRecursively();
+        QDir().mkpath(m_root.path());
+        startFresh();
+        Emulators_Define();
+        Settings_Import("reg", "");
+    }
+
+    void finds_data()
+    {
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QStringList>("files"); // cores, exports and other plain files
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("mednafen in /usr/games") << QStringList{"/usr/games/mednafen"} << QStringList{}
+            << QStringList{"Mednafen|@/usr/games/mednafen||@/usr/games/mednafen|@/home/.mednafen/snaps/"};
+        QTest::newRow("not executable") << QStringList{} << QStringList{"/usr/bin/zsnes"} << QStringList{};
+        QTest::newRow("retroarch with cores") << QStringList{"/usr/bin/retroarch"}
+            << QStringList{"/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_accuracy_libretro.so",
+                           "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_accuracy.libretro",
+                           "/usr/lib/x86_64-linux-gnu/libretro/nestopia_libretro.so",
+                           "/home/.config/retroarch/cores/snes9x_libretro.so"}
+            << QStringList{"RetroArch: bsnes mercury accuracy|@/usr/bin/retroarch|-L @/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_accuracy_libretro.so|@/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_accuracy_libretro.so|",
+                           "RetroArch: snes9x|@/usr/bin/retroarch|-L @/home/.config/retroarch/cores/snes9x_libretro.so|@/home/.config/retroarch/cores/snes9x_libretro.so|"};
+        QTest::newRow("cores without retroarch") << QStringList{}
+            << QStringList{"/usr/lib/x86_64-linux-gnu/libretro/snes9x_libretro.so"} << QStringList{};
+        QTest::newRow("flatpak, system and user") << QStringList{"/usr/bin/flatpak"}
+            << QStringList{"/var/lib/flatpak/exports/bin/com.snes9x.Snes9x", "/home/.local/share/flatpak/exports/bin/dev.bsnes.bsnes",
+                           "/var/lib/flatpak/exports/bin/org.gnome.Maps"}
+            << QStringList{"Snes9x (Flatpak)|@/usr/bin/flatpak|run com.snes9x.Snes9x|@/var/lib/flatpak/exports/bin/com.snes9x.Snes9x|",
+                           "bsnes (Flatpak)|@/usr/bin/flatpak|run dev.bsnes.bsnes|@/home/.local/share/flatpak/exports/bin/dev.bsnes.bsnes|"};
+        QTest::newRow("every program, in slot order") << QStringList{"/usr/bin/ares", "/usr/bin/zsnes", "/usr/bin/snes9x-gtk", "/usr/games/mednafen", "/usr/bin/bsnes", "/usr/bin/higan", "/usr/bin/Mesen"}
+            << QStringList{}
+            << QStringList{"Snes9x (GTK)|@/usr/bin/snes9x-gtk||@/usr/bin/snes9x-gtk|", "ZSNES|@/usr/bin/zsnes||@/usr/bin/zsnes|",
+                           "Mednafen|@/usr/games/mednafen||@/usr/games/mednafen|@/home/.mednafen/snaps/", "bsnes|@/usr/bin/bsnes||@/usr/bin/bsnes|",
+                           "higan|@/usr/bin/higan||@/usr/bin/higan|", "ares|@/usr/bin/ares||@/usr/bin/ares|", "Mesen|@/usr/bin/Mesen||@/usr/bin/Mesen|"};
+    }
+    void finds()
+    {
+        QFETCH(QStringList, programs);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        for (const QString& path : programs) program(path);
+        for (const QString& path : files) writeFile(m_root.path() + path, "x");
+        QCOMPARE(described(FindEmulatorPrograms(search())), expected);
+    }
+
+    // Nothing stored: Snes9X takes a snes9x, ZSnes a zsnes, the others go to the free expectedSlots with
+    // the default emulator's first; a filled slot's save folder becomes the screenshot folder.
+    // A stored slot (even one stored as "none") is left alone.
+    void firstStartFillsFreeSlots_data()
+    {
+        QTest::addColumn<QStringList>("programs");
+        QTest::addColumn<QString>("stored"); // an emulator whose slot is stored as "none"
+        QTest::addColumn<QStringList>("slotLabels"); // Nlke, Snes9X, ZSnes labels
+        QTest::newRow("mednafen only") << QStringList{"/usr/games/mednafen"} << ""
+                                       << QStringList{"", "", "Mednafen"};
+        QTest::newRow("snes9x and mednafen") << QStringList{"/usr/games/mednafen", "/usr/bin/snes9x"} << ""
+                                             << QStringList{"", "Snes9x", "Mednafen"};
+        QTest::newRow("three") << QStringList{"/usr/games/mednafen", "/usr/bin/zsnes", "/usr/bin/bsnes"} << ""
+                               << QStringList{"Mednafen", "bsnes", "ZSNES"};
+        QTest::newRow("default slot stored as none") << QStringList{"/usr/games/mednafen"} << "ZSnes"
+                                                     << QStringList{"Mednafen", "", ""};
+    }
+    void firstStartFillsFreeSlots()
+    {
+        QFETCH(QStringList, programs);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, slotLabels);
+        const QStringList expectedSlots = slotLabels;
+        for (const QString& path : programs) program(path);
+        if (!stored.isEmpty()) {
+            SaveSetting(AppTitle, "Emulator Programs", stored + " Program", "");
+            Settings_Import("reg", "");
+        }
+        EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(search()));
+        QStringList labels;
+        for (const EmulatorDefinition& e : Emulators) labels << e.Program.Label;
+        QCOMPARE(labels, expectedSlots);
+        for (const EmulatorDefinition& e : Emulators)
+            QCOMPARE(e.SaveFolder, e.Program.Kind == "mednafen" ? m_root.path() + "/home/.mednafen/snaps/" : DefaultFolder());
+
+        // Kept over a restart, in its own section; the spec's layout of "Folders" is untouched.
+        Settings_Export("reg", "");
+        const QString folders = GetSetting(AppTitle, "Folders", "ZSnes");
+        SettingsStore_Reset();
+        resetProcessState();
+        Emulators_Define();
+        Settings_Import("reg", "");
+        QStringList again;
+        for (const EmulatorDefinition& e : Emulators) again << e.Program.Label;
+        QCOMPARE(again, expectedSlots);
+        QCOMPARE(GetField(folders, 3, ";") , QString());
+        QCOMPARE(folders.count(';'), 2);
+        EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(search()));
+        QStringList unchanged;
+        for (const EmulatorDefinition& e : Emulators) unchanged << e.Program.Label;
+        QCOMPARE(unchanged, expectedSlots);
+    }
+
+    void argumentsReachTheVectorUnchanged()
+    {
+        const QString core = QString::fromUtf8("/cores/my \"bsnes\" 'ü'_libretro.so");
+        const EmulatorProgram retroarch{"retroarch", "R", "/usr/bin/retroarch", {"-L", core}, core, {}};
+        QCOMPARE(EmulatorProgram_Arguments(retroarch, {"-x"}, "/g a/m;e.sfc"),
+                 (QStringList{"-L", core, "-x", "/g a/m;e.sfc"}));
+        EmulatorProgram flatpak{"snes9x", "S", "/usr/bin/flatpak", {"run", "com.snes9x.Snes9x"}, "", {}, true};
+        QCOMPARE(EmulatorProgram_Arguments(flatpak, {}, "/roms/g.sfc"),
+                 (QStringList{"run", "--filesystem=/roms:ro", "com.snes9x.Snes9x", "/roms/g.sfc"}));
+        // A folder the option cannot carry is left out rather than mangled.
+        QCOMPARE(EmulatorProgram_Arguments(flatpak, {}, "/ro:ms/g.sfc"),
+                 (QStringList{"run", "com.snes9x.Snes9x", "/ro:ms/g.sfc"}));
+    }
+};
+
 class SettingsWindowTest : public QObject {
     Q_OBJECT
     ScriptedPrompts m_prompts;
@@ -765,5 +914,5 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new StoreTest, new SettingsTest, new GameFoldersTest, new SettingsWindowTest)
+CARTOBOX_TEST_MAIN(new EmulatorFinderTest, new StoreTest, new SettingsTest, new GameFoldersTest, new SettingsWindowTest)
 #include "tst_settings.moc"
