@@ -13,6 +13,7 @@
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
+#include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,6 +73,24 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_emulators = new QComboBox(emulators);
     m_emulators->setObjectName(QStringLiteral("cboEmulators"));
     emulatorForm->addRow(QStringLiteral("Emulator:"), m_emulators);
+    // The program that plays the slot: one found on this machine, one chosen, or launch files.
+    m_program = new QComboBox(emulators);
+    m_program->setObjectName(QStringLiteral("cboProgram"));
+    auto* programButton = new QPushButton(QStringLiteral("&Program..."), emulators);
+    programButton->setObjectName(QStringLiteral("cmdProgram"));
+    programButton->setAutoDefault(false);
+    auto* programRow = new QHBoxLayout;
+    programRow->addWidget(m_program, 1);
+    programRow->addWidget(programButton);
+    emulatorForm->addRow(QStringLiteral("Plays with:"), programRow);
+    m_programFound = new QLabel(emulators);
+    m_programFound->setObjectName(QStringLiteral("lblProgramFound"));
+    m_programFound->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_programFound->setWordWrap(true);
+    emulatorForm->addRow(QString(), m_programFound);
+    connect(m_program, &QComboBox::activated, this, &frmSettings::cboProgram_Click);
+    connect(programButton, &QPushButton::clicked, this, &frmSettings::cmdProgram_Click);
+    m_found = FindEmulatorPrograms(EmulatorSearch_Default());
     m_launchFiles = new QLabel(emulators);
     m_launchFiles->setObjectName(QStringLiteral("lblLaunchFiles"));
     emulatorForm->addRow(QString(), m_launchFiles);
@@ -350,6 +370,66 @@ void frmSettings::cboEmulators_Click()
     const bool snes9x = emulator->Name == QLatin1String("Snes9X");
     m_emuSettings->setEnabled(snes9x);
     m_defaultSettingsButton->setEnabled(snes9x);
+    showProgram();
+}
+
+void frmSettings::showProgram()
+{
+    const EmulatorDefinition* emulator = selectedEmulator();
+    if (!emulator) return;
+    const EmulatorProgram& current = emulator->Program;
+    const QSignalBlocker quiet(m_program);
+    m_program->clear();
+    int selected = -1;
+    for (int i = 0; i < m_found.size(); ++i) {
+        m_program->addItem(m_found[i].Label, i);
+        if (m_found[i].Path == current.Path && m_found[i].Arguments == current.Arguments) selected = i;
+    }
+    if (!current.Path.isEmpty() && selected < 0) {
+        m_program->addItem(current.Label.isEmpty() ? current.Path : current.Label, kChosenProgram);
+        selected = m_program->count() - 1;
+    }
+    m_program->addItem(QStringLiteral("Launch files in the emulator's folder"), kLaunchFiles);
+    m_program->setCurrentIndex(selected < 0 ? m_program->count() - 1 : selected);
+    const bool launchFiles = current.Path.isEmpty();
+    // Linux wording; the Windows-era launch-file names only when that way is in use.
+    m_programFound->setText(launchFiles
+                                ? QStringLiteral("Started through a launch file in the folder below, one of:")
+                                : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
+                                      QStringLiteral(" GAME") + vbCrLf + QStringLiteral("Found at ") + current.FoundAt);
+    m_launchFiles->setVisible(launchFiles);
+}
+
+void frmSettings::cboProgram_Click()
+{
+    EmulatorDefinition* emulator = selectedEmulator();
+    if (!emulator) return;
+    const int choice = m_program->currentData().toInt();
+    if (choice == kChosenProgram) return;
+    emulator->Program = choice == kLaunchFiles ? EmulatorProgram() : m_found.value(choice);
+    emulator->ProgramStored = true;
+    showProgram();
+}
+
+void frmSettings::cmdProgram_Click()
+{
+    EmulatorDefinition* emulator = selectedEmulator();
+    if (!emulator) return;
+    const std::optional<QString> file = prompts().openFileName(
+        QStringLiteral("Choose the program that plays ") + emulator->Name, QStringLiteral("/usr/bin"),
+        {QStringLiteral("All Files (*)")});
+    if (!file || file->isEmpty()) return;
+    const EmulatorProgram chosen = EmulatorProgram_ForPath(*file, QDir::homePath());
+    if (const QString problem = EmulatorProgram_Problem(chosen); !problem.isEmpty()) {
+        // The slot keeps what it had.
+        MsgBox(*file + vbCrLf + QStringLiteral("cannot play ") + emulator->Name + QStringLiteral(": ") + problem +
+                   QLatin1Char('.'),
+               MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    emulator->Program = chosen;
+    emulator->ProgramStored = true;
+    showProgram();
 }
 
 void frmSettings::cboDefaultEmu_Click()

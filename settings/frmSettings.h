@@ -1,6 +1,7 @@
 #pragma once
 // The settings window: emulators, general options, game folders, snapshot and SPC options.
 
+#include "settings/modEmulatorPrograms.h"
 #include <QDialog>
 
 #include <array>
@@ -27,6 +28,8 @@ public:
     void cboDefaultGroup_AddGroupList();
 
     void cboEmulators_Click();
+    void cboProgram_Click();
+    void cmdProgram_Click();
     void cboDefaultEmu_Click();
     void cboDefaultGroup_Click();
     void cmdFolders_Click(int Index);
@@ -45,6 +48,8 @@ public:
     QCheckBox* chkSnapshotSetting(int index) const { return m_snapshot.at(index); }
     QCheckBox* chkSpcSetting(int index) const { return m_spc.at(index); }
     QComboBox* cboEmulators() const { return m_emulators; }
+    QComboBox* cboProgram() const { return m_program; }
+    QLabel* lblProgramFound() const { return m_programFound; }
     QComboBox* cboDefaultEmu() const { return m_defaultEmu; }
     QComboBox* cboDefaultGroup() const { return m_defaultGroup; }
     QLabel* lblLaunchFiles() const { return m_launchFiles; }
@@ -63,6 +68,9 @@ public:
 
 private:
     void folderEdited(int index);
+    void showProgram();
+    static constexpr int kLaunchFiles = -2;
+    static constexpr int kChosenProgram = -1;
     void refreshMainList();
     struct EmulatorDefinition* selectedEmulator() const;
 
@@ -74,6 +82,9 @@ private:
     std::array<QCheckBox*, 3> m_spc{};
     std::array<QRadioButton*, 2> m_openWith{};
     QComboBox* m_emulators = nullptr;
+    QComboBox* m_program = nullptr;
+    QLabel* m_programFound = nullptr;
+    QList<EmulatorProgram> m_found;
     QComboBox* m_defaultEmu = nullptr;
     QComboBox* m_defaultGroup = nullptr;
     QLabel* m_launchFiles = nullptr;

@@ -805,6 +805,63 @@ private slots:
         QCOMPARE(Settings.UnzipFolder, TempFolder());
     }
 
+    // The Emulators page shows each slot's program and where it was found; a program is picked
+    // from those found, chosen with the file dialog (refused when it cannot run), or left for
+    // launch files, whose Windows-era names show only then.
+    void programOnEmulatorsPage()
+    {
+        QTemporaryDir root;
+        const QString mednafen = writeFile(root.path() + "/usr/games/mednafen", "#!/bin/sh\n");
+        QFile::setPermissions(mednafen, QFile::permissions(mednafen) | QFile::ExeOwner);
+        const QByteArray before = qgetenv("CARTOBOX_EMULATOR_ROOT");
+        qputenv("CARTOBOX_EMULATOR_ROOT", QFile::encodeName(root.path()));
+        frmMain* main = start();
+        QCOMPARE(Emulators[2].Program.Path, mednafen); // the default emulator's slot, filled at start
+        {
+            frmSettings window(main);
+            window.show();
+            window.cboEmulators()->setCurrentIndex(2);
+            QCOMPARE(window.cboProgram()->currentText(), QString("Mednafen"));
+            QVERIFY(window.lblProgramFound()->text().endsWith("Found at " + mednafen));
+            QVERIFY(!window.lblLaunchFiles()->isVisible());
+
+            window.cboEmulators()->setCurrentIndex(0);
+            QCOMPARE(window.cboProgram()->currentText(), QString("Launch files in the emulator's folder"));
+            QVERIFY(window.lblLaunchFiles()->isVisible());
+            window.cboProgram()->setCurrentIndex(0);
+            emit window.cboProgram()->activated(0);
+            QCOMPARE(Emulators[0].Program.Path, mednafen);
+
+            const QString plain = writeFile(m_dir.path() + "/not a program", "x");
+            m_prompts.textAnswers = {plain};
+            window.findChild<QPushButton*>("cmdProgram")->click();
+            QCOMPARE(m_prompts.messages().last(), plain + "\r\ncannot play Nlke: it is not executable.");
+            QCOMPARE(Emulators[0].Program.Path, mednafen);
+            const QString own = writeFile(m_dir.path() + QString::fromUtf8("/my émus/zsnes"), "#!/bin/sh\n");
+            QFile::setPermissions(own, QFile::permissions(own) | QFile::ExeOwner);
+            m_prompts.textAnswers = {own};
+            window.findChild<QPushButton*>("cmdProgram")->click();
+            QCOMPARE(Emulators[0].Program.Path, own);
+            QCOMPARE(window.cboProgram()->currentText(), QString("ZSNES"));
+
+            window.cboEmulators()->setCurrentIndex(2);
+            const int last = window.cboProgram()->count() - 1;
+            window.cboProgram()->setCurrentIndex(last);
+            emit window.cboProgram()->activated(last);
+            QCOMPARE(Emulators[2].Program.Path, QString());
+        }
+        qputenv("CARTOBOX_EMULATOR_ROOT", before);
+        // Kept over a restart: a slot set to launch files is not filled again.
+        Settings_Export("reg", "");
+        SettingsStore_Reset();
+        resetProcessState();
+        Emulators_Define();
+        Settings_Import("reg", "");
+        QCOMPARE(Emulators[0].Program.Path, QString(m_dir.path() + QString::fromUtf8("/my émus/zsnes")));
+        QVERIFY(Emulators[2].ProgramStored);
+        QCOMPARE(Emulators[2].Program.Path, QString());
+    }
+
     void checkBoxesSetTheirFlags()
     {
         frmMain* main = start();
