@@ -96,13 +96,13 @@ void reportFailure(const QString& programName, const RunResult& result)
         return;
     }
     if ((!result.Crashed && result.ExitCode == 0) || result.ElapsedMs >= kQuickEndMs) return;
-    QStringList lines = result.ErrorOutput.split(QLatin1Char('\n'));
+    QStringList lines = result.Output.split(QLatin1Char('\n'));
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
     const QString last = lines.mid(qMax(0, int(lines.size()) - 8)).join(crlf);
     MsgBox(programName + QStringLiteral(" ended after %1 s ").arg(double(result.ElapsedMs) / 1000.0, 0, 'f', 1) +
                (result.Crashed ? QStringLiteral("by a crash") : QStringLiteral("with exit status %1").arg(result.ExitCode)) +
                QLatin1Char('.') + crlf + crlf +
-               (last.isEmpty() ? QStringLiteral("It wrote nothing to its error output.")
+               (last.isEmpty() ? QStringLiteral("It wrote nothing.")
                                : QStringLiteral("The last lines it wrote:") + crlf + last),
            MsgButtons::OK, MsgIcon::Critical);
 }

@@ -171,11 +171,11 @@ void ShellAndWait(const CommandLine& Command, const QString& Action)
 }
 
 namespace {
-// Keeps the end of the error output: the last lines are what tells why a program stopped.
-void keepErrorOutput(QProcess& process, QByteArray& kept)
+// Keeps the end of the output: the last lines are what tells why a program stopped.
+void keepOutput(QProcess& process, QByteArray& kept)
 {
-    kept += process.readAllStandardError();
-    if (kept.size() > kErrorOutputKept) kept = kept.right(kErrorOutputKept);
+    kept += process.readAll();
+    if (kept.size() > kOutputKept) kept = kept.right(kOutputKept);
 }
 
 void finish(RunResult& result, QProcess& process, const QByteArray& errors, qint64 elapsed)
@@ -183,7 +183,7 @@ void finish(RunResult& result, QProcess& process, const QByteArray& errors, qint
     result.ElapsedMs = elapsed;
     result.Crashed = process.exitStatus() == QProcess::CrashExit;
     result.ExitCode = process.exitCode();
-    result.ErrorOutput = QString::fromLocal8Bit(errors);
+    result.Output = QString::fromLocal8Bit(errors);
 }
 
 // Children started without waiting; never deleted while they run, so that ending the program
@@ -195,7 +195,8 @@ RunResult RunAndWait(const CommandLine& Command)
 {
     RunResult result;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    // Both channels: some emulators (mednafen) tell what they refuse on their standard output.
+    process.setProcessChannelMode(QProcess::MergedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     QElapsedTimer clock;
     clock.start();
@@ -209,10 +210,10 @@ RunResult RunAndWait(const CommandLine& Command)
     // The event loop keeps running (without user input), so the window repaints and a
     // termination signal saves the session at once instead of when the emulator ends.
     while (!process.waitForFinished(50)) {
-        keepErrorOutput(process, errors);
+        keepOutput(process, errors);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    keepErrorOutput(process, errors);
+    keepOutput(process, errors);
     finish(result, process, errors, clock.elapsed());
     return result;
 }
@@ -221,14 +222,14 @@ qint64 StartWatched(const CommandLine& Command, const QString& WorkingFolder,
                     std::function<void(const RunResult&)> onEnd)
 {
     auto* process = new QProcess;
-    process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process->setProcessChannelMode(QProcess::MergedChannels);
     process->setWorkingDirectory(WorkingFolder.isEmpty() ? QDir::currentPath() : WorkingFolder);
     auto clock = std::make_shared<QElapsedTimer>();
     auto errors = std::make_shared<QByteArray>();
-    QObject::connect(process, &QProcess::readyReadStandardError, process,
-                     [process, errors] { keepErrorOutput(*process, *errors); });
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process,
+                     [process, errors] { keepOutput(*process, *errors); });
     QObject::connect(process, &QProcess::finished, process, [process, clock, errors, onEnd] {
-        keepErrorOutput(*process, *errors);
+        keepOutput(*process, *errors);
         RunResult result;
         result.Started = true;
         finish(result, *process, *errors, clock->elapsed());

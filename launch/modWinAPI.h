@@ -50,18 +50,18 @@ std::optional<CommandLine> CommandForLaunchFile(const QString& launchFile, const
 qint64 ShellExecute(const CommandLine& Command, const QString& WorkingFolder);
 
 // How a child went: whether it started (else why not), how it ended, how long it ran, and the
-// end of what it wrote to its error output (kept in memory, a bounded amount).
+// end of what it wrote to its output and error output (kept in memory, a bounded amount).
 struct RunResult {
     bool Started = false;
     QString StartError;
     bool Crashed = false;
     int ExitCode = 0;
     qint64 ElapsedMs = 0;
-    QString ErrorOutput;
+    QString Output;
 };
-// The most of a child's error output kept.
-inline constexpr qint64 kErrorOutputKept = 16 * 1024;
-// Runs a command and waits for it; its standard output goes where ours goes.
+// The most of a child's output kept.
+inline constexpr qint64 kOutputKept = 16 * 1024;
+// Runs a command and waits for it.
 RunResult RunAndWait(const CommandLine& Command);
 // Starts a command without waiting, in a working folder ("" for the current one); onEnd runs
 // when it ends (or failed to start). The process id, or 0 when it could not be started. A child

@@ -78,7 +78,9 @@ void SnapshotWizard::ensureLoaded()
 void SnapshotWizard::setFilePath(const QString& folder)
 {
     ensureLoaded();
-    if (!QFileInfo(folder).isDir()) return; // a folder that cannot be listed is ignored
+    // A folder that is not there yet counts as empty: an emulator makes its screenshot folder at
+    // its first start. Anything else that cannot be listed is ignored.
+    if (folder.isEmpty() || (QFileInfo::exists(folder) && !QFileInfo(folder).isDir())) return;
     m_filePath = folder;
     m_imagesBefore = pictureListing(folder);
 }

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The real program with Debian's real mednafen under Xvfb. A fresh home with one game folder and
+# nothing else configured: the first start gives the default emulator's slot to mednafen; Enter
+# plays the selected game (mednafen's argument vector holds the game's path); a PNG screenshot
+# written into mednafen's screenshot folder during play is offered by the wizard, and "Use
+# Snapshot" makes it the snapshot the main window shows.
+#   mednafen_journey.sh PATH_TO_CARTOBOX PATH_TO_GRAB_HELPER FIXTURE_ROMS
+set -u
+program=$1
+grab=$2
+fixtures=$3
+. "$(dirname "$0")/common.sh"
+shot() { [ -n "${JOURNEY_SHOTS:-}" ] && "$grab" screen "$JOURNEY_SHOTS/$1.png"; return 0; }
+
+mednafen=/usr/games/mednafen
+[ -x "$mednafen" ] || fail "mednafen is not installed (scripts/install-deps.sh installs it)"
+start_xvfb
+# This journey plays with what is installed.
+unset CARTOBOX_EMULATOR_ROOT
+ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
+roms="$work/My Games"
+mkdir -p "$roms" "$(dirname "$ini")"
+cp "$fixtures/pvsneslib_hello_world.sfc" "$roms/"
+printf '[Folders%%5CGame%%20Folders]\n00=%s/\n' "$roms" >"$ini"
+QT_QPA_PLATFORM=offscreen "$grab" solid "$work/shot.png" 200 30 40 || fail "no picture"
+
+start_program
+press "$main" Return
+box=$(wait_box "$main") || { shot no-command-box; fail "no command line shown"; }
+press "$box" Return
+pid=""
+for _ in $(seq 100); do
+    pid=$(pgrep -x mednafen -P "$app_pid" | head -n1)
+    [ -n "$pid" ] && break
+    sleep 0.1
+done
+[ -n "$pid" ] || { shot no-mednafen; cat "$work/program.log"; fail "mednafen was not started"; }
+tr '\0' '\n' <"/proc/$pid/cmdline" >"$work/argv"
+[ "$(head -n1 "$work/argv")" = "$mednafen" ] || fail "another program runs: $(head -n1 "$work/argv")"
+grep -qxF "$roms/pvsneslib_hello_world.sfc" "$work/argv" || fail "mednafen did not get the game: $(cat "$work/argv")"
+# A screenshot taken in play (mednafen writes PNG files into ~/.mednafen/snaps).
+sleep 2
+mkdir -p "$HOME/.mednafen/snaps"
+cp "$work/shot.png" "$HOME/.mednafen/snaps/pvsneslib_hello_world-000.png"
+kill -TERM "$pid"
+wizard=$(wait_window '^Snapshot Wizard$') || { shot no-wizard; fail "no snapshot wizard"; }
+shot wizard
+press "$wizard" alt+u
+box=$(wait_window '^Confirm$') || { shot no-use-question; fail "no question to use the snapshot"; }
+press "$box" alt+y
+box=$(wait_box "$main") || { shot no-used-message; fail "no message that the snapshot is used"; }
+press "$box" Return
+sleep 1
+xdotool search --onlyvisible --name '^Snapshot Wizard$' >/dev/null 2>&1 && press "$wizard" alt+c
+sleep 0.5
+cmp -s "$HOME/pvsneslib_hello_world.png" "$work/shot.png" || fail "the screenshot is not the snapshot"
+shown=$("$grab" count 200 30 40)
+[ "$shown" -ge 50000 ] || { shot no-snapshot; fail "the main window does not show the snapshot ($shown pixels)"; }
+exit_program
+grep -qxF "ZSnes%20Program=$mednafen" "$ini" || fail "the slot's program was not stored"
+echo "PASS"
