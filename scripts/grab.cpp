@@ -14,12 +14,14 @@
 #include "export/frmExportGameList.h"
 #include "library/frmLoadGameList.h"
 #include "settings/frmSettings.h"
+#include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "snapshots/frmSnapshotWizard.h"
 #include "frmSnes9X.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QCheckBox>
@@ -67,8 +69,11 @@ int main(int argc, char** argv)
     if (argc >= 4 && qstrcmp(argv[1], "settings") == 0) {
         Emulators_Define();
         Settings_Import(QStringLiteral("reg"), QString());
+        EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(EmulatorSearch_Default()));
         frmSettings window(nullptr);
         window.sstabSettings()->setCurrentIndex(QString::fromLocal8Bit(argv[3]).toInt());
+        // The default emulator's slot, which the first start gives to an installed emulator.
+        window.cboEmulators()->setCurrentIndex(Emulators_Search(Settings.DefaultEmulator));
         window.resize(600, 420);
         window.show();
         return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

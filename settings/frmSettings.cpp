@@ -70,6 +70,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     // Emulators
     auto* emulators = new QWidget;
     auto* emulatorForm = new QFormLayout(emulators);
+    m_emulatorForm = emulatorForm;
     m_emulators = new QComboBox(emulators);
     m_emulators->setObjectName(QStringLiteral("cboEmulators"));
     emulatorForm->addRow(QStringLiteral("Emulator:"), m_emulators);
@@ -87,6 +88,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_programFound->setObjectName(QStringLiteral("lblProgramFound"));
     m_programFound->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_programFound->setWordWrap(true);
+    m_programFound->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     emulatorForm->addRow(QString(), m_programFound);
     connect(m_program, &QComboBox::activated, this, &frmSettings::cboProgram_Click);
     connect(programButton, &QPushButton::clicked, this, &frmSettings::cmdProgram_Click);
@@ -397,7 +399,7 @@ void frmSettings::showProgram()
                                 ? QStringLiteral("Started through a launch file in the folder below, one of:")
                                 : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
                                       QStringLiteral(" GAME") + vbCrLf + QStringLiteral("Found at ") + current.FoundAt);
-    m_launchFiles->setVisible(launchFiles);
+    m_emulatorForm->setRowVisible(m_launchFiles, launchFiles);
 }
 
 void frmSettings::cboProgram_Click()

@@ -83,6 +83,7 @@ private:
     std::array<QRadioButton*, 2> m_openWith{};
     QComboBox* m_emulators = nullptr;
     QComboBox* m_program = nullptr;
+    class QFormLayout* m_emulatorForm = nullptr;
     QLabel* m_programFound = nullptr;
     QList<EmulatorProgram> m_found;
     QComboBox* m_defaultEmu = nullptr;
