@@ -31,7 +31,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     m_sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     m_sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     const QString tool = systemInfoProgram();
-    m_sysInfo->setEnabled(!tool.isEmpty());
+    // Shown only when there is a system-information program to start.
+    m_sysInfo->setVisible(!tool.isEmpty());
     connect(m_sysInfo, &QPushButton::clicked, this, [tool] { ShellExecute(CommandLine{tool, {}}, QString()); });
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);

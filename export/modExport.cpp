@@ -90,7 +90,7 @@ QString ExportFileType(const QString& Filename)
     const QString extension = dot < 0 ? QString() : Filename.mid(dot).toLower();
     static const QList<std::pair<const char*, const char*>> types = {
         {".058", "058 File"},      {".078", "078 File"},      {".1", "Split ROM Image"},
-        {".fig", "FIG File"},      {".sfc", "Super Famicon"}, {".smc", "Super Magicom"},
+        {".fig", "FIG File"},      {".sfc", "Super Famicom"}, {".smc", "Super Magicom"},
         {".swc", "Super WildCard"}, {".zip", "Zip Compressed"}};
     for (const auto& [ext, name] : types)
         if (extension == QLatin1String(ext)) return QString::fromLatin1(name);
@@ -148,6 +148,8 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
                                          ? Pad(QString::number(rows[r].Size / 1024), 4, true) + QLatin1Char('K')
                                          : rows[r].value(column);
                 text += Pad(cell, columnWidth(column), false);
+                // A cell as wide as its column or wider still leaves a blank before the next one.
+                if (cell.size() >= columnWidth(column)) text += QLatin1Char(' ');
             }
             text += QStringLiteral("\r\n");
             progress(QStringLiteral("Exporting Game List..."), 100 * (r + 1) / count);

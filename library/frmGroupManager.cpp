@@ -32,6 +32,10 @@ frmGroupManager::frmGroupManager(QWidget* owner) : QDialog(owner)
     connect(m_add, &QPushButton::clicked, this, &frmGroupManager::cmdAdd_Click);
     connect(m_remove, &QPushButton::clicked, this, &frmGroupManager::cmdRemove_Click);
     connect(m_close, &QPushButton::clicked, this, &frmGroupManager::cmdClose_Click);
+    // Remove works on the selected group only.
+    m_remove->setEnabled(false);
+    connect(m_list, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem* current) { m_remove->setEnabled(current != nullptr); });
     resize(360, 260);
 
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
@@ -46,16 +50,15 @@ frmGroupManager::~frmGroupManager()
 void frmGroupManager::lstGroupList_AddGroupList()
 {
     m_list->clear();
+    m_remove->setEnabled(false);
     for (const QString& group : GroupList)
         if (!group.isEmpty()) m_list->addItem(group);
 }
 
 void frmGroupManager::cmdAdd_Click()
 {
-    const QString name =
-        InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"))
-            .value_or(QString());
-    if (GroupList_Add(name)) lstGroupList_AddGroupList();
+    if (GroupList_AddAnswered(InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"))))
+        lstGroupList_AddGroupList();
 }
 
 void frmGroupManager::cmdRemove_Click()

@@ -25,8 +25,6 @@ bool GroupList_Add(const QString& Name)
     if (Name.contains(QLatin1Char(';'))) {
         // ";" separates what is stored of each game; a group name holding one would shift it.
         AddToEventLog(QStringLiteral("A group name cannot hold \";\"."));
-        MsgBox(QStringLiteral("A group name cannot hold \";\": it separates what is stored of each game."),
-               MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     const qint16 free = GroupList_Search(QString());
@@ -37,6 +35,32 @@ bool GroupList_Add(const QString& Name)
     GroupList[free] = Name;
     AddToEventLog(QStringLiteral("Success."), true);
     return true;
+}
+
+QString GroupList_RefusalReason(const QString& Name)
+{
+    if (Name.trimmed().isEmpty()) return QStringLiteral("A group needs a name.");
+    if (Name.contains(QLatin1Char(';')))
+        return QStringLiteral("A group name cannot hold \";\": it separates what is stored of each game.");
+    if (Name.compare(UngroupedGroup, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("\"") + UngroupedGroup +
+               QStringLiteral("\" is the fixed group that holds every game not in another group.");
+    if (GroupList_Search(Name) >= 0)
+        return QStringLiteral("A group named \"") + GroupList[GroupList_Search(Name)] +
+               QStringLiteral("\" already exists (names are compared ignoring case).");
+    if (GroupList_Search(QString()) < 0)
+        return QStringLiteral("There are already %1 groups; remove one first.").arg(GroupListSize);
+    return QString();
+}
+
+bool GroupList_AddAnswered(const std::optional<QString>& Answer)
+{
+    if (!Answer) return false; // cancelled: nothing to say
+    if (const QString reason = GroupList_RefusalReason(*Answer); !reason.isEmpty()) {
+        MsgBox(reason, MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    return GroupList_Add(*Answer);
 }
 
 bool GroupList_Remove(const QString& Name)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 inline constexpr int GroupListSize = 100;
 inline const QString UngroupedGroup = QStringLiteral("Ungrouped");
@@ -14,6 +15,11 @@ extern std::array<QString, GroupListSize> GroupList;
 // name finds the first free entry; -1 when absent.
 qint16 GroupList_Search(const QString& Name);
 bool GroupList_Add(const QString& Name);
+// Why a new group of that name is refused (empty, ";", the fixed group, taken, list full);
+// "" when it may be added.
+QString GroupList_RefusalReason(const QString& Name);
+// Adds the group the user typed; a refusal is said in a message, a cancelled box says nothing.
+bool GroupList_AddAnswered(const std::optional<QString>& Answer);
 // Does not touch the games: see GroupList_MoveGamesToUngrouped.
 bool GroupList_Remove(const QString& Name);
 // Every used game of the group (ignoring case) goes to "Ungrouped".

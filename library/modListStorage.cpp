@@ -69,7 +69,8 @@ void writeReport(const QString& FileName)
             if (game.Filename.isEmpty()) break;
             game.Folder = withSeparator(game.Folder);
             if (game.Folder.compare(folder.Path, Qt::CaseInsensitive) != 0) continue;
-            const QString title = game.Title.size() >= 30 ? game.Title : game.Title.leftJustified(30);
+            // A long caption is still followed by a blank before the file name.
+            const QString title = game.Title.size() >= 30 ? game.Title + QLatin1Char(' ') : game.Title.leftJustified(30);
             out << QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')) << ") " << title
                 << game.Filename.toLower() << crlf;
             ++number;

@@ -271,7 +271,9 @@ void frmSnes9X::Form_Load()
 void frmSnes9X::setProfileName(const QString& name)
 {
     s_profileName = name;
-    setWindowTitle(QStringLiteral("Snes9X Profile - [") + name + QStringLiteral("]"));
+    // A new profile has no name yet: no empty brackets.
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Snes9X Profile")
+                                  : QStringLiteral("Snes9X Profile - [") + name + QStringLiteral("]"));
 }
 
 QString frmSnes9X::optionSwitch(int index) const

@@ -105,7 +105,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     auto* profileRow = new QHBoxLayout;
     profileRow->addWidget(m_defaultSettings, 1);
     profileRow->addWidget(m_defaultSettingsButton);
-    emulatorForm->addRow(QStringLiteral("Defualt Settings Profile:"), profileRow);
+    emulatorForm->addRow(QStringLiteral("Default Settings Profile:"), profileRow);
     m_defaultEmu = new QComboBox(emulators);
     m_defaultEmu->setObjectName(QStringLiteral("cboDefaultEmu"));
     m_emuSettings = new QPushButton(QStringLiteral("Settings..."), emulators);

@@ -1,11 +1,13 @@
 #include "testsupport.h"
 
+#include "app/frmAbout.h"
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 class TextRoutinesTest : public QObject {
     Q_OBJECT
@@ -37,6 +39,15 @@ private slots:
         QCOMPARE(ImageTypes[2].Extension, QString("jpg"));
         QCOMPARE(ImageTypes[3].Description, QString("PNG Image (*.png)"));
         QCOMPARE(ImageTypes[3].Extension, QString("png"));
+    }
+
+    // "System Info..." is there only when a system-information program is installed to start.
+    void aboutBoxSystemInfo()
+    {
+        frmAbout about;
+        const QPushButton* button = about.findChild<QPushButton*>("cmdSysInfo");
+        QVERIFY(button);
+        QCOMPARE(button->isVisibleTo(&about), !frmAbout::systemInfoProgram().isEmpty());
     }
 
     void inStrLast_data()

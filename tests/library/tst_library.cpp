@@ -227,10 +227,23 @@ private slots:
         QCOMPARE(m_prompts.calls.first().text, QString("Enter the new group's caption:"));
         QCOMPARE(m_prompts.calls.first().title, QString("Create Group"));
         QCOMPARE(manager.lstGroupList()->count(), 3);
-        QTest::mouseClick(manager.cmdAdd(), Qt::LeftButton); // cancelled: nothing added
+        QTest::mouseClick(manager.cmdAdd(), Qt::LeftButton); // cancelled: nothing added, nothing said
+        QCOMPARE(manager.lstGroupList()->count(), 3);
+        QCOMPARE(m_prompts.messages(), QStringList());
+
+        // A refused name is said why.
+        m_prompts.textAnswers = {QString("  "), QString("racing"), QString("ungrouped")};
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(manager.cmdAdd(), Qt::LeftButton);
+        QCOMPARE(m_prompts.messages(), (QStringList{"A group needs a name.",
+                                                    "A group named \"Racing\" already exists (names are compared ignoring case).",
+                                                    "\"Ungrouped\" is the fixed group that holds every game not in another group."}));
         QCOMPARE(manager.lstGroupList()->count(), 3);
 
+        // Remove works on a selected group only.
+        QVERIFY(!manager.cmdRemove()->isEnabled());
+
         manager.lstGroupList()->setCurrentRow(0);
+        QVERIFY(manager.cmdRemove()->isEnabled());
         QTest::mouseClick(manager.cmdRemove(), Qt::LeftButton);
         QCOMPARE(manager.lstGroupList()->count(), 2);
         QCOMPARE(groupNames(), (QStringList{"RPG", "Puzzle"}));
@@ -407,6 +420,7 @@ private slots:
         ScriptedPrompts prompts;
         prompts.attach();
         QVERIFY(!GroupList_Add("A;B"));
+        QVERIFY(!GroupList_AddAnswered(QString("A;B")));
         QCOMPARE(groupNames(), QStringList());
         QCOMPARE(prompts.messages(), QStringList{"A group name cannot hold \";\": it separates what is stored of each game."});
     }
@@ -465,7 +479,7 @@ private slots:
             "ROM Count:  12 \r\n"
             "\r\n"
             "001) Super Mario World             smw.smc\r\n"
-            "002) A Title That Is Exactly 30 Ch.long.sfc\r\n"
+            "002) A Title That Is Exactly 30 Ch. long.sfc\r\n"
             + dashes + "\r\n"
             "\r\n" + dashes + "\r\n"
             "Folder:    /roms/empty/\r\n"

@@ -104,6 +104,7 @@ private slots:
     void startsEmpty()
     {
         QCOMPARE(m_window->txtOptions()->text(), QString());
+        QCOMPARE(m_window->windowTitle(), QString("Snes9X Profile")); // a new profile: no empty "[]"
         for (int i = 0; i < frmSnes9X::OptionCount; ++i) QVERIFY(!m_window->chkOption(i)->isChecked());
         QCOMPARE(m_window->cboSoundRate()->currentText(), QString("22050 Hz (default)"));
         QCOMPARE(m_window->SSTab1()->count(), 6);

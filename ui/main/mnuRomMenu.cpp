@@ -144,9 +144,7 @@ void frmMain::mnuRomMenu_Click()
             entry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
             m_launchEntries.append(entry);
         }
-        QAction* separator = m_mnuLaunchUsing->addSeparator();
-        separator->setText(QStringLiteral("-"));
-        m_launchEntries.append(separator);
+        m_launchEntries.append(m_mnuLaunchUsing->addSeparator());
         QAction* defaultEntry = m_mnuLaunchUsing->addAction(QStringLiteral("Default"));
         defaultEntry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
         m_launchEntries.append(defaultEntry);
@@ -349,9 +347,10 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
     const QString shown = m_cboGroupList->currentText();
-    const QString name =
-        InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group")).value_or(QString());
-    if (!GroupList_Add(name)) return;
+    const std::optional<QString> answer =
+        InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"));
+    if (!GroupList_AddAnswered(answer)) return;
+    const QString name = *answer;
     cboGroupList_AddGroupList();
     game->Group = name;
     if (Settings.AutoSwitchGroup == 1) {

@@ -589,6 +589,7 @@ private slots:
         QStringList captions;
         for (QAction* entry : window->launchUsingEntries()) captions << (entry->isSeparator() ? "-" : entry->text());
         QCOMPARE(captions, (QStringList{"Nlke", "Snes9X", "ZSnes", "-", "Default"}));
+        for (QAction* entry : window->launchUsingEntries()) QVERIFY(entry->text() != "-"); // no stray entry
         QVERIFY(window->launchUsingEntries()[1]->isChecked());
         QVERIFY(!window->launchUsingEntries()[4]->isChecked());
         window->launchUsingEntries()[1]->trigger();
