@@ -8,9 +8,11 @@ TEST_BUILD ?= build-test
 deps:
 	./scripts/install-deps.sh
 
+# Only what make run starts: the program and its two libraries (tests, benchmarks and helpers
+# are built by their own targets).
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) --target cartobox
 
 run: build
 	./$(BUILD)/cartobox
