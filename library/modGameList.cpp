@@ -3,7 +3,9 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <vector>
@@ -72,4 +74,27 @@ void GameList_TagDuplicates()
     AddToEventLog(QStringLiteral("Duplicates Found? ") +
                       (found ? QStringLiteral("True") : QStringLiteral("False")),
                   true);
+}
+
+void SortCaptions(QStringList& Captions)
+{
+    // The C locale has no order for letters beyond ASCII: English's then.
+    QLocale locale;
+    if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    collator.setIgnorePunctuation(false);
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(std::size_t(Captions.size()));
+    for (qsizetype i = 0; i < Captions.size(); ++i) keys.emplace_back(collator.sortKey(Captions[i]), i);
+    // Captions the collator calls equal keep a fixed order: by their text.
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : Captions[a.second] < Captions[b.second];
+    });
+    QStringList sorted;
+    sorted.reserve(Captions.size());
+    for (const auto& key : keys) sorted << Captions[key.second];
+    Captions = std::move(sorted);
 }

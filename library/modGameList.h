@@ -2,6 +2,7 @@
 // The fixed table of games. The first entry with an empty Filename ends the used part.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct GameRecord {
@@ -27,3 +28,6 @@ void GameList_Clear();
 qint16 GameList_Search(const QString& Key, const QString& Value);
 // Later games with a caption already used get " (2)", " (3)", ... in table order.
 void GameList_TagDuplicates();
+// Sorts captions as a list shows them: ignoring case, numbers by value ("Game 2" before
+// "Game 10"), letters with accents beside their plain letters (the user's language's order).
+void SortCaptions(QStringList& Captions);

@@ -87,7 +87,9 @@ echo "journey 2 done"
 # 3. A new group from the game menu, a rename and a removal. Games stay in the group shown.
 set_key Settings AutoSwitchGroup 0
 start_program
-first_game                 # Accuracysnes-Hi
+first_game                 # *packed.zip (the list is sorted by caption)
+xdotool key Down           # Accuracysnes-Hi
+sleep 0.3
 xdotool key Menu
 sleep 0.5
 xdotool key g
@@ -99,7 +101,9 @@ xdotool key Menu
 sleep 0.5
 xdotool key n
 answer_input "Rename" "Renamed Game"
-first_game                 # Pino's Lorom Template
+first_game                 # Hello_World
+xdotool key Down           # Pino's Lorom Template
+sleep 0.3
 xdotool key Menu
 sleep 0.5
 # "Sa&ve States" shares the letter with "Remo&ve" and comes first: three up from the bottom.
@@ -141,8 +145,7 @@ set_key Folders 'Snapshot%20Folder' "$snaps/"
 set_key Settings DefaultEmulator Snes9X
 set_key Settings StateClickDeletes 1
 start_program
-first_game                 # Renamed Game (the list is in table order again)
-xdotool key Down           # Hello_World
+first_game                 # Hello_World, then Renamed Game
 sleep 0.3
 [ "$("$grab" count 200 30 40)" -eq 0 ] || fail "the picture is on screen before the launch"
 xdotool key Return
@@ -164,8 +167,7 @@ sleep 0.5
 cmp -s "$snaps/pvsneslib_hello_world.bmp" "$work/red.bmp" || fail "the first screenshot is not the snapshot"
 shown=$("$grab" count 200 30 40)
 [ "$shown" -ge 50000 ] || { shot no-snapshot; fail "the main window does not show the snapshot ($shown pixels)"; }
-first_game
-xdotool key Down
+first_game                 # Hello_World
 xdotool key Menu
 sleep 0.5
 xdotool key v              # "Sa&ve States" opens with its first emulator

@@ -209,6 +209,31 @@ private slots:
         QCOMPARE(m_log.text, QString("\r\nAttempting to remove group: Ungrouped...No Custom Groups Exist!"));
     }
 
+    // The list's order: case ignored, numbers by value, blanks before letters, accented letters
+    // beside their plain ones, and a fixed order for captions equal but for case.
+    void sortOrder_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("case") << QStringList{"banana", "Apple", "cherry"} << QStringList{"Apple", "banana", "cherry"};
+        QTest::newRow("digits") << QStringList{"Game 10", "Game 2", "Game 1", "Game 1b"}
+                                << QStringList{"Game 1", "Game 1b", "Game 2", "Game 10"};
+        QTest::newRow("blanks") << QStringList{"SuperMario", "Super Mario World", "Super Mario"}
+                                << QStringList{"Super Mario", "Super Mario World", "SuperMario"};
+        QTest::newRow("non-ASCII") << QStringList{"Zelda", QString::fromUtf8("\xc3\x89t\xc3\xa9"), "Eagle", "Ferrari"}
+                                   << QStringList{"Eagle", QString::fromUtf8("\xc3\x89t\xc3\xa9"), "Ferrari", "Zelda"};
+        QTest::newRow("tags and files") << QStringList{"Super Mario World (2)", "*zzz.smc", "Super Mario World"}
+                                        << QStringList{"*zzz.smc", "Super Mario World", "Super Mario World (2)"};
+        QTest::newRow("equal but for case") << QStringList{"mario", "Mario"} << QStringList{"Mario", "mario"};
+    }
+    void sortOrder()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, sorted);
+        SortCaptions(captions);
+        QCOMPARE(captions, sorted);
+    }
+
     // The manager's buttons: add through the input box, remove moves the games, close saves.
     void groupManager()
     {

@@ -273,6 +273,7 @@ void frmMain::lstGameList_AddGameList(const QString& Group)
         if (game.Group.compare(Group, Qt::CaseInsensitive) == 0 && game.Title != InvisibleTitle)
             captions << game.Title;
     }
+    SortCaptions(captions);
     m_lstGameList->addItems(captions);
     AddToEventLog(QStringLiteral("Done."), true);
 }

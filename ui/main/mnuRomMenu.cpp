@@ -408,7 +408,11 @@ void frmMain::replaceSelectedCaption(const QString& caption)
     {
         const QSignalBlocker quiet(m_lstGameList);
         delete m_lstGameList->takeItem(qMax(0, m_lstGameList->currentRow()));
-        m_lstGameList->addItem(caption);
+        // The new caption takes its place in the list's order.
+        QStringList captions{caption};
+        for (int i = 0; i < m_lstGameList->count(); ++i) captions << m_lstGameList->item(i)->text();
+        SortCaptions(captions);
+        m_lstGameList->insertItem(int(captions.indexOf(caption)), caption);
     }
     m_lstGameList->setCurrentRow(lstGameList_SearchIndex(caption));
     lstGameList_Click();

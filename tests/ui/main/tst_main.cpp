@@ -359,7 +359,8 @@ private slots:
         for (int i = 0; i < window->cboGroupList()->count(); ++i) groups << window->cboGroupList()->itemText(i);
         QCOMPARE(groups, (QStringList{"Ungrouped", "Racing", "RPG"}));
         window->cboGroupList()->setCurrentIndex(0);
-        QCOMPARE(listed(window), (QStringList{"Super Mario World", "*pack.zip", "Super Mario World (2)"}));
+        // Sorted by caption, whatever the table order.
+        QCOMPARE(listed(window), (QStringList{"*pack.zip", "Super Mario World", "Super Mario World (2)"}));
         QCOMPARE(window->windowTitle(), QString("Cartobox " CARTOBOX_VERSION));
         QVERIFY(window->close());
 
@@ -436,7 +437,7 @@ private slots:
         SettingsStore_Reset();
         frmMain* window = start();
         window->cboGroupList()->setCurrentIndex(0);
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Super Mario World"));
+        window->lstGameList()->setCurrentRow(window->lstGameList_SearchIndex("Super Mario World"));
         const QString expected = shown.isEmpty() ? QString() : shown == "none" ? none : snaps() + shown;
         QCOMPARE(window->shownPicture(), expected);
         QCOMPARE(window->picSnapshot()->pixmap().isNull(), expected.isEmpty());
@@ -489,10 +490,11 @@ private slots:
         prepareStore();
         frmMain* window = start();
         window->cboGroupList()->setCurrentIndex(0);
+        window->lstGameList()->setCurrentRow(window->lstGameList_SearchIndex("Super Mario World"));
         QTest::keyClick(window->lstGameList(), Qt::Key_Return);
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY(m_prompts.messages().first().startsWith("No files were found to launch ZSnes"));
-        QListWidgetItem* item = window->lstGameList()->item(0);
+        QListWidgetItem* item = window->lstGameList()->currentItem();
         const QRect place = window->lstGameList()->visualItemRect(item);
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
@@ -671,7 +673,7 @@ private slots:
         QCOMPARE(m_log.text, QString("\r\nSent \"Alpha\" to \"Racing\""));
         QCOMPARE(GameList[GameList_Search("title", "Alpha")].Group, QString("Racing"));
         QCOMPARE(window->cboGroupList()->currentText(), QString("Ungrouped"));
-        QCOMPARE(listed(window), (QStringList{"Bravo", "*e.zip"}));
+        QCOMPARE(listed(window), (QStringList{"*e.zip", "Bravo"}));
         QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Bravo"));
 
         Settings.AutoSwitchGroup = 1;
@@ -716,7 +718,7 @@ private slots:
         QCOMPARE(m_prompts.calls.size(), 0);
         QCOMPARE(m_log.text.section("\r\n", 1, 1), QString("Removed Game From List: *e.zip"));
         QCOMPARE(listed(window), (QStringList{"Alpha", "Bravo"}));
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Bravo"));
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Alpha")); // the next one in the list
         QCOMPARE(GameList[GameList_Search("filename", "e.zip")].Title, QString("/invisible"));
 
         select("Alpha");
