@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 std::array<GameRecord, GameListSize> GameList;
@@ -76,7 +77,8 @@ void GameList_TagDuplicates()
                   true);
 }
 
-void SortCaptions(QStringList& Captions)
+namespace {
+QCollator captionCollator()
 {
     // The C locale has no order for letters beyond ASCII: English's then.
     QLocale locale;
@@ -85,16 +87,81 @@ void SortCaptions(QStringList& Captions)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     collator.setIgnorePunctuation(false);
+    return collator;
+}
+
+// The order of positions 0..n-1 by the text each has; equal texts by their code points, then
+// by position.
+std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QString&(qsizetype)>& text)
+{
+    const QCollator collator = captionCollator();
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
-    keys.reserve(std::size_t(Captions.size()));
-    for (qsizetype i = 0; i < Captions.size(); ++i) keys.emplace_back(collator.sortKey(Captions[i]), i);
-    // Captions the collator calls equal keep a fixed order: by their text.
+    keys.reserve(std::size_t(n));
+    for (qsizetype i = 0; i < n; ++i) keys.emplace_back(collator.sortKey(text(i)), i);
     std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
         const int order = a.first.compare(b.first);
-        return order != 0 ? order < 0 : Captions[a.second] < Captions[b.second];
+        return order != 0 ? order < 0 : text(a.second) < text(b.second);
     });
+    std::vector<qsizetype> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys) order.push_back(key.second);
+    return order;
+}
+} // namespace
+
+void SortCaptions(QStringList& Captions)
+{
     QStringList sorted;
     sorted.reserve(Captions.size());
-    for (const auto& key : keys) sorted << Captions[key.second];
+    for (const qsizetype i : captionOrder(Captions.size(), [&](qsizetype k) -> const QString& { return Captions[k]; }))
+        sorted << Captions[i];
     Captions = std::move(sorted);
+}
+
+QString FoldForSearch(const QString& Text)
+{
+    bool plain = true;
+    for (const QChar c : Text) plain = plain && c.unicode() < 0x80;
+    if (plain) return Text.toLower();
+    const QString decomposed = Text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_Enclosing) folded += c;
+    return folded.toCaseFolded();
+}
+
+namespace {
+// Each game's folded caption and file name, made again only when its caption or file changed:
+// a key press then compares, it does not fold ten thousand names again.
+struct FoldedGame {
+    QString title;
+    QString filename;
+    QString text;
+};
+std::vector<FoldedGame> s_folded;
+} // namespace
+
+QList<int> GameList_Matches(const QString& Text)
+{
+    QList<int> matches;
+    if (Text.isEmpty()) return matches;
+    const QString wanted = FoldForSearch(Text);
+    if (s_folded.size() != GameList.size()) s_folded.assign(GameList.size(), FoldedGame());
+    for (int i = 0; i < GameListSize; ++i) {
+        const GameRecord& game = GameList[i];
+        if (game.Filename.isEmpty()) break;
+        if (game.Title == InvisibleTitle) continue;
+        FoldedGame& folded = s_folded[std::size_t(i)];
+        if (folded.title != game.Title || folded.filename != game.Filename) {
+            folded = {game.Title, game.Filename, FoldForSearch(game.Title) + QChar(0) + FoldForSearch(game.Filename)};
+        }
+        if (folded.text.contains(wanted)) matches << i;
+    }
+    // The list's order, by caption; equal captions (in other groups) keep table order.
+    QList<int> ordered;
+    ordered.reserve(matches.size());
+    for (const qsizetype k : captionOrder(matches.size(), [&](qsizetype m) -> const QString& { return GameList[matches[m]].Title; }))
+        ordered << matches[k];
+    return ordered;
 }

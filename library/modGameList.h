@@ -31,3 +31,8 @@ void GameList_TagDuplicates();
 // Sorts captions as a list shows them: ignoring case, numbers by value ("Game 2" before
 // "Game 10"), letters with accents beside their plain letters (the user's language's order).
 void SortCaptions(QStringList& Captions);
+// Text as the search compares it: case folded, accents and other combining marks dropped.
+QString FoldForSearch(const QString& Text);
+// The listed games (every group, removed ones left out) whose caption or file name holds Text
+// as plain text, ignoring case and accents; table indexes in the list's order. Empty Text: none.
+QList<int> GameList_Matches(const QString& Text);

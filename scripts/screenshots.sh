@@ -51,7 +51,7 @@ sleep 0.5
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/main.png"
 echo "wrote docs/screenshots/main.png"
 # The game menu on a right click, then its information window.
-DISPLAY=$display xdotool mousemove --window "$window" 80 76 click 3
+DISPLAY=$display xdotool mousemove --window "$window" 80 110 click 3
 sleep 0.7
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-menu.png"
 DISPLAY=$display xdotool key i

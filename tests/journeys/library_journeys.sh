@@ -40,7 +40,7 @@ set_key() { # section key value
 # Clicks the first game of the list and selects it with Home.
 first_game() {
     xdotool windowfocus --sync "$main" 2>/dev/null || true
-    xdotool mousemove --window "$main" 60 59 click 1
+    xdotool mousemove --window "$main" 60 92 click 1
     sleep 0.3
     xdotool key Home
     sleep 0.3

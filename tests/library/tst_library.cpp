@@ -234,6 +234,47 @@ private slots:
         QCOMPARE(captions, sorted);
     }
 
+    // The search: caption or file name, plain text, case and accents ignored, every group,
+    // removed games left out, in the list's order.
+    void searchMatches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("caption, every group") << "mario" << QStringList{"Mario Kart", "Super Mario World", "Super Mario World (2)"};
+        QTest::newRow("case") << "ZELDA" << QStringList{"Zelda"};
+        QTest::newRow("file name") << ".SFC" << QStringList{"Zelda"};
+        QTest::newRow("accents in the caption") << "ete" << QStringList{QString::fromUtf8("\xc3\x89t\xc3\xa9 Fou")};
+        QTest::newRow("accents in the text") << QString::fromUtf8("\xc3\x89T\xc3\x89") << QStringList{QString::fromUtf8("\xc3\x89t\xc3\xa9 Fou")};
+        QTest::newRow("accents in the file name") << "garcon" << QStringList{"Kid"};
+        QTest::newRow("blank is plain text") << " " << QStringList{QString::fromUtf8("\xc3\x89t\xc3\xa9 Fou"), "Mario Kart", "Super Mario World", "Super Mario World (2)"};
+        QTest::newRow("star is plain text") << "*" << QStringList{"*pack.zip"};
+        QTest::newRow("bracket and backslash") << "[\\" << QStringList{};
+        QTest::newRow("removed games left out") << "hidden" << QStringList{};
+        QTest::newRow("very long") << QString(5000, 'a') << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void searchMatches()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        addGame(0, "Super Mario World", "mario.smc", "/r/");
+        addGame(1, "Zelda", "Zelda.SFC", "/r/", "RPG");
+        addGame(2, "Mario Kart", "kart.smc", "/r/", "Racing");
+        addGame(3, "/invisible", "hidden.smc", "/r/");
+        addGame(4, "*pack.zip", "pack.zip", "/r/");
+        addGame(5, "Super Mario World (2)", "mario.smc", "/more/");
+        addGame(6, QString::fromUtf8("\xc3\x89t\xc3\xa9 Fou"), "summer.smc", "/r/");
+        addGame(7, "Kid", QString::fromUtf8("gar\xc3\xa7on.smc"), "/r/");
+        QStringList captions;
+        for (const int index : GameList_Matches(text)) captions << GameList[index].Title;
+        QCOMPARE(captions, found);
+        // A caption changed since the last search is searched as it is now.
+        GameList[1].Title = "Link";
+        QVERIFY(GameList_Matches("zelda").contains(1)); // its file name still matches
+        QVERIFY(!GameList_Matches("ZELDA3").contains(1));
+        QVERIFY(GameList_Matches("link").contains(1));
+    }
+
     // The manager's buttons: add through the input box, remove moves the games, close saves.
     void groupManager()
     {

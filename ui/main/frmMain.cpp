@@ -29,7 +29,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QHash>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -73,6 +75,22 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     setCentralWidget(client);
     m_cboGroupList = new QComboBox(client);
     m_cboGroupList->setObjectName(QStringLiteral("cboGroupList"));
+    // Search over every group: Ctrl+F comes here, Escape goes back to the group's list.
+    m_txtFilter = new QLineEdit(client);
+    m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
+    m_txtFilter->setPlaceholderText(QStringLiteral("Find a game in every group (Ctrl+F)"));
+    m_txtFilter->setClearButtonEnabled(true);
+    m_txtFilter->installEventFilter(this);
+    connect(m_txtFilter, &QLineEdit::textChanged, this, &frmMain::txtFilter_Change);
+    auto* find = new QAction(this);
+    find->setObjectName(QStringLiteral("mnuFind"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    addAction(find);
+    connect(find, &QAction::triggered, this, [this] {
+        m_txtFilter->setFocus(Qt::ShortcutFocusReason);
+        m_txtFilter->selectAll();
+    });
     m_lstGameList = new QListWidget(client);
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
     m_lstGameList->installEventFilter(this);
@@ -210,16 +228,21 @@ void frmMain::Form_Resize()
     QWidget* client = centralWidget();
     const int w = client->width();
     const int h = client->height();
+    // Group selector, search field, then the list to the bottom.
+    const int filterTop = 33;
+    const int listTop = filterTop + m_txtFilter->sizeHint().height() + 4;
     if (Settings.Snapshots_Show == 0) {
         m_picSnapshot->hide();
         m_cboGroupList->setGeometry(5, 5, w - 10, m_cboGroupList->sizeHint().height());
-        m_lstGameList->setGeometry(5, 33, w - 10, h - 38);
+        m_txtFilter->setGeometry(5, filterTop, w - 10, m_txtFilter->sizeHint().height());
+        m_lstGameList->setGeometry(5, listTop, w - 10, h - listTop - 5);
     } else if (Settings.Snapshots_Show == 1) {
         m_picSnapshot->show();
         m_picSnapshot->move(w - m_picSnapshot->width() - 5, 5);
         const int left = m_picSnapshot->x();
         m_cboGroupList->setGeometry(5, 5, left - 10, m_cboGroupList->sizeHint().height());
-        m_lstGameList->setGeometry(5, 33, left - 10, h - 38);
+        m_txtFilter->setGeometry(5, filterTop, left - 10, m_txtFilter->sizeHint().height());
+        m_lstGameList->setGeometry(5, listTop, left - 10, h - listTop - 5);
     }
     if (!m_loaded) return;
     MainFormGeometry& g = Settings.MainForm;
@@ -255,6 +278,53 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
+bool frmMain::filterActive() const { return !m_txtFilter->text().isEmpty(); }
+
+void frmMain::txtFilter_Change()
+{
+    const bool active = filterActive();
+    if (active && !m_filtering) {
+        // Remembered to come back to when the search is cleared.
+        m_indexBeforeFilter = CurrentRomIndex;
+        m_filtering = true;
+    }
+    if (active) {
+        applyFilter();
+        return;
+    }
+    if (!m_filtering) return;
+    m_filtering = false;
+    lstGameList_AddGameList(m_cboGroupList->currentText());
+    int row = 0;
+    for (int i = 0; i < m_lstGameList->count(); ++i)
+        if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == m_indexBeforeFilter) row = i;
+    if (m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(row);
+    statusBar()->clearMessage();
+}
+
+void frmMain::applyFilter()
+{
+    const int keep = CurrentRomIndex;
+    const QList<int> matches = GameList_Matches(m_txtFilter->text());
+    {
+        const QSignalBlocker quiet(m_lstGameList);
+        m_lstGameList->setUpdatesEnabled(false);
+        m_lstGameList->clear();
+        int row = -1;
+        for (const int index : matches) {
+            const GameRecord& game = GameList[index];
+            auto* item = new QListWidgetItem(game.Title + QStringLiteral("   [") + game.Group + QLatin1Char(']'), m_lstGameList);
+            item->setData(Qt::UserRole, index);
+            if (index == keep) row = m_lstGameList->count() - 1;
+        }
+        if (!matches.isEmpty()) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
+        m_lstGameList->setUpdatesEnabled(true);
+    }
+    statusBar()->showMessage(matches.isEmpty() ? QStringLiteral("No game matches \"") + m_txtFilter->text() + QLatin1Char('"')
+                                               : QStringLiteral("%1 games match").arg(matches.size()));
+    if (!matches.isEmpty()) lstGameList_Click();
+}
+
 int frmMain::lstGameList_SearchIndex(const QString& Caption) const
 {
     for (int i = 0; i < m_lstGameList->count(); ++i)
@@ -268,13 +338,20 @@ void frmMain::lstGameList_AddGameList(const QString& Group)
     const QSignalBlocker quiet(m_lstGameList);
     m_lstGameList->clear();
     QStringList captions;
-    for (const GameRecord& game : GameList) {
+    QHash<QString, int> indexes;
+    for (int i = 0; i < GameListSize; ++i) {
+        const GameRecord& game = GameList[i];
         if (game.Filename.isEmpty()) break;
-        if (game.Group.compare(Group, Qt::CaseInsensitive) == 0 && game.Title != InvisibleTitle)
+        if (game.Group.compare(Group, Qt::CaseInsensitive) == 0 && game.Title != InvisibleTitle) {
             captions << game.Title;
+            indexes.insert(game.Title, i);
+        }
     }
     SortCaptions(captions);
-    m_lstGameList->addItems(captions);
+    for (const QString& caption : std::as_const(captions)) {
+        auto* item = new QListWidgetItem(caption, m_lstGameList);
+        item->setData(Qt::UserRole, indexes.value(caption));
+    }
     AddToEventLog(QStringLiteral("Done."), true);
 }
 
@@ -322,6 +399,14 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
 
 void frmMain::cboGroupList_Click()
 {
+    if (filterActive()) {
+        // Choosing a group ends the search and shows that group.
+        const QSignalBlocker quiet(m_txtFilter);
+        m_txtFilter->clear();
+        m_filtering = false;
+        LastGroup.clear();
+        statusBar()->clearMessage();
+    }
     const QString group = m_cboGroupList->currentText();
     if (group == LastGroup) return;
     WaitCursor hourglass;
@@ -334,7 +419,9 @@ void frmMain::lstGameList_Click()
 {
     const QListWidgetItem* item = m_lstGameList->currentItem();
     if (!item) return;
-    CurrentRomIndex = GameList_Search(QStringLiteral("title"), item->text());
+    // Each entry knows its game; a search result's text also names the group.
+    const QVariant index = item->data(Qt::UserRole);
+    CurrentRomIndex = index.isValid() ? qint16(index.toInt()) : GameList_Search(QStringLiteral("title"), item->text());
     if (CurrentRomIndex < 0) return;
     if (Settings.Snapshots_Show == 1)
         picSnapshot_ShowSnapshot(GameList[CurrentRomIndex].Filename, Settings.SnapshotFolder);
@@ -350,6 +437,21 @@ void frmMain::lstGameList_DblClick()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_txtFilter && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            // Back to the group shown before, with its selection.
+            m_txtFilter->clear();
+            m_lstGameList->setFocus();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            m_lstGameList->setFocus();
+            if (m_lstGameList->currentRow() < 0 && m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(0);
+            if (key->key() != Qt::Key_Down) lstGameList_DblClick();
+            return true;
+        }
+    }
     if (watched == m_lstGameList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -6,6 +6,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 
@@ -67,6 +68,9 @@ public:
     QString LastGroup;
 
     QComboBox* cboGroupList() const { return m_cboGroupList; }
+    QLineEdit* txtFilter() const { return m_txtFilter; }
+    // Lists the games of every group that match the search text (or the group's again when empty).
+    void txtFilter_Change();
     QListWidget* lstGameList() const { return m_lstGameList; }
     QLabel* picSnapshot() const { return m_picSnapshot; }
     // The picture file shown, "" for none.
@@ -95,6 +99,8 @@ private:
     void mnuDevMenu_ToggleEventLog_Click();
     void mnuOptions_Exit_Click();
     void finishClose();
+    bool filterActive() const;
+    void applyFilter();
     bool saveOrAsk();
 
     QString m_commandLine;
@@ -105,6 +111,9 @@ private:
     QString m_shownPicture;
     QComboBox* m_cboGroupList = nullptr;
     QListWidget* m_lstGameList = nullptr;
+    QLineEdit* m_txtFilter = nullptr;
+    bool m_filtering = false;
+    int m_indexBeforeFilter = -1;
     QLabel* m_picSnapshot = nullptr;
     QMenu* m_mnuDevMenu = nullptr;
     QMenu* m_mnuRomMenu = nullptr;

@@ -292,6 +292,11 @@ void frmMain::mnuProfile_New_Click()
 
 void frmMain::removeSelectedFromList()
 {
+    // A search result stays listed with its new group, or goes when it no longer matches.
+    if (filterActive()) {
+        applyFilter();
+        return;
+    }
     int index = qMax(0, m_lstGameList->currentRow());
     {
         const QSignalBlocker quiet(m_lstGameList);
@@ -317,7 +322,9 @@ void frmMain::removeSelectedFromList()
 void frmMain::sendTo(const QString& target, bool groupEntry)
 {
     GameRecord* game = selectedGame(CurrentRomIndex);
-    if (!game || target == m_cboGroupList->currentText()) return;
+    if (!game) return;
+    // While searching, the game's own group is the one shown.
+    if (target == (filterActive() ? game->Group : m_cboGroupList->currentText())) return;
     AddToEventLog(QStringLiteral("Sent \"") + game->Title + QStringLiteral("\" to \"") + target + QStringLiteral("\""));
     if (groupEntry) {
         const qint16 index = GroupList_Search(target);
@@ -325,7 +332,7 @@ void frmMain::sendTo(const QString& target, bool groupEntry)
     } else {
         game->Group = UngroupedGroup;
     }
-    if (Settings.AutoSwitchGroup != 0) {
+    if (Settings.AutoSwitchGroup != 0 && !filterActive()) {
         const int index = cboGroupList_SearchIndex(target);
         if (index >= 0) m_cboGroupList->setCurrentIndex(index);
     } else {
@@ -353,7 +360,7 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
     const QString name = *answer;
     cboGroupList_AddGroupList();
     game->Group = name;
-    if (Settings.AutoSwitchGroup == 1) {
+    if (Settings.AutoSwitchGroup == 1 && !filterActive()) {
         m_cboGroupList->setCurrentIndex(cboGroupList_SearchIndex(name));
     } else {
         {
@@ -371,6 +378,10 @@ void frmMain::mnuRomMenu_Remove_Click()
     const int noted = m_lstGameList->currentRow();
     AddToEventLog(QStringLiteral("Removed Game From List: ") + game->Title);
     game->Title = InvisibleTitle;
+    if (filterActive()) {
+        applyFilter();
+        return;
+    }
     lstGameList_AddGameList(m_cboGroupList->currentText());
     if (m_lstGameList->count() > 1 && noted > 0)
         m_lstGameList->setCurrentRow(noted - 1);
@@ -405,6 +416,10 @@ void frmMain::mnuRomMenu_Rename_Click()
 
 void frmMain::replaceSelectedCaption(const QString& caption)
 {
+    if (filterActive()) {
+        applyFilter();
+        return;
+    }
     {
         const QSignalBlocker quiet(m_lstGameList);
         delete m_lstGameList->takeItem(qMax(0, m_lstGameList->currentRow()));

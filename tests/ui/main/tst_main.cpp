@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
@@ -443,6 +444,66 @@ private slots:
         QCOMPARE(window->picSnapshot()->pixmap().isNull(), expected.isEmpty());
     }
 
+    // Ctrl+F, typing, the matches of every group with their group, Enter launching the match,
+    // a right click and the snapshot on a match, and Escape back to the group and its selection.
+    void searchField()
+    {
+        prepareStore();
+        picture(snaps() + "zelda.bmp", Qt::red, "BMP");
+        frmMain* window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Racing"));
+        QCOMPARE(listed(window), QStringList{"Mario Kart"});
+
+        QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->txtFilter()->hasFocus());
+        QTest::keyClicks(window->txtFilter(), "ZEL");
+        QCOMPARE(listed(window), QStringList{"Zelda   [RPG]"});
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Zelda"));
+        QCOMPARE(window->shownPicture(), snaps() + "zelda.bmp");
+        QTest::keyClicks(window->txtFilter(), "x");
+        QCOMPARE(listed(window), QStringList());
+        QTest::keyClick(window->txtFilter(), Qt::Key_Backspace);
+        QTest::keyClick(window->txtFilter(), Qt::Key_D);
+        QCOMPARE(listed(window), QStringList{"Zelda   [RPG]"});
+
+        int requests = 0;
+        connect(window, &frmMain::romMenuRequested, this, [&] { ++requests; });
+        const QRect place = window->lstGameList()->visualItemRect(window->lstGameList()->item(0));
+        QTimer::singleShot(50, [&] { window->mnuRomMenu()->close(); });
+        QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, place.center());
+        QCOMPARE(requests, 1);
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Zelda"));
+
+        // Enter in the field plays the match.
+        QTest::keyClick(window->txtFilter(), Qt::Key_Return);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY(m_prompts.messages().first().startsWith("No files were found to launch ZSnes"));
+
+        // Escape: the group and the game selected before.
+        window->txtFilter()->setFocus();
+        QTest::keyClick(window->txtFilter(), Qt::Key_Escape);
+        QCOMPARE(window->txtFilter()->text(), QString());
+        QCOMPARE(listed(window), QStringList{"Mario Kart"});
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Mario Kart"));
+        QVERIFY(window->lstGameList()->hasFocus());
+
+        // Several groups at once, sorted; a game sent to a group stays listed with its new group.
+        window->txtFilter()->setText("mario");
+        QCOMPARE(listed(window), (QStringList{"Mario Kart   [Racing]", "Super Mario World   [Ungrouped]", "Super Mario World (2)   [Ungrouped]"}));
+        window->lstGameList()->setCurrentRow(1);
+        window->mnuRomMenu_Click();
+        window->groupEntries()[2]->trigger(); // RPG
+        QCOMPARE(listed(window), (QStringList{"Mario Kart   [Racing]", "Super Mario World   [RPG]", "Super Mario World (2)   [Ungrouped]"}));
+        QCOMPARE(window->lstGameList()->currentRow(), 1);
+        QCOMPARE(window->txtFilter()->text(), QString("mario"));
+        // Choosing a group ends the search.
+        window->cboGroupList()->setCurrentIndex(2);
+        QCOMPARE(window->txtFilter()->text(), QString());
+        QCOMPARE(listed(window), (QStringList{"Super Mario World", "Zelda"}));
+    }
+
     void layoutFollowsShowSnapshots()
     {
         frmMain* window = start();
@@ -450,11 +511,16 @@ private slots:
         QVERIFY(window->picSnapshot()->isVisible());
         const int pictureLeft = window->picSnapshot()->x();
         QCOMPARE(pictureLeft, window->centralWidget()->width() - window->picSnapshot()->width() - 5);
-        QCOMPARE(window->lstGameList()->geometry(), QRect(5, 33, pictureLeft - 10, window->centralWidget()->height() - 38));
+        // The search field sits between the group selector and the list, as wide as both.
+        const QRect filter = window->txtFilter()->geometry();
+        QCOMPARE(filter, QRect(5, 33, pictureLeft - 10, filter.height()));
+        const int listTop = filter.bottom() + 1 + 4;
+        QCOMPARE(window->lstGameList()->geometry(), QRect(5, listTop, pictureLeft - 10, window->centralWidget()->height() - listTop - 5));
         Settings.Snapshots_Show = 0;
         window->Form_Resize();
         QVERIFY(!window->picSnapshot()->isVisible());
-        QCOMPARE(window->lstGameList()->geometry(), QRect(5, 33, window->centralWidget()->width() - 10, window->centralWidget()->height() - 38));
+        QCOMPARE(window->lstGameList()->geometry(), QRect(5, listTop, window->centralWidget()->width() - 10, window->centralWidget()->height() - listTop - 5));
+        QCOMPARE(window->txtFilter()->width(), window->centralWidget()->width() - 10);
         QCOMPARE(window->cboGroupList()->width(), window->centralWidget()->width() - 10);
     }
 
