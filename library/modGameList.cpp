@@ -2,6 +2,7 @@
 
 #include "app/modEventLog.h"
 #include "app/modMain.h"
+#include "rominfo/modRomRoutines.h"
 
 #include <QCollator>
 #include <QHash>
@@ -164,4 +165,24 @@ QList<int> GameList_Matches(const QString& Text)
     for (const qsizetype k : captionOrder(matches.size(), [&](qsizetype m) -> const QString& { return GameList[matches[m]].Title; }))
         ordered << matches[k];
     return ordered;
+}
+
+QList<int> GameList_Removed()
+{
+    QList<int> removed;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        if (GameList[i].Title == InvisibleTitle) removed << i;
+    std::stable_sort(removed.begin(), removed.end(), [](int a, int b) {
+        return GameList[a].Filename.compare(GameList[b].Filename, Qt::CaseInsensitive) < 0;
+    });
+    return removed;
+}
+
+void GameList_Restore(const QList<int>& Indexes)
+{
+    for (const int index : Indexes) {
+        if (index < 0 || index >= GameListSize || GameList[index].Title != InvisibleTitle) continue;
+        GameList[index].Title = ReadInternalTitle(GameList[index].Folder + GameList[index].Filename);
+    }
+    GameList_TagDuplicates();
 }

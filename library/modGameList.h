@@ -31,6 +31,11 @@ void GameList_TagDuplicates();
 // Sorts captions as a list shows them: ignoring case, numbers by value ("Game 2" before
 // "Game 10"), letters with accents beside their plain letters (the user's language's order).
 void SortCaptions(QStringList& Captions);
+// The removed games (caption "/invisible"), by file name.
+QList<int> GameList_Removed();
+// Brings removed games back with the captions their headers (or file names) give; a caption
+// already in use is tagged as at start.
+void GameList_Restore(const QList<int>& Indexes);
 // Text as the search compares it: case folded, accents and other combining marks dropped.
 QString FoldForSearch(const QString& Text);
 // The listed games (every group, removed ones left out) whose caption or file name holds Text

@@ -12,6 +12,7 @@
 #include "launch/modWinAPI.h"
 #include "export/frmExportGameList.h"
 #include "library/frmGroupManager.h"
+#include "library/frmRemovedGames.h"
 #include "settings/frmSettings.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
@@ -32,6 +33,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
@@ -130,6 +132,8 @@ void frmMain::buildMenus()
                 // The snapshot follows the new settings.
                 lstGameList_Click();
             });
+    connect(add(options, QStringLiteral("mnuOptions_RemovedGames"), QStringLiteral("&Removed Games...")),
+            &QAction::triggered, this, &frmMain::mnuOptions_RemovedGames_Click);
     options->addSeparator();
     QMenu* exportMenu = options->addMenu(QStringLiteral("&Export..."));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_Export"));
@@ -495,6 +499,28 @@ void frmMain::mnuOptions_GroupManager_Click()
         m_cboGroupList->setCurrentIndex(index);
     }
     cboGroupList_Click();
+}
+
+void frmMain::mnuOptions_RemovedGames_Click()
+{
+    const qsizetype before = GameList_Removed().size();
+    {
+        frmRemovedGames window(this);
+        window.exec();
+    }
+    if (GameList_Removed().size() == before) return;
+    // Restored games show in their groups at once; the selected game stays selected.
+    const int selected = CurrentRomIndex;
+    if (filterActive()) {
+        applyFilter();
+        return;
+    }
+    lstGameList_AddGameList(m_cboGroupList->currentText());
+    int row = 0;
+    for (int i = 0; i < m_lstGameList->count(); ++i)
+        if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == selected) row = i;
+    if (m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(row);
+    lstGameList_Click();
 }
 
 void frmMain::mnuDevMenu_ToggleEventLog_Click()

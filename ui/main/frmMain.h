@@ -96,6 +96,7 @@ private:
     void removeSelectedFromList();
     void sendTo(const QString& target, bool groupEntry);
     void mnuOptions_GroupManager_Click();
+    void mnuOptions_RemovedGames_Click();
     void mnuDevMenu_ToggleEventLog_Click();
     void mnuOptions_Exit_Click();
     void finishClose();

@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 #include "ui/main/frmMain.h"
 #include "library/frmGroupManager.h"
+#include "library/frmRemovedGames.h"
 #include "frmSnes9X.h"
 #include "rominfo/frmRomInfo.h"
 #include <QCheckBox>
@@ -565,6 +566,44 @@ private slots:
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
         QCOMPARE(m_prompts.messages().size(), 2);
+    }
+
+    // "Removed Games..." lists the hidden games with their files; restored ones come back with
+    // their header captions, in their groups at once and after a restart.
+    void removedGamesComeBack()
+    {
+        prepareStore(); // hidden.smc is stored as removed
+        frmMain* window = start();
+        window->cboGroupList()->setCurrentIndex(0);
+        window->lstGameList()->setCurrentRow(window->lstGameList_SearchIndex("*pack.zip"));
+        window->mnuRomMenu_Click();
+        window->mnuRomMenu_Remove_Click();
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* removed = qobject_cast<frmRemovedGames*>(QApplication::activeModalWidget());
+            QVERIFY(removed);
+            for (int i = 0; i < removed->lstRemoved()->count(); ++i) offered << removed->lstRemoved()->item(i)->text();
+            QVERIFY(!removed->cmdRestore()->isEnabled());
+            removed->lstRemoved()->item(0)->setSelected(true); // hidden.smc
+            QVERIFY(removed->cmdRestore()->isEnabled());
+            QTest::mouseClick(removed->cmdRestore(), Qt::LeftButton);
+            QCOMPARE(removed->lstRemoved()->count(), 1);
+            QTest::mouseClick(removed->cmdClose(), Qt::LeftButton);
+        });
+        window->action("mnuOptions_RemovedGames")->trigger();
+        QCOMPARE(offered, (QStringList{"hidden.smc   (" + roms() + ")", "pack.zip   (" + roms() + ")"}));
+        QCOMPARE(GameList[GameList_Search("filename", "hidden.smc")].Title, QString("Hidden"));
+        QCOMPARE(GameList[GameList_Search("filename", "hidden.smc")].Group, QString("Racing"));
+        QVERIFY(!listed(window).contains("*pack.zip"));
+        window->cboGroupList()->setCurrentIndex(1);
+        QCOMPARE(listed(window), (QStringList{"Hidden", "Mario Kart"}));
+        QVERIFY(window->close());
+
+        resetProcessState();
+        m_window = Main("");
+        m_window->cboGroupList()->setCurrentIndex(m_window->cboGroupList_SearchIndex("Racing"));
+        QCOMPARE(listed(m_window), (QStringList{"Hidden", "Mario Kart"}));
+        QCOMPARE(GameList[GameList_Search("filename", "pack.zip")].Title, QString("/invisible"));
     }
 
     void groupManagerRoundTrip()
