@@ -1,6 +1,7 @@
 #include "app/qtprompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -72,7 +73,8 @@ std::optional<QString> QtPrompts::saveFileName(const QString& title, const QStri
 
 std::optional<QString> QtPrompts::browseForFolder(const QString& prompt)
 {
-    const QString folder = QFileDialog::getExistingDirectory(owner(), prompt);
+    // Games live somewhere under the home folder, not under the working folder.
+    const QString folder = QFileDialog::getExistingDirectory(owner(), prompt, QDir::homePath());
     if (folder.isEmpty()) return std::nullopt;
     return folder;
 }

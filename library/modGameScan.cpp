@@ -144,3 +144,16 @@ void GameList_Refresh()
     GameList_TagDuplicates();
     setLoadProgress(previous);
 }
+
+int GameFolders_AddAndScan(const QString& Folder)
+{
+    const QString folder = AddBackslash(Folder);
+    if (!GameFolders_Add(folder) || GameFolders_Search(folder) < 0) return -1;
+    const int before = std::max(0, int(GameList_Search(QStringLiteral("filename"), QString())));
+    GameList_ImportFileList(folder);
+    GameList_Import(QStringLiteral("reg"), QString());
+    GameList_TagDuplicates();
+    int after = GameList_Search(QStringLiteral("filename"), QString());
+    if (after < 0) after = GameListSize;
+    return after - before;
+}

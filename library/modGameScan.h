@@ -19,6 +19,10 @@ void setLoadProgressWindowFactory(LoadProgressWindowFactory factory);
 
 // Clears the list, scans every folder, merges the stored values and tags duplicates.
 void GameList_Refresh();
+// Adds a game folder and reads its games into the list (stored values merged, captions tagged):
+// the number of games the folder added, or -1 when the folder was refused (already listed, or
+// the folder list is full; the event log says which).
+int GameFolders_AddAndScan(const QString& Folder);
 // Appends the game files of one folder, in name order ignoring case.
 void GameList_ImportFileList(const QString& FolderPath);
 // True when the name matches one of the game file patterns, ignoring case.

@@ -545,16 +545,11 @@ void frmSettings::cmdRomFolders_Add_Click()
         BrowseForFolder(this, QStringLiteral("Please choose a folder containing SNES games:"));
     if (!chosen) return;
     const QString folder = AddBackslash(*chosen);
-    if (!GameFolders_Add(folder)) return;
     WaitCursor hourglass;
-    if (GameFolders_Search(folder) < 0) {
-        ShowError(0, QStringLiteral("An unexpected error accured!"), QStringLiteral("cmdRomFolders_Add_Click"));
-        return;
-    }
-    GameList_ImportFileList(folder);
-    GameList_Import(QStringLiteral("reg"), QString());
-    GameList_TagDuplicates();
+    const int found = GameFolders_AddAndScan(folder);
+    if (found < 0) return;
     m_romFolders->addItem(folder);
+    if (m_main) m_main->showScanResult(found, folder);
     refreshMainList();
 }
 

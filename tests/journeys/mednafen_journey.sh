@@ -1,6 +1,7 @@
 #!/bin/sh
-# The real program with Debian's real mednafen under Xvfb. A fresh home with one game folder and
-# nothing else configured: the first start gives the default emulator's slot to mednafen; Enter
+# The real program with Debian's real mednafen under Xvfb. A fresh home with nothing configured:
+# the first start's "Add Game Folder..." adds a folder of one game, and gives the default
+# emulator's slot to mednafen; Enter
 # plays the selected game (mednafen's argument vector holds the game's path); a PNG screenshot
 # written into mednafen's screenshot folder during play is offered by the wizard, and "Use
 # Snapshot" makes it the snapshot the main window shows.
@@ -19,12 +20,19 @@ start_xvfb
 unset CARTOBOX_EMULATOR_ROOT
 ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 roms="$work/My Games"
-mkdir -p "$roms" "$(dirname "$ini")"
+mkdir -p "$roms"
 cp "$fixtures/pvsneslib_hello_world.sfc" "$roms/"
-printf '[Folders%%5CGame%%20Folders]\n00=%s/\n' "$roms" >"$ini"
 QT_QPA_PLATFORM=offscreen "$grab" solid "$work/shot.png" 200 30 40 || fail "no picture"
 
+# The first start shows "Add Game Folder..." with the focus on it; the folder dialog opens in
+# the home folder, the folder's path is typed in.
 start_program
+press "$main" space
+dialog=$(wait_window '^Please choose a folder') || { shot no-folder-dialog; fail "no folder dialog from the first-start button"; }
+press "$dialog" ctrl+a
+type_text "$roms/"
+xdotool key Return
+sleep 1.5
 press "$main" Return
 box=$(wait_box "$main") || { shot no-command-box; fail "no command line shown"; }
 press "$box" Return
@@ -58,4 +66,5 @@ shown=$("$grab" count 200 30 40)
 [ "$shown" -ge 50000 ] || { shot no-snapshot; fail "the main window does not show the snapshot ($shown pixels)"; }
 exit_program
 grep -qxF "ZSnes%20Program=$mednafen" "$ini" || fail "the slot's program was not stored"
+grep -qxF "00=$roms/" "$ini" || fail "the game folder was not stored"
 echo "PASS"

@@ -4,6 +4,7 @@
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
+#include "app/modMain.h"
 #include "app/modSave.h"
 #include "app/prompts.h"
 #include "app/units.h"
@@ -33,6 +34,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
@@ -97,6 +99,24 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
     m_lstGameList->installEventFilter(this);
     m_lstGameList->viewport()->installEventFilter(this);
+    // The first start: no game folder yet, so the list area says what to do.
+    m_firstStart = new QWidget(client);
+    m_firstStart->setObjectName(QStringLiteral("pnlFirstStart"));
+    auto* hint = new QLabel(QStringLiteral("No game folder yet.\n\nAdd the folder that holds your SNES games "
+                                           "(.sfc, .smc, .zip and the other game files): ") +
+                                AppTitle + QStringLiteral(" lists every game in it, by the title in its header."),
+                            m_firstStart);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    m_cmdAddGameFolder = new QPushButton(QStringLiteral("&Add Game Folder..."), m_firstStart);
+    m_cmdAddGameFolder->setObjectName(QStringLiteral("cmdAddGameFolder"));
+    auto* hintLayout = new QVBoxLayout(m_firstStart);
+    hintLayout->addStretch();
+    hintLayout->addWidget(hint);
+    hintLayout->addWidget(m_cmdAddGameFolder, 0, Qt::AlignHCenter);
+    hintLayout->addStretch();
+    m_firstStart->hide();
+    connect(m_cmdAddGameFolder, &QPushButton::clicked, this, &frmMain::cmdAddGameFolder_Click);
     m_picSnapshot = new QLabel(client);
     m_picSnapshot->setObjectName(QStringLiteral("picSnapshot"));
     m_picSnapshot->setFixedSize(kPictureWidth, kPictureHeight);
@@ -131,6 +151,7 @@ void frmMain::buildMenus()
                 }
                 // The snapshot follows the new settings.
                 lstGameList_Click();
+                showFirstStart();
             });
     connect(add(options, QStringLiteral("mnuOptions_RemovedGames"), QStringLiteral("&Removed Games...")),
             &QAction::triggered, this, &frmMain::mnuOptions_RemovedGames_Click);
@@ -205,8 +226,10 @@ void frmMain::Form_Load()
     cboGroupList_Click();
     Form_Resize();
     Settings.MainForm = saved;
+    showFirstStart();
     // The keyboard starts in the game list: arrows pick a game, Enter plays it.
-    m_lstGameList->setFocus();
+    if (m_firstStart->isVisible()) m_cmdAddGameFolder->setFocus();
+    else m_lstGameList->setFocus();
 }
 
 void frmMain::showAsSaved()
@@ -216,6 +239,8 @@ void frmMain::showAsSaved()
         return;
     }
     show();
+    // Focus goes where the first step is: the list, or the button that adds a game folder.
+    if (m_firstStart->isVisible()) m_cmdAddGameFolder->setFocus();
     // The frame is known once shown: the whole window, frame and all, stays on the screen.
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                          frameGeometry().right() - geometry().right(),
@@ -240,6 +265,7 @@ void frmMain::Form_Resize()
         m_cboGroupList->setGeometry(5, 5, w - 10, m_cboGroupList->sizeHint().height());
         m_txtFilter->setGeometry(5, filterTop, w - 10, m_txtFilter->sizeHint().height());
         m_lstGameList->setGeometry(5, listTop, w - 10, h - listTop - 5);
+        m_firstStart->setGeometry(m_lstGameList->geometry());
     } else if (Settings.Snapshots_Show == 1) {
         m_picSnapshot->show();
         m_picSnapshot->move(w - m_picSnapshot->width() - 5, 5);
@@ -247,6 +273,7 @@ void frmMain::Form_Resize()
         m_cboGroupList->setGeometry(5, 5, left - 10, m_cboGroupList->sizeHint().height());
         m_txtFilter->setGeometry(5, filterTop, left - 10, m_txtFilter->sizeHint().height());
         m_lstGameList->setGeometry(5, listTop, left - 10, h - listTop - 5);
+        m_firstStart->setGeometry(m_lstGameList->geometry());
     }
     if (!m_loaded) return;
     MainFormGeometry& g = Settings.MainForm;
@@ -280,6 +307,38 @@ void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void frmMain::showFirstStart()
+{
+    const bool none = GameFolderList[0].Path.isEmpty();
+    m_firstStart->setVisible(none);
+    m_lstGameList->setVisible(!none);
+}
+
+void frmMain::showScanResult(int Found, const QString& Folder)
+{
+    statusBar()->showMessage(Found == 1 ? QStringLiteral("1 game found in ") + Folder
+                                        : QStringLiteral("%1 games found in ").arg(Found) + Folder);
+}
+
+void frmMain::cmdAddGameFolder_Click()
+{
+    const std::optional<QString> chosen =
+        BrowseForFolder(this, QStringLiteral("Please choose a folder containing SNES games:"));
+    if (!chosen) return;
+    const QString folder = AddBackslash(*chosen);
+    int found = 0;
+    {
+        WaitCursor hourglass;
+        found = GameFolders_AddAndScan(folder);
+    }
+    if (found < 0) return;
+    showFirstStart();
+    LastGroup.clear();
+    cboGroupList_Click();
+    m_lstGameList->setFocus();
+    showScanResult(found, folder);
 }
 
 bool frmMain::filterActive() const { return !m_txtFilter->text().isEmpty(); }

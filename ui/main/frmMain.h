@@ -7,6 +7,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QListWidget;
 class QMenu;
 
@@ -69,6 +70,14 @@ public:
 
     QComboBox* cboGroupList() const { return m_cboGroupList; }
     QLineEdit* txtFilter() const { return m_txtFilter; }
+    QWidget* pnlFirstStart() const { return m_firstStart; }
+    QPushButton* cmdAddGameFolder() const { return m_cmdAddGameFolder; }
+    // The list area's hint and button while no game folder is set; the list otherwise.
+    void showFirstStart();
+    // "Add Game Folder...": the folder dialog, then the folder's games listed.
+    void cmdAddGameFolder_Click();
+    // Says in the status bar how many games a scan found.
+    void showScanResult(int Found, const QString& Folder);
     // Lists the games of every group that match the search text (or the group's again when empty).
     void txtFilter_Change();
     QListWidget* lstGameList() const { return m_lstGameList; }
@@ -113,6 +122,8 @@ private:
     QComboBox* m_cboGroupList = nullptr;
     QListWidget* m_lstGameList = nullptr;
     QLineEdit* m_txtFilter = nullptr;
+    QWidget* m_firstStart = nullptr;
+    QPushButton* m_cmdAddGameFolder = nullptr;
     bool m_filtering = false;
     int m_indexBeforeFilter = -1;
     QLabel* m_picSnapshot = nullptr;

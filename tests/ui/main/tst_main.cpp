@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QScreen>
+#include <QStatusBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -604,6 +605,32 @@ private slots:
         m_window->cboGroupList()->setCurrentIndex(m_window->cboGroupList_SearchIndex("Racing"));
         QCOMPARE(listed(m_window), (QStringList{"Hidden", "Mario Kart"}));
         QCOMPARE(GameList[GameList_Search("filename", "pack.zip")].Title, QString("/invisible"));
+    }
+
+    // The first start: no game folder, so the list area shows a hint and "Add Game Folder...",
+    // which opens the folder dialog, lists the folder's games and says how many were found.
+    void firstStartAddsAGameFolder()
+    {
+        frmMain* window = start();
+        window->show();
+        QVERIFY(window->pnlFirstStart()->isVisible());
+        QVERIFY(!window->lstGameList()->isVisible());
+        QCOMPARE(window->focusWidget(), window->cmdAddGameFolder());
+        m_prompts.textAnswers = {std::nullopt};
+        QTest::keyClick(window->cmdAddGameFolder(), Qt::Key_Space); // cancelled: nothing changes
+        QVERIFY(window->pnlFirstStart()->isVisible());
+
+        writeFile(roms() + "mario.smc", makeRomImage("SUPER MARIO WORLD"));
+        writeFile(roms() + "kart.smc", makeRomImage("SUPER MARIO KART"));
+        m_prompts.textAnswers = {roms()};
+        QTest::mouseClick(window->cmdAddGameFolder(), Qt::LeftButton);
+        QCOMPARE(m_prompts.calls.last().kind, QString("folder"));
+        QVERIFY(!window->pnlFirstStart()->isVisible());
+        QVERIFY(window->lstGameList()->isVisible());
+        QCOMPARE(listed(window), (QStringList{"Super Mario Kart", "Super Mario World"}));
+        QCOMPARE(window->statusBar()->currentMessage(), "2 games found in " + roms());
+        QVERIFY(window->close());
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Folders\\Game Folders/00").toString(), roms());
     }
 
     void groupManagerRoundTrip()
