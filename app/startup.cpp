@@ -7,6 +7,7 @@
 #include "app/prompts.h"
 #include "settings/settingsstore.h"
 #include "library/frmLoadGameList.h"
+#include "library/modGameList.h"
 #include "library/modGameScan.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
@@ -72,6 +73,8 @@ frmMain* Main(const QString& commandLine)
 
     Emulators_Define();
     Settings_Import(QStringLiteral("reg"), QString());
+    // The table's size is set once, before anything is listed.
+    GameList_SetSize(Settings.MaxGames);
     // Slots with nothing stored play with what is installed.
     for (const QString& name : EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(EmulatorSearch_Default()))) {
         const EmulatorDefinition& emulator = Emulators[Emulators_Search(name)];

@@ -12,11 +12,19 @@
 #include <functional>
 #include <vector>
 
-std::array<GameRecord, GameListSize> GameList;
+int GameListSize = DefaultGameListSize;
+std::vector<GameRecord> GameList(DefaultGameListSize);
+int GameList_LeftOut = 0;
+
+void GameList_SetSize(int Size)
+{
+    GameListSize = std::clamp(Size, DefaultGameListSize, MaxGameListSize);
+    GameList.assign(std::size_t(GameListSize), GameRecord());
+}
 
 void GameList_Clear()
 {
-    GameList.fill(GameRecord());
+    std::fill(GameList.begin(), GameList.end(), GameRecord());
     AddToEventLog(QStringLiteral("GameList array cleared."));
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 struct GameRecord {
     QString Title;
@@ -16,11 +17,19 @@ struct GameRecord {
     QString Profile;
 };
 
-inline constexpr int GameListSize = 1000;
+// The table's size: 1000 unless the setting "MaxGames" says otherwise, set once at start.
+// Signed 16-bit indexes (qint16) reach 32767, above the largest size.
+inline constexpr int DefaultGameListSize = 1000;
+inline constexpr int MaxGameListSize = 30000;
+extern int GameListSize;
 // The caption of a game the user removed from view.
 inline const QString InvisibleTitle = QStringLiteral("/invisible");
 
-extern std::array<GameRecord, GameListSize> GameList;
+extern std::vector<GameRecord> GameList;
+// Makes the table hold Size games (kept within 1000 to 30000), all free.
+void GameList_SetSize(int Size);
+// Games a scan found but the full table could not take, since the last GameList_Refresh.
+extern int GameList_LeftOut;
 
 void GameList_Clear();
 // Key "title" or "filename"; the first entry whose field equals Value ignoring case, over the

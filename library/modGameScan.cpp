@@ -111,10 +111,13 @@ void GameList_ImportFileList(const QString& FolderPath)
     // The first free record, then the next one after each fill: the same records a search for
     // the empty name would find each time, without going over the whole table per file.
     int free = GameList_Search(QStringLiteral("filename"), QString());
-    for (const QString& name : *files) {
+    for (qsizetype n = 0; n < files->size(); ++n) {
+        const QString& name = files->at(n);
         while (free >= 0 && free < GameListSize && !GameList[free].Filename.isEmpty()) ++free;
         if (free < 0 || free >= GameListSize) {
             logError(kSubscriptOutOfRange);
+            // The user is told how many did not fit (GameList_LeftOut).
+            GameList_LeftOut += int(files->size() - n);
             return;
         }
         GameRecord& game = GameList[free];
@@ -135,6 +138,7 @@ void GameList_Refresh()
     LoadProgress* previous = loadProgress();
     if (window) setLoadProgress(window.get());
     GameList_Clear();
+    GameList_LeftOut = 0;
     for (const GameFolderEntry& entry : GameFolderList) {
         if (entry.Path.isEmpty()) break;
         GameList_ImportFileList(entry.Path);
@@ -149,7 +153,9 @@ int GameFolders_AddAndScan(const QString& Folder)
 {
     const QString folder = AddBackslash(Folder);
     if (!GameFolders_Add(folder) || GameFolders_Search(folder) < 0) return -1;
-    const int before = std::max(0, int(GameList_Search(QStringLiteral("filename"), QString())));
+    GameList_LeftOut = 0;
+    int before = GameList_Search(QStringLiteral("filename"), QString());
+    if (before < 0) before = GameListSize;
     GameList_ImportFileList(folder);
     GameList_Import(QStringLiteral("reg"), QString());
     GameList_TagDuplicates();

@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -121,6 +122,13 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     auto* generalLayout = new QFormLayout(general);
     generalLayout->addRow(QStringLiteral("Export Folder:"), folderRow(1, general));
     generalLayout->addRow(QStringLiteral("Unzip Folder:"), folderRow(2, general));
+    m_maxGames = new QSpinBox(general);
+    m_maxGames->setObjectName(QStringLiteral("spnMaxGames"));
+    m_maxGames->setRange(DefaultGameListSize, MaxGameListSize);
+    m_maxGames->setSingleStep(1000);
+    m_maxGames->setToolTip(QStringLiteral("How many games the list holds; a larger number takes effect at the next start."));
+    connect(m_maxGames, &QSpinBox::valueChanged, this, [](int value) { Settings.MaxGames = value; });
+    generalLayout->addRow(QStringLiteral("Most games:"), m_maxGames);
     const char* const generalCaptions[] = {"Use Base Filenames For Unreadable Captions",
                                            "Clicking Entry in Save State Menu Deletes File",
                                            "Enable ROM Shortcut/Batch File Support",
@@ -295,6 +303,10 @@ void frmSettings::LoadTabSettings(const QString& TabName)
     } else if (tab == QLatin1String("general options")) {
         m_folders[1]->setText(Settings.ExportFolder);
         m_folders[2]->setText(Settings.UnzipFolder);
+        {
+            const QSignalBlocker quiet(m_maxGames);
+            m_maxGames->setValue(Settings.MaxGames);
+        }
         m_general[0]->setChecked(Settings.UseBaseFilenames != 0);
         m_general[1]->setChecked(Settings.StateClickDeletes != 0);
         m_general[2]->setChecked(Settings.RomBatchFileSupport != 0);

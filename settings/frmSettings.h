@@ -49,6 +49,7 @@ public:
     QCheckBox* chkSpcSetting(int index) const { return m_spc.at(index); }
     QComboBox* cboEmulators() const { return m_emulators; }
     QComboBox* cboProgram() const { return m_program; }
+    class QSpinBox* spnMaxGames() const { return m_maxGames; }
     QLabel* lblProgramFound() const { return m_programFound; }
     QComboBox* cboDefaultEmu() const { return m_defaultEmu; }
     QComboBox* cboDefaultGroup() const { return m_defaultGroup; }
@@ -83,6 +84,7 @@ private:
     std::array<QRadioButton*, 2> m_openWith{};
     QComboBox* m_emulators = nullptr;
     QComboBox* m_program = nullptr;
+    class QSpinBox* m_maxGames = nullptr;
     class QFormLayout* m_emulatorForm = nullptr;
     QLabel* m_programFound = nullptr;
     QList<EmulatorProgram> m_found;

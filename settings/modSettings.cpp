@@ -4,6 +4,7 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "launch/modWinAPI.h"
+#include "library/modGameList.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"
@@ -161,6 +162,14 @@ void Settings_Import(const QString& Target, const QString& FileName)
     Settings.Snapshots_Show = readFlag(QStringLiteral("Snapshots_Show"), 1);
     Settings.Snapshots_UseWizard = readFlag(QStringLiteral("Snapshots_UseWizard"), 1);
     Settings.MainForm = readGeometry(readText(kSettings, QStringLiteral("MainForm"), kMainFormDefault));
+    {
+        // Not a number, or out of 1000 to 30000: the Part's 1000, and the log says so.
+        const QString text = readText(kSettings, QStringLiteral("MaxGames"), QStringLiteral("1000"));
+        bool ok = false;
+        const int value = text.trimmed().toInt(&ok);
+        Settings.MaxGames = ok && value >= DefaultGameListSize && value <= MaxGameListSize ? value : DefaultGameListSize;
+        if (Settings.MaxGames != value) s_defaulted.append(kSettings + QStringLiteral("\\MaxGames = \"") + text + QStringLiteral("\""));
+    }
 
     AddToEventLog(QStringLiteral("Done."), true);
 
@@ -172,7 +181,7 @@ void Settings_Import(const QString& Target, const QString& FileName)
                       (copy.isEmpty() ? QString() : QStringLiteral(" (kept as ") + copy + QStringLiteral(")")));
     }
     for (const QString& value : std::as_const(s_defaulted))
-        AddToEventLog(QStringLiteral("Not a whole number, default taken: ") + value);
+        AddToEventLog(QStringLiteral("Not a whole number in range, default taken: ") + value);
     if (s_badUnzipFolder)
         AddToEventLog(QStringLiteral("Unzip Folder \"") + *s_badUnzipFolder +
                       QStringLiteral("\" is not an absolute folder; the temporary folder is used"));
@@ -212,6 +221,7 @@ void Settings_Export(const QString& Target, const QString& FileName)
     writeText(kSettings, QStringLiteral("Snapshots_NoSnapPic"), Settings.Snapshots_NoSnapPic);
     writeFlag(QStringLiteral("Snapshots_Show"), Settings.Snapshots_Show);
     writeFlag(QStringLiteral("Snapshots_UseWizard"), Settings.Snapshots_UseWizard);
+    writeText(kSettings, QStringLiteral("MaxGames"), QString::number(Settings.MaxGames));
     const MainFormGeometry& g = Settings.MainForm;
     writeText(kSettings, QStringLiteral("MainForm"),
               QStringLiteral("%1;%2;%3;%4;%5")

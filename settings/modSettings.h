@@ -36,6 +36,8 @@ struct SettingsValues {
     qint16 Snapshots_Show = 0;
     qint16 Snapshots_UseWizard = 0;
     MainFormGeometry MainForm;
+    // How many games the table holds (1000 to 30000), from the next start.
+    qint32 MaxGames = 1000;
 };
 
 // The process-wide settings values.

@@ -23,7 +23,7 @@
 namespace {
 void setTitles(const QStringList& titles)
 {
-    GameList.fill(GameRecord());
+    GameList_SetSize(DefaultGameListSize);
     for (int i = 0; i < titles.size(); ++i) {
         GameList[i].Title = titles[i];
         GameList[i].Filename = QString("game%1.smc").arg(i);

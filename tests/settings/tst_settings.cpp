@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
@@ -259,7 +260,7 @@ private slots:
                                   "StateClickDeletes", "Snapshots_AutoRenameAll",
                                   "Snapshots_AutoUse1st", "Snapshots_HideIfPicExists",
                                   "Snapshots_NoSnapPic", "Snapshots_Show", "Snapshots_UseWizard",
-                                  "MainForm"};
+                                  "MainForm", "MaxGames"};
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
         const QStringList stored = file.childKeys();
@@ -860,6 +861,23 @@ private slots:
         QCOMPARE(Emulators[0].Program.Path, QString(m_dir.path() + QString::fromUtf8("/my émus/zsnes")));
         QVERIFY(Emulators[2].ProgramStored);
         QCOMPARE(Emulators[2].Program.Path, QString());
+    }
+
+    // "Most games:" on General Options: 1000 to 30000, kept for the next start.
+    void mostGames()
+    {
+        frmMain* main = start();
+        frmSettings window(main);
+        window.sstabSettings()->setCurrentIndex(1);
+        QCOMPARE(window.spnMaxGames()->value(), 1000);
+        QCOMPARE(window.spnMaxGames()->minimum(), 1000);
+        QCOMPARE(window.spnMaxGames()->maximum(), 30000);
+        window.spnMaxGames()->setValue(12000);
+        QCOMPARE(Settings.MaxGames, 12000);
+        window.spnMaxGames()->setValue(90000);
+        QCOMPARE(Settings.MaxGames, 30000);
+        Settings_Export("reg", "");
+        QCOMPARE(GetSetting(AppTitle, "Settings", "MaxGames"), QString("30000"));
     }
 
     void checkBoxesSetTheirFlags()

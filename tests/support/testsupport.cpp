@@ -97,7 +97,7 @@ void resetProcessState()
     DebugMode = false;
     Settings_Clear();
     Emulators_Clear();
-    GameList.fill(GameRecord());
+    GameList_SetSize(DefaultGameListSize);
     GroupList_Clear();
     GameFolderList.fill(GameFolderEntry());
     SettingsStore_Reset();

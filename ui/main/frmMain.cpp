@@ -214,6 +214,7 @@ void frmMain::Form_Load()
     GroupList_Import(QStringLiteral("reg"), QString());
     cboGroupList_AddGroupList();
     GameList_Refresh();
+    reportLeftOut();
 
     int index = cboGroupList_SearchIndex(Settings.DefaultGroup);
     if (index < 0) index = cboGroupList_SearchIndex(UngroupedGroup);
@@ -309,6 +310,22 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
+void frmMain::reportLeftOut()
+{
+    if (GameList_LeftOut <= 0) return;
+    const QString setting = QStringLiteral("Options > Front-End Settings... > General Options > Most games");
+    statusBar()->showMessage(QStringLiteral("The game list is full (%1 games): %2 left out. Raise \"Most games\" in ")
+                                 .arg(GameListSize).arg(GameList_LeftOut) + setting + QLatin1Char('.'));
+    // Said once per start; the status bar keeps saying it.
+    if (m_leftOutSaid) return;
+    m_leftOutSaid = true;
+    MsgBox(QStringLiteral("The game list holds at most %1 games, and your game folders have more: %2 games were "
+                          "left out.").arg(GameListSize).arg(GameList_LeftOut) + vbCrLf + vbCrLf +
+               QStringLiteral("To list them, raise the number in ") + setting +
+               QStringLiteral(" (up to %1); it takes effect at the next start.").arg(MaxGameListSize),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+
 void frmMain::showFirstStart()
 {
     const bool none = GameFolderList[0].Path.isEmpty();
@@ -318,6 +335,10 @@ void frmMain::showFirstStart()
 
 void frmMain::showScanResult(int Found, const QString& Folder)
 {
+    if (GameList_LeftOut > 0) {
+        reportLeftOut();
+        return;
+    }
     statusBar()->showMessage(Found == 1 ? QStringLiteral("1 game found in ") + Folder
                                         : QStringLiteral("%1 games found in ").arg(Found) + Folder);
 }
@@ -335,6 +356,7 @@ void frmMain::cmdAddGameFolder_Click()
     }
     if (found < 0) return;
     showFirstStart();
+    reportLeftOut();
     LastGroup.clear();
     cboGroupList_Click();
     m_lstGameList->setFocus();

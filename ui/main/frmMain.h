@@ -78,6 +78,9 @@ public:
     void cmdAddGameFolder_Click();
     // Says in the status bar how many games a scan found.
     void showScanResult(int Found, const QString& Folder);
+    // When a scan filled the table: a status-bar line, and once per start a message with the
+    // number left out and the setting.
+    void reportLeftOut();
     // Lists the games of every group that match the search text (or the group's again when empty).
     void txtFilter_Change();
     QListWidget* lstGameList() const { return m_lstGameList; }
@@ -125,6 +128,7 @@ private:
     QWidget* m_firstStart = nullptr;
     QPushButton* m_cmdAddGameFolder = nullptr;
     bool m_filtering = false;
+    bool m_leftOutSaid = false;
     int m_indexBeforeFilter = -1;
     QLabel* m_picSnapshot = nullptr;
     QMenu* m_mnuDevMenu = nullptr;

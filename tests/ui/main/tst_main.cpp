@@ -113,7 +113,8 @@ private slots:
         QVERIFY(!QFile::exists(settingsFile() + ".lock"));
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
-        QCOMPARE(file.childKeys().size(), 18);
+        QCOMPARE(file.childKeys().size(), 19); // the Part's 18 and "MaxGames"
+        QCOMPARE(file.value("MaxGames").toString(), QString("1000"));
         QCOMPARE(file.value("MainForm").toString(),
                  QString("%1;%2;%3;%4;0").arg(PixelsToTwips(40)).arg(PixelsToTwips(50))
                      .arg(PixelsToTwips(500)).arg(PixelsToTwips(320)));
@@ -631,6 +632,49 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), "2 games found in " + roms());
         QVERIFY(window->close());
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Folders\\Game Folders/00").toString(), roms());
+    }
+
+    // The table holds 1000 games unless "MaxGames" says more; a scan that fills it says how many
+    // were left out and where the setting is, in the status bar and once in a message.
+    void tableSize_data()
+    {
+        QTest::addColumn<QString>("maxGames"); // stored value; "" for none
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("size"); // the table's size in use, and stored at Exit
+        QTest::newRow("1000, as the Part has it") << "" << 1003 << 1000 << 1000;
+        QTest::newRow("raised") << "2000" << 1003 << 1003 << 2000;
+        QTest::newRow("raised and full") << "1001" << 1003 << 1001 << 1001;
+        QTest::newRow("not a number") << "many" << 1003 << 1000 << 1000;
+        QTest::newRow("out of range") << "50000" << 1003 << 1000 << 1000;
+    }
+    void tableSize()
+    {
+        QFETCH(QString, maxGames);
+        QFETCH(int, files);
+        QFETCH(int, listed);
+        QFETCH(int, size);
+        for (int i = 0; i < files; ++i) writeFile(roms() + QString("game %1.smc").arg(i, 4, 10, QChar('0')), "x");
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms());
+        if (!maxGames.isEmpty()) SaveSetting(AppTitle, "Settings", "MaxGames", maxGames);
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        frmMain* window = start();
+        QCOMPARE(window->lstGameList()->count(), listed);
+        QCOMPARE(GameListSize, size);
+        const int leftOut = files - listed;
+        if (leftOut == 0) {
+            QCOMPARE(m_prompts.messages(), QStringList());
+            QCOMPARE(window->statusBar()->currentMessage(), QString());
+        } else {
+            QCOMPARE(m_prompts.messages().size(), 1);
+            QVERIFY(m_prompts.messages().first().contains(QString("%1 games were left out").arg(leftOut)));
+            QVERIFY(m_prompts.messages().first().contains("Options > Front-End Settings... > General Options > Most games"));
+            QVERIFY(window->statusBar()->currentMessage().contains(QString("%1 left out").arg(leftOut)));
+        }
+        // The value kept is the one in use: the Part's 1000 for anything out of range.
+        QVERIFY(window->close());
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Settings/MaxGames").toString(), QString::number(size));
     }
 
     void groupManagerRoundTrip()
