@@ -101,3 +101,21 @@ exit_program() {
     choose_exit "$main" || fail "the Exit item could not be chosen"
     wait_exit || fail "Exit did not end the program"
 }
+# In the snapshot wizard that is up: "Use Snapshot" on the first picture, "Yes", the message; the
+# wizard is closed after. Then the main window must show the picture (200 30 40, as the journeys
+# draw it) over at least a snapshot's worth of pixels. Uses the script's own shot and grab.
+use_first_snapshot() { # wizard window
+    press "$1" alt+u
+    box=$(wait_window '^Confirm$') || { shot no-use-question; fail "no question to use the snapshot"; }
+    press "$box" alt+y
+    box=$(wait_box "$main") || { shot no-used-message; fail "no message that the snapshot is used"; }
+    press "$box" Return
+    sleep 1
+    # The wizard closes itself after a use.
+    xdotool search --onlyvisible --name '^Snapshot Wizard$' >/dev/null 2>&1 && press "$1" alt+c
+    sleep 0.5
+}
+expect_snapshot_shown() {
+    shown=$("$grab" count 200 30 40)
+    [ "$shown" -ge 50000 ] || { shot no-snapshot; fail "the main window does not show the snapshot ($shown pixels)"; }
+}

@@ -155,18 +155,9 @@ press "$box" Return
 wizard=$(wait_window '^Snapshot Wizard$') || { shot no-wizard; fail "no snapshot wizard"; }
 grep -qF "$roms/pvsneslib_hello_world.sfc" "$work/launched" || fail "the stand-in did not get the game"
 shot wizard
-press "$wizard" alt+u
-box=$(wait_window '^Confirm$') || { shot no-use-question; fail "no question to use the snapshot"; }
-press "$box" alt+y
-box=$(wait_box "$main") || { shot no-used-message; fail "no message that the snapshot is used"; }
-press "$box" Return
-sleep 1
-# The wizard closes itself after a use.
-xdotool search --onlyvisible --name '^Snapshot Wizard$' >/dev/null 2>&1 && press "$wizard" alt+c
-sleep 0.5
+use_first_snapshot "$wizard"
 cmp -s "$snaps/pvsneslib_hello_world.bmp" "$work/red.bmp" || fail "the first screenshot is not the snapshot"
-shown=$("$grab" count 200 30 40)
-[ "$shown" -ge 50000 ] || { shot no-snapshot; fail "the main window does not show the snapshot ($shown pixels)"; }
+expect_snapshot_shown
 first_game                 # Hello_World
 xdotool key Menu
 sleep 0.5

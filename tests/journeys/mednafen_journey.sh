@@ -53,17 +53,9 @@ cp "$work/shot.png" "$HOME/.mednafen/snaps/pvsneslib_hello_world-000.png"
 kill -TERM "$pid"
 wizard=$(wait_window '^Snapshot Wizard$') || { shot no-wizard; fail "no snapshot wizard"; }
 shot wizard
-press "$wizard" alt+u
-box=$(wait_window '^Confirm$') || { shot no-use-question; fail "no question to use the snapshot"; }
-press "$box" alt+y
-box=$(wait_box "$main") || { shot no-used-message; fail "no message that the snapshot is used"; }
-press "$box" Return
-sleep 1
-xdotool search --onlyvisible --name '^Snapshot Wizard$' >/dev/null 2>&1 && press "$wizard" alt+c
-sleep 0.5
+use_first_snapshot "$wizard"
 cmp -s "$HOME/pvsneslib_hello_world.png" "$work/shot.png" || fail "the screenshot is not the snapshot"
-shown=$("$grab" count 200 30 40)
-[ "$shown" -ge 50000 ] || { shot no-snapshot; fail "the main window does not show the snapshot ($shown pixels)"; }
+expect_snapshot_shown
 exit_program
 grep -qxF "ZSnes%20Program=$mednafen" "$ini" || fail "the slot's program was not stored"
 grep -qxF "00=$roms/" "$ini" || fail "the game folder was not stored"

@@ -147,9 +147,14 @@ private slots:
         qInfo("50 rounds: %d cut off by SIGKILL, %d left the new store, one run takes %lld ms",
               cutOff, wroteNew, full.elapsedMs);
         QVERIFY(cutOff > 0);
-        // No half-written copies pile up beside the store.
+        // No half-written copies pile up beside the store: only the store and the lock files of
+        // killed runs (the writer's, its stale-removal file, the owner's).
         const QStringList beside = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files);
-        QVERIFY2(beside.size() <= 3, qPrintable(beside.join(QLatin1Char(' '))));
+        QVERIFY2(beside.size() <= 4, qPrintable(beside.join(QLatin1Char(' '))));
+        for (const QString& name : beside)
+            QVERIFY2(name == QStringLiteral("Cartobox.ini") || name.endsWith(QStringLiteral("lock")) ||
+                         name == QStringLiteral("Cartobox.ini.owner"),
+                     qPrintable(name));
     }
 
     // A hundred starts and ends, with groups, captions, game groups and folders changed in the
