@@ -163,7 +163,7 @@ void Settings_Import(const QString& Target, const QString& FileName)
     Settings.Snapshots_UseWizard = readFlag(QStringLiteral("Snapshots_UseWizard"), 1);
     Settings.MainForm = readGeometry(readText(kSettings, QStringLiteral("MainForm"), kMainFormDefault));
     {
-        // Not a number, or out of 1000 to 30000: the Part's 1000, and the log says so.
+        // Not a number, or out of 1000 to 30000: the default 1000, and the log says so.
         const QString text = readText(kSettings, QStringLiteral("MaxGames"), QStringLiteral("1000"));
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);

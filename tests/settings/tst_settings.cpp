@@ -715,7 +715,7 @@ private slots:
         for (const EmulatorDefinition& e : Emulators)
             QCOMPARE(e.SaveFolder, e.Program.Kind == "mednafen" ? m_root.path() + "/home/.mednafen/snaps/" : DefaultFolder());
 
-        // Kept over a restart, in its own section; the spec's layout of "Folders" is untouched.
+        // Kept over a restart, in its own section; the layout of "Folders" is untouched.
         Settings_Export("reg", "");
         const QString folders = GetSetting(AppTitle, "Folders", "ZSnes");
         SettingsStore_Reset();

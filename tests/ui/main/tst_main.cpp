@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!QFile::exists(settingsFile() + ".lock"));
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
-        QCOMPARE(file.childKeys().size(), 19); // the Part's 18 and "MaxGames"
+        QCOMPARE(file.childKeys().size(), 19); // the 18 settings and "MaxGames"
         QCOMPARE(file.value("MaxGames").toString(), QString("1000"));
         QCOMPARE(file.value("MainForm").toString(),
                  QString("%1;%2;%3;%4;0").arg(PixelsToTwips(40)).arg(PixelsToTwips(50))
@@ -642,7 +642,7 @@ private slots:
         QTest::addColumn<int>("files");
         QTest::addColumn<int>("listed");
         QTest::addColumn<int>("size"); // the table's size in use, and stored at Exit
-        QTest::newRow("1000, as the Part has it") << "" << 1003 << 1000 << 1000;
+        QTest::newRow("1000 by default") << "" << 1003 << 1000 << 1000;
         QTest::newRow("raised") << "2000" << 1003 << 1003 << 2000;
         QTest::newRow("raised and full") << "1001" << 1003 << 1001 << 1001;
         QTest::newRow("not a number") << "many" << 1003 << 1000 << 1000;
@@ -672,7 +672,7 @@ private slots:
             QVERIFY(m_prompts.messages().first().contains("Options > Front-End Settings... > General Options > Most games"));
             QVERIFY(window->statusBar()->currentMessage().contains(QString("%1 left out").arg(leftOut)));
         }
-        // The value kept is the one in use: the Part's 1000 for anything out of range.
+        // The value kept is the one in use: the default 1000 for anything out of range.
         QVERIFY(window->close());
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Settings/MaxGames").toString(), QString::number(size));
     }
