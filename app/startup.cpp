@@ -16,6 +16,8 @@
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
 
+#include <algorithm>
+
 std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
 
 Snes9X_Profiler& Snes9XProfiler_Instance()
@@ -75,8 +77,12 @@ frmMain* Main(const QString& commandLine)
     Settings_Import(QStringLiteral("reg"), QString());
     // The table's size is set once, before anything is listed.
     GameList_SetSize(Settings.MaxGames);
-    // Slots with nothing stored play with what is installed.
-    for (const QString& name : EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(EmulatorSearch_Default()))) {
+    // Slots with nothing stored play with what is installed; with every slot stored, start-up
+    // does not look through the machine's folders.
+    const bool slotFree = std::any_of(Emulators.begin(), Emulators.end(),
+                                      [](const EmulatorDefinition& e) { return !e.ProgramStored; });
+    const QList<EmulatorProgram> found = slotFree ? FindEmulatorPrograms(EmulatorSearch_Default()) : QList<EmulatorProgram>();
+    for (const QString& name : EmulatorPrograms_FillFreeSlots(found)) {
         const EmulatorDefinition& emulator = Emulators[Emulators_Search(name)];
         AddToEventLog(QStringLiteral("Emulator Program Found: ") + name + QStringLiteral(" = ") +
                       emulator.Program.Label + QStringLiteral(" (") + emulator.Program.FoundAt + QStringLiteral(")"));

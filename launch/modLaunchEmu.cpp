@@ -292,8 +292,9 @@ void launch(GameRecord& game)
         QString tail = QStringLiteral(" ") + gamePath;
         AddToEventLog(QStringLiteral("    Command Line Defined"));
         const QString launchPath = program ? emulator.Program.Path : emulator.Folder + launchName;
-        // The slot's program with its own arguments, or the launch file run the way Linux runs it.
-        auto command = [&]() -> std::optional<CommandLine> {
+        // The slot's program with its own arguments, or the launch file run the way Linux runs it
+        // (built once the profile's options are known).
+        auto commandFor = [&]() -> std::optional<CommandLine> {
             if (program)
                 return CommandLine{launchPath, EmulatorProgram_Arguments(emulator.Program, options, gamePath)};
             return CommandForLaunchFile(launchPath, options + QStringList{gamePath});
@@ -325,11 +326,9 @@ void launch(GameRecord& game)
                 }
             }
             AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));
+            const std::optional<CommandLine> started = commandFor();
             // What really runs: the program's own command line.
-            if (program && command())
-                MsgBox(command()->text());
-            else
-                MsgBox(launchFile + tail);
+            MsgBox(program && started ? started->text() : launchFile + tail);
             if (s_sessionEnding) {
                 // Told to end while the box was open: the session is saved, nothing more starts.
                 wizard->closeWindow();
@@ -337,7 +336,7 @@ void launch(GameRecord& game)
                 AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Session ending)"));
                 return;
             }
-            if (const auto started = command()) {
+            if (started) {
                 const RunResult result = RunAndWait(*started);
                 waited = true;
                 reportFailure(programName, result);
@@ -364,7 +363,7 @@ void launch(GameRecord& game)
             wizard->closeWindow();
         } else {
             AddToEventLog(QStringLiteral("    Shell Using: ShellExecute (Win32 API)"));
-            if (const auto started = command())
+            if (const auto started = commandFor())
                 startedPid = StartWatched(*started, emulator.Folder,
                                           [programName](const RunResult& result) { reportFailure(programName, result); });
             else

@@ -40,6 +40,16 @@ QString storedValue(const GameRecord& game)
     return value;
 }
 
+// The file names of each folder's games, so that a record under the lower-cased name of an older
+// store goes to no game but the one of that exact name.
+QHash<QString, QSet<QString>> namesByFolder()
+{
+    QHash<QString, QSet<QString>> names;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        names[GameList[i].Folder].insert(GameList[i].Filename);
+    return names;
+}
+
 // A folder with one trailing separator; never trimmed, since blanks may belong to the name.
 QString withSeparator(const QString& folder)
 {
@@ -103,11 +113,7 @@ void GameList_Import(const QString& Target, const QString& FileName)
     if (s_progress && count > 0) s_progress->setMaximum(count - 1);
     // Each folder's section is read once, not looked up key by key for every game.
     QHash<QString, QHash<QString, QString>> sections;
-    // The names of each folder's games, so that a record under the lower-cased name of an older
-    // store goes to no game but the one of that exact name.
-    QHash<QString, QSet<QString>> names;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
-        names[GameList[i].Folder].insert(GameList[i].Filename);
+    const QHash<QString, QSet<QString>> names = namesByFolder();
     for (int i = 0; i < GameListSize; ++i) {
         GameRecord& game = GameList[i];
         if (game.Filename.isEmpty()) break;
@@ -157,9 +163,7 @@ void GameList_Export(const QString& Target, const QString& FileName)
     }
     if (!IsStoreTarget(Target, QString())) return;
     AddToEventLog(QStringLiteral("Exporting GameList to: Registry..."));
-    QHash<QString, QSet<QString>> names;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
-        names[GameList[i].Folder].insert(GameList[i].Filename);
+    const QHash<QString, QSet<QString>> names = namesByFolder();
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
         const QString section = GameList_StoreSection(game.Folder);

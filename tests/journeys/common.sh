@@ -27,6 +27,10 @@ start_xvfb() {
     mkdir -p "$HOME"
 }
 
+# With JOURNEY_SHOTS set to a folder, the screen is saved there at the steps that take a shot
+# (with the script's grab helper).
+shot() { [ -n "${JOURNEY_SHOTS:-}" ] && "$grab" screen "$JOURNEY_SHOTS/$1.png"; return 0; }
+
 # Window helpers over xdotool. Titles are patterns; the main window's title carries the version.
 main_title='^Cartobox [0-9]'
 wait_window() { # title pattern -> window id

@@ -14,8 +14,6 @@ grab=$2
 fixtures=$3
 . "$(dirname "$0")/common.sh"
 
-# With JOURNEY_SHOTS set to a folder, the screen is saved there at the steps that take a shot.
-shot() { [ -n "${JOURNEY_SHOTS:-}" ] && "$grab" screen "$JOURNEY_SHOTS/$1.png"; return 0; }
 
 start_xvfb
 ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"

@@ -11,7 +11,6 @@ program=$1
 grab=$2
 fixtures=$3
 . "$(dirname "$0")/common.sh"
-shot() { [ -n "${JOURNEY_SHOTS:-}" ] && "$grab" screen "$JOURNEY_SHOTS/$1.png"; return 0; }
 
 mednafen=/usr/games/mednafen
 [ -x "$mednafen" ] || fail "mednafen is not installed (scripts/install-deps.sh installs it)"
