@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
         MsgBox(text, MsgButtons::OK, MsgIcon::Information);
         return 1;
     }
+    SettingsStore_RemoveUnfinishedWrites(AppTitle);
     EventLogWindowSink eventLog;
     setEventLogSink(&eventLog);
 

@@ -1,6 +1,7 @@
-// Start-up with 1000 games in 10 folders (stored captions for half, header reads for the rest),
-// from Main to the main window painted, against a bare Qt main window that shows a list box of
-// 1000 entries. Each side runs in processes of its own; time and resident memory are compared.
+// Start-up from Main to the main window painted, with 1000 games in 10 folders and with 10 000
+// in 100 (stored captions for half, header reads for the rest), against the file work any program
+// needs for it followed by a bare Qt window with a list box of as many entries. Each side runs in
+// processes of its own; time and resident memory are compared.
 #include "benchutil.h"
 
 #include "app/startup.h"
@@ -40,6 +41,11 @@ public:
             m_done = true;
             QTimer::singleShot(0, [this] {
                 std::printf("%lld %ld\n", static_cast<long long>(m_timer.nsecsElapsed()), residentKiB());
+                // For finding where resident memory goes, by hand.
+                if (!qEnvironmentVariableIsEmpty("BENCH_SMAPS")) {
+                    QFile maps(QStringLiteral("/proc/self/smaps")), copy(qEnvironmentVariable("BENCH_SMAPS"));
+                    if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(maps.readAll());
+                }
                 std::fflush(stdout);
                 // Leave without the save at close, so every round starts from the same store.
                 std::_Exit(0);
@@ -53,14 +59,18 @@ private:
     bool m_done = false;
 };
 
-// The file work any program must do for this start: parse the store, list the folders, read
-// the headers of the games without a stored caption. Shows how much of the gap is the disk's.
+// The file work any program must do for this start: parse the store (keys and values), list the folders, read
+// the headers of the games without a stored caption. With the bare window after it, this is the
+// reference the start-up is measured against.
 void fileWorkAlone()
 {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Cartobox"), QStringLiteral("Cartobox"));
     const QStringList keys = store.allKeys();
-    for (int f = 0; f < 10; ++f) {
+    QStringList values;
+    for (const QString& key : keys) values << store.value(key).toString();
+    for (int f = 0;; ++f) {
         const QString folder = store.value(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0'))).toString();
+        if (folder.isEmpty()) break;
         const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString& name : names) {
             if (keys.isEmpty() || !name.endsWith(QLatin1String(".smc"))) continue;
@@ -71,7 +81,9 @@ void fileWorkAlone()
     }
 }
 
-int child(int argc, char** argv, bool reference, bool withFileWork = false)
+enum class Side { Bare, FileWork, Cartobox };
+
+int child(int argc, char** argv, Side side, int games)
 {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -79,12 +91,12 @@ int child(int argc, char** argv, bool reference, bool withFileWork = false)
     timer.start();
     std::unique_ptr<PaintWatch> watch;
     std::unique_ptr<QMainWindow> bare;
-    if (reference) {
-        if (withFileWork) fileWorkAlone();
+    if (side != Side::Cartobox) {
+        if (side == Side::FileWork) fileWorkAlone();
         bare = std::make_unique<QMainWindow>();
         auto* list = new QListWidget;
         QStringList entries;
-        for (int i = 0; i < 1000; ++i) entries << QStringLiteral("Game Number %1").arg(i);
+        for (int i = 0; i < games; ++i) entries << QStringLiteral("Game Number %1").arg(i);
         list->addItems(entries);
         bare->setCentralWidget(list);
         bare->resize(454, 284);
@@ -97,85 +109,107 @@ int child(int argc, char** argv, bool reference, bool withFileWork = false)
     return QApplication::exec();
 }
 
+// A 64 KiB image with a header at 0x7FC0, written sparse: 10 000 of them take 40 MB, not 640.
 void writeRom(const QString& path, const QByteArray& title)
 {
-    QByteArray image(0x10000, '\0');
-    image.replace(0x7FC0, 21, title.leftJustified(21, ' ', true));
-    image[0x7FDC] = char(0x34); image[0x7FDD] = char(0x12);
-    image[0x7FDE] = char(0xCB); image[0x7FDF] = char(0xED);
+    QByteArray header(32, '\0');
+    header.replace(0, 21, title.leftJustified(21, ' ', true));
+    header[0x1C] = char(0x34); header[0x1D] = char(0x12);
+    header[0x1E] = char(0xCB); header[0x1F] = char(0xED);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(image);
+    if (file.open(QIODevice::WriteOnly) && file.resize(0x10000) && file.seek(0x7FC0)) file.write(header);
+}
+
+// Games in folders of 100, half of them with a stored caption, and a table large enough for all.
+void prepare(const QString& root, int folders)
+{
+    const QString config = root + QStringLiteral("/config");
+    QDir().mkpath(config + QStringLiteral("/Cartobox"));
+    QSettings store(config + QStringLiteral("/Cartobox/Cartobox.ini"), QSettings::IniFormat);
+    store.setValue(QStringLiteral("Settings/MaxGames"), std::max(1000, folders * 100));
+    for (int f = 0; f < folders; ++f) {
+        const QString folder = root + QStringLiteral("/roms/folder %1/").arg(f);
+        QDir().mkpath(folder);
+        store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
+        for (int g = 0; g < 100; ++g) {
+            const QString name = QStringLiteral("game %1.smc").arg(g);
+            writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
+            if (g % 2 == 0)
+                store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
+                               QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));
+        }
+    }
+}
+
+struct Samples {
+    std::vector<double> time, memory;
+    double best() const { return *std::min_element(time.begin(), time.end()); }
+};
+
+// Measures one library size; returns whether both targets are met.
+bool measure(int folders, int rounds)
+{
+    const int games = folders * 100;
+    QTemporaryDir temporary;
+    const QString root = temporary.path();
+    prepare(root, folders);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("HOME"), root);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("CARTOBOX_EMULATOR_ROOT"), root + QStringLiteral("/no-emulators"));
+    auto run = [&](const char* mode, Samples& samples) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), QString::number(games)});
+        process.waitForFinished(-1);
+        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 2) return false;
+        samples.time.push_back(fields[0].toDouble() / 1e9);
+        samples.memory.push_back(fields[1].toDouble());
+        return true;
+    };
+    Samples bareWindow, fileWork, ours;
+    for (int round = 0; round < rounds; ++round)
+        if (!run("reference", bareWindow) || !run("filework", fileWork) || !run("cartobox", ours)) {
+            std::printf("start-up, %d games: a child failed\n", games);
+            return false;
+        }
+    // Best of the rounds for time (the least disturbed run of each), medians for memory.
+    const double t = ours.best() / fileWork.best();
+    const double m = bench::median(ours.memory) / bench::median(bareWindow.memory);
+    std::printf("start-up to painted, %d games in %d folders: file work + bare window %.1f ms, cartobox "
+                "%.1f ms (best of %d; medians %.1f and %.1f ms), ratio %.3f (target <= 1.25) %s\n",
+                games, folders, fileWork.best() * 1e3, ours.best() * 1e3, rounds,
+                bench::median(fileWork.time) * 1e3, bench::median(ours.time) * 1e3, t, t <= 1.25 ? "OK" : "OVER");
+    std::printf("  for comparison, the bare %d-entry window alone: %.1f ms (cartobox %.3f times that)\n", games,
+                bareWindow.best() * 1e3, ours.best() / bareWindow.best());
+    std::printf("  resident memory at that moment: bare window %.0f KiB, cartobox %.0f KiB, ratio %.3f "
+                "(target <= 1.30) %s\n",
+                bench::median(bareWindow.memory), bench::median(ours.memory), m, m <= 1.3 ? "OK" : "OVER");
+    std::fflush(stdout);
+    return t <= 1.25 && m <= 1.3;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "reference") == 0) return child(argc, argv, true);
-    if (argc > 1 && qstrcmp(argv[1], "cartobox") == 0) return child(argc, argv, false);
-    if (argc > 1 && qstrcmp(argv[1], "filework") == 0) return child(argc, argv, true, true);
-
-    QCoreApplication application(argc, argv);
-    // "bench_startup prepare FOLDER" only writes the games and the store there, for profiling
-    // a start by hand (XDG_CONFIG_HOME=FOLDER/config HOME=FOLDER bench_startup cartobox).
-    const bool prepareOnly = argc > 2 && qstrcmp(argv[1], "prepare") == 0;
-    QTemporaryDir temporary;
-    const QString root = prepareOnly ? QString::fromLocal8Bit(argv[2]) : temporary.path();
-    const QString config = root + QStringLiteral("/config");
-    QDir().mkpath(config + QStringLiteral("/Cartobox"));
-    {
-        QSettings store(config + QStringLiteral("/Cartobox/Cartobox.ini"), QSettings::IniFormat);
-        for (int f = 0; f < 10; ++f) {
-            const QString folder = root + QStringLiteral("/roms/folder %1/").arg(f);
-            QDir().mkpath(folder);
-            store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
-            for (int g = 0; g < 100; ++g) {
-                const QString name = QStringLiteral("game %1.smc").arg(g);
-                writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
-                if (g % 2 == 0)
-                    store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
-                                   QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));
-            }
-        }
+    if (argc > 2) {
+        const int games = QByteArray(argv[2]).toInt();
+        if (qstrcmp(argv[1], "reference") == 0) return child(argc, argv, Side::Bare, games);
+        if (qstrcmp(argv[1], "filework") == 0) return child(argc, argv, Side::FileWork, games);
+        if (qstrcmp(argv[1], "cartobox") == 0) return child(argc, argv, Side::Cartobox, games);
     }
-
-    if (prepareOnly) return 0;
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    environment.insert(QStringLiteral("HOME"), root);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    auto run = [&](const char* mode, std::vector<double>& times, std::vector<double>& memory) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
-        process.waitForFinished(-1);
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 2) return false;
-        times.push_back(fields[0].toDouble() / 1e9);
-        memory.push_back(fields[1].toDouble());
-        return true;
-    };
-    std::vector<double> refTime, refMemory, ourTime, ourMemory, fileTime, fileMemory;
-    for (int round = 0; round < 21; ++round)
-        if (!run("reference", refTime, refMemory) || !run("cartobox", ourTime, ourMemory) ||
-            !run("filework", fileTime, fileMemory))
-            return 2;
-    // Best of the rounds for time (the least disturbed run of each), medians for memory.
-    const double refBest = *std::min_element(refTime.begin(), refTime.end());
-    const double ourBest = *std::min_element(ourTime.begin(), ourTime.end());
-    const double t = ourBest / refBest;
-    const double m = bench::median(ourMemory) / bench::median(refMemory);
-    std::printf("start-up to painted, 1000 games: bare window %.1f ms, cartobox %.1f ms (best of %zu; "
-                "medians %.1f and %.1f ms), ratio %.3f (target <= 1.50) %s\n",
-                refBest * 1e3, ourBest * 1e3, refTime.size(), bench::median(refTime) * 1e3,
-                bench::median(ourTime) * 1e3, t, t <= 1.5 ? "OK" : "OVER");
-    const double fileBest = *std::min_element(fileTime.begin(), fileTime.end());
-    std::printf("for comparison, the bare window after the same file work alone (store parse, folder "
-                "listing, 500 header reads): %.1f ms, ratio %.3f to the bare window\n",
-                fileBest * 1e3, fileBest / refBest);
-    std::printf("resident memory at that moment: bare window %.0f KiB, cartobox %.0f KiB, ratio %.3f "
-                "(target <= 1.30) %s\n",
-                bench::median(refMemory), bench::median(ourMemory), m, m <= 1.3 ? "OK" : "OVER");
-    return t <= 1.5 && m <= 1.3 ? 0 : 1;
+    QCoreApplication application(argc, argv);
+    // "bench_startup prepare FOLDER [FOLDERS]" only writes the games and the store there, for
+    // profiling a start by hand (XDG_CONFIG_HOME=FOLDER/config HOME=FOLDER bench_startup cartobox 0).
+    if (argc > 2 && qstrcmp(argv[1], "prepare") == 0) {
+        prepare(QString::fromLocal8Bit(argv[2]), argc > 3 ? QByteArray(argv[3]).toInt() : 10);
+        return 0;
+    }
+    const bool small = measure(10, 21);
+    const bool large = measure(100, 9);
+    return small && large ? 0 : 1;
 }

@@ -7,9 +7,13 @@
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 int GameListSize = DefaultGameListSize;
@@ -53,6 +57,23 @@ void GameList_TagDuplicates()
         AddToEventLog(QStringLiteral("List is empty"), true);
         return;
     }
+    // Most libraries have no caption twice; one pass settles that before any bookkeeping.
+    {
+        QSet<QString> seen;
+        seen.reserve(count);
+        bool shared = false;
+        for (int i = 0; i < count && !shared; ++i) {
+            const QString title = LowerCase(GameList[i].Title);
+            if (title == InvisibleTitle) continue;
+            const qsizetype before = seen.size();
+            seen.insert(title);
+            shared = seen.size() == before;
+        }
+        if (!shared) {
+            AddToEventLog(QStringLiteral("Duplicates Found? False"), true);
+            return;
+        }
+    }
     // Where each lower-case caption stands, kept in step with every tag, so that each game
     // meets only the later games that share its caption (in table order).
     QHash<QString, std::vector<int>> places;
@@ -87,22 +108,86 @@ void GameList_TagDuplicates()
 }
 
 namespace {
-QCollator captionCollator()
+QLocale captionLocale()
 {
     // The C locale has no order for letters beyond ASCII: English's then.
     QLocale locale;
     if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
-    QCollator collator(locale);
+    return locale;
+}
+
+QCollator captionCollator()
+{
+    QCollator collator(captionLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     collator.setIgnorePunctuation(false);
     return collator;
 }
 
+// English's collation of ASCII, as the collator above orders it: controls are ignored, then
+// blanks and punctuation in this order, numbers by value (leading zeros ignored), letters
+// without case. A key of these bytes sorts like the collator's, without its cost per caption.
+constexpr char kAsciiOrder[] = "\t\n\v\f\r _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
+constexpr int kNumberWeight = int(sizeof kAsciiOrder); // after every blank and punctuation mark
+constexpr int kMaxDigits = 200;                        // longer numbers go to the collator
+
+std::optional<std::string> asciiSortKey(const QString& text)
+{
+    static const std::array<quint8, 128> weights = [] {
+        std::array<quint8, 128> table{};
+        for (int i = 0; kAsciiOrder[i] != 0; ++i) table[quint8(kAsciiOrder[i])] = quint8(i + 1);
+        for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = quint8(kNumberWeight + 1 + c - 'a');
+        return table;
+    }();
+    std::string key;
+    key.reserve(std::size_t(text.size()) + 4);
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80) return std::nullopt;
+        if (c >= u'0' && c <= u'9') {
+            qsizetype end = i;
+            while (end < text.size() && text.at(end).unicode() >= u'0' && text.at(end).unicode() <= u'9') ++end;
+            qsizetype first = i;
+            while (first < end && text.at(first) == QLatin1Char('0')) ++first;
+            if (end - first > kMaxDigits) return std::nullopt;
+            // More digits is a larger number; as many digits compare one by one.
+            key += char(kNumberWeight);
+            key += char(end - first);
+            for (qsizetype d = first; d < end; ++d) key += char(text.at(d).unicode());
+            i = end;
+            continue;
+        }
+        if (weights[c] != 0) key += char(weights[c]);
+        ++i;
+    }
+    return key;
+}
+
 // The order of positions 0..n-1 by the text each has; equal texts by their code points, then
 // by position.
 std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QString&(qsizetype)>& text)
 {
+    std::vector<qsizetype> order;
+    order.reserve(std::size_t(n));
+    // The plain keys only where they are known to agree with the collator: English, all ASCII.
+    if (captionLocale().language() == QLocale::English) {
+        std::vector<std::pair<std::string, qsizetype>> keys;
+        keys.reserve(std::size_t(n));
+        for (qsizetype i = 0; i < n; ++i) {
+            std::optional<std::string> key = asciiSortKey(text(i));
+            if (!key) break;
+            keys.emplace_back(std::move(*key), i);
+        }
+        if (qsizetype(keys.size()) == n) {
+            std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+                const int order = a.first.compare(b.first);
+                return order != 0 ? order < 0 : text(a.second) < text(b.second);
+            });
+            for (const auto& key : keys) order.push_back(key.second);
+            return order;
+        }
+    }
     const QCollator collator = captionCollator();
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(std::size_t(n));
@@ -111,8 +196,6 @@ std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QStri
         const int order = a.first.compare(b.first);
         return order != 0 ? order < 0 : text(a.second) < text(b.second);
     });
-    std::vector<qsizetype> order;
-    order.reserve(keys.size());
     for (const auto& key : keys) order.push_back(key.second);
     return order;
 }
@@ -172,6 +255,21 @@ QList<int> GameList_Matches(const QString& Text)
     ordered.reserve(matches.size());
     for (const qsizetype k : captionOrder(matches.size(), [&](qsizetype m) -> const QString& { return GameList[matches[m]].Title; }))
         ordered << matches[k];
+    return ordered;
+}
+
+QList<int> GameList_GroupMembers(const QString& Group)
+{
+    QList<int> members;
+    for (int i = 0; i < GameListSize; ++i) {
+        const GameRecord& game = GameList[i];
+        if (game.Filename.isEmpty()) break;
+        if (game.Title != InvisibleTitle && game.Group.compare(Group, Qt::CaseInsensitive) == 0) members << i;
+    }
+    QList<int> ordered;
+    ordered.reserve(members.size());
+    for (const qsizetype k : captionOrder(members.size(), [&](qsizetype m) -> const QString& { return GameList[members[m]].Title; }))
+        ordered << members[k];
     return ordered;
 }
 

@@ -40,6 +40,8 @@ void GameList_TagDuplicates();
 // Sorts captions as a list shows them: ignoring case, numbers by value ("Game 2" before
 // "Game 10"), letters with accents beside their plain letters (the user's language's order).
 void SortCaptions(QStringList& Captions);
+// The games of Group (case ignored, removed ones left out): table indexes in the list's order.
+QList<int> GameList_GroupMembers(const QString& Group);
 // The removed games (caption "/invisible"), by file name.
 QList<int> GameList_Removed();
 // Brings removed games back with the captions their headers (or file names) give; a caption

@@ -16,6 +16,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <optional>
+
 namespace {
 
 LoadProgress* s_progress = nullptr;
@@ -113,7 +115,8 @@ void GameList_Import(const QString& Target, const QString& FileName)
     if (s_progress && count > 0) s_progress->setMaximum(count - 1);
     // Each folder's section is read once, not looked up key by key for every game.
     QHash<QString, QHash<QString, QString>> sections;
-    const QHash<QString, QSet<QString>> names = namesByFolder();
+    // Built only when some game has nothing under its own name but a lower-cased record.
+    std::optional<QHash<QString, QSet<QString>>> names;
     for (int i = 0; i < GameListSize; ++i) {
         GameRecord& game = GameList[i];
         if (game.Filename.isEmpty()) break;
@@ -124,9 +127,13 @@ void GameList_Import(const QString& Target, const QString& FileName)
                 section->insert(key, stored);
         }
         QString value = section->value(GameList_StoreKey(game.Filename));
-        const QString legacy = GameList_LegacyStoreKey(game.Filename);
-        if (value.isEmpty() && legacy != game.Filename && !names.value(game.Folder).contains(legacy))
-            value = section->value(legacy);
+        if (value.isEmpty()) {
+            const QString legacy = GameList_LegacyStoreKey(game.Filename);
+            if (legacy != game.Filename && section->contains(legacy)) {
+                if (!names) names = namesByFolder();
+                if (!names->value(game.Folder).contains(legacy)) value = section->value(legacy);
+            }
+        }
         // The fields as GetField gives them, split once.
         const QStringList fields = value.trimmed().split(QLatin1Char(';'));
         auto field = [&fields](int position) {

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <memory>
@@ -279,6 +280,22 @@ QString SettingsStore_OwnerLockName(const QString& AppName)
     const QString file = fileNameOf(AppName);
     QDir().mkpath(QFileInfo(file).path());
     return file + QStringLiteral(".owner");
+}
+
+void SettingsStore_RemoveUnfinishedWrites(const QString& AppName)
+{
+    const QFileInfo store(fileNameOf(AppName));
+    const QString prefix = store.fileName() + QLatin1Char('.');
+    QDir folder(store.path());
+    const QFileInfoList beside = folder.entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : beside) {
+        const QString tail = file.fileName().mid(prefix.size());
+        const bool unfinished = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return c.unicode() < 0x80 && c.isLetterOrNumber();
+        });
+        // A link is removed itself, never what it points to.
+        if (unfinished && !file.isSymLink() && file.isFile()) QFile::remove(file.filePath());
+    }
 }
 
 QString SettingsStore_FileName(const QString& AppName)

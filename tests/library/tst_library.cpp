@@ -12,13 +12,19 @@
 #include "settings/settingsstore.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 void setTitles(const QStringList& titles)
@@ -232,6 +238,50 @@ private slots:
         QFETCH(QStringList, sorted);
         SortCaptions(captions);
         QCOMPARE(captions, sorted);
+    }
+
+    // Plain ASCII captions are sorted without the collator; the order must be the collator's
+    // all the same. Random lists over the characters where the two could part: controls, blanks,
+    // every punctuation mark, zeros and long numbers, both cases; then one caption with an
+    // accent, which takes the whole list to the collator.
+    void sortOrderAgreesWithCollator_data()
+    {
+        QTest::addColumn<bool>("accented");
+        QTest::newRow("ASCII") << false;
+        QTest::newRow("with an accent") << true;
+    }
+    void sortOrderAgreesWithCollator()
+    {
+        QFETCH(bool, accented);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QCollator collator(QLocale(QLocale::English));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        collator.setIgnorePunctuation(false);
+        QString alphabet = QStringLiteral("aAbBzZ0001239 \t_-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$");
+        alphabet += QChar(0x01);
+        alphabet += QChar(0x7F);
+        QRandomGenerator random(1234);
+        for (int round = 0; round < 300; ++round) {
+            QStringList captions;
+            for (int i = 0; i < 40; ++i) {
+                QString caption;
+                const int length = random.bounded(9);
+                for (int k = 0; k < length; ++k) caption += alphabet.at(random.bounded(int(alphabet.size())));
+                if (random.bounded(8) == 0) caption += QStringLiteral("%1").arg(random.bounded(1000000), 0, 10);
+                captions << caption;
+            }
+            if (accented) captions << QString::fromUtf8("\xc3\x89t\xc3\xa9");
+            QStringList expected = captions;
+            std::stable_sort(expected.begin(), expected.end(), [&](const QString& a, const QString& b) {
+                const int order = collator.compare(a, b);
+                return order != 0 ? order < 0 : a < b;
+            });
+            SortCaptions(captions);
+            QCOMPARE(captions, expected);
+        }
     }
 
     // The search: caption or file name, plain text, case and accents ignored, every group,

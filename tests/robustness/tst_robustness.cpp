@@ -147,8 +147,12 @@ private slots:
         qInfo("50 rounds: %d cut off by SIGKILL, %d left the new store, one run takes %lld ms",
               cutOff, wroteNew, full.elapsedMs);
         QVERIFY(cutOff > 0);
-        // No half-written copies pile up beside the store: only the store and the lock files of
-        // killed runs (the writer's, its stale-removal file, the owner's).
+        // No half-written copies pile up beside the store: the next start removes what killed
+        // writes left (one is planted in case no kill hit a write). Only the store and the lock
+        // files of killed runs stay (the writer's, its stale-removal file, the owner's).
+        writeFile(file + QStringLiteral(".Ab3xYz"), QByteArray("[Settings]\nhalf"));
+        QVERIFY(runProgram().exitedByItself);
+        QVERIFY(isWholeNewStore());
         const QStringList beside = QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files);
         QVERIFY2(beside.size() <= 4, qPrintable(beside.join(QLatin1Char(' '))));
         for (const QString& name : beside)

@@ -83,8 +83,11 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_txtFilter = new QLineEdit(client);
     m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
     m_txtFilter->setPlaceholderText(QStringLiteral("Find a game in every group (Ctrl+F)"));
-    m_txtFilter->setClearButtonEnabled(true);
     m_txtFilter->installEventFilter(this);
+    // The clear button shows only with text; its icon is loaded then, not at every start.
+    connect(m_txtFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty()) m_txtFilter->setClearButtonEnabled(true);
+    });
     connect(m_txtFilter, &QLineEdit::textChanged, this, &frmMain::txtFilter_Change);
     auto* find = new QAction(this);
     find->setObjectName(QStringLiteral("mnuFind"));
@@ -395,13 +398,11 @@ void frmMain::applyFilter()
         const QSignalBlocker quiet(m_lstGameList);
         m_lstGameList->setUpdatesEnabled(false);
         m_lstGameList->clear();
-        int row = -1;
-        for (const int index : matches) {
-            const GameRecord& game = GameList[index];
-            auto* item = new QListWidgetItem(game.Title + QStringLiteral("   [") + game.Group + QLatin1Char(']'), m_lstGameList);
-            item->setData(Qt::UserRole, index);
-            if (index == keep) row = m_lstGameList->count() - 1;
-        }
+        QStringList texts;
+        texts.reserve(matches.size());
+        for (const int index : matches) texts << GameList[index].Title + QStringLiteral("   [") + GameList[index].Group + QLatin1Char(']');
+        fillList(texts, matches);
+        const int row = int(matches.indexOf(keep));
         if (!matches.isEmpty()) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
         m_lstGameList->setUpdatesEnabled(true);
     }
@@ -422,22 +423,42 @@ void frmMain::lstGameList_AddGameList(const QString& Group)
     AddToEventLog(QStringLiteral("Adding games to list for group: ") + Group + QStringLiteral("..."));
     const QSignalBlocker quiet(m_lstGameList);
     m_lstGameList->clear();
+    const QList<int> members = GameList_GroupMembers(Group);
     QStringList captions;
-    QHash<QString, int> indexes;
-    for (int i = 0; i < GameListSize; ++i) {
-        const GameRecord& game = GameList[i];
-        if (game.Filename.isEmpty()) break;
-        if (game.Group.compare(Group, Qt::CaseInsensitive) == 0 && game.Title != InvisibleTitle) {
-            captions << game.Title;
-            indexes.insert(game.Title, i);
-        }
-    }
-    SortCaptions(captions);
-    for (const QString& caption : std::as_const(captions)) {
-        auto* item = new QListWidgetItem(caption, m_lstGameList);
-        item->setData(Qt::UserRole, indexes.value(caption));
-    }
+    captions.reserve(members.size());
+    for (const int index : members) captions << GameList[index].Title;
+    fillList(captions, members);
     AddToEventLog(QStringLiteral("Done."), true);
+}
+
+namespace {
+// A list entry that keeps its text and its game's table index itself: a plain item stores
+// each role in a list of its own, which with 10 000 games costs megabytes.
+class GameListItem final : public QListWidgetItem {
+public:
+    GameListItem(const QString& text, int index) : m_text(text), m_index(index) {}
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
+        if (role == Qt::UserRole) return m_index;
+        return QListWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) m_text = value.toString();
+        else if (role == Qt::UserRole) m_index = value.toInt();
+        QListWidgetItem::setData(role, value); // tells the view
+    }
+
+private:
+    QString m_text;
+    int m_index;
+};
+} // namespace
+
+void frmMain::fillList(const QStringList& Texts, const QList<int>& Indexes)
+{
+    for (int row = 0; row < Texts.size(); ++row) m_lstGameList->addItem(new GameListItem(Texts[row], Indexes[row]));
 }
 
 int frmMain::cboGroupList_SearchIndex(const QString& Group) const

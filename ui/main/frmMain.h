@@ -29,6 +29,8 @@ public:
     int lstGameList_SearchIndex(const QString& Caption) const;
     // Refills the game list with the games of one group.
     void lstGameList_AddGameList(const QString& Group);
+    // Puts the texts in the emptied list, each row knowing its game's table index.
+    void fillList(const QStringList& Texts, const QList<int>& Indexes);
     int cboGroupList_SearchIndex(const QString& Group) const;
     void cboGroupList_AddGroupList();
     void picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder);
