@@ -1,5 +1,7 @@
 // Captions for 1000 one-MiB game files from their internal titles, against the floor of opening
-// each file and reading the 32 bytes at every header candidate with plain POSIX calls.
+// each file and reading the 32 bytes at every header candidate with plain POSIX calls. And the
+// information window's read of a 4 MiB image with its checksum verdict, against reading the file
+// whole and summing its bytes in a plain loop.
 #include "benchutil.h"
 
 #include "rominfo/clsRomInfo.h"
@@ -46,5 +48,36 @@ int main(int argc, char** argv)
     const auto captions = [&] {
         for (const QString& path : paths) sink = sink + unsigned(ReadInternalTitle(path).size());
     };
-    return bench::compare("ReadInternalTitle x1000 vs open+4 preads", floor, captions, 1.5, 15);
+    const int captionsResult = bench::compare("ReadInternalTitle x1000 vs open+4 preads", floor, captions, 1.5, 15);
+
+    // A 4 MiB HiROM image of varied bytes with its header at 0xFFC0.
+    const QString large = dir.path() + QStringLiteral("/large.sfc");
+    {
+        QByteArray image(4 << 20, '\0');
+        for (qsizetype i = 0; i < image.size(); ++i) image[i] = char((i * 2654435761u) >> 24);
+        image.replace(0xFFC0, 21, QByteArray("LARGE BENCHMARK GAME "));
+        image[0xFFD5] = char(0x21);
+        image[0xFFDC] = char(0x34); image[0xFFDD] = char(0x12);
+        image[0xFFDE] = char(0xCB); image[0xFFDF] = char(0xED);
+        QFile file(large);
+        if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size()) return 2;
+    }
+    const QByteArray largeEncoded = QFile::encodeName(large);
+    const auto readAndSum = [&] {
+        const int fd = ::open(largeEncoded.constData(), O_RDONLY | O_CLOEXEC);
+        QByteArray bytes(4 << 20, Qt::Uninitialized);
+        const ssize_t got = ::read(fd, bytes.data(), size_t(bytes.size()));
+        ::close(fd);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        unsigned sum = 0;
+        for (ssize_t i = 0; i < got; ++i) sum += data[i];
+        sink = sink + (sum & 0xFFFF);
+    };
+    const auto verdict = [&] {
+        clsRomInfo info;
+        info.ReadROM(large);
+        sink = sink + unsigned(info.Verdict());
+    };
+    const int verdictResult = bench::compare("checksum verdict of a 4 MiB image vs read + byte sum", readAndSum, verdict, 1.3, 31);
+    return captionsResult | verdictResult;
 }

@@ -101,7 +101,12 @@ void frmRomInfo::Form_Load()
             {"ROM Size:  ", 8}, {"ROM Type:  ", 10}, {"SRAM Size: ", 11}, {"ROM Speed: ", 9},
             {"Bank Size: ", 1}, {"Country:   ", 3},  {"License:   ", 7},  {"Checksum:  ", 2}};
         QString text;
-        for (const auto& [label, index] : lines) text += QLatin1String(label) + info.GameData(index) + twoBreaks;
+        for (const auto& [label, index] : lines) {
+            text += QLatin1String(label) + info.GameData(index);
+            // The stored checksum is only worth showing with what the image itself sums to.
+            if (index == 2 && !info.GameData(2).isEmpty()) text += QStringLiteral(" (") + info.VerdictText() + QLatin1Char(')');
+            text += twoBreaks;
+        }
         m_info->setPlainText(text);
         m_internalCaption = FormatCaption(info.GameData(4));
         AddToEventLog(QStringLiteral("Done."), true);

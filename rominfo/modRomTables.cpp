@@ -29,13 +29,38 @@ const std::pair<int, const char*> kRomTypes[] = {
     {0xF6, "ROM and DSP2 chip"},
 };
 
-const std::pair<int, const char*> kRomSizes[] = {
-    {8, "2 MegaBits"}, {9, "4 MegaBits"}, {10, "8 MegaBits"}, {11, "16 MegaBits"}, {12, "32 MegaBits"},
+// The coprocessors by the high digit of the cartridge type; the low digit says what memory goes
+// with it (3 none, 4 RAM, 5 battery-backed RAM, 6 battery only). The custom chips (high digit F)
+// are told apart by the byte before the header.
+const std::pair<int, const char*> kCoprocessors[] = {
+    {0x0, "DSP"}, {0x1, "Super FX"}, {0x2, "OBC1"}, {0x3, "SA-1"}, {0x4, "S-DD1"}, {0x5, "S-RTC"},
+};
+const std::pair<int, const char*> kCustomChips[] = {
+    {0x00, "SPC7110"}, {0x01, "ST010/ST011"}, {0x02, "ST018"}, {0x10, "Cx4"},
 };
 
-const std::pair<int, const char*> kSramSizes[] = {
-    {0, "None"}, {1, "16 KiloBits"}, {2, "32 KiloBits"}, {3, "64 KiloBits"},
-};
+QString withChip(int lowDigit, const QString& chip)
+{
+    switch (lowDigit) {
+    case 3: return QStringLiteral("ROM and ") + chip + QStringLiteral(" chip");
+    case 4: return QStringLiteral("ROM, RAM and ") + chip + QStringLiteral(" chip");
+    case 5: return QStringLiteral("ROM, Save RAM and ") + chip + QStringLiteral(" chip");
+    case 6: return QStringLiteral("ROM, battery and ") + chip + QStringLiteral(" chip");
+    default: return QString();
+    }
+}
+
+// Sizes are 2^code KiB: 8 Kbit times 2^code, in Mbit from 1 Mbit on.
+QString bitsText(int code)
+{
+    const qint64 kilobits = qint64(8) << code;
+    if (kilobits < 1024) return QString::number(kilobits) + QStringLiteral(" KiloBits");
+    const qint64 megabits = kilobits / 1024;
+    return QString::number(megabits) + (megabits == 1 ? QStringLiteral(" MegaBit") : QStringLiteral(" MegaBits"));
+}
+
+// Codes beyond this would mean images far larger than any cartridge's address space.
+constexpr int kLargestSizeCode = 15;
 
 const std::pair<int, const char*> kCountries[] = {
     {0, "Japan (NTSC)"},
@@ -212,23 +237,56 @@ const std::pair<int, const char*> kLicensees[] = {
 
 } // namespace
 
-QString RomTypeText(quint8 code) { return lookUp(kRomTypes, code); }
-QString RomSizeText(quint8 code) { return lookUp(kRomSizes, code); }
-QString SramSizeText(quint8 code) { return lookUp(kSramSizes, code); }
+QString RomTypeText(quint8 code, std::optional<quint8> subtype)
+{
+    for (const auto& [key, text] : kRomTypes)
+        if (key == code) return QString::fromLatin1(text);
+    const int high = code >> 4;
+    const int low = code & 0x0F;
+    for (const auto& [key, chip] : kCoprocessors)
+        if (key == high && !withChip(low, QString::fromLatin1(chip)).isEmpty())
+            return withChip(low, QString::fromLatin1(chip));
+    // Later Super FX boards: 0x1A is battery-backed RAM as 0x15.
+    if (code == 0x1A) return withChip(5, QStringLiteral("Super FX"));
+    if (code == 0xF3) return withChip(3, QStringLiteral("Cx4"));
+    if (code == 0xF9) return QStringLiteral("ROM, Save RAM, SPC7110 chip and real-time clock");
+    if (high == 0xF && subtype) {
+        for (const auto& [key, chip] : kCustomChips)
+            if (key == *subtype && !withChip(low, QString::fromLatin1(chip)).isEmpty())
+                return withChip(low, QString::fromLatin1(chip));
+    }
+    return unknown(code);
+}
+
+QString RomSizeText(quint8 code) { return code <= kLargestSizeCode ? bitsText(code) : unknown(code); }
+
+QString SramSizeText(quint8 code)
+{
+    if (code == 0) return QStringLiteral("None");
+    return code <= kLargestSizeCode ? bitsText(code) : unknown(code);
+}
+
 QString CountryText(quint8 code) { return lookUp(kCountries, code); }
 
-QString RomSpeedText(int highDigit)
+QString RomSpeedText(int mapMode)
 {
-    if (highDigit == 0) return QStringLiteral("SlowROM (200ns)");
-    if (highDigit == 3) return QStringLiteral("FastROM (120ns)");
-    return unknown(highDigit);
+    // Only 0x00 to 0x3F are map modes; bit 0x10 is the speed.
+    const int highDigit = (mapMode >> 4) & 0x0F;
+    if (highDigit > 3) return unknown(highDigit);
+    return mapMode & 0x10 ? QStringLiteral("FastROM (120ns)") : QStringLiteral("SlowROM (200ns)");
 }
 
 QString BankLayoutText(int lowDigit)
 {
-    if (lowDigit == 0) return QStringLiteral("LoROM (32kb banks)");
-    if (lowDigit == 1) return QStringLiteral("HiROM (64kb banks)");
-    return unknown(lowDigit);
+    switch (lowDigit) {
+    case 0x0: return QStringLiteral("LoROM (32kb banks)");
+    case 0x1: return QStringLiteral("HiROM (64kb banks)");
+    case 0x2: return QStringLiteral("LoROM with S-DD1 (32kb banks)");
+    case 0x3: return QStringLiteral("LoROM with SA-1 (32kb banks)");
+    case 0x5: return QStringLiteral("ExHiROM (64kb banks)");
+    case 0xA: return QStringLiteral("HiROM with SPC7110 (64kb banks)");
+    default: return unknown(lowDigit);
+    }
 }
 
 LicenseeTable BuildLicenseeTable()

@@ -77,7 +77,33 @@ x key alt+c; sleep 0.5
 x windowfocus --sync "$window"; x key alt+h; sleep 0.4; x key a
 shoot_window '^About Cartobox$' about.png
 x key Return; sleep 0.5
+# The search field in use.
+x windowfocus --sync "$window"; x key ctrl+f; sleep 0.3
+x type --delay 80 "hello"; sleep 0.6
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/search.png"
+echo "wrote docs/screenshots/search.png"
+x key Escape; sleep 0.4
+# A game removed from the list, and the window that brings it back.
+x windowfocus --sync "$window"
+x mousemove --window "$window" 80 110 click 1 click 3; sleep 0.7
+x key v; sleep 0.5
+x key alt+o; sleep 0.4; x key r
+shoot_window '^Removed Games$' removed-games.png
+x key Escape; sleep 0.5
 kill $app; wait $app 2>/dev/null
+# The first start: no game folder yet.
+mv "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" "$work/Cartobox.ini.kept"
+DISPLAY=$display "$build/cartobox" &
+app=$!
+for _ in $(seq 50); do
+    x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+sleep 1
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/first-start.png"
+echo "wrote docs/screenshots/first-start.png"
+kill $app; wait $app 2>/dev/null
+mv "$work/Cartobox.ini.kept" "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 # In debug mode the event log shows what the start did.
 DISPLAY=$display "$build/cartobox" /debug &
 app=$!

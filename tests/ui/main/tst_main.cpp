@@ -715,7 +715,14 @@ class RomMenuTest : public QObject {
         writeFile(roms + "b.smc", makeRomImage("BRAVO"));
         writeFile(roms + "c.smc", makeRomImage("CHARLIE"));
         writeFile(roms + "d.smc", makeRomImage("DELTA"));
-        writeFile(roms + "e.zip", "PK");
+        // A zipped game whose stored checksum is its bytes' sum: title 287 + 17 blanks 544 +
+        // checksum and complement bytes 0x1FE = 0x053D.
+        QByteArray echo = makeRomImage("ECHO");
+        echo[0x7FDC] = char(0xC2);
+        echo[0x7FDD] = char(0xFA);
+        echo[0x7FDE] = char(0x3D);
+        echo[0x7FDF] = char(0x05);
+        makeZip(roms + "e.zip", {{"echo.sfc", echo}});
         SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms);
         SaveSetting(AppTitle, "Group List", "00", "Racing");
         SaveSetting(AppTitle, "Game List\\" + roms.toLower(), "c.smc", "Charlie;Racing;snes9x;Default");
@@ -938,11 +945,13 @@ private slots:
         item("mnuRomMenu_GameInfo")->trigger();
         QCOMPARE(m_prompts.messages(), (QStringList{"The game has no caption, please enter one!",
                                                     "The caption you entered is already used by another game, please enter another."}));
-        QVERIFY2(header.startsWith("ROM Size:  Unknown (0)\n\nROM Type:  ROM only\n\nSRAM Size: None\n\n"
+        QVERIFY2(header.startsWith("ROM Size:  8 KiloBits\n\nROM Type:  ROM only\n\nSRAM Size: None\n\n"
                                    "ROM Speed: SlowROM (200ns)\n\nBank Size: LoROM (32kb banks)\n\n"
                                    "Country:   Japan (NTSC)\n\nLicense:   \n\n"),
                  qPrintable(header));
-        QVERIFY(header.contains("Checksum:  60875\n\n"));
+        // "ALPHA" 358 + 16 blanks 512 + checksum and complement bytes 510.
+        QVERIFY2(header.contains("Checksum:  60875 (does not match: bad dump, hack or translation; the image sums to 1380)\n\n"),
+                 qPrintable(header));
         QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Super Alpha"));
         QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Super Alpha"));
 
@@ -962,6 +971,18 @@ private slots:
         QCOMPARE(m_prompts.calls.first().icon, MsgIcon::Question);
         QVERIFY(narrow);
         QVERIFY(!buttonEnabled);
+
+        // Accepted: the image inside the archive is read, its checksum verified.
+        m_prompts.reset();
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        header.clear();
+        QTimer::singleShot(50, [&] {
+            auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
+            header = info->txtRomInfo()->toPlainText();
+            info->cmdCancel_Click();
+        });
+        item("mnuRomMenu_GameInfo")->trigger();
+        QVERIFY2(header.contains("Checksum:  1341 (matches the image)\n\n"), qPrintable(header));
     }
 };
 
