@@ -45,8 +45,8 @@ done
 sleep 1
 window=$(DISPLAY=$display xdotool search --name '^Cartobox [0-9]' | head -1)
 DISPLAY=$display xdotool windowfocus --sync "$window"
-# Select the game that has a snapshot.
-DISPLAY=$display xdotool key --window "$window" Down
+# Select the game that has a snapshot (the sixth in the sorted list).
+DISPLAY=$display xdotool key --window "$window" Down Down Down Down Down
 sleep 0.5
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/main.png"
 echo "wrote docs/screenshots/main.png"
@@ -86,7 +86,8 @@ x key Escape; sleep 0.4
 # A game removed from the list, and the window that brings it back.
 x windowfocus --sync "$window"
 x mousemove --window "$window" 80 110 click 1 click 3; sleep 0.7
-x key v; sleep 0.5
+# Remove is the third entry from the bottom of the game menu.
+x key Up Up Up Return; sleep 0.5
 x key alt+o; sleep 0.4; x key r
 shoot_window '^Removed Games$' removed-games.png
 x key Escape; sleep 0.5
