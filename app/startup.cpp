@@ -15,6 +15,7 @@
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/mainstyle.h"
 
 #include <algorithm>
 
@@ -92,6 +93,7 @@ frmMain* Main(const QString& commandLine)
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });
+    InstallMainStyle();
     auto* window = new frmMain(commandLine);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();

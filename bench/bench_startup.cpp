@@ -1,7 +1,8 @@
 // Start-up from Main to the main window painted, with 1000 games in 10 folders and with 10 000
 // in 100 (stored captions for half, header reads for the rest), against the file work any program
 // needs for it followed by a bare Qt window with a list box of as many entries. Each side runs in
-// processes of its own; time and resident memory are compared.
+// processes of its own, the sides taking turns; time (the median of the rounds' ratios) and
+// resident memory are compared.
 #include "benchutil.h"
 
 #include "app/startup.h"
@@ -176,13 +177,17 @@ bool measure(int folders, int rounds)
             std::printf("start-up, %d games: a child failed\n", games);
             return false;
         }
-    // Best of the rounds for time (the least disturbed run of each), medians for memory.
-    const double t = ours.best() / fileWork.best();
+    // Time: the median of each round's ratio (the two sides run back to back, so a slow spell
+    // of the machine slows both); memory: the ratio of the medians.
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.time.size(); ++i) ratios.push_back(ours.time[i] / fileWork.time[i]);
+    const double t = bench::median(ratios);
     const double m = bench::median(ours.memory) / bench::median(bareWindow.memory);
     std::printf("start-up to painted, %d games in %d folders: file work + bare window %.1f ms, cartobox "
-                "%.1f ms (best of %d; medians %.1f and %.1f ms), ratio %.3f (target <= 1.25) %s\n",
-                games, folders, fileWork.best() * 1e3, ours.best() * 1e3, rounds,
-                bench::median(fileWork.time) * 1e3, bench::median(ours.time) * 1e3, t, t <= 1.25 ? "OK" : "OVER");
+                "%.1f ms (medians of %d rounds; best %.1f and %.1f ms), ratio %.3f (median of the rounds' "
+                "ratios; target <= 1.25) %s\n",
+                games, folders, bench::median(fileWork.time) * 1e3, bench::median(ours.time) * 1e3, rounds,
+                fileWork.best() * 1e3, ours.best() * 1e3, t, t <= 1.25 ? "OK" : "OVER");
     std::printf("  for comparison, the bare %d-entry window alone: %.1f ms (cartobox %.3f times that)\n", games,
                 bareWindow.best() * 1e3, ours.best() / bareWindow.best());
     std::printf("  resident memory at that moment: bare window %.0f KiB, cartobox %.0f KiB, ratio %.3f "
@@ -210,6 +215,6 @@ int main(int argc, char** argv)
         return 0;
     }
     const bool small = measure(10, 21);
-    const bool large = measure(100, 9);
+    const bool large = measure(100, 15);
     return small && large ? 0 : 1;
 }

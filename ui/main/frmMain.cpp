@@ -192,7 +192,6 @@ void frmMain::buildMenus()
         about.exec();
     });
 
-    buildRomMenu();
     connect(this, &frmMain::romMenuRequested, this, &frmMain::showRomMenu);
 }
 

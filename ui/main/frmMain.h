@@ -90,7 +90,8 @@ public:
     // The picture file shown, "" for none.
     QString shownPicture() const { return m_shownPicture; }
     QMenu* mnuDevMenu() const { return m_mnuDevMenu; }
-    QMenu* mnuRomMenu() const { return m_mnuRomMenu; }
+    // The game menu, made the first time it is needed (most starts never open it).
+    QMenu* mnuRomMenu();
     QAction* action(const QString& objectName) const;
 
 signals:

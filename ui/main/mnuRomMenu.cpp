@@ -42,6 +42,12 @@ QString emulatorOf(const GameRecord& game)
 }
 } // namespace
 
+QMenu* frmMain::mnuRomMenu()
+{
+    if (!m_mnuRomMenu) buildRomMenu();
+    return m_mnuRomMenu;
+}
+
 void frmMain::buildRomMenu()
 {
     m_mnuRomMenu = new QMenu(QStringLiteral("&ROM Menu"), this);
@@ -129,11 +135,12 @@ void frmMain::buildRomMenu()
 void frmMain::showRomMenu(const QPoint& globalPos)
 {
     mnuRomMenu_Click();
-    m_mnuRomMenu->exec(globalPos);
+    mnuRomMenu()->exec(globalPos);
 }
 
 void frmMain::mnuRomMenu_Click()
 {
+    mnuRomMenu();
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
 
@@ -526,6 +533,7 @@ QList<QAction*> frmMain::saveStateEntries(int emulator) const
 
 void frmMain::mnuSaveStates_Click()
 {
+    mnuRomMenu();
     const QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentRomIndex);
     for (int e = 0; e < 3; ++e) {
         QList<QAction*>& entries = m_stateEntries[e];
