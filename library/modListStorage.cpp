@@ -35,10 +35,14 @@ QString field(const QString& text)
 
 QString storedValue(const GameRecord& game)
 {
-    QString value = field(game.Title) + QLatin1Char(';') + field(game.Group) + QLatin1Char(';') +
-                    field(game.Emulator) + QLatin1Char(';') + field(game.Profile);
-    if (!game.UnzippedName.isEmpty() && !game.UnzippedLongName.isEmpty())
-        value += QLatin1Char(';') + field(game.UnzippedName) + QLatin1Char(';') + field(game.UnzippedLongName);
+    const bool unzipped = !game.UnzippedName.isEmpty() && !game.UnzippedLongName.isEmpty();
+    QString value;
+    value.reserve(game.Title.size() + game.Group.size() + game.Emulator.size() + game.Profile.size() + 5 +
+                  (unzipped ? game.UnzippedName.size() + game.UnzippedLongName.size() : 0));
+    value.append(field(game.Title)).append(QLatin1Char(';')).append(field(game.Group)).append(QLatin1Char(';'));
+    value.append(field(game.Emulator)).append(QLatin1Char(';')).append(field(game.Profile));
+    if (unzipped)
+        value.append(QLatin1Char(';')).append(field(game.UnzippedName)).append(QLatin1Char(';')).append(field(game.UnzippedLongName));
     return value;
 }
 
@@ -170,15 +174,39 @@ void GameList_Export(const QString& Target, const QString& FileName)
     }
     if (!IsStoreTarget(Target, QString())) return;
     AddToEventLog(QStringLiteral("Exporting GameList to: Registry..."));
-    const QHash<QString, QSet<QString>> names = namesByFolder();
+    // Each folder's section, and the keys it held before this save that are no game's own name:
+    // among them, records an older store kept under a lower-cased name. In a store this program
+    // wrote there are none, and nothing below looks for one.
+    struct FolderKeys {
+        QString section;
+        QSet<QString> leftovers;
+    };
+    QHash<QString, FolderKeys> folders;
+    // Games of one folder mostly follow each other: the last folder's entry saves a look-up.
+    auto keysOf = [&folders, last = static_cast<FolderKeys*>(nullptr), lastFolder = QString()](const QString& folder) mutable {
+        if (last && folder == lastFolder) return last;
+        auto it = folders.find(folder);
+        if (it == folders.end()) {
+            const QString section = GameList_StoreSection(folder);
+            const QStringList keys = GetSettingKeys(AppTitle, section);
+            it = folders.insert(folder, {section, QSet<QString>(keys.begin(), keys.end())});
+        }
+        lastFolder = folder;
+        return last = &*it;
+    };
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
-        const QString section = GameList_StoreSection(game.Folder);
-        SaveSetting(AppTitle, section, GameList_StoreKey(game.Filename), storedValue(game));
-        // The record an older store kept under the lower-cased name now has its own key.
+        FolderKeys* keys = keysOf(game.Folder);
+        if (!keys->leftovers.isEmpty()) keys->leftovers.remove(game.Filename);
+    }
+    for (const GameRecord& game : GameList) {
+        if (game.Filename.isEmpty()) break;
+        const FolderKeys* keys = keysOf(game.Folder);
+        SaveSetting(AppTitle, keys->section, GameList_StoreKey(game.Filename), storedValue(game));
+        // The record an older store kept under the lower-cased name now has the game's own key.
+        if (keys->leftovers.isEmpty()) continue;
         const QString legacy = GameList_LegacyStoreKey(game.Filename);
-        if (legacy != game.Filename && !names.value(game.Folder).contains(legacy))
-            RemoveSetting(AppTitle, section, legacy);
+        if (legacy != game.Filename && keys->leftovers.contains(legacy)) RemoveSetting(AppTitle, keys->section, legacy);
     }
     SettingsStore_Sync(AppTitle);
     AddToEventLog(QStringLiteral("Done."), true);

@@ -4,7 +4,7 @@ set -u
 build=${1:-build}
 status=0
 for program in "$build"/bench/bench_*; do
-    [ -x "$program" ] || continue
+    [ -f "$program" ] && [ -x "$program" ] || continue
     "$program" || status=1
 done
 exit $status

@@ -189,6 +189,13 @@ StoreEntries GetAllSettings(const QString& AppName, const QString& Section)
     return entries;
 }
 
+QStringList GetSettingKeys(const QString& AppName, const QString& Section)
+{
+    QStringList keys = sectionIndex(open(AppName)).value(normalizedSection(Section));
+    for (QString& key : keys) key = unescapeKey(key);
+    return keys;
+}
+
 void SaveSetting(const QString& AppName, const QString& Section, const QString& Key,
                  const QString& Value)
 {

@@ -12,6 +12,8 @@ QString GetSetting(const QString& AppName, const QString& Section, const QString
                    const QString& Default = QString());
 // Every key of the section with its value, in store order.
 StoreEntries GetAllSettings(const QString& AppName, const QString& Section);
+// Every key of the section, without reading the values.
+QStringList GetSettingKeys(const QString& AppName, const QString& Section);
 void SaveSetting(const QString& AppName, const QString& Section, const QString& Key,
                  const QString& Value);
 // Removes one key; a missing one is no error.
