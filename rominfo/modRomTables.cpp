@@ -243,19 +243,19 @@ QString RomTypeText(quint8 code, std::optional<quint8> subtype)
         if (key == code) return QString::fromLatin1(text);
     const int high = code >> 4;
     const int low = code & 0x0F;
+    QString text;
     for (const auto& [key, chip] : kCoprocessors)
-        if (key == high && !withChip(low, QString::fromLatin1(chip)).isEmpty())
-            return withChip(low, QString::fromLatin1(chip));
+        if (key == high) text = withChip(low, QString::fromLatin1(chip));
     // Later Super FX boards: 0x1A is battery-backed RAM as 0x15.
-    if (code == 0x1A) return withChip(5, QStringLiteral("Super FX"));
-    if (code == 0xF3) return withChip(3, QStringLiteral("Cx4"));
-    if (code == 0xF9) return QStringLiteral("ROM, Save RAM, SPC7110 chip and real-time clock");
-    if (high == 0xF && subtype) {
+    if (code == 0x1A) text = withChip(5, QStringLiteral("Super FX"));
+    // Only the Cx4 is 0xF3, only the SPC7110 with its clock 0xF9; the others need the subtype.
+    if (code == 0xF3) text = withChip(3, QStringLiteral("Cx4"));
+    if (code == 0xF9) text = QStringLiteral("ROM, Save RAM, SPC7110 chip and real-time clock");
+    if (text.isEmpty() && high == 0xF && subtype) {
         for (const auto& [key, chip] : kCustomChips)
-            if (key == *subtype && !withChip(low, QString::fromLatin1(chip)).isEmpty())
-                return withChip(low, QString::fromLatin1(chip));
+            if (key == *subtype) text = withChip(low, QString::fromLatin1(chip));
     }
-    return unknown(code);
+    return text.isEmpty() ? unknown(code) : text;
 }
 
 QString RomSizeText(quint8 code) { return code <= kLargestSizeCode ? bitsText(code) : unknown(code); }
