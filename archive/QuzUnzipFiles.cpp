@@ -140,12 +140,13 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         }
         if (!folderSafe || !QDir().mkpath(folder)) continue;
 
-        QString finalPath = target.filePath(relative);
-        if (KeepExisting && (QFileInfo::exists(finalPath) || isSymLink(finalPath))) {
+        QString finalPath = entryPath;
+        bool exists = QFileInfo::exists(finalPath) || isSymLink(finalPath);
+        if (KeepExisting && exists) {
             relative = freeName(target, relative);
             finalPath = target.filePath(relative);
+            exists = false;
         }
-        const bool exists = QFileInfo::exists(finalPath) || isSymLink(finalPath);
         if (exists) {
             if (replaceNone) continue;
             if (PromptOverwrite) {

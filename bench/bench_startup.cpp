@@ -60,9 +60,9 @@ private:
     bool m_done = false;
 };
 
-// The file work any program must do for this start: parse the store (keys and values), list the folders, read
-// the headers of the games without a stored caption. With the bare window after it, this is the
-// reference the start-up is measured against.
+// The file work any program must do for this start: parse the store (keys and values), list
+// the folders, read the headers of the games without a stored caption. With the bare window
+// after it, this is the reference the start-up is measured against.
 void fileWorkAlone()
 {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Cartobox"), QStringLiteral("Cartobox"));

@@ -152,6 +152,11 @@ void launch(GameRecord& game)
 
     // B. The game file, unpacked first when zipped.
     bool zipped = false;
+    // Ends the launch before anything started: what was unpacked goes, the log says why.
+    auto giveUp = [&zipped](const QString& why) {
+        if (zipped) ExtractGame(QStringLiteral("flush"));
+        AddToEventLog(QStringLiteral("} EXIT LaunchEmu (") + why + QLatin1Char(')'));
+    };
     QString folder = game.Folder;
     QString fileName = game.Filename;
     if (game.Filename.right(3).toLower() == QLatin1String("zip")) {
@@ -210,8 +215,7 @@ void launch(GameRecord& game)
                        crlf + QStringLiteral("Choose one with the game menu's \"Launch Using\", or set the default "
                                              "emulator in Options > Front-End Settings... > Emulators."),
                    MsgButtons::OK, MsgIcon::Exclamation);
-            if (zipped) ExtractGame(QStringLiteral("flush"));
-            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Unknown Emulator)"));
+            giveUp(QStringLiteral("Unknown Emulator"));
             return;
         }
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
@@ -225,8 +229,7 @@ void launch(GameRecord& game)
                            QStringLiteral(".") + crlf + crlf +
                            QStringLiteral("Choose another in Options > Front-End Settings... > Emulators."),
                        MsgButtons::OK, MsgIcon::Exclamation);
-                if (zipped) ExtractGame(QStringLiteral("flush"));
-                AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Program cannot be started)"));
+                giveUp(QStringLiteral("Program cannot be started"));
                 return;
             }
             launchFile = emulator.Program.Path;
@@ -254,8 +257,7 @@ void launch(GameRecord& game)
                                       "program for ") + emulator.Name + QStringLiteral(", or the folder that holds its "
                                                                                         "launch file."),
                    MsgButtons::OK, MsgIcon::Information);
-            if (zipped) ExtractGame(QStringLiteral("flush"));
-            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (No Launch File Exists)"));
+            giveUp(QStringLiteral("No Launch File Exists"));
             return;
         }
     }
@@ -284,8 +286,7 @@ void launch(GameRecord& game)
         if (gamePath.isEmpty()) {
             // Never an emulator without its game.
             showNotFound(folder + fileName);
-            if (zipped) ExtractGame(QStringLiteral("flush"));
-            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
+            giveUp(QStringLiteral("Error, file not found"));
             return;
         }
         QStringList options;
@@ -332,8 +333,7 @@ void launch(GameRecord& game)
             if (s_sessionEnding) {
                 // Told to end while the box was open: the session is saved, nothing more starts.
                 wizard->closeWindow();
-                if (zipped) ExtractGame(QStringLiteral("flush"));
-                AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Session ending)"));
+                giveUp(QStringLiteral("Session ending"));
                 return;
             }
             if (started) {
@@ -343,10 +343,9 @@ void launch(GameRecord& game)
             } else {
                 windowsProgram(launchPath);
             }
-            if (!s_sessionEnding) wizard->SortForNewImages();
             if (s_sessionEnding) {
                 AddToEventLog(QStringLiteral("    Session ending: no Snapshot Wizard"));
-            } else if (wizard->ImageCount() > 0) {
+            } else if (wizard->SortForNewImages(); wizard->ImageCount() > 0) {
                 const bool exists = wizard->PicExists();
                 if (Settings.Snapshots_HideIfPicExists != 0 && exists) {
                     wizard->hideWindow();

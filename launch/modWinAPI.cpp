@@ -178,12 +178,12 @@ void keepOutput(QProcess& process, QByteArray& kept)
     if (kept.size() > kOutputKept) kept = kept.right(kOutputKept);
 }
 
-void finish(RunResult& result, QProcess& process, const QByteArray& errors, qint64 elapsed)
+void finish(RunResult& result, QProcess& process, const QByteArray& output, qint64 elapsed)
 {
     result.ElapsedMs = elapsed;
     result.Crashed = process.exitStatus() == QProcess::CrashExit;
     result.ExitCode = process.exitCode();
-    result.Output = QString::fromLocal8Bit(errors);
+    result.Output = QString::fromLocal8Bit(output);
 }
 
 // Children started without waiting; never deleted while they run, so that ending the program
@@ -206,15 +206,15 @@ RunResult RunAndWait(const CommandLine& Command)
         return result;
     }
     result.Started = true;
-    QByteArray errors;
+    QByteArray output;
     // The event loop keeps running (without user input), so the window repaints and a
     // termination signal saves the session at once instead of when the emulator ends.
     while (!process.waitForFinished(50)) {
-        keepOutput(process, errors);
+        keepOutput(process, output);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    keepOutput(process, errors);
-    finish(result, process, errors, clock.elapsed());
+    keepOutput(process, output);
+    finish(result, process, output, clock.elapsed());
     return result;
 }
 
@@ -225,14 +225,14 @@ qint64 StartWatched(const CommandLine& Command, const QString& WorkingFolder,
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setWorkingDirectory(WorkingFolder.isEmpty() ? QDir::currentPath() : WorkingFolder);
     auto clock = std::make_shared<QElapsedTimer>();
-    auto errors = std::make_shared<QByteArray>();
+    auto output = std::make_shared<QByteArray>();
     QObject::connect(process, &QProcess::readyReadStandardOutput, process,
-                     [process, errors] { keepOutput(*process, *errors); });
-    QObject::connect(process, &QProcess::finished, process, [process, clock, errors, onEnd] {
-        keepOutput(*process, *errors);
+                     [process, output] { keepOutput(*process, *output); });
+    QObject::connect(process, &QProcess::finished, process, [process, clock, output, onEnd] {
+        keepOutput(*process, *output);
         RunResult result;
         result.Started = true;
-        finish(result, *process, *errors, clock->elapsed());
+        finish(result, *process, *output, clock->elapsed());
         s_watched.removeOne(process);
         process->deleteLater();
         if (onEnd) onEnd(result);

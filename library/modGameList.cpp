@@ -164,6 +164,19 @@ std::optional<std::string> asciiSortKey(const QString& text)
     return key;
 }
 
+// Appends the positions of keys (key, position) sorted by key; equal keys by their texts' code
+// points, then by position.
+template <typename Key>
+void sortByKeys(std::vector<std::pair<Key, qsizetype>>& keys, const std::function<const QString&(qsizetype)>& text,
+                std::vector<qsizetype>& order)
+{
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        return order != 0 ? order < 0 : text(a.second) < text(b.second);
+    });
+    for (const auto& key : keys) order.push_back(key.second);
+}
+
 // The order of positions 0..n-1 by the text each has; equal texts by their code points, then
 // by position.
 std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QString&(qsizetype)>& text)
@@ -180,11 +193,7 @@ std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QStri
             keys.emplace_back(std::move(*key), i);
         }
         if (qsizetype(keys.size()) == n) {
-            std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-                const int order = a.first.compare(b.first);
-                return order != 0 ? order < 0 : text(a.second) < text(b.second);
-            });
-            for (const auto& key : keys) order.push_back(key.second);
+            sortByKeys(keys, text, order);
             return order;
         }
     }
@@ -192,12 +201,18 @@ std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QStri
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(std::size_t(n));
     for (qsizetype i = 0; i < n; ++i) keys.emplace_back(collator.sortKey(text(i)), i);
-    std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-        const int order = a.first.compare(b.first);
-        return order != 0 ? order < 0 : text(a.second) < text(b.second);
-    });
-    for (const auto& key : keys) order.push_back(key.second);
+    sortByKeys(keys, text, order);
     return order;
+}
+
+// Table indexes in the list's order, by their games' captions.
+QList<int> orderedByCaption(const QList<int>& indexes)
+{
+    QList<int> ordered;
+    ordered.reserve(indexes.size());
+    for (const qsizetype k : captionOrder(indexes.size(), [&](qsizetype m) -> const QString& { return GameList[indexes[m]].Title; }))
+        ordered << indexes[k];
+    return ordered;
 }
 } // namespace
 
@@ -251,11 +266,7 @@ QList<int> GameList_Matches(const QString& Text)
         if (folded.text.contains(wanted)) matches << i;
     }
     // The list's order, by caption; equal captions (in other groups) keep table order.
-    QList<int> ordered;
-    ordered.reserve(matches.size());
-    for (const qsizetype k : captionOrder(matches.size(), [&](qsizetype m) -> const QString& { return GameList[matches[m]].Title; }))
-        ordered << matches[k];
-    return ordered;
+    return orderedByCaption(matches);
 }
 
 QList<int> GameList_GroupMembers(const QString& Group)
@@ -266,11 +277,7 @@ QList<int> GameList_GroupMembers(const QString& Group)
         if (game.Filename.isEmpty()) break;
         if (game.Title != InvisibleTitle && game.Group.compare(Group, Qt::CaseInsensitive) == 0) members << i;
     }
-    QList<int> ordered;
-    ordered.reserve(members.size());
-    for (const qsizetype k : captionOrder(members.size(), [&](qsizetype m) -> const QString& { return GameList[members[m]].Title; }))
-        ordered << members[k];
-    return ordered;
+    return orderedByCaption(members);
 }
 
 QList<int> GameList_Removed()

@@ -45,8 +45,8 @@ QString GroupList_RefusalReason(const QString& Name)
     if (Name.compare(UngroupedGroup, Qt::CaseInsensitive) == 0)
         return QStringLiteral("\"") + UngroupedGroup +
                QStringLiteral("\" is the fixed group that holds every game not in another group.");
-    if (GroupList_Search(Name) >= 0)
-        return QStringLiteral("A group named \"") + GroupList[GroupList_Search(Name)] +
+    if (const qint16 taken = GroupList_Search(Name); taken >= 0)
+        return QStringLiteral("A group named \"") + GroupList[taken] +
                QStringLiteral("\" already exists (names are compared ignoring case).");
     if (GroupList_Search(QString()) < 0)
         return QStringLiteral("There are already %1 groups; remove one first.").arg(GroupListSize);

@@ -182,31 +182,24 @@ void GameList_Export(const QString& Target, const QString& FileName)
         QSet<QString> leftovers;
     };
     QHash<QString, FolderKeys> folders;
-    // Games of one folder mostly follow each other: the last folder's entry saves a look-up.
-    auto keysOf = [&folders, last = static_cast<FolderKeys*>(nullptr), lastFolder = QString()](const QString& folder) mutable {
-        if (last && folder == lastFolder) return last;
-        auto it = folders.find(folder);
-        if (it == folders.end()) {
-            const QString section = GameList_StoreSection(folder);
-            const QStringList keys = GetSettingKeys(AppTitle, section);
-            it = folders.insert(folder, {section, QSet<QString>(keys.begin(), keys.end())});
-        }
-        lastFolder = folder;
-        return last = &*it;
-    };
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
-        FolderKeys* keys = keysOf(game.Folder);
+        auto keys = folders.find(game.Folder);
+        if (keys == folders.end()) {
+            const QString section = GameList_StoreSection(game.Folder);
+            const QStringList held = GetSettingKeys(AppTitle, section);
+            keys = folders.insert(game.Folder, {section, QSet<QString>(held.begin(), held.end())});
+        }
         if (!keys->leftovers.isEmpty()) keys->leftovers.remove(game.Filename);
     }
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
-        const FolderKeys* keys = keysOf(game.Folder);
-        SaveSetting(AppTitle, keys->section, GameList_StoreKey(game.Filename), storedValue(game));
+        const FolderKeys& keys = *folders.constFind(game.Folder);
+        SaveSetting(AppTitle, keys.section, GameList_StoreKey(game.Filename), storedValue(game));
         // The record an older store kept under the lower-cased name now has the game's own key.
-        if (keys->leftovers.isEmpty()) continue;
+        if (keys.leftovers.isEmpty()) continue;
         const QString legacy = GameList_LegacyStoreKey(game.Filename);
-        if (legacy != game.Filename && keys->leftovers.contains(legacy)) RemoveSetting(AppTitle, keys->section, legacy);
+        if (legacy != game.Filename && keys.leftovers.contains(legacy)) RemoveSetting(AppTitle, keys.section, legacy);
     }
     SettingsStore_Sync(AppTitle);
     AddToEventLog(QStringLiteral("Done."), true);

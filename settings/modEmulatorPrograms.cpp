@@ -43,6 +43,13 @@ QString homeFolder(const QString& home, const char* below)
     return *below ? QDir(home).filePath(QString::fromLatin1(below)) + QLatin1Char('/') : QString();
 }
 
+// A known emulator's program at path.
+EmulatorProgram fromKnown(const Known& known, const QString& path, const QString& home)
+{
+    return {QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
+            homeFolder(home, known.screenshots)};
+}
+
 bool isProgram(const QString& path)
 {
     const QFileInfo info(path);
@@ -106,8 +113,7 @@ QList<EmulatorProgram> FindEmulatorPrograms(const EmulatorSearch& where)
         const QString real = QFileInfo(path).canonicalFilePath();
         if (path.isEmpty() || seen.contains(real)) continue;
         seen << real;
-        found.append({QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
-                      homeFolder(where.Home, known.screenshots)});
+        found.append(fromKnown(known, path, where.Home));
     }
     const QString retroarch = findProgram(where.ProgramFolders, QStringLiteral("retroarch"));
     if (!retroarch.isEmpty()) {
@@ -148,9 +154,7 @@ EmulatorProgram EmulatorProgram_ForPath(const QString& path, const QString& home
 {
     const QString name = QFileInfo(path).fileName();
     for (const Known& known : kPrograms)
-        if (name == QLatin1String(known.program))
-            return {QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
-                    homeFolder(home, known.screenshots)};
+        if (name == QLatin1String(known.program)) return fromKnown(known, path, home);
     return {QString(), name, path, {}, path, QString()};
 }
 

@@ -78,14 +78,23 @@ QString fileNameOf(const QString& appName)
            QLatin1Char('/') + appName + QLatin1Char('/') + appName + QStringLiteral(".ini");
 }
 
+// What stands at the name, followed through links.
+enum class FileKind { Absent, Regular, Other };
+FileKind kindOf(const QByteArray& path)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) return FileKind::Absent;
+    return S_ISREG(info.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
 // Why the file (through any link) cannot be the store: not a regular file, or not readable.
 // Empty when it is fine or absent. A FIFO would hang the read; a device must never be written.
 QString unusableReason(const QString& file)
 {
     const QByteArray path = QFile::encodeName(file);
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0) return QString();
-    if (!S_ISREG(info.st_mode)) return QStringLiteral("it is not a regular file");
+    const FileKind kind = kindOf(path);
+    if (kind == FileKind::Absent) return QString();
+    if (kind == FileKind::Other) return QStringLiteral("it is not a regular file");
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
     ::close(fd);
@@ -237,9 +246,7 @@ bool write(const QString& appName)
         std::unique_ptr<QSettings> fresh = makeSettings(appName);
         store.settings.swap(fresh);
     }
-    const QString file = store.settings->fileName();
-    struct stat info {};
-    if (::stat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (kindOf(QFile::encodeName(store.settings->fileName())) == FileKind::Other) {
         // Only ever a regular file is replaced, also through a link.
         store.writeError = QStringLiteral("it is not a regular file");
         return false;

@@ -263,19 +263,19 @@ void frmMain::Form_Resize()
     // Group selector, search field, then the list to the bottom.
     const int filterTop = 33;
     const int listTop = filterTop + m_txtFilter->sizeHint().height() + 4;
-    if (Settings.Snapshots_Show == 0) {
-        m_picSnapshot->hide();
-        m_cboGroupList->setGeometry(5, 5, w - 10, m_cboGroupList->sizeHint().height());
-        m_txtFilter->setGeometry(5, filterTop, w - 10, m_txtFilter->sizeHint().height());
-        m_lstGameList->setGeometry(5, listTop, w - 10, h - listTop - 5);
-        m_firstStart->setGeometry(m_lstGameList->geometry());
-    } else if (Settings.Snapshots_Show == 1) {
-        m_picSnapshot->show();
-        m_picSnapshot->move(w - m_picSnapshot->width() - 5, 5);
-        const int left = m_picSnapshot->x();
-        m_cboGroupList->setGeometry(5, 5, left - 10, m_cboGroupList->sizeHint().height());
-        m_txtFilter->setGeometry(5, filterTop, left - 10, m_txtFilter->sizeHint().height());
-        m_lstGameList->setGeometry(5, listTop, left - 10, h - listTop - 5);
+    if (Settings.Snapshots_Show == 0 || Settings.Snapshots_Show == 1) {
+        // Without the picture the column takes the whole width.
+        int right = w;
+        if (Settings.Snapshots_Show == 1) {
+            m_picSnapshot->show();
+            m_picSnapshot->move(w - m_picSnapshot->width() - 5, 5);
+            right = m_picSnapshot->x();
+        } else {
+            m_picSnapshot->hide();
+        }
+        m_cboGroupList->setGeometry(5, 5, right - 10, m_cboGroupList->sizeHint().height());
+        m_txtFilter->setGeometry(5, filterTop, right - 10, m_txtFilter->sizeHint().height());
+        m_lstGameList->setGeometry(5, listTop, right - 10, h - listTop - 5);
         m_firstStart->setGeometry(m_lstGameList->geometry());
     }
     if (!m_loaded) return;
@@ -358,7 +358,6 @@ void frmMain::cmdAddGameFolder_Click()
     }
     if (found < 0) return;
     showFirstStart();
-    reportLeftOut();
     LastGroup.clear();
     cboGroupList_Click();
     m_lstGameList->setFocus();
@@ -381,12 +380,17 @@ void frmMain::txtFilter_Change()
     }
     if (!m_filtering) return;
     m_filtering = false;
+    showGroupSelecting(m_indexBeforeFilter);
+    statusBar()->clearMessage();
+}
+
+void frmMain::showGroupSelecting(int Index)
+{
     lstGameList_AddGameList(m_cboGroupList->currentText());
     int row = 0;
     for (int i = 0; i < m_lstGameList->count(); ++i)
-        if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == m_indexBeforeFilter) row = i;
+        if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == Index) row = i;
     if (m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(row);
-    statusBar()->clearMessage();
 }
 
 void frmMain::applyFilter()
@@ -616,11 +620,7 @@ void frmMain::mnuOptions_RemovedGames_Click()
         applyFilter();
         return;
     }
-    lstGameList_AddGameList(m_cboGroupList->currentText());
-    int row = 0;
-    for (int i = 0; i < m_lstGameList->count(); ++i)
-        if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == selected) row = i;
-    if (m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(row);
+    showGroupSelecting(selected);
     lstGameList_Click();
 }
 

@@ -117,6 +117,9 @@ private:
     void finishClose();
     bool filterActive() const;
     void applyFilter();
+    // Refills the list with the shown group's games and selects the game at table Index (else
+    // the first one).
+    void showGroupSelecting(int Index);
     bool saveOrAsk();
 
     QString m_commandLine;

@@ -421,22 +421,14 @@ void frmMain::mnuRomMenu_Rename_Click()
     AddToEventLog(game->Filename + QStringLiteral(" Caption Changed"));
 }
 
-void frmMain::replaceSelectedCaption(const QString& caption)
+void frmMain::replaceSelectedCaption(const QString&)
 {
+    // The game's new caption takes its place in the list's order; the game stays selected.
     if (filterActive()) {
         applyFilter();
         return;
     }
-    {
-        const QSignalBlocker quiet(m_lstGameList);
-        delete m_lstGameList->takeItem(qMax(0, m_lstGameList->currentRow()));
-        // The new caption takes its place in the list's order.
-        QStringList captions{caption};
-        for (int i = 0; i < m_lstGameList->count(); ++i) captions << m_lstGameList->item(i)->text();
-        SortCaptions(captions);
-        m_lstGameList->insertItem(int(captions.indexOf(caption)), caption);
-    }
-    m_lstGameList->setCurrentRow(lstGameList_SearchIndex(caption));
+    showGroupSelecting(CurrentRomIndex);
     lstGameList_Click();
 }
 
