@@ -52,7 +52,14 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("sstabSettings"));
 
-    auto folderRow = [this](int index, QWidget* page) {
+    // A field that takes the room, with its button beside it.
+    auto withButton = [](QWidget* field, QWidget* button) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(button);
+        return row;
+    };
+    auto folderRow = [this, withButton](int index, QWidget* page) {
         m_folders[index] = new QLineEdit(page);
         m_folders[index]->setObjectName(QStringLiteral("txtFolders_%1").arg(index));
         auto* browse = new QPushButton(QStringLiteral("..."), page);
@@ -62,10 +69,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
         connect(m_folders[index], &QLineEdit::textChanged, this,
                 [this, index](const QString& text) { m_folders[index]->setToolTip(text); });
         connect(m_folders[index], &QLineEdit::editingFinished, this, [this, index] { folderEdited(index); });
-        auto* row = new QHBoxLayout;
-        row->addWidget(m_folders[index], 1);
-        row->addWidget(browse);
-        return row;
+        return withButton(m_folders[index], browse);
     };
 
     // Emulators
@@ -81,10 +85,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     auto* programButton = new QPushButton(QStringLiteral("&Program..."), emulators);
     programButton->setObjectName(QStringLiteral("cmdProgram"));
     programButton->setAutoDefault(false);
-    auto* programRow = new QHBoxLayout;
-    programRow->addWidget(m_program, 1);
-    programRow->addWidget(programButton);
-    emulatorForm->addRow(QStringLiteral("Plays with:"), programRow);
+    emulatorForm->addRow(QStringLiteral("Plays with:"), withButton(m_program, programButton));
     m_programFound = new QLabel(emulators);
     m_programFound->setObjectName(QStringLiteral("lblProgramFound"));
     m_programFound->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -103,18 +104,12 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_defaultSettings->setObjectName(QStringLiteral("txtDefaultSettings"));
     m_defaultSettingsButton = new QPushButton(QStringLiteral("Settings..."), emulators);
     m_defaultSettingsButton->setObjectName(QStringLiteral("cmdDefaultSettings"));
-    auto* profileRow = new QHBoxLayout;
-    profileRow->addWidget(m_defaultSettings, 1);
-    profileRow->addWidget(m_defaultSettingsButton);
-    emulatorForm->addRow(QStringLiteral("Default Settings Profile:"), profileRow);
+    emulatorForm->addRow(QStringLiteral("Default Settings Profile:"), withButton(m_defaultSettings, m_defaultSettingsButton));
     m_defaultEmu = new QComboBox(emulators);
     m_defaultEmu->setObjectName(QStringLiteral("cboDefaultEmu"));
     m_emuSettings = new QPushButton(QStringLiteral("Settings..."), emulators);
     m_emuSettings->setObjectName(QStringLiteral("cmdEmuSettings"));
-    auto* defaultRow = new QHBoxLayout;
-    defaultRow->addWidget(m_defaultEmu, 1);
-    defaultRow->addWidget(m_emuSettings);
-    emulatorForm->addRow(QStringLiteral("Default:"), defaultRow);
+    emulatorForm->addRow(QStringLiteral("Default:"), withButton(m_defaultEmu, m_emuSettings));
     m_tabs->addTab(emulators, QStringLiteral("Emulators"));
 
     // General Options
@@ -178,10 +173,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_noSnapPic->setObjectName(QStringLiteral("txtNoSnapPic"));
     auto* pick = new QPushButton(QStringLiteral("..."), snapshots);
     pick->setObjectName(QStringLiteral("cmdPickNoSnapFile"));
-    auto* noSnapRow = new QHBoxLayout;
-    noSnapRow->addWidget(m_noSnapPic, 1);
-    noSnapRow->addWidget(pick);
-    snapshotLayout->addRow(QStringLiteral("No Snapshot Pic:"), noSnapRow);
+    snapshotLayout->addRow(QStringLiteral("No Snapshot Pic:"), withButton(m_noSnapPic, pick));
     const char* const snapshotCaptions[] = {"Show Snapshots", "Enable Snapshot Wizard",
                                             "Hide wizard if game has snapshot",
                                             "Automatically use first new snapshot found",
@@ -211,10 +203,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_spcApp->setObjectName(QStringLiteral("txtSPCApp"));
     m_spcBrowse = new QPushButton(QStringLiteral("..."), openWith);
     m_spcBrowse->setObjectName(QStringLiteral("cmdSPCApp_BrowseForApp"));
-    auto* appRow = new QHBoxLayout;
-    appRow->addWidget(m_spcApp, 1);
-    appRow->addWidget(m_spcBrowse);
-    openLayout->addRow(m_openWith[0], appRow);
+    openLayout->addRow(m_openWith[0], withButton(m_spcApp, m_spcBrowse));
     m_spcParams = new QLineEdit(openWith);
     m_spcParams->setObjectName(QStringLiteral("txtSPCApp_Params"));
     openLayout->addRow(QStringLiteral("Parameters:"), m_spcParams);
