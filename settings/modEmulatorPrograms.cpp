@@ -150,8 +150,10 @@ QList<EmulatorProgram> FindEmulatorPrograms(const EmulatorSearch& where)
     return found;
 }
 
-EmulatorProgram EmulatorProgram_ForPath(const QString& path, const QString& home)
+EmulatorProgram EmulatorProgram_ForPath(const QString& chosen, const QString& home)
 {
+    // Kept absolute, made so once, against the folder it was chosen in.
+    const QString path = QFileInfo(chosen).absoluteFilePath();
     const QString name = QFileInfo(path).fileName();
     for (const Known& known : kPrograms)
         if (name == QLatin1String(known.program)) return fromKnown(known, path, home);
@@ -253,13 +255,17 @@ QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found)
 
 QString EmulatorProgram_Problem(const EmulatorProgram& program)
 {
+    // A relative name would be looked for in one folder when checked and another when started.
+    if (!QDir::isAbsolutePath(program.Path))
+        return QStringLiteral("its path is not absolute (choose the program again with Program...)");
     const QFileInfo info(program.Path);
     if (!info.exists()) return QStringLiteral("it is no longer there");
     if (info.isDir()) return QStringLiteral("it is a folder, not a program");
     if (!info.isExecutable()) return QStringLiteral("it is not executable");
     // A RetroArch core that went away: RetroArch would only show its menu.
     const qsizetype core = program.Arguments.indexOf(QStringLiteral("-L"));
-    if (core >= 0 && core + 1 < program.Arguments.size() && !QFileInfo(program.Arguments[core + 1]).isFile())
+    if (core >= 0 && core + 1 < program.Arguments.size() &&
+        (!QDir::isAbsolutePath(program.Arguments[core + 1]) || !QFileInfo(program.Arguments[core + 1]).isFile()))
         return QStringLiteral("its core ") + program.Arguments[core + 1] + QStringLiteral(" is no longer there");
     return QString();
 }

@@ -230,6 +230,41 @@ void DeleteSection(const QString& AppName, const QString& Section)
 }
 
 namespace {
+// Beside the file while a write is under way: the names of the half-written form that stood
+// there before it, one a line, then the end mark.
+constexpr char kWriteNote[] = ".write-under-way";
+constexpr char kNoteEnd[] = "-- end --";
+// The longest a write can take: a copy changed later than that after the note is the user's.
+constexpr qint64 kWriteSpanSeconds = 300;
+
+// The names of the form a half-written copy takes (the file's name, "." and six letters or
+// digits) that stand beside the file now.
+QStringList unfinishedCandidates(const QString& file)
+{
+    const QFileInfo store(file);
+    const QString prefix = store.fileName() + QLatin1Char('.');
+    QStringList found;
+    const QStringList beside = QDir(store.path()).entryList({prefix + QStringLiteral("??????")},
+                                                             QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& name : beside) {
+        const QString tail = name.mid(prefix.size());
+        if (std::all_of(tail.begin(), tail.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); }))
+            found.append(name);
+    }
+    return found;
+}
+
+bool writeNote(const QString& note, const QStringList& before)
+{
+    if (kindOf(QFile::encodeName(note)) == FileKind::Other) return false;
+    QFile file(note);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray text = (before + QStringList{QLatin1String(kNoteEnd), QString()}).join(QLatin1Char('\n')).toUtf8();
+    return file.write(text) == text.size() && file.flush();
+}
+} // namespace
+
+namespace {
 int s_batchDepth = 0;
 QStringList s_pendingSyncs;
 } // namespace
@@ -251,8 +286,15 @@ bool write(const QString& appName)
         store.writeError = QStringLiteral("it is not a regular file");
         return false;
     }
+    // A write killed half-way leaves its copy beside the file; the note tells the next start
+    // which of the names of that form were there before (the user's), so only ours go.
+    const QString note = store.settings->fileName() + QLatin1String(kWriteNote);
+    const bool noted = writeNote(note, unfinishedCandidates(store.settings->fileName()));
     errno = 0;
     store.settings->sync();
+    const int syncError = errno;
+    if (noted) QFile::remove(note);
+    errno = syncError;
     if (store.settings->status() == QSettings::NoError) {
         store.writeError.clear();
         return true;
@@ -298,18 +340,31 @@ QString SettingsStore_OwnerLockName(const QString& AppName)
 
 void SettingsStore_RemoveUnfinishedWrites(const QString& AppName)
 {
-    const QFileInfo store(fileNameOf(AppName));
-    const QString prefix = store.fileName() + QLatin1Char('.');
-    QDir folder(store.path());
-    const QFileInfoList beside = folder.entryInfoList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& file : beside) {
-        const QString tail = file.fileName().mid(prefix.size());
-        const bool unfinished = std::all_of(tail.begin(), tail.end(), [](QChar c) {
-            return c.unicode() < 0x80 && c.isLetterOrNumber();
-        });
-        // A link is removed itself, never what it points to.
-        if (unfinished && !file.isSymLink() && file.isFile()) QFile::remove(file.filePath());
+    const QString file = fileNameOf(AppName);
+    const QString note = file + QLatin1String(kWriteNote);
+    QFile noteFile(note);
+    if (kindOf(QFile::encodeName(note)) != FileKind::Regular || !noteFile.open(QIODevice::ReadOnly)) return;
+    QStringList before = QString::fromUtf8(noteFile.read(1 << 20)).split(QLatin1Char('\n'));
+    noteFile.close();
+    // A note cut short was killed before the write began: nothing of ours can be there.
+    const bool whole = !before.isEmpty() && before.last().isEmpty() && before.size() >= 2 &&
+                       before[before.size() - 2] == QLatin1String(kNoteEnd);
+    struct stat noted {};
+    if (whole && ::stat(QFile::encodeName(note).constData(), &noted) == 0) {
+        for (const QString& name : unfinishedCandidates(file)) {
+            if (before.contains(name)) continue;
+            const QString path = QFileInfo(file).path() + QLatin1Char('/') + name;
+            // Only a file of ours made while that write ran (not one the user made since); a link
+            // is never followed.
+            struct stat info {};
+            if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
+                info.st_uid != ::getuid())
+                continue;
+            const qint64 after = qint64(info.st_ctim.tv_sec) - qint64(noted.st_mtim.tv_sec);
+            if (after >= -1 && after <= kWriteSpanSeconds) QFile::remove(path);
+        }
     }
+    QFile::remove(note);
 }
 
 QString SettingsStore_FileName(const QString& AppName)

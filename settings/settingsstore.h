@@ -39,8 +39,9 @@ public:
 // The lock file a running program holds for as long as it owns the application's file (its
 // folder is made when missing). Not the file itself: nothing is read.
 QString SettingsStore_OwnerLockName(const QString& AppName);
-// Deletes the half-written copies a killed writer left beside the application's file (the file
-// name, "." and six letters or digits). Only for the owner: another copy's write would be cut.
+// Deletes the half-written copies a write of this store left when it was killed (the file name,
+// "." and six letters or digits, that were not there before that write began); a user's files of
+// that form are kept. Only for the owner: another copy's write would be cut.
 void SettingsStore_RemoveUnfinishedWrites(const QString& AppName);
 // The file behind an application name.
 QString SettingsStore_FileName(const QString& AppName);

@@ -148,8 +148,10 @@ private slots:
               cutOff, wroteNew, full.elapsedMs);
         QVERIFY(cutOff > 0);
         // No half-written copies pile up beside the store: the next start removes what killed
-        // writes left (one is planted in case no kill hit a write). Only the store and the lock
-        // files of killed runs stay (the writer's, its stale-removal file, the owner's).
+        // writes left (one is planted, with the note its write leaves, in case no kill hit a
+        // write). Only the store, the user's own copies and the lock files of killed runs stay
+        // (the writer's, its stale-removal file, the owner's).
+        writeFile(file + QStringLiteral(".write-under-way"), QByteArray("-- end --\n"));
         writeFile(file + QStringLiteral(".Ab3xYz"), QByteArray("[Settings]\nhalf"));
         QVERIFY(runProgram().exitedByItself);
         QVERIFY(isWholeNewStore());

@@ -33,6 +33,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Reads the file as another program would, without our adapter's cache.
@@ -144,6 +145,9 @@ private slots:
     void killedWhileSaving()
     {
         const QString file = settingsFile();
+        // The user's own files of the form a half-written copy takes stay through every clean-up.
+        writeFile(file + ".backup", "[Settings]\nmine");
+        writeFile(file + ".old123", "[Settings]\nmine too");
         for (int round = 0; round < 12; ++round) {
             QProcess writer;
             writer.start(SAVE_LOOP_EXE, {});
@@ -166,6 +170,35 @@ private slots:
             QCOMPARE(settings.childKeys().size(), 1000);
             QCOMPARE(settings.value("game 999.smc").toString().section(';', 0, 0), generation);
         }
+        SettingsStore_RemoveUnfinishedWrites(AppTitle);
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList({"Cartobox.ini.??????", "Cartobox.ini.write-under-way"}, QDir::AllEntries | QDir::Hidden),
+                 (QStringList{"Cartobox.ini.backup", "Cartobox.ini.old123"}));
+    }
+
+    // Only a copy that a write of ours left (made after its note, not listed in it) is removed.
+    void unfinishedWritesRemoved_data()
+    {
+        QTest::addColumn<QByteArray>("note"); // "" for none
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("no note: an older program's or the user's") << QByteArray() << false;
+        QTest::newRow("note cut short before the write") << QByteArray("Cartobox.ini.backup\n") << false;
+        QTest::newRow("whole note") << QByteArray("Cartobox.ini.backup\n-- end --\n") << true;
+    }
+    void unfinishedWritesRemoved()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, removed);
+        const QString file = settingsFile();
+        writeFile(file + ".backup", "mine");
+        if (!note.isEmpty()) writeFile(file + ".write-under-way", note);
+        writeFile(file + ".Ab3xYz", "[Settings]\nhalf");
+        ::symlink(QFile::encodeName(file + ".backup").constData(), QFile::encodeName(file + ".lnk123").constData());
+        SettingsStore_RemoveUnfinishedWrites(AppTitle);
+        QCOMPARE(QFile::exists(file + ".Ab3xYz"), !removed);
+        QVERIFY(QFile::exists(file + ".backup"));
+        QVERIFY(QFileInfo(file + ".lnk123").isSymLink());
+        QVERIFY(!QFile::exists(file + ".write-under-way"));
+        for (const char* name : {".backup", ".Ab3xYz", ".lnk123"}) QFile::remove(file + name);
     }
 };
 
