@@ -2,6 +2,7 @@
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
+#include "app/ownerlock.h"
 #include "app/prompts.h"
 #include "settings/settingsstore.h"
 #include "app/qtprompts.h"
@@ -10,7 +11,6 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
-#include <QLockFile>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
@@ -31,18 +31,31 @@ int main(int argc, char* argv[])
     setPrompts(&prompts);
 
     // One settings file, one owner: a second copy would overwrite the first one's changes.
-    QLockFile owner(SettingsStore_OwnerLockName(AppTitle));
-    owner.setStaleLockTime(0);
-    if (!owner.tryLock(200) && owner.error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host;
-        QString program;
-        owner.getLockInfo(&pid, &host, &program);
-        const QString text = AlreadyRunningText(pid, host);
+    OwnerLock owner(SettingsStore_OwnerLockName(AppTitle));
+    switch (owner.take()) {
+    case OwnerLock::State::Owned:
+        break;
+    case OwnerLock::State::RunningHere: {
+        const QString text = AlreadyRunningText(owner.pid(), owner.host());
         fprintf(stderr, "%s\n", qPrintable(QString(text).replace(vbCrLf, QStringLiteral("\n"))));
         fflush(stderr);
         MsgBox(text, MsgButtons::OK, MsgIcon::Information);
         return 1;
+    }
+    case OwnerLock::State::Doubtful: {
+        // Never taken without the user: a copy on another computer may be saving right now.
+        const QString text = DoubtfulLockText(owner.doubtText());
+        fprintf(stderr, "%s\n", qPrintable(QString(text).replace(vbCrLf, QStringLiteral("\n"))));
+        fflush(stderr);
+        if (MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes) return 1;
+        if (!owner.takeOver()) {
+            MsgBox(QStringLiteral("The lock file ") + SettingsStore_OwnerLockName(AppTitle) +
+                       QStringLiteral(" could not be taken over; ") + AppTitle + QStringLiteral(" ends without changing anything."),
+                   MsgButtons::OK, MsgIcon::Critical);
+            return 1;
+        }
+        break;
+    }
     }
     SettingsStore_RemoveUnfinishedWrites(AppTitle);
     EventLogWindowSink eventLog;
@@ -56,8 +69,12 @@ int main(int argc, char* argv[])
         else pending = true;
     });
     window = Main(CommandLineText(QApplication::arguments()));
+    // The notices of the start come once the window is up, where a signal can end the session.
     if (pending) QTimer::singleShot(0, window, &frmMain::endSession);
+    else QTimer::singleShot(0, window, [&window] { ShowStartupNotices(window); });
     const int result = QApplication::exec();
+    // A window whose session ended during play outlives its close until here.
+    delete window;
     Snes9XProfiler.reset();
     return result;
 }

@@ -37,6 +37,61 @@ Prompts* s_prompts = &s_cancelling;
 
 } // namespace
 
+FittedText FitForBox(const QString& text)
+{
+    const QString plain = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    FittedText fitted;
+    bool cut = false;
+    QStringList shown;
+    qsizetype start = 0;
+    while (start <= plain.size() && shown.size() < kBoxLines) {
+        qsizetype end = plain.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = plain.size();
+        QString line = plain.mid(start, qMin(end - start, qsizetype(kBoxColumns)));
+        if (end - start > kBoxColumns) {
+            line += QChar(0x2026);
+            cut = true;
+        }
+        shown << line;
+        start = end + 1;
+    }
+    if (start <= plain.size()) {
+        shown << QString(QChar(0x2026));
+        cut = true;
+    }
+    fitted.Shown = shown.join(QLatin1Char('\n'));
+    if (cut) {
+        fitted.Details = plain.left(kDetailsKept);
+        if (plain.size() > kDetailsKept) fitted.Details += QStringLiteral("\n\u2026");
+    }
+    return fitted;
+}
+
+QString ReadableTail(const QString& output, int Lines, int Columns)
+{
+    QStringList lines = output.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    lines = lines.mid(qMax(qsizetype(0), lines.size() - Lines));
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        QString readable;
+        for (const QChar c : std::as_const(line)) {
+            if (readable.size() >= Columns) break;
+            const ushort u = c.unicode();
+            if (u == '\t')
+                readable += QLatin1Char(' ');
+            else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || c.isNonCharacter())
+                readable += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+            else
+                readable += c;
+        }
+        if (readable.size() > Columns) readable.truncate(Columns);
+        if (readable.size() == Columns) readable += QChar(0x2026);
+        line = readable;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 void setPrompts(Prompts* prompts) { s_prompts = prompts ? prompts : &s_cancelling; }
 Prompts& prompts() { return *s_prompts; }
 

@@ -30,6 +30,21 @@ public:
 void setPrompts(Prompts* prompts);
 Prompts& prompts();
 
+// A message's text as a box shows it: at most kBoxLines lines of at most kBoxColumns characters
+// each (a cut is marked with "…"); the whole text, up to kDetailsKept characters, goes to a
+// scrollable details area when it did not fit (empty when it did).
+inline constexpr int kBoxLines = 30;
+inline constexpr int kBoxColumns = 200;
+inline constexpr qsizetype kDetailsKept = 256 * 1024;
+struct FittedText {
+    QString Shown;
+    QString Details;
+};
+FittedText FitForBox(const QString& text);
+// The last lines a program wrote, readable: control characters shown escaped ("\x1b"), each
+// line cut to Columns characters, at most Lines lines, blank ones at the end left out.
+QString ReadableTail(const QString& output, int Lines, int Columns);
+
 // A message box with the application title unless another one is given.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, const QString& title = {});

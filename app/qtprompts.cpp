@@ -15,7 +15,12 @@ MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgBu
 {
     QMessageBox box(owner());
     box.setWindowTitle(title);
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // A long text (a program's output, a command line of many arguments) would make a box
+    // taller than the screen: a part is shown, the whole scrolls in the details.
+    const FittedText fitted = FitForBox(text);
+    box.setText(fitted.Shown);
+    box.setTextFormat(Qt::PlainText);
+    if (!fitted.Details.isEmpty()) box.setDetailedText(fitted.Details);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -17,6 +17,8 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/mainstyle.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
@@ -48,6 +50,23 @@ QString DamagedSettingsText()
                 QStringLiteral(" starts with its default settings and cannot save them there.");
     }
     return text;
+}
+
+QString DoubtfulLockText(const QString& doubt)
+{
+    return doubt + vbCrLf + vbCrLf + QStringLiteral("If no other copy of ") + AppTitle +
+           QStringLiteral(" runs, on this computer or another that shares this folder, it can be taken over. Take "
+                          "it over and start?") + vbCrLf + vbCrLf +
+           QStringLiteral("No ends this copy without changing anything.");
+}
+
+void ShowStartupNotices(frmMain* window)
+{
+    const QPointer<frmMain> shown(window);
+    if (!shown || shown->closing()) return;
+    if (SettingsStore_Damaged(AppTitle)) MsgBox(DamagedSettingsText(), MsgButtons::OK, MsgIcon::Exclamation);
+    if (!shown || shown->closing()) return;
+    shown->reportLeftOut();
 }
 
 QString AlreadyRunningText(qint64 pid, const QString& host)
@@ -89,7 +108,6 @@ frmMain* Main(const QString& commandLine)
                       emulator.Program.Label + QStringLiteral(" (") + emulator.Program.FoundAt + QStringLiteral(")"));
     }
     GameFolders_Import(QStringLiteral("reg"), QString());
-    if (SettingsStore_Damaged(AppTitle)) MsgBox(DamagedSettingsText(), MsgButtons::OK, MsgIcon::Exclamation);
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 QStringList ExtractedFiles;
 
 namespace {
@@ -68,7 +70,16 @@ QString ExtractGame(const QString& path)
 
 bool ExtractGame_Wrote(const QString& path)
 {
+    // By the file itself, not its spelling: the emulator's folder may name the unzip folder in
+    // another way (a link, a trailing separator, another letter case of a launch file).
+    struct stat asked {};
+    if (::stat(QFile::encodeName(path).constData(), &asked) != 0) return false;
     const QString folder = AddBackslash(Settings.UnzipFolder);
-    if (!path.startsWith(folder)) return false;
-    return ExtractedFiles.contains(path.mid(folder.size()));
+    for (const QString& name : std::as_const(ExtractedFiles)) {
+        struct stat written {};
+        if (::stat(QFile::encodeName(folder + name).constData(), &written) == 0 && written.st_dev == asked.st_dev &&
+            written.st_ino == asked.st_ino)
+            return true;
+    }
+    return false;
 }

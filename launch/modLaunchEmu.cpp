@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cerrno>
@@ -39,6 +40,7 @@ struct PendingFlush {
 };
 QList<PendingFlush> s_pending;
 bool s_sessionEnding = false;
+int s_running = 0;
 
 void deleteFiles(const PendingFlush& pending)
 {
@@ -96,9 +98,8 @@ void reportFailure(const QString& programName, const RunResult& result)
         return;
     }
     if ((!result.Crashed && result.ExitCode == 0) || result.ElapsedMs >= kQuickEndMs) return;
-    QStringList lines = result.Output.split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
-    const QString last = lines.mid(qMax(0, int(lines.size()) - 8)).join(crlf);
+    // Binary or terminal junk, or a few very long lines, must not make the box unreadable.
+    const QString last = ReadableTail(result.Output, 8, 160);
     MsgBox(programName + QStringLiteral(" ended after %1 s ").arg(double(result.ElapsedMs) / 1000.0, 0, 'f', 1) +
                (result.Crashed ? QStringLiteral("by a crash") : QStringLiteral("with exit status %1").arg(result.ExitCode)) +
                QLatin1Char('.') + crlf + crlf +
@@ -117,6 +118,20 @@ void showNotFound(const QString& path)
                QStringLiteral(", then open it back up."),
            MsgButtons::OK, MsgIcon::Exclamation);
 }
+
+// A program's working folder, removed when the launch ends unless a running child keeps it.
+class PrivateFolder {
+public:
+    explicit PrivateFolder(bool make) : m_path(make ? NewPrivateFolder() : QString()) {}
+    ~PrivateFolder() { RemoveFolderIfEmpty(m_path); }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const QString& path() const { return m_path; }
+    void release() { m_path.clear(); }
+
+private:
+    QString m_path;
+};
 
 // The current folder of the process, given back however the launch ends.
 class CurrentFolderGuard {
@@ -180,7 +195,7 @@ void launch(GameRecord& game)
         const QString base = game.Folder + fileName.left(dot - 1);
         for (const QString& extension : {QStringLiteral(".pif"), QStringLiteral(".bat")}) {
             const QString found = ShortPathName(base + extension);
-            if (found.isEmpty() || (zipped && ExtractGame_Wrote(found))) continue;
+            if (found.isEmpty() || !IsRegularFile(found) || (zipped && ExtractGame_Wrote(found))) continue;
             launchFile = found;
             break;
         }
@@ -238,6 +253,9 @@ void launch(GameRecord& game)
         for (int i = 1; i <= 4 && !program; ++i) {
             const QString item = GetField(emulator.LaunchFiles, i, QStringLiteral(";"));
             const QString found = item.isEmpty() ? QString() : ShortPathName(emulator.Folder + item);
+            // A launch file is the user's: one the archive just put there (the unzip folder may be
+            // the emulator's) never runs, nor anything that is not a plain file.
+            if (!found.isEmpty() && (!IsRegularFile(found) || (zipped && ExtractGame_Wrote(found)))) continue;
             if (!found.isEmpty()) {
                 // Shown lower-cased; started under the name the file system gives it.
                 launchFile = item.toLower();
@@ -282,6 +300,17 @@ void launch(GameRecord& game)
     } else {
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
         QDir::setCurrent(emulator.Folder);
+        // A launch file runs in its emulator's folder, as it expects. A program runs in an empty
+        // folder of its own: a switch that names a file (a profile's "-r 4" is a video file to
+        // the program that plays the slot) can then never reach a user's file.
+        PrivateFolder workFolder(program);
+        if (program && workFolder.path().isEmpty()) {
+            MsgBox(emulator.Program.Label + QStringLiteral(" was not started: no private working folder could be made in ") +
+                       QDir::tempPath() + QLatin1Char('.'),
+                   MsgButtons::OK, MsgIcon::Critical);
+            giveUp(QStringLiteral("No working folder"));
+            return;
+        }
         const QString gamePath = ShortPathName(folder + fileName);
         if (gamePath.isEmpty()) {
             // Never an emulator without its game.
@@ -337,7 +366,7 @@ void launch(GameRecord& game)
                 return;
             }
             if (started) {
-                const RunResult result = RunAndWait(*started);
+                const RunResult result = RunAndWait(*started, workFolder.path());
                 waited = true;
                 reportFailure(programName, result);
             } else {
@@ -362,9 +391,15 @@ void launch(GameRecord& game)
             wizard->closeWindow();
         } else {
             AddToEventLog(QStringLiteral("    Shell Using: ShellExecute (Win32 API)"));
-            if (const auto started = commandFor())
-                startedPid = StartWatched(*started, emulator.Folder,
-                                          [programName](const RunResult& result) { reportFailure(programName, result); });
+            if (const auto started = commandFor()) {
+                const QString working = workFolder.path();
+                startedPid = StartWatched(*started, program ? working : emulator.Folder,
+                                          [programName, working](const RunResult& result) {
+                                              RemoveFolderIfEmpty(working);
+                                              reportFailure(programName, result);
+                                          });
+                workFolder.release();
+            }
             else
                 windowsProgram(launchPath);
         }
@@ -385,6 +420,8 @@ void launch(GameRecord& game)
 void LaunchEmu(qint16& RomIndex)
 {
     const CurrentFolderGuard keepFolder;
+    ++s_running;
+    const auto done = qScopeGuard([] { --s_running; });
     try {
         if (RomIndex < 0 || RomIndex >= GameListSize)
             throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
@@ -403,3 +440,5 @@ void LaunchEmu_FlushPending()
 void LaunchEmu_EndSession(bool ending) { s_sessionEnding = ending; }
 
 bool LaunchEmu_SessionEnding() { return s_sessionEnding; }
+
+bool LaunchEmu_Running() { return s_running > 0; }

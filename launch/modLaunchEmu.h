@@ -11,3 +11,5 @@ void LaunchEmu_FlushPending();
 // shows nothing more; false starts afresh.
 void LaunchEmu_EndSession(bool ending = true);
 bool LaunchEmu_SessionEnding();
+// True while a launch is under way (a waiting one runs the event loop until its emulator ends).
+bool LaunchEmu_Running();

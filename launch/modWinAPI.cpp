@@ -90,7 +90,7 @@ void ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)
     QFile source(Source);
     QSaveFile target(Destination);
     errno = 0;
-    bool ok = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
+    bool ok = IsRegularFile(Source) && source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
     int error = errno;
     while (ok) {
         const QByteArray chunk = source.read(1 << 20);
@@ -144,6 +144,12 @@ QString ShortPathName(const QString& Path)
     return Path.left(cut) + match;
 }
 
+bool IsRegularFile(const QString& Path)
+{
+    struct stat info {};
+    return !Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt)
 {
     return prompts().browseForFolder(Prompt);
@@ -191,10 +197,25 @@ void finish(RunResult& result, QProcess& process, const QByteArray& output, qint
 QList<QProcess*> s_watched;
 } // namespace
 
-RunResult RunAndWait(const CommandLine& Command)
+QString NewPrivateFolder()
+{
+    const QString temp = TempFolder();
+    if (temp.isEmpty()) return QString();
+    QByteArray templ = QFile::encodeName(temp + QStringLiteral("run-XXXXXX"));
+    if (::mkdtemp(templ.data()) == nullptr) return QString();
+    return QFile::decodeName(templ);
+}
+
+void RemoveFolderIfEmpty(const QString& Folder)
+{
+    if (!Folder.isEmpty()) ::rmdir(QFile::encodeName(Folder).constData());
+}
+
+RunResult RunAndWait(const CommandLine& Command, const QString& WorkingFolder)
 {
     RunResult result;
     QProcess process;
+    if (!WorkingFolder.isEmpty()) process.setWorkingDirectory(WorkingFolder);
     // Both channels: some emulators (mednafen) tell what they refuse on their standard output.
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
@@ -209,7 +230,9 @@ RunResult RunAndWait(const CommandLine& Command)
     QByteArray output;
     // The event loop keeps running (without user input), so the window repaints and a
     // termination signal saves the session at once instead of when the emulator ends.
-    while (!process.waitForFinished(50)) {
+    // The child's end may be taken in by processEvents: waitForFinished then says false for
+    // ever, so the state decides.
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(50)) {
         keepOutput(process, output);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -261,7 +284,7 @@ std::optional<CommandLine> CommandForLaunchFile(const QString& launchFile, const
 {
     QFile file(launchFile);
     QByteArray magic;
-    if (file.open(QIODevice::ReadOnly)) magic = file.read(2);
+    if (IsRegularFile(launchFile) && file.open(QIODevice::ReadOnly)) magic = file.read(2);
     if (magic == "MZ") {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) return std::nullopt;

@@ -35,6 +35,9 @@ bool RecycleFile(const QString& Path);
 // The path when it exists; else the one entry of its folder whose name matches the last part
 // ignoring case; else "". The program's test for a missing file.
 QString ShortPathName(const QString& Path);
+// True when the path (through links) is a regular file. Asked before a file of the user's
+// folders is opened by name: opening a FIFO would wait for a writer that never comes.
+bool IsRegularFile(const QString& Path);
 // The chosen folder, or no value when the user cancels.
 std::optional<QString> BrowseForFolder(QWidget* Owner, const QString& Prompt);
 // Starts (and for the waiting words, waits for) a child process; see the action words.
@@ -61,8 +64,13 @@ struct RunResult {
 };
 // The most of a child's output kept.
 inline constexpr qint64 kOutputKept = 16 * 1024;
-// Runs a command and waits for it.
-RunResult RunAndWait(const CommandLine& Command);
+// Runs a command and waits for it, in a working folder ("" for the current one).
+RunResult RunAndWait(const CommandLine& Command, const QString& WorkingFolder = QString());
+// A new empty folder of this user's in the temporary folder, without a trailing separator; ""
+// when none can be made. A program's relative file names land there, never among the user's files.
+QString NewPrivateFolder();
+// Removes the folder when nothing was left in it (what a program wrote there is kept).
+void RemoveFolderIfEmpty(const QString& Folder);
 // Starts a command without waiting, in a working folder ("" for the current one); onEnd runs
 // when it ends (or failed to start). The process id, or 0 when it could not be started. A child
 // still running when the program ends is left running.

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,12 +60,28 @@ QString sortKey(const QString& name)
 }
 } // namespace
 
-std::optional<QStringList> GameFilesIn(const QString& FolderPath)
+QList<UnreadableFolder> GameList_UnreadableFolders;
+
+QString UnreadableFoldersText()
+{
+    if (GameList_UnreadableFolders.isEmpty()) return QString();
+    const UnreadableFolder& first = GameList_UnreadableFolders.first();
+    const QString said = QStringLiteral("The game folder ") + first.Path + QStringLiteral(" cannot be read: ") + first.Why +
+                         QLatin1Char('.');
+    if (GameList_UnreadableFolders.size() == 1) return said;
+    return QStringLiteral("%1 game folders cannot be read. ").arg(GameList_UnreadableFolders.size()) + said;
+}
+
+std::optional<QStringList> GameFilesIn(const QString& FolderPath, QString* Why)
 {
     const QByteArray path = QFile::encodeName(FolderPath);
-    if (::access(path.constData(), R_OK | X_OK) != 0) return std::nullopt;
+    auto refused = [Why]() -> std::optional<QStringList> {
+        if (Why) *Why = QString::fromLocal8Bit(std::strerror(errno)).toLower();
+        return std::nullopt;
+    };
+    if (::access(path.constData(), R_OK | X_OK) != 0) return refused();
     DIR* folder = ::opendir(path.constData());
-    if (!folder) return std::nullopt;
+    if (!folder) return refused();
     struct Entry {
         QString key;
         QString name;
@@ -97,9 +115,13 @@ std::optional<QStringList> GameFilesIn(const QString& FolderPath)
 void GameList_ImportFileList(const QString& FolderPath)
 {
     AddToEventLog(QStringLiteral("Importing files from: ") + FolderPath + QStringLiteral("..."));
-    const std::optional<QStringList> files = GameFilesIn(FolderPath);
+    QString why;
+    const std::optional<QStringList> files = GameFilesIn(FolderPath, &why);
     if (!files) {
         logError(kPathNotFound);
+        // Said in the status bar: a folder that cannot be read (a link loop, no permission, an
+        // unplugged disk) must not look like an empty one.
+        GameList_UnreadableFolders.append({FolderPath, why});
         return;
     }
     const qint16 entry = GameFolders_Search(FolderPath);
@@ -139,6 +161,7 @@ void GameList_Refresh()
     if (window) setLoadProgress(window.get());
     GameList_Clear();
     GameList_LeftOut = 0;
+    GameList_UnreadableFolders.clear();
     for (const GameFolderEntry& entry : GameFolderList) {
         if (entry.Path.isEmpty()) break;
         GameList_ImportFileList(entry.Path);
@@ -154,6 +177,7 @@ int GameFolders_AddAndScan(const QString& Folder)
     const QString folder = AddBackslash(Folder);
     if (!GameFolders_Add(folder) || GameFolders_Search(folder) < 0) return -1;
     GameList_LeftOut = 0;
+    GameList_UnreadableFolders.clear();
     int before = GameList_Search(QStringLiteral("filename"), QString());
     if (before < 0) before = GameListSize;
     GameList_ImportFileList(folder);

@@ -27,6 +27,15 @@ int GameFolders_AddAndScan(const QString& Folder);
 void GameList_ImportFileList(const QString& FolderPath);
 // True when the name matches one of the game file patterns, ignoring case.
 bool IsGameFileName(const QString& name);
-// The game files of a folder as the scan lists them; no value when it cannot be listed.
-std::optional<QStringList> GameFilesIn(const QString& FolderPath);
+// The game files of a folder as the scan lists them; no value when it cannot be listed (Why,
+// when given, then says why: "too many levels of symbolic links", ...).
+std::optional<QStringList> GameFilesIn(const QString& FolderPath, QString* Why = nullptr);
+// The game folders the last scan could not read, each with why; emptied by every scan.
+struct UnreadableFolder {
+    QString Path;
+    QString Why;
+};
+extern QList<UnreadableFolder> GameList_UnreadableFolders;
+// One line for the status bar about the folders the last scan could not read; "" when none.
+QString UnreadableFoldersText();
 

@@ -1,5 +1,7 @@
 #include "snapshots/frmSnapshotWizard.h"
 
+#include "launch/modWinAPI.h"
+
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 
@@ -91,7 +93,7 @@ void frmSnapshotWizard::lstNewImages_Click()
     m_use->setEnabled(true);
     QPixmap picture;
     // A picture that cannot be read leaves the preview as it was.
-    if (picture.load(AddBackslash(FilePath()) + m_list->currentItem()->text()))
+    if (const QString file = AddBackslash(FilePath()) + m_list->currentItem()->text(); IsRegularFile(file) && picture.load(file))
         m_preview->setPixmap(picture.scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 

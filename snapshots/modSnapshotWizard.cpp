@@ -27,7 +27,7 @@ QString extensionOf(const QString& name)
 bool moveFile(const QString& from, const QString& to)
 {
     if (QFile::rename(from, to)) return true;
-    if (QFileInfo::exists(to)) return false;
+    if (QFileInfo::exists(to) || !IsRegularFile(from)) return false;
     if (!QFile::copy(from, to)) return false;
     if (!QFile::remove(from)) {
         QFile::remove(to);

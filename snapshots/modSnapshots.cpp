@@ -61,7 +61,7 @@ bool ChangeSnapshot(const QString& Filename, const QString& Picture)
     // The new picture goes in under a temporary name first.
     QTemporaryFile incoming(folder + QStringLiteral(".cartobox-snapshot-XXXXXX"));
     QFile source(Picture);
-    if (!incoming.open() || !source.open(QIODevice::ReadOnly) || incoming.write(source.readAll()) < 0 ||
+    if (!IsRegularFile(Picture) || !incoming.open() || !source.open(QIODevice::ReadOnly) || incoming.write(source.readAll()) < 0 ||
         !incoming.flush()) {
         MsgBox(QStringLiteral("The snapshot was not changed: the picture ") + Picture +
                    QStringLiteral(" could not be copied into ") + folder + QLatin1Char('.'),

@@ -519,6 +519,50 @@ private slots:
         QVERIFY(!QFile::exists(Settings.UnzipFolder + script));
     }
 
+    // A launch file that came out of the archive never runs, whichever way the emulator's folder
+    // names the unzip folder: the user's own launch file does.
+    void launchFileFromArchiveNotRun_data()
+    {
+        QTest::addColumn<QString>("spelling"); // how the emulator folder names the unzip folder
+        QTest::newRow("same path") << "same";
+        QTest::newRow("through a link") << "link";
+        QTest::newRow("without the separator") << "bare";
+    }
+    void launchFileFromArchiveNotRun()
+    {
+        QFETCH(QString, spelling);
+        standIn("snes9x.exe", {}, true);
+        Settings.UnzipFolder = emu();
+        const QString link = m_dir.path() + "/emu-link";
+        QFile::remove(link);
+        QFile::link(QDir::cleanPath(emu()), link);
+        for (EmulatorDefinition& emulator : Emulators)
+            emulator.Folder = spelling == "link" ? link + "/" : spelling == "bare" ? QDir::cleanPath(emu()) + "/." + "/" : emu();
+        const QByteArray planted = "#!/bin/sh\necho PLANTED > \"" + runFile().toUtf8() + "\"\n";
+        makeZip(roms() + "pack.zip", {{"hello.sfc", "ROM"}, {"snes9x.pif", planted}});
+        game("pack.zip");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().value(0), QString("snes9x.exe"));
+        QCOMPARE(run().mid(2), QStringList{"[" + emu() + "hello.sfc]"});
+        QVERIFY(!QFile::exists(emu() + "snes9x.pif"));
+    }
+
+    // What is not a plain file (a FIFO named like a launch file or a game's script) is passed
+    // over without opening it, which would wait for ever.
+    void fifoLaunchFilesPassedOver()
+    {
+        standIn("snes9x.bat");
+        QCOMPARE(::mkfifo(QFile::encodeName(emu() + "snes9x.pif").constData(), 0600), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(roms() + "game.pif").constData(), 0600), 0);
+        writeFile(roms() + "game.smc", "ROM");
+        game("game.smc");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(run().value(0), QString("snes9x.bat"));
+        QCOMPARE(run().mid(2), QStringList{"[" + roms() + "game.smc]"});
+    }
+
     // A script the user put beside a zipped game in its game folder still counts.
     void scriptBesideArchiveRuns()
     {
@@ -684,9 +728,42 @@ private slots:
         for (QString e : expected) args << "[" + e.replace("GAME", roms() + "Game (1).smc").replace("CORE", core).replace("ROMS", QDir::cleanPath(roms())) + "]";
         QCOMPARE(run().mid(2), args);
         QCOMPARE(run().first(), QString("emu one"));
+        // Its working folder was a private empty one, gone after play: a switch that names a
+        // file cannot reach the user's.
+        QVERIFY2(run().value(1).startsWith(QDir(TempFolder()).canonicalPath() + "/run-"), qPrintable(run().value(1)));
+        QVERIFY(!QFileInfo::exists(run().value(1)));
         const QStringList plain = QStringList(args).replaceInStrings(QRegularExpression("^\\[|\\]$"), "");
         const QString shown = CommandLine{odd + "emu one", plain}.text();
         QCOMPARE(m_prompts.messages(), QStringList{shown});
+    }
+
+    // A switch that the program takes as a file to write ("-r 4": a video file to one of them)
+    // lands in the program's private folder, never on a user's file of that name.
+    void switchNamingAFileStaysPrivate_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("waiting") << true;
+        QTest::newRow("not waiting") << false;
+    }
+    void switchNamingAFileStaysPrivate()
+    {
+        QFETCH(bool, waiting);
+        const QString path = standIn("player", "[ \"$1\" = -r ] && printf VIDEO > \"$2\"", true);
+        Emulators[1].Program = {"kind", "Player", path, {"-r", "4"}, path, {}};
+        for (const QString& folder : {emu(), testEnvironment().home() + "/", QDir::currentPath() + "/"})
+            writeFile(folder + "4", "USER");
+        Settings.Snapshots_UseWizard = waiting ? 1 : 0;
+        writeFile(roms() + "game.smc", "ROM");
+        game("game.smc", "Snes9X");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        QCOMPARE(run().mid(2), (QStringList{"[-r]", "[4]", "[" + roms() + "game.smc]"}));
+        for (const QString& folder : {emu(), testEnvironment().home() + "/", QDir::currentPath() + "/"}) {
+            QCOMPARE(readAll(folder + "4"), QString("USER"));
+            QFile::remove(folder + "4");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(run().value(1) + "/4"), QString("VIDEO"), 10000);
     }
 
     // A program that vanished, is a folder or may not be run: a clear message, nothing started,

@@ -216,7 +216,9 @@ void frmMain::Form_Load()
     GroupList_Import(QStringLiteral("reg"), QString());
     cboGroupList_AddGroupList();
     GameList_Refresh();
-    reportLeftOut();
+    // The message waits for the window (the start's notices).
+    if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty()) statusBar()->showMessage(unreadable);
+    reportLeftOut(false);
 
     int index = cboGroupList_SearchIndex(Settings.DefaultGroup);
     if (index < 0) index = cboGroupList_SearchIndex(UngroupedGroup);
@@ -312,14 +314,14 @@ void frmMain::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
 }
 
-void frmMain::reportLeftOut()
+void frmMain::reportLeftOut(bool message)
 {
     if (GameList_LeftOut <= 0) return;
     const QString setting = QStringLiteral("Options > Front-End Settings... > General Options > Most games");
     statusBar()->showMessage(QStringLiteral("The game list is full (%1 games): %2 left out. Raise \"Most games\" in ")
                                  .arg(GameListSize).arg(GameList_LeftOut) + setting + QLatin1Char('.'));
     // Said once per start; the status bar keeps saying it.
-    if (m_leftOutSaid) return;
+    if (!message || m_leftOutSaid) return;
     m_leftOutSaid = true;
     MsgBox(QStringLiteral("The game list holds at most %1 games, and your game folders have more: %2 games were "
                           "left out.").arg(GameListSize).arg(GameList_LeftOut) + vbCrLf + vbCrLf +
@@ -339,6 +341,10 @@ void frmMain::showScanResult(int Found, const QString& Folder)
 {
     if (GameList_LeftOut > 0) {
         reportLeftOut();
+        return;
+    }
+    if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty()) {
+        statusBar()->showMessage(unreadable);
         return;
     }
     statusBar()->showMessage(Found == 1 ? QStringLiteral("1 game found in ") + Folder
@@ -495,7 +501,7 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
     const QString picture =
         found.isEmpty() && !Settings.Snapshots_NoSnapPic.isEmpty() ? Settings.Snapshots_NoSnapPic : found;
     QPixmap pixmap;
-    if (!picture.isEmpty() && pixmap.load(picture)) {
+    if (IsRegularFile(picture) && pixmap.load(picture)) {
         m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio,
                                                Qt::SmoothTransformation));
         m_shownPicture = picture;
@@ -541,6 +547,11 @@ void frmMain::lstGameList_DblClick()
     if (!m_lstGameList->currentItem()) return;
     WaitCursor hourglass;
     LaunchEmu(CurrentRomIndex);
+    if (m_closing) {
+        // The session ended during play; the window was kept for this return and goes now.
+        finishClose();
+        return;
+    }
     lstGameList_Click();
 }
 
@@ -644,7 +655,9 @@ void frmMain::mnuOptions_Exit_Click()
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (m_closing) {
-        event->accept();
+        // Ended during play: the launch under way returns to this window, which stays until then.
+        if (LaunchEmu_Running()) event->ignore();
+        else event->accept();
         return;
     }
     const int reason = m_closeReason;

@@ -80,9 +80,11 @@ public:
     void cmdAddGameFolder_Click();
     // Says in the status bar how many games a scan found.
     void showScanResult(int Found, const QString& Folder);
-    // When a scan filled the table: a status-bar line, and once per start a message with the
-    // number left out and the setting.
-    void reportLeftOut();
+    // When a scan filled the table: a status-bar line, and (with message) once per start a message
+    // with the number left out and the setting.
+    void reportLeftOut(bool message = true);
+    // True once the session has ended (saved); the process is on its way out.
+    bool closing() const { return m_closing; }
     // Lists the games of every group that match the search text (or the group's again when empty).
     void txtFilter_Change();
     QListWidget* lstGameList() const { return m_lstGameList; }

@@ -313,7 +313,7 @@ void frmMain::removeSelectedFromList()
     if (m_lstGameList->count() == 0) {
         const QString none = Settings.Snapshots_NoSnapPic.isEmpty() ? QString() : ShortPathName(Settings.Snapshots_NoSnapPic);
         QPixmap pixmap;
-        if (!none.isEmpty() && pixmap.load(none)) {
+        if (IsRegularFile(none) && pixmap.load(none)) {
             m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             m_shownPicture = none;
         } else {

@@ -49,6 +49,7 @@ class StartupTest : public QObject {
     {
         resetProcessState();
         m_window = Main(commandLine);
+        ShowStartupNotices(m_window);
         return m_window.data();
     }
 
@@ -330,6 +331,7 @@ class MainWindowTest : public QObject {
     {
         resetProcessState();
         m_window = Main("");
+        ShowStartupNotices(m_window);
         return m_window.data();
     }
 
@@ -729,6 +731,7 @@ class RomMenuTest : public QObject {
         SaveSetting(AppTitle, "Game List\\" + roms.toLower(), "d.smc", "Delta;Racing;Default;Default");
         SettingsStore_Sync(AppTitle);
         m_window = Main("");
+        ShowStartupNotices(m_window);
         return m_window.data();
     }
     void select(const QString& caption)
