@@ -75,8 +75,12 @@ QString ReadableTail(const QString& output, int Lines, int Columns)
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         QString readable;
+        bool cut = false;
         for (const QChar c : std::as_const(line)) {
-            if (readable.size() >= Columns) break;
+            if (readable.size() >= Columns) {
+                cut = true;
+                break;
+            }
             const ushort u = c.unicode();
             if (u == '\t')
                 readable += QLatin1Char(' ');
@@ -85,8 +89,11 @@ QString ReadableTail(const QString& output, int Lines, int Columns)
             else
                 readable += c;
         }
-        if (readable.size() > Columns) readable.truncate(Columns);
-        if (readable.size() == Columns) readable += QChar(0x2026);
+        if (readable.size() > Columns) {
+            readable.truncate(Columns);
+            cut = true;
+        }
+        if (cut) readable += QChar(0x2026);
         line = readable;
     }
     return lines.join(QStringLiteral("\r\n"));

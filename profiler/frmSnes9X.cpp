@@ -1,5 +1,7 @@
 #include "frmSnes9X.h"
 
+#include <sys/stat.h>
+
 #include "Snes9X_Profiler.h"
 #include "settings/settingsstore.h"
 
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
+#include <QFile>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -521,12 +524,26 @@ void frmSnes9X::mnuFile_SetAsDefault_Click()
     syncOrSay();
 }
 
+namespace {
+// Something at the name that is not a regular file (a FIFO would hang the read of its old text).
+bool notAFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+} // namespace
+
 // A profile file holds one profile's name and command line.
 void frmSnes9X::mnuFile_Export_Click()
 {
     const auto file = s_prompts->saveFileName(QStringLiteral("Export Profile"),
                                               QStringLiteral("Snes9X Profile (*.s9xprofile)"));
     if (!file) return;
+    if (notAFile(*file)) {
+        s_prompts->message(QStringLiteral("The profile could not be written to ") + *file +
+                               QStringLiteral(": it is not a regular file."), appName());
+        return;
+    }
     QSettings out(*file, QSettings::IniFormat);
     out.clear();
     out.beginGroup(kProfileFileGroup);
@@ -543,6 +560,10 @@ void frmSnes9X::mnuFile_Import_Click()
     const auto file = s_prompts->openFileName(QStringLiteral("Import Profile"),
                                               QStringLiteral("Snes9X Profile (*.s9xprofile);;All Files (*)"));
     if (!file) return;
+    if (notAFile(*file)) {
+        s_prompts->message(*file + QStringLiteral(" is not a Snes9X profile file."), appName());
+        return;
+    }
     QSettings in(*file, QSettings::IniFormat);
     in.beginGroup(kProfileFileGroup);
     if (in.status() != QSettings::NoError || !in.contains(QStringLiteral("Options"))) {

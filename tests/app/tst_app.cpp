@@ -5,9 +5,23 @@
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 
+#include "app/ownerlock.h"
+#include "app/qtprompts.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TextRoutinesTest : public QObject {
     Q_OBJECT
@@ -148,6 +162,130 @@ private slots:
     }
 };
 
+// Long texts in boxes: a part that fits is shown, the whole scrolls in the details.
+class BoxTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fitForBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");    // shown
+        QTest::addColumn<bool>("details"); // the whole kept apart
+        QTest::newRow("short") << "One\r\nTwo" << 2 << false;
+        QTest::newRow("eight 40 KB lines") << QStringList(8, QString(40000, 'x')).join("\r\n") << 8 << true;
+        QTest::newRow("many lines") << QStringList(500, "line").join("\r\n") << kBoxLines + 1 << true;
+        QTest::newRow("50 000 arguments") << QStringList(50000, "-arg").join(' ') << 1 << true;
+    }
+    void fitForBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(bool, details);
+        const FittedText fitted = FitForBox(text);
+        const QStringList shown = fitted.Shown.split('\n');
+        QCOMPARE(shown.size(), lines);
+        for (const QString& line : shown) QVERIFY(line.size() <= kBoxColumns + 1);
+        QCOMPARE(!fitted.Details.isEmpty(), details);
+        QVERIFY(fitted.Details.size() <= kDetailsKept + 2);
+        if (!details) QCOMPARE(fitted.Shown, QString(text).replace("\r\n", "\n"));
+    }
+
+    void readableTail_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("last lines, blank end left out") << "a\nb\nc\nd\n\n" << "c\r\nd";
+        QTest::newRow("terminal colours escaped") << "\x1b[31mred\x1b[0m\r\n" << "\\x1b[31mred\\x1b[0m";
+        QTest::newRow("binary") << QString::fromLatin1("\x01\x02ok\x7f") << "\\x01\\x02ok\\x7f";
+        QTest::newRow("long line cut") << QString(50, 'x') << QString(40, 'x') + QChar(0x2026);
+        QTest::newRow("line of the width kept") << QString(40, 'x') << QString(40, 'x');
+    }
+    void readableTail()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, tail);
+        QCOMPARE(ReadableTail(output, 2, 40), tail);
+    }
+
+    // The real box stays within the screen with a text of 10 MB, and opens at once.
+    void realBoxFitsTheScreen()
+    {
+        QtPrompts real;
+        QString junk;
+        for (int i = 0; i < 10 * 1024 * 1024 / 64; ++i) junk += QString(63, QChar(0x20 + i % 90)) + '\n';
+        QSize size;
+        bool scrolls = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            size = box->frameGeometry().size();
+            scrolls = box->findChild<QTextEdit*>() != nullptr;
+            box->accept();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        real.messageBox(junk, "Cartobox", MsgButtons::OK, MsgIcon::Critical);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(size.isValid());
+        const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(size.height() <= screen.height() && size.width() <= screen.width(),
+                 qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY(scrolls);
+    }
+};
+
+// The lock beside the settings file: only a live copy here keeps another out without a word;
+// anything else is described, and taken over only when asked to.
+class OwnerLockTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString lockName() const { return m_dir.path() + "/Cartobox.ini.owner"; }
+private slots:
+    void init() { QFile::remove(lockName()); }
+
+    void doubtfulLocks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder") << "folder" << "is a folder, not a file";
+        QTest::newRow("FIFO") << "fifo" << "is a FIFO (named pipe), not a file";
+        QTest::newRow("garbage") << "garbage" << "cannot be read as a lock";
+        QTest::newRow("another computer") << "host" << "on the computer \"elsewhere.example\"";
+    }
+    void doubtfulLocks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        if (kind == "folder") QVERIFY(QDir().mkpath(lockName() + "/inside"));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(lockName()).constData(), 0600), 0);
+        if (kind == "garbage") writeFile(lockName(), "\x01\x02 not a lock");
+        if (kind == "host") writeFile(lockName(), QByteArray::number(::getpid()) + "\nCartobox\nelsewhere.example\n");
+        OwnerLock lock(lockName());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(lock.take(), OwnerLock::State::Doubtful);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY2(lock.doubtText().contains(lockName()) && lock.doubtText().contains(said), qPrintable(lock.doubtText()));
+        QVERIFY(lock.takeOver());
+        QVERIFY(QFileInfo(lockName()).isFile());
+        // What stood there that was not a lock file is kept, moved aside.
+        if (kind == "folder") QVERIFY(QFileInfo::exists(lock.movedTo() + "/inside"));
+        if (kind == "fifo") QVERIFY(QFileInfo::exists(lock.movedTo()));
+    }
+
+    void liveCopyHereKeepsOut()
+    {
+        QLockFile other(lockName());
+        QVERIFY(other.tryLock());
+        // The holder is this very process, which is alive: another copy is kept out.
+        OwnerLock lock(lockName());
+        QCOMPARE(lock.take(), OwnerLock::State::RunningHere);
+        QCOMPARE(lock.pid(), qint64(::getpid()));
+        other.unlock();
+        QCOMPARE(lock.take(), OwnerLock::State::Owned);
+    }
+};
+
 class EventLogTest : public QObject {
     Q_OBJECT
     MemoryLog m_log;
@@ -234,5 +372,5 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest)
+CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest, new BoxTextTest, new OwnerLockTest)
 #include "tst_app.moc"

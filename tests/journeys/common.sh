@@ -2,6 +2,7 @@
 # configuration, the clean-up of both at exit, and helpers that drive the program's windows.
 # Sets work, DISPLAY and app_pid.
 work=$(mktemp -d)
+journeys=$(cd "$(dirname "$0")" && pwd)
 xvfb_pid=""; app_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
@@ -24,6 +25,8 @@ start_xvfb() {
     mkdir -p "$work/no-emulators"
     export CARTOBOX_EMULATOR_ROOT="$work/no-emulators"
     unset QT_QPA_PLATFORM
+    # The exit status is checked: the D-Bus library's own buffer is not the program's leak.
+    export LSAN_OPTIONS="suppressions=$journeys/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
     mkdir -p "$HOME"
 }
 

@@ -776,6 +776,8 @@ private slots:
         QTest::newRow("folder") << "folder" << "it is a folder, not a program";
         QTest::newRow("not executable") << "plain" << "it is not executable";
         QTest::newRow("core vanished") << "core" << "its core";
+        // Checked in one folder and started in another, a relative name would run another file.
+        QTest::newRow("relative path") << "relative" << "its path is not absolute";
     }
     void programSlotUnusable()
     {
@@ -785,6 +787,10 @@ private slots:
         QStringList fixed;
         if (kind == "folder") QDir().mkpath(path);
         if (kind == "plain") writeFile(path, "#!/bin/sh\ntouch \"" + runFile().toUtf8() + "\"\n");
+        if (kind == "relative") {
+            standIn("emulator", {}, true);
+            path = "./emulator";
+        }
         if (kind == "core") {
             path = standIn("emulator", {}, true);
             fixed = QStringList{"-L", emu() + "gone_libretro.so"};

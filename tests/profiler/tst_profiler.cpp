@@ -1,4 +1,6 @@
 #include "testsupport.h"
+
+#include <sys/stat.h>
 #include <QFileInfo>
 #include <QDir>
 
@@ -406,6 +408,16 @@ private slots:
         m_prompts.texts = {dir.path() + "/other.txt"};
         m_window->mnuFile_Import_Click();
         QCOMPARE(m_prompts.asked.last(), "Cartobox: " + dir.path() + "/other.txt is not a Snes9X profile file.");
+        // A FIFO is neither read nor written (either would wait for ever).
+        const QString fifo = dir.path() + "/pipe.s9xprofile";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        m_prompts.texts = {fifo};
+        m_window->mnuFile_Import_Click();
+        QCOMPARE(m_prompts.asked.last(), "Cartobox: " + fifo + " is not a Snes9X profile file.");
+        m_prompts.texts = {fifo};
+        m_window->mnuFile_Export_Click();
+        QCOMPARE(m_prompts.asked.last(), "Cartobox: The profile could not be written to " + fifo + ": it is not a regular file.");
+        QVERIFY(QFileInfo(fifo).isFile() == false);
     }
 };
 

@@ -30,6 +30,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QApplication>
+
+#include <sys/stat.h>
 #include <QFile>
 #include <QScreen>
 #include <QStatusBar>
@@ -428,6 +430,8 @@ private slots:
         QTest::newRow("jpg before png") << QStringList{"mario.png", "mario.jpg"} << false << "mario.jpg";
         QTest::newRow("no snapshot, picture for none") << QStringList{} << true << "none";
         QTest::newRow("no snapshot") << QStringList{"kart.bmp"} << false << "";
+        // Opening a FIFO would wait for ever, from the start on (the first game shown is kart).
+        QTest::newRow("FIFOs named like snapshots") << QStringList{"fifo:mario.png", "fifo:kart.png"} << false << "";
     }
     void snapshots()
     {
@@ -436,7 +440,8 @@ private slots:
         QFETCH(QString, shown);
         prepareStore();
         for (const QString& name : files)
-            picture(snaps() + name, Qt::red, name.section('.', -1).toLower() == "jpg" ? "JPG" : name.section('.', -1).toUpper().toLatin1().constData());
+            if (name.startsWith("fifo:") && QDir().mkpath(snaps())) QCOMPARE(::mkfifo(QFile::encodeName(snaps() + name.mid(5)).constData(), 0600), 0);
+            else picture(snaps() + name, Qt::red, name.section('.', -1).toLower() == "jpg" ? "JPG" : name.section('.', -1).toUpper().toLatin1().constData());
         const QString none = picture(m_dir.path() + "/none.bmp", Qt::blue, "BMP");
         if (noSnapPic) SaveSetting(AppTitle, "Settings", "Snapshots_NoSnapPic", none);
         SettingsStore_Sync(AppTitle);
@@ -447,6 +452,22 @@ private slots:
         const QString expected = shown.isEmpty() ? QString() : shown == "none" ? none : snaps() + shown;
         QCOMPARE(window->shownPicture(), expected);
         QCOMPARE(window->picSnapshot()->pixmap().isNull(), expected.isEmpty());
+    }
+
+    // A game folder that cannot be read (here a link to itself) is named in the status bar,
+    // not shown as an empty folder.
+    void unreadableFolderSaid()
+    {
+        prepareStore();
+        const QString loop = m_dir.path() + "/Loop";
+        QVERIFY(QFile::link(loop, loop));
+        SaveSetting(AppTitle, "Folders\\Game Folders", "02", loop + "/");
+        SettingsStore_Sync(AppTitle);
+        SettingsStore_Reset();
+        frmMain* window = start();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "The game folder " + loop + "/ cannot be read: too many levels of symbolic links.");
+        QCOMPARE(listed(window), QStringList{"Mario Kart"});
     }
 
     // Ctrl+F, typing, the matches of every group with their group, Enter launching the match,
