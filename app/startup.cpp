@@ -18,10 +18,16 @@
 #include "ui/main/mainstyle.h"
 
 #include <QPointer>
+#include <QStatusBar>
 
 #include <algorithm>
 
 std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
+
+namespace {
+// What the start gave the free emulator slots, for the status bar.
+QString s_filledSlots;
+} // namespace
 
 Snes9X_Profiler& Snes9XProfiler_Instance()
 {
@@ -66,6 +72,7 @@ void ShowStartupNotices(frmMain* window)
     if (!shown || shown->closing()) return;
     if (SettingsStore_Damaged(AppTitle)) MsgBox(DamagedSettingsText(), MsgButtons::OK, MsgIcon::Exclamation);
     if (!shown || shown->closing()) return;
+    if (!s_filledSlots.isEmpty()) shown->statusBar()->showMessage(std::exchange(s_filledSlots, QString()));
     shown->reportLeftOut();
 }
 
@@ -102,11 +109,17 @@ frmMain* Main(const QString& commandLine)
     const bool slotFree = std::any_of(Emulators.begin(), Emulators.end(),
                                       [](const EmulatorDefinition& e) { return !e.ProgramStored; });
     const QList<EmulatorProgram> found = slotFree ? FindEmulatorPrograms(EmulatorSearch_Default()) : QList<EmulatorProgram>();
+    QStringList filled;
     for (const QString& name : EmulatorPrograms_FillFreeSlots(found)) {
         const EmulatorDefinition& emulator = Emulators[Emulators_Search(name)];
         AddToEventLog(QStringLiteral("Emulator Program Found: ") + name + QStringLiteral(" = ") +
                       emulator.Program.Label + QStringLiteral(" (") + emulator.Program.FoundAt + QStringLiteral(")"));
+        filled << name + QStringLiteral(" plays with ") + emulator.Program.Label;
     }
+    // Said once, when the slots are filled: where the user changes it.
+    s_filledSlots = filled.isEmpty() ? QString()
+                                     : filled.join(QStringLiteral(", ")) +
+                                           QStringLiteral(" (found on this computer; change it in Options > Front-End Settings... > Emulators).");
     GameFolders_Import(QStringLiteral("reg"), QString());
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });

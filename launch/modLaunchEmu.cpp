@@ -331,6 +331,26 @@ void launch(GameRecord& game)
         };
         const QString programName = program ? emulator.Program.Label : launchFile;
 
+        // The game's Snes9X profile, waiting or not: its switches mean something only to a
+        // Snes9X program or to the Snes9X slot's launch file; another program is not given them.
+        QString profileNote;
+        if (!game.Profile.isEmpty()) {
+            // "Default" is the emulator's own default profile.
+            const QString profile = game.Profile.toLower() == QLatin1String("default") ? emulator.DefaultProfile
+                                                                                       : game.Profile;
+            const QString profileOptions =
+                profile.isEmpty() ? QString()
+                                  : GetSetting(AppTitle, QStringLiteral("Profiles\\Snes9X"), profile, QString()).trimmed();
+            if (program ? emulator.Program.Kind == QLatin1String("snes9x") : emulator.Name.toLower() == QLatin1String("snes9x")) {
+                tail = QStringLiteral(" ") + profileOptions + tail;
+                options = QProcess::splitCommand(profileOptions);
+            } else if (program && !profileOptions.isEmpty()) {
+                profileNote = QStringLiteral("Profile ") + profile + QStringLiteral(" not used: ") +
+                              EmulatorProgram_Name(emulator.Program) + QStringLiteral(" does not take Snes9X switches");
+                AddToEventLog(QStringLiteral("    ") + profileNote);
+            }
+        }
+
         if (Settings.Snapshots_UseWizard == 1) {
             // G. Waiting launch with the snapshot wizard.
             std::unique_ptr<SnapshotWizard> wizard = NewSnapshotWizard();
@@ -341,24 +361,12 @@ void launch(GameRecord& game)
                 wizard->setFilePath(emulator.ScreenshotFolder);
                 AddToEventLog(QStringLiteral("    Snapshot Wizard Activated"));
             }
-            if (!game.Profile.isEmpty()) {
-                // "Default" is the emulator's own default profile.
-                const QString profile = game.Profile.toLower() == QLatin1String("default")
-                                            ? emulator.DefaultProfile
-                                            : game.Profile;
-                const QString profileOptions =
-                    profile.isEmpty()
-                        ? QString()
-                        : GetSetting(AppTitle, QStringLiteral("Profiles\\Snes9X"), profile, QString()).trimmed();
-                if (emulator.Name.toLower() == QLatin1String("snes9x")) {
-                    tail = QStringLiteral(" ") + profileOptions + tail;
-                    options = QProcess::splitCommand(profileOptions);
-                }
-            }
             AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));
             const std::optional<CommandLine> started = commandFor();
-            // What really runs: the program's own command line.
-            MsgBox(program && started ? started->text() : launchFile + tail);
+            // What really runs: the program's own command line, and a profile it was not given.
+            MsgBox(program && started ? (profileNote.isEmpty() ? QString() : profileNote + QLatin1Char('.') + crlf + crlf) +
+                                            started->text()
+                                      : launchFile + tail);
             if (s_sessionEnding) {
                 // Told to end while the box was open: the session is saved, nothing more starts.
                 wizard->closeWindow();

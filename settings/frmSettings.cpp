@@ -92,6 +92,16 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     m_programFound->setWordWrap(true);
     m_programFound->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     emulatorForm->addRow(QString(), m_programFound);
+    // The program's own switches, each its own argument before the game.
+    m_programOptions = new QLineEdit(emulators);
+    m_programOptions->setObjectName(QStringLiteral("txtProgramOptions"));
+    m_programOptions->setPlaceholderText(QStringLiteral("for example -video.fs 1"));
+    m_programOptions->setToolTip(QStringLiteral("Switches of the program itself, split as a shell would (quotes kept), placed before the game."));
+    emulatorForm->addRow(QStringLiteral("&Options:"), m_programOptions);
+    connect(m_programOptions, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (EmulatorDefinition* emulator = selectedEmulator(); emulator && !emulator->Program.Path.isEmpty())
+            emulator->Program.Options = text;
+    });
     connect(m_program, &QComboBox::activated, this, &frmSettings::cboProgram_Click);
     connect(programButton, &QPushButton::clicked, this, &frmSettings::cmdProgram_Click);
     m_found = FindEmulatorPrograms(EmulatorSearch_Default());
@@ -401,6 +411,9 @@ void frmSettings::showProgram()
                                 : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
                                       QStringLiteral(" GAME") + vbCrLf + QStringLiteral("Found at ") + current.FoundAt);
     m_emulatorForm->setRowVisible(m_launchFiles, launchFiles);
+    m_emulatorForm->setRowVisible(m_programOptions, !launchFiles);
+    const QSignalBlocker quietOptions(m_programOptions);
+    m_programOptions->setText(current.Options);
 }
 
 void frmSettings::cboProgram_Click()

@@ -51,6 +51,7 @@ public:
     QComboBox* cboProgram() const { return m_program; }
     class QSpinBox* spnMaxGames() const { return m_maxGames; }
     QLabel* lblProgramFound() const { return m_programFound; }
+    QLineEdit* txtProgramOptions() const { return m_programOptions; }
     QComboBox* cboDefaultEmu() const { return m_defaultEmu; }
     QComboBox* cboDefaultGroup() const { return m_defaultGroup; }
     QLabel* lblLaunchFiles() const { return m_launchFiles; }
@@ -87,6 +88,7 @@ private:
     class QSpinBox* m_maxGames = nullptr;
     class QFormLayout* m_emulatorForm = nullptr;
     QLabel* m_programFound = nullptr;
+    QLineEdit* m_programOptions = nullptr;
     QList<EmulatorProgram> m_found;
     QComboBox* m_defaultEmu = nullptr;
     QComboBox* m_defaultGroup = nullptr;

@@ -175,6 +175,7 @@ void EmulatorPrograms_Import()
         emulator.Program.FoundAt = GetSetting(AppTitle, kSection, key(emulator, "Found At"));
         emulator.Program.ScreenshotFolder = GetSetting(AppTitle, kSection, key(emulator, "Screenshots"));
         emulator.Program.Sandboxed = GetSetting(AppTitle, kSection, key(emulator, "Flatpak")) == QLatin1String("1");
+        emulator.Program.Options = GetSetting(AppTitle, kSection, key(emulator, "Options"));
         // The fixed arguments, one key each, up to the first missing one.
         for (int i = 1;; ++i) {
             const QString argument =
@@ -198,14 +199,33 @@ void EmulatorPrograms_Export()
         SaveSetting(AppTitle, kSection, key(emulator, "Found At"), program.FoundAt);
         SaveSetting(AppTitle, kSection, key(emulator, "Screenshots"), program.ScreenshotFolder);
         SaveSetting(AppTitle, kSection, key(emulator, "Flatpak"), program.Sandboxed ? QStringLiteral("1") : QStringLiteral("0"));
+        if (!program.Options.isEmpty()) SaveSetting(AppTitle, kSection, key(emulator, "Options"), program.Options);
         for (int i = 0; i < program.Arguments.size(); ++i)
             SaveSetting(AppTitle, kSection, key(emulator, "Argument") + QLatin1Char(' ') + QString::number(i + 1),
                         program.Arguments[i]);
     }
 }
 
+namespace {
+// The user set the slot up the old way: its stored folder holds one of its launch files.
+bool hasLaunchFile(const EmulatorDefinition& emulator)
+{
+    if (GetSetting(AppTitle, QStringLiteral("Folders"), emulator.Name).isEmpty() || emulator.Folder.isEmpty()) return false;
+    const QString folder = emulator.Folder.endsWith(QLatin1Char('/')) ? emulator.Folder : emulator.Folder + QLatin1Char('/');
+    for (const QString& item : emulator.LaunchFiles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (QFileInfo(folder + item).isFile()) return true;
+    return false;
+}
+} // namespace
+
 QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found)
 {
+    // A slot whose folder holds the user's launch file keeps it, stored as "Launch files".
+    for (EmulatorDefinition& emulator : Emulators) {
+        if (emulator.Name.isEmpty() || emulator.ProgramStored || !hasLaunchFile(emulator)) continue;
+        emulator.Program = EmulatorProgram();
+        emulator.ProgramStored = true;
+    }
     // A program that already plays a slot does not fill a second one.
     QList<EmulatorProgram> left;
     for (const EmulatorProgram& program : found) {
@@ -270,6 +290,45 @@ QString EmulatorProgram_Problem(const EmulatorProgram& program)
     return QString();
 }
 
+QStringList SplitLikeShell(const QString& text)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    QChar quote;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quote == QLatin1Char('\'')) {
+            if (c == quote) quote = QChar();
+            else word += c;
+        } else if (quote == QLatin1Char('"')) {
+            if (c == quote) quote = QChar();
+            else if (c == QLatin1Char('\\') && i + 1 < text.size() && QStringLiteral("\"\\$`").contains(text[i + 1])) word += text[++i];
+            else word += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            inWord = true;
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            word += text[++i];
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord) words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words << word;
+    return words;
+}
+
+QString EmulatorProgram_Name(const EmulatorProgram& program)
+{
+    return program.Kind.isEmpty() ? QFileInfo(program.Path).fileName() : program.Kind;
+}
+
 QStringList EmulatorProgram_Arguments(const EmulatorProgram& program, const QStringList& extra,
                                       const QString& gamePath)
 {
@@ -280,5 +339,5 @@ QStringList EmulatorProgram_Arguments(const EmulatorProgram& program, const QStr
     if (program.Sandboxed && arguments.size() >= 2 && arguments.first() == QLatin1String("run") &&
         !folder.contains(QLatin1Char(':')))
         arguments.insert(1, QStringLiteral("--filesystem=") + folder + QStringLiteral(":ro"));
-    return arguments + extra + QStringList{gamePath};
+    return arguments + extra + SplitLikeShell(program.Options) + QStringList{gamePath};
 }

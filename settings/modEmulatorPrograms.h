@@ -15,6 +15,7 @@ struct EmulatorProgram {
     QString FoundAt;          // where it was found: the program, core or Flatpak export
     QString ScreenshotFolder; // where it writes screenshots unless told otherwise; "" when unknown
     bool Sandboxed = false;   // a Flatpak: the game's folder is opened to it at launch
+    QString Options;          // the user's own switches for it ("-video.fs 1"), split as a shell would
 };
 
 // Where the finder looks.
@@ -38,12 +39,18 @@ EmulatorProgram EmulatorProgram_ForPath(const QString& path, const QString& home
 void EmulatorPrograms_Import();
 void EmulatorPrograms_Export();
 // Fills every slot with nothing stored from what was found: Snes9X takes a snes9x, ZSnes a
-// zsnes, and the free slots the others, the default emulator's slot first. A filled slot whose
+// zsnes, and the free slots the others, the default emulator's slot first. A slot whose stored
+// folder holds one of its launch files is stored as "Launch files" instead (the user's set-up). A filled slot whose
 // save folder was never stored takes the emulator's screenshot folder. Returns the slots filled.
 QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found);
 // Why the slot's program cannot be started ("" when it can): vanished, a folder, not executable.
 QString EmulatorProgram_Problem(const EmulatorProgram& program);
-// Program, fixed arguments and (for a Flatpak) the game's folder opened to it, then extra and
-// the game.
+// Words as a shell splits them: blanks part them, '...' and "..." keep them whole (the quotes
+// go), a backslash keeps the next character. Nothing is expanded.
+QStringList SplitLikeShell(const QString& text);
+// How the program is named to the user in a sentence: its kind ("mednafen"), else its file name.
+QString EmulatorProgram_Name(const EmulatorProgram& program);
+// Program, fixed arguments and (for a Flatpak) the game's folder opened to it, then extra, the
+// user's own options and the game.
 QStringList EmulatorProgram_Arguments(const EmulatorProgram& program, const QStringList& extra,
                                       const QString& gamePath);

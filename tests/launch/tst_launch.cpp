@@ -380,7 +380,7 @@ private slots:
         if (support) QVERIFY(m_log.text.contains("    Launch File: " + roms() + started + "\r\n    Shell Using: ShellExecute (Win32 API)\r\n} END LaunchEmu"));
     }
 
-    // Without the wizard the start does not wait, and the profile is not added.
+    // Without the wizard the start does not wait; the game's profile is added all the same.
     void notWaiting()
     {
         standIn("snes9x.bat", "sleep 1");
@@ -395,7 +395,7 @@ private slots:
         QVERIFY(timer.elapsed() < 900);
         QVERIFY(run().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
-        QCOMPARE(run(), (QStringList{"snes9x.bat", QDir(emu()).canonicalPath(), "[" + roms() + "game.smc]"}));
+        QCOMPARE(run(), (QStringList{"snes9x.bat", QDir(emu()).canonicalPath(), "[-tr]", "[" + roms() + "game.smc]"}));
         QVERIFY(m_prompts.calls.isEmpty());
         QVERIFY(m_log.text.endsWith("    Command Line Defined\r\n    Shell Using: ShellExecute (Win32 API)\r\n} END LaunchEmu"));
     }
@@ -690,26 +690,40 @@ private slots:
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
     }
 
-    // A slot's program is started with its own arguments, the profile's options (Snes9X) and
-    // the game, whatever the path holds; the box shows what really runs.
+    // A slot's program is started with its own arguments, the profile's options (a Snes9X
+    // program only, whatever the slot), the user's options for it and the game, whatever the
+    // path holds; the box shows what really runs, and a profile it was not given.
     void programSlot_data()
     {
         QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("fixed");
         QTest::addColumn<bool>("sandboxed");
+        QTest::addColumn<QString>("options"); // the user's own for the program
         QTest::addColumn<QStringList>("expected"); // after the program's name and folder; GAME = the game's path
-        QTest::newRow("plain") << "ZSnes" << QStringList{} << false << QStringList{"GAME"};
-        QTest::newRow("core") << "Nlke" << QStringList{"-L", "CORE"} << false << QStringList{"-L", "CORE", "GAME"};
-        QTest::newRow("snes9x profile") << "Snes9X" << QStringList{} << false << QStringList{"-tr", "GAME"};
-        QTest::newRow("flatpak") << "ZSnes" << QStringList{"run", "com.snes9x.Snes9x"} << true
-                                 << QStringList{"run", "--filesystem=ROMS:ro", "com.snes9x.Snes9x", "GAME"};
+        QTest::addColumn<QString>("note");         // before the command line in the box
+        QTest::newRow("plain") << "ZSnes" << "zsnes" << QStringList{} << false << "" << QStringList{"GAME"}
+                               << "Profile Fast not used: zsnes does not take Snes9X switches.";
+        QTest::newRow("core") << "Nlke" << "retroarch" << QStringList{"-L", "CORE"} << false << ""
+                              << QStringList{"-L", "CORE", "GAME"} << "Profile Fast not used: retroarch does not take Snes9X switches.";
+        QTest::newRow("snes9x profile") << "Snes9X" << "snes9x" << QStringList{} << false << "" << QStringList{"-tr", "GAME"} << "";
+        QTest::newRow("mednafen in the Snes9X slot") << "Snes9X" << "mednafen" << QStringList{} << false << ""
+                                                     << QStringList{"GAME"} << "Profile Fast not used: mednafen does not take Snes9X switches.";
+        QTest::newRow("own options") << "Snes9X" << "mednafen" << QStringList{} << false << "-video.fs 1 \"-a b\" 'c d'"
+                                     << QStringList{"-video.fs", "1", "-a b", "c d", "GAME"}
+                                     << "Profile Fast not used: mednafen does not take Snes9X switches.";
+        QTest::newRow("snes9x flatpak") << "ZSnes" << "snes9x" << QStringList{"run", "com.snes9x.Snes9x"} << true << "-fullscreen"
+                                        << QStringList{"run", "--filesystem=ROMS:ro", "com.snes9x.Snes9x", "-tr", "-fullscreen", "GAME"} << "";
     }
     void programSlot()
     {
         QFETCH(QString, slot);
+        QFETCH(QString, kind);
         QFETCH(QStringList, fixed);
         QFETCH(bool, sandboxed);
+        QFETCH(QString, options);
         QFETCH(QStringList, expected);
+        QFETCH(QString, note);
         const QString odd = m_dir.path() + QString::fromUtf8("/my \"émus\"/");
         const QString core = writeFile(odd + "core 'x'_libretro.so", "core");
         const QString path = standIn("emu one", {}, true);
@@ -718,7 +732,7 @@ private slots:
         QVERIFY(QFile::rename(path, odd + "emu one"));
         for (QString& argument : fixed) argument.replace("CORE", core);
         EmulatorDefinition& emulator = Emulators[Emulators_Search(slot)];
-        emulator.Program = {"kind", "Emu One", odd + "emu one", fixed, odd + "emu one", {}, sandboxed};
+        emulator.Program = {kind, "Emu One", odd + "emu one", fixed, odd + "emu one", {}, sandboxed, options};
         SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "-tr");
         writeFile(roms() + "Game (1).smc", "ROM");
         game("Game (1).smc", slot, "Fast");
@@ -734,7 +748,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(run().value(1)));
         const QStringList plain = QStringList(args).replaceInStrings(QRegularExpression("^\\[|\\]$"), "");
         const QString shown = CommandLine{odd + "emu one", plain}.text();
-        QCOMPARE(m_prompts.messages(), QStringList{shown});
+        QCOMPARE(m_prompts.messages(), QStringList{(note.isEmpty() ? QString() : note + "\r\n\r\n") + shown});
     }
 
     // A switch that the program takes as a file to write ("-r 4": a video file to one of them)

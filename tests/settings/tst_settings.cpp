@@ -719,7 +719,7 @@ private slots:
     void firstStartFillsFreeSlots_data()
     {
         QTest::addColumn<QStringList>("programs");
-        QTest::addColumn<QString>("stored"); // an emulator whose slot is stored as "none"
+        QTest::addColumn<QString>("stored"); // an emulator whose slot is stored as "none", or "launch files" (see below)
         QTest::addColumn<QStringList>("slotLabels"); // Nlke, Snes9X, ZSnes labels
         QTest::newRow("mednafen only") << QStringList{"/usr/games/mednafen"} << ""
                                        << QStringList{"", "", "Mednafen"};
@@ -729,6 +729,9 @@ private slots:
                                << QStringList{"Mednafen", "bsnes", "ZSNES"};
         QTest::newRow("default slot stored as none") << QStringList{"/usr/games/mednafen"} << "ZSnes"
                                                      << QStringList{"Mednafen", "", ""};
+        // The old layout: Snes9X and ZSnes folders hold snes9x.bat and zsnes.bat.
+        QTest::newRow("launch files set up") << QStringList{"/usr/games/mednafen", "/usr/bin/zsnes"} << "launch files"
+                                             << QStringList{"Mednafen", "", ""};
     }
     void firstStartFillsFreeSlots()
     {
@@ -737,7 +740,14 @@ private slots:
         QFETCH(QStringList, slotLabels);
         const QStringList expectedSlots = slotLabels;
         for (const QString& path : programs) program(path);
-        if (!stored.isEmpty()) {
+        if (stored == "launch files") {
+            const QString emu = m_root.path() + "/my emulators/";
+            writeFile(emu + "snes9x.bat", "snes9x");
+            writeFile(emu + "zsnes.bat", "zsnes");
+            SaveSetting(AppTitle, "Folders", "Snes9X", emu + ";" + emu + ";");
+            SaveSetting(AppTitle, "Folders", "ZSnes", emu + ";" + emu + ";");
+            Settings_Import("reg", "");
+        } else if (!stored.isEmpty()) {
             SaveSetting(AppTitle, "Emulator Programs", stored + " Program", "");
             Settings_Import("reg", "");
         }
@@ -746,7 +756,8 @@ private slots:
         for (const EmulatorDefinition& e : Emulators) labels << e.Program.Label;
         QCOMPARE(labels, expectedSlots);
         for (const EmulatorDefinition& e : Emulators)
-            QCOMPARE(e.SaveFolder, e.Program.Kind == "mednafen" ? m_root.path() + "/home/.mednafen/snaps/" : DefaultFolder());
+            if (stored != "launch files" || e.Name == "Nlke")
+                QCOMPARE(e.SaveFolder, e.Program.Kind == "mednafen" ? m_root.path() + "/home/.mednafen/snaps/" : DefaultFolder());
 
         // Kept over a restart, in its own section; the layout of "Folders" is untouched.
         Settings_Export("reg", "");
@@ -877,12 +888,17 @@ private slots:
             window.findChild<QPushButton*>("cmdProgram")->click();
             QCOMPARE(Emulators[0].Program.Path, own);
             QCOMPARE(window.cboProgram()->currentText(), QString("ZSNES"));
+            // The program's own switches, typed on the page.
+            QVERIFY(window.txtProgramOptions()->isVisibleTo(&window));
+            QTest::keyClicks(window.txtProgramOptions(), "-fullscreen 'a b'");
+            QCOMPARE(Emulators[0].Program.Options, QString("-fullscreen 'a b'"));
 
             window.cboEmulators()->setCurrentIndex(2);
             const int last = window.cboProgram()->count() - 1;
             window.cboProgram()->setCurrentIndex(last);
             emit window.cboProgram()->activated(last);
             QCOMPARE(Emulators[2].Program.Path, QString());
+            QVERIFY(!window.txtProgramOptions()->isVisibleTo(&window));
         }
         qputenv("CARTOBOX_EMULATOR_ROOT", before);
         // Kept over a restart: a slot set to launch files is not filled again.
@@ -892,6 +908,7 @@ private slots:
         Emulators_Define();
         Settings_Import("reg", "");
         QCOMPARE(Emulators[0].Program.Path, QString(m_dir.path() + QString::fromUtf8("/my émus/zsnes")));
+        QCOMPARE(Emulators[0].Program.Options, QString("-fullscreen 'a b'"));
         QVERIFY(Emulators[2].ProgramStored);
         QCOMPARE(Emulators[2].Program.Path, QString());
     }

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 #include <QFile>
@@ -633,6 +634,24 @@ private slots:
 
     // The first start: no game folder, so the list area shows a hint and "Add Game Folder...",
     // which opens the folder dialog, lists the folder's games and says how many were found.
+    // The slots the first start gives to programs of this computer are said once, with where to
+    // change them; a later start says nothing.
+    void filledSlotsSaidOnce()
+    {
+        const QString mednafen = qEnvironmentVariable("CARTOBOX_EMULATOR_ROOT") + "/usr/games/mednafen";
+        writeFile(mednafen, "#!/bin/sh\n");
+        QFile::setPermissions(mednafen, QFile::permissions(mednafen) | QFile::ExeOwner);
+        const auto gone = qScopeGuard([&] { QFile::remove(mednafen); });
+        frmMain* window = start();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("ZSnes plays with Mednafen (found on this computer; change it in Options > Front-End Settings... > Emulators)."));
+        QVERIFY(window->close());
+        SettingsStore_Reset();
+        window = start();
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        QVERIFY(window->close());
+    }
+
     void firstStartAddsAGameFolder()
     {
         frmMain* window = start();
