@@ -1,0 +1,379 @@
+#include "emufiles/modEmulatorFiles.h"
+
+#include "launch/modWinAPI.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+// A configuration file larger than this is not one an emulator wrote.
+constexpr qint64 kConfigLimit = 4 * 1024 * 1024;
+
+QString withSlash(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
+    return folder + QLatin1Char('/');
+}
+
+// The lines of an emulator's configuration file; none (and a log line) when it is there but
+// cannot be read as one.
+QStringList configLines(const QString& path, QStringList& log)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return {};
+    QFile file(path);
+    if (!IsRegularFile(path) || info.size() > kConfigLimit || !file.open(QIODevice::ReadOnly)) {
+        log << path + QStringLiteral(" cannot be read as a configuration file; the emulator's default folders are used");
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// "key value" (mednafen), "key = value" or "key = \"value\"" (RetroArch, Snes9x): the values of
+// the keys asked for.
+QHash<QString, QString> configValues(const QStringList& lines, const QStringList& keys, bool spaceSeparated)
+{
+    QHash<QString, QString> values;
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        qsizetype cut = spaceSeparated ? line.indexOf(QLatin1Char(' ')) : line.indexOf(QLatin1Char('='));
+        if (cut < 0) continue;
+        const QString key = line.left(cut).trimmed();
+        if (!keys.contains(key)) continue;
+        QString value = line.mid(cut + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) value = value.mid(1, value.size() - 2);
+        values.insert(key, value);
+    }
+    return values;
+}
+
+// A folder as the emulator's configuration gives it: "~" is the home folder, a relative one
+// lies below base; "" or "default" keeps the default.
+QString configFolder(const QString& value, const QString& home, const QString& base, const QString& fallback)
+{
+    if (value.isEmpty() || value == QLatin1String("default")) return fallback;
+    QString folder = value;
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/"))) folder = home + folder.mid(1);
+    if (QDir::isRelativePath(folder)) folder = QDir(base).filePath(folder);
+    return withSlash(QDir::cleanPath(folder));
+}
+
+bool configFlag(const QHash<QString, QString>& values, const char* key)
+{
+    return values.value(QLatin1String(key)) == QLatin1String("true");
+}
+
+// RetroArch may sort files into a folder per core (named after the core, which we do not know:
+// every sub-folder is looked in) and per content folder.
+QStringList sortedFolders(const QString& folder, bool byCore, bool byContent, const QString& content)
+{
+    QStringList folders;
+    if (byCore) {
+        for (const QString& sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << withSlash(folder + sub);
+    } else {
+        folders << folder;
+    }
+    if (byContent && !content.isEmpty())
+        for (QString& each : folders) each = withSlash(each + content);
+    return folders;
+}
+
+// A Flatpak application keeps its configuration and data under its own folder.
+QString configHome(const EmulatorHome& where)
+{
+    return where.FlatpakId.isEmpty() ? where.Home + QStringLiteral("/.config")
+                                     : where.Home + QStringLiteral("/.var/app/") + where.FlatpakId + QStringLiteral("/config");
+}
+QString dataHome(const EmulatorHome& where)
+{
+    return where.FlatpakId.isEmpty() ? where.Home + QStringLiteral("/.local/share")
+                                     : where.Home + QStringLiteral("/.var/app/") + where.FlatpakId + QStringLiteral("/data");
+}
+
+// ares's settings.bml: the "Paths" node's children ("  Saves: /path/").
+QHash<QString, QString> bmlPaths(const QStringList& lines)
+{
+    QHash<QString, QString> values;
+    bool inPaths = false;
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1Char('\t'))) {
+            inPaths = line.trimmed() == QLatin1String("Paths");
+            continue;
+        }
+        if (!inPaths) continue;
+        const QString item = line.trimmed();
+        const qsizetype colon = item.indexOf(QLatin1Char(':'));
+        if (colon > 0) values.insert(item.left(colon), item.mid(colon + 1).trimmed());
+    }
+    return values;
+}
+
+QString escaped(const QString& base) { return QRegularExpression::escape(base); }
+
+} // namespace
+
+QStringList EmulatorFiles_Kinds()
+{
+    return {QStringLiteral("mednafen"), QStringLiteral("retroarch"), QStringLiteral("ares"), QStringLiteral("snes9x"),
+            QStringLiteral("bsnes"),    QStringLiteral("higan"),     QStringLiteral("zsnes"), QStringLiteral("mesen")};
+}
+
+EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Where, const GameNames& Game)
+{
+    EmulatorPlaces places;
+    places.Kind = Kind;
+    const QString home = Where.Home;
+    const QString beside = withSlash(Game.Folder);
+    auto one = [&](const QString& states, const QString& battery, const QString& screenshots) {
+        places.StateFolders = {states};
+        places.BatteryFolders = {battery};
+        places.ScreenshotFolder = screenshots;
+    };
+    if (Kind == QLatin1String("mednafen")) {
+        // $MEDNAFEN_HOME moves the whole folder; relative paths in its file lie below it.
+        const QString base = Where.MednafenHome.isEmpty() ? home + QStringLiteral("/.mednafen") : Where.MednafenHome;
+        const QHash<QString, QString> values =
+            configValues(configLines(base + QStringLiteral("/mednafen.cfg"), places.Log),
+                         {QStringLiteral("filesys.path_state"), QStringLiteral("filesys.path_sav"), QStringLiteral("filesys.path_snap")}, true);
+        one(configFolder(values.value(QStringLiteral("filesys.path_state")), home, base, withSlash(base + QStringLiteral("/mcs"))),
+            configFolder(values.value(QStringLiteral("filesys.path_sav")), home, base, withSlash(base + QStringLiteral("/sav"))),
+            configFolder(values.value(QStringLiteral("filesys.path_snap")), home, base, withSlash(base + QStringLiteral("/snaps"))));
+    } else if (Kind == QLatin1String("retroarch")) {
+        const QString base = configHome(Where) + QStringLiteral("/retroarch");
+        const QHash<QString, QString> values = configValues(
+            configLines(base + QStringLiteral("/retroarch.cfg"), places.Log),
+            {QStringLiteral("savestate_directory"), QStringLiteral("savefile_directory"), QStringLiteral("screenshot_directory"),
+             QStringLiteral("sort_savestates_enable"), QStringLiteral("sort_savestates_by_content_enable"),
+             QStringLiteral("sort_savefiles_enable"), QStringLiteral("sort_savefiles_by_content_enable"),
+             QStringLiteral("sort_screenshots_by_content_enable")},
+            false);
+        const QString states = configFolder(values.value(QStringLiteral("savestate_directory")), home, base, withSlash(base + QStringLiteral("/states")));
+        const QString saves = configFolder(values.value(QStringLiteral("savefile_directory")), home, base, withSlash(base + QStringLiteral("/saves")));
+        const QString shots = configFolder(values.value(QStringLiteral("screenshot_directory")), home, base, withSlash(base + QStringLiteral("/screenshots")));
+        places.StateFolders = sortedFolders(states, configFlag(values, "sort_savestates_enable"),
+                                            configFlag(values, "sort_savestates_by_content_enable"), Game.ContentFolderName);
+        places.BatteryFolders = sortedFolders(saves, configFlag(values, "sort_savefiles_enable"),
+                                              configFlag(values, "sort_savefiles_by_content_enable"), Game.ContentFolderName);
+        places.ScreenshotFolder = configFlag(values, "sort_screenshots_by_content_enable") && !Game.ContentFolderName.isEmpty()
+                                      ? withSlash(shots + Game.ContentFolderName)
+                                      : shots;
+    } else if (Kind == QLatin1String("ares")) {
+        // Beside the game unless a Saves or Screenshots path is set (then a "Super Famicom" folder in it).
+        const QHash<QString, QString> paths =
+            bmlPaths(configLines(dataHome(Where) + QStringLiteral("/ares/settings.bml"), places.Log));
+        auto system = [&](const QString& key) {
+            const QString set = paths.value(key);
+            return set.isEmpty() ? beside : withSlash(configFolder(set, home, home, beside) + QStringLiteral("Super Famicom"));
+        };
+        one(system(QStringLiteral("Saves")), system(QStringLiteral("Saves")), system(QStringLiteral("Screenshots")));
+    } else if (Kind == QLatin1String("snes9x")) {
+        const QString base = configHome(Where) + QStringLiteral("/snes9x");
+        const QHash<QString, QString> values =
+            configValues(configLines(base + QStringLiteral("/snes9x.conf"), places.Log),
+                         {QStringLiteral("SaveStateDirectory"), QStringLiteral("SRAMDirectory"), QStringLiteral("ExportDirectory")}, false);
+        one(configFolder(values.value(QStringLiteral("SaveStateDirectory")), home, beside, beside),
+            configFolder(values.value(QStringLiteral("SRAMDirectory")), home, beside, beside),
+            configFolder(values.value(QStringLiteral("ExportDirectory")), home, beside, beside));
+    } else if (Kind == QLatin1String("bsnes") || Kind == QLatin1String("higan")) {
+        one(beside, beside, beside);
+    } else if (Kind == QLatin1String("zsnes")) {
+        const QString base = withSlash(home + QStringLiteral("/.zsnes"));
+        one(base, base, base);
+    } else if (Kind == QLatin1String("mesen")) {
+        const QString base = configHome(Where) + QStringLiteral("/Mesen2/");
+        one(base + QStringLiteral("SaveStates/"), base + QStringLiteral("Saves/"), base + QStringLiteral("Screenshots/"));
+    }
+    places.BatteryFolder = places.BatteryFolders.value(0);
+    return places;
+}
+
+namespace {
+
+// One way a kind names a file: a pattern over the whole name, its slot in group 1 (or a fixed
+// slot), and for mednafen the MD5 in group 2.
+struct NameRule {
+    SaveFileKind what;
+    QRegularExpression pattern;
+    int fixedSlot = -2; // -2: from group 1
+    bool hashed = false;
+    int slotOffset = 0;
+};
+
+QList<NameRule> rulesFor(const QString& kind, const QString& base)
+{
+    const QString b = escaped(base);
+    auto re = [](const QString& text) { return QRegularExpression(QLatin1Char('^') + text + QLatin1Char('$')); };
+    const SaveFileKind S = SaveFileKind::State, B = SaveFileKind::Battery;
+    if (kind == QLatin1String("mednafen"))
+        return {{S, re(b + QStringLiteral("\\.mc([0-9])")), -2},
+                {S, re(b + QStringLiteral("\\.mca")), -1},
+                {S, re(b + QStringLiteral("\\.([0-9a-f]{32})\\.mc([0-9])")), -2, true},
+                {S, re(b + QStringLiteral("\\.([0-9a-f]{32})\\.mca")), -1, true},
+                {B, re(b + QStringLiteral("\\.srm")), -1},
+                {B, re(b + QStringLiteral("\\.([0-9a-f]{32})\\.srm")), -1, true}};
+    if (kind == QLatin1String("retroarch"))
+        return {{S, re(b + QStringLiteral("\\.state")), 0},
+                {S, re(b + QStringLiteral("\\.state([1-9][0-9]*)")), -2},
+                {S, re(b + QStringLiteral("\\.state\\.auto")), -1},
+                {B, re(b + QStringLiteral("\\.srm")), -1}};
+    if (kind == QLatin1String("ares"))
+        return {{S, re(b + QStringLiteral("\\.bs([1-9])")), -2}, {B, re(b + QStringLiteral("\\.ram")), -1}};
+    if (kind == QLatin1String("snes9x"))
+        return {{S, re(b + QStringLiteral("\\.00([0-9])")), -2}, {B, re(b + QStringLiteral("\\.srm")), -1}};
+    if (kind == QLatin1String("bsnes") || kind == QLatin1String("higan"))
+        // One archive holds every slot.
+        return {{S, re(b + QStringLiteral("\\.bsz")), -1}, {B, re(b + QStringLiteral("\\.srm")), -1}};
+    if (kind == QLatin1String("zsnes"))
+        return {{S, re(b + QStringLiteral("\\.zst")), 0}, {S, re(b + QStringLiteral("\\.zs([1-9])")), -2},
+                {B, re(b + QStringLiteral("\\.srm")), -1}};
+    if (kind == QLatin1String("mesen"))
+        return {{S, re(b + QStringLiteral("_([0-9]+)\\.mss")), -2}, {B, re(b + QStringLiteral("\\.srm")), -1}};
+    return {};
+}
+
+// A regular file, or a link to one (the link is what a click moves).
+bool plainFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped)
+{
+    QList<SaveFile> found;
+    QList<bool> hashedNames; // beside found: the file's name holds mednafen's MD5
+    if (Game.Base.isEmpty()) return found;
+    const QList<NameRule> rules = rulesFor(Places.Kind, Game.Base);
+    QString md5;
+    bool md5Asked = false;
+    // An unhashed mednafen name wins over the hashed one of the same slot.
+    QHash<QString, bool> unhashedSlots;
+    QStringList folders;
+    for (const QString& folder : Places.StateFolders + Places.BatteryFolders)
+        if (!folders.contains(folder)) folders << folder;
+    for (const QString& folder : folders) {
+        const bool states = Places.StateFolders.contains(folder), battery = Places.BatteryFolders.contains(folder);
+        QDir dir(folder.isEmpty() ? Game.Folder : folder);
+        // Only names that begin with the game's base are read.
+        const QStringList names = dir.entryList({QString(Game.Base).replace(QLatin1Char('['), QStringLiteral("[[]")) + QLatin1Char('*')},
+                                                QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+        for (const QString& name : names) {
+            if (name.contains(QChar::ReplacementCharacter)) {
+                if (Skipped) *Skipped << dir.filePath(name) + QStringLiteral(": the name is not valid text");
+                continue;
+            }
+            for (const NameRule& rule : rules) {
+                if ((rule.what == SaveFileKind::State && !states) || (rule.what == SaveFileKind::Battery && !battery)) continue;
+                const QRegularExpressionMatch match = rule.pattern.match(name);
+                if (!match.hasMatch()) continue;
+                const QString path = dir.filePath(name);
+                if (!plainFile(path)) {
+                    if (Skipped) *Skipped << path + QStringLiteral(": not a regular file, left alone");
+                    break;
+                }
+                int slot = rule.fixedSlot;
+                if (rule.hashed) {
+                    if (!md5Asked && Game.Md5) md5 = Game.Md5();
+                    md5Asked = true;
+                    if (match.captured(1) != md5) break; // another game of the same name
+                    if (slot == -2) slot = match.captured(2).toInt();
+                } else if (slot == -2) {
+                    slot = match.captured(1).toInt();
+                }
+                if (!rule.hashed) unhashedSlots.insert(QString::number(int(rule.what)) + QLatin1Char('/') + QString::number(slot), true);
+                SaveFile file{Places.Kind, rule.what, slot, path, QFileInfo(path).lastModified(), QString()};
+                if (Places.Kind == QLatin1String("retroarch") && rule.what == SaveFileKind::State &&
+                    plainFile(path + QStringLiteral(".png")))
+                    file.Thumbnail = path + QStringLiteral(".png");
+                found << file;
+                hashedNames << rule.hashed;
+                break;
+            }
+        }
+    }
+    // A hashed name gives way to its unhashed twin, which the emulator reads first.
+    QList<SaveFile> kept;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const SaveFile& file = found[i];
+        if (hashedNames[i] && unhashedSlots.contains(QString::number(int(file.What)) + QLatin1Char('/') + QString::number(file.Slot)))
+            continue;
+        kept << file;
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const SaveFile& a, const SaveFile& b) {
+        if (a.What != b.What) return a.What == SaveFileKind::State;
+        const int sa = a.Slot < 0 ? 1000 : a.Slot, sb = b.Slot < 0 ? 1000 : b.Slot;
+        return sa < sb;
+    });
+    return kept;
+}
+
+QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames& Game)
+{
+    const QString folder = Places.BatteryFolder.isEmpty() ? withSlash(Game.Folder) : Places.BatteryFolder;
+    const QString& kind = Places.Kind;
+    if (kind == QLatin1String("mednafen")) {
+        const QString md5 = Game.Md5 ? Game.Md5() : QString();
+        // An unhashed name the user made stays the one it reads.
+        if (plainFile(folder + Game.Base + QStringLiteral(".srm")) || md5.isEmpty()) return folder + Game.Base + QStringLiteral(".srm");
+        return folder + Game.Base + QLatin1Char('.') + md5 + QStringLiteral(".srm");
+    }
+    if (kind == QLatin1String("ares")) return folder + Game.Base + QStringLiteral(".ram");
+    if (EmulatorFiles_Kinds().contains(kind)) return folder + Game.Base + QStringLiteral(".srm");
+    return QString();
+}
+
+bool EmulatorFiles_IsScreenshotOf(const QString& Kind, const QString& FileName, const QString& Base)
+{
+    const QString b = escaped(Base);
+    QString pattern;
+    if (Kind == QLatin1String("mednafen")) pattern = b + QStringLiteral("-[0-9]+\\.png");
+    else if (Kind == QLatin1String("retroarch")) pattern = b + QStringLiteral("-[0-9]{6}-[0-9]{6}\\.png");
+    else if (Kind == QLatin1String("ares")) pattern = b + QStringLiteral(" [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}-[0-9]{2}-[0-9]{2}\\.png");
+    else if (Kind == QLatin1String("snes9x")) pattern = b + QStringLiteral("(\\.[0-9]{3}|-[0-9-]+)\\.png");
+    else if (Kind == QLatin1String("bsnes") || Kind == QLatin1String("higan")) pattern = b + QStringLiteral("-[0-9]+\\.(bmp|png)");
+    else if (Kind == QLatin1String("mesen")) pattern = b + QStringLiteral("_[0-9]+\\.png");
+    else return FileName.startsWith(Base, Qt::CaseInsensitive); // unknown: any picture named after the game
+    return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(FileName).hasMatch();
+}
+
+QString EmulatorFiles_Md5OfFile(const QString& Path)
+{
+    QFile file(Path);
+    if (!IsRegularFile(Path) || !file.open(QIODevice::ReadOnly)) return QString();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file)) return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString EmulatorFiles_CopyBattery(const QString& Source, const QString& Target)
+{
+    if (!IsRegularFile(Source)) return QStringLiteral("the battery save ") + Source + QStringLiteral(" is not a file that can be read");
+    QFile source(Source);
+    if (!source.open(QIODevice::ReadOnly)) return Source + QStringLiteral(" cannot be read: ") + source.errorString();
+    // SRAM is at most a few hundred KiB; more is not a battery save.
+    if (source.size() > 16 * 1024 * 1024) return Source + QStringLiteral(" is too large to be a battery save");
+    const QByteArray bytes = source.readAll();
+    const QFileInfo target(Target);
+    if (target.exists() || target.isSymLink()) {
+        if (!target.isFile()) return Target + QStringLiteral(" is not a file; nothing was written");
+        if (!RecycleFile(Target)) return QStringLiteral("the battery save already at ") + Target +
+                                         QStringLiteral(" could not be moved to the trash; nothing was written");
+    }
+    if (!QDir().mkpath(target.path())) return QStringLiteral("the folder ") + target.path() + QStringLiteral(" cannot be made");
+    QSaveFile out(Target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return Target + QStringLiteral(" cannot be written: ") + out.errorString();
+    return QString();
+}

@@ -1,0 +1,206 @@
+#include "testsupport.h"
+
+#include "emufiles/modEmulatorFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+QString md5Of(const QByteArray& bytes) { return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()); }
+} // namespace
+
+// Each emulator's states and battery saves, found in a fake home as the emulator lays them out.
+class EmulatorFilesTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString home() const { return m_dir.path() + "/home"; }
+    QString roms() const { return m_dir.path() + "/home/roms/"; }
+
+private slots:
+    void init()
+    {
+        QDir(home()).removeRecursively();
+        QDir().mkpath(roms());
+    }
+
+    void saves_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("flatpak");
+        QTest::addColumn<QString>("mednafenHome"); // below the home folder; "" for none
+        QTest::addColumn<QStringList>("files");    // below the home folder ("name=content" for a config); MD5 = the game's
+        QTest::addColumn<QStringList>("expected"); // "S<slot> path" / "B path", "+" when a thumbnail goes with it
+        QTest::addColumn<QString>("battery");      // where a copied battery save goes
+        const QString other(32, 'a');
+        QTest::newRow("mednafen") << "mednafen" << "" << ""
+            << QStringList{".mednafen/mcs/Game.MD5.mc0", ".mednafen/mcs/Game.MD5.mc3", ".mednafen/mcs/Game.MD5.mca",
+                           ".mednafen/mcs/Game." + other + ".mc1", ".mednafen/mcs/Gamer.MD5.mc2", ".mednafen/sav/Game.MD5.srm"}
+            << QStringList{"S0 .mednafen/mcs/Game.MD5.mc0", "S3 .mednafen/mcs/Game.MD5.mc3", "S-1 .mednafen/mcs/Game.MD5.mca",
+                           "B .mednafen/sav/Game.MD5.srm"}
+            << ".mednafen/sav/Game.MD5.srm";
+        QTest::newRow("mednafen, unhashed names win") << "mednafen" << "" << ""
+            << QStringList{".mednafen/mcs/Game.MD5.mc0", ".mednafen/mcs/Game.mc0", ".mednafen/mcs/Game.MD5.mc1", ".mednafen/sav/Game.srm"}
+            << QStringList{"S0 .mednafen/mcs/Game.mc0", "S1 .mednafen/mcs/Game.MD5.mc1", "B .mednafen/sav/Game.srm"}
+            << ".mednafen/sav/Game.srm";
+        QTest::newRow("mednafen, folders moved in its file") << "mednafen" << "" << ""
+            << QStringList{".mednafen/mednafen.cfg=;comment\nfilesys.path_state my states\nfilesys.path_sav " + home() + "/batteries\n",
+                           ".mednafen/my states/Game.MD5.mc4", "batteries/Game.MD5.srm", ".mednafen/mcs/Game.MD5.mc5"}
+            << QStringList{"S4 .mednafen/my states/Game.MD5.mc4", "B batteries/Game.MD5.srm"} << "batteries/Game.MD5.srm";
+        QTest::newRow("MEDNAFEN_HOME") << "mednafen" << "" << "elsewhere"
+            << QStringList{"elsewhere/mcs/Game.MD5.mc2", ".mednafen/mcs/Game.MD5.mc1"}
+            << QStringList{"S2 elsewhere/mcs/Game.MD5.mc2"} << "elsewhere/sav/Game.MD5.srm";
+        QTest::newRow("retroarch") << "retroarch" << "" << ""
+            << QStringList{".config/retroarch/states/Game.state", ".config/retroarch/states/Game.state.png",
+                           ".config/retroarch/states/Game.state12", ".config/retroarch/states/Game.state.auto",
+                           ".config/retroarch/saves/Game.srm", ".config/retroarch/states/Game2.state"}
+            << QStringList{"S0+ .config/retroarch/states/Game.state", "S12 .config/retroarch/states/Game.state12",
+                           "S-1 .config/retroarch/states/Game.state.auto", "B .config/retroarch/saves/Game.srm"}
+            << ".config/retroarch/saves/Game.srm";
+        QTest::newRow("retroarch, moved and sorted") << "retroarch" << "" << ""
+            << QStringList{".config/retroarch/retroarch.cfg=savestate_directory = \"~/ra states\"\nsort_savestates_by_content_enable = \"true\"\n"
+                           "savefile_directory = \"default\"\nsort_savefiles_enable = \"true\"\n",
+                           "ra states/roms/Game.state1", "ra states/Game.state2", ".config/retroarch/saves/bsnes-mercury/Game.srm"}
+            << QStringList{"S1 ra states/roms/Game.state1", "B .config/retroarch/saves/bsnes-mercury/Game.srm"}
+            << ".config/retroarch/saves/bsnes-mercury/Game.srm";
+        QTest::newRow("ares, beside the game") << "ares" << "" << ""
+            << QStringList{"roms/Game.bs1", "roms/Game.bs9", "roms/Game.ram"}
+            << QStringList{"S1 roms/Game.bs1", "S9 roms/Game.bs9", "B roms/Game.ram"} << "roms/Game.ram";
+        QTest::newRow("ares, saves path set") << "ares" << "" << ""
+            << QStringList{".local/share/ares/settings.bml=Paths\n  Home: \n  Saves: ~/ares saves/\nVideo\n  Saves: wrong/\n",
+                           "ares saves/Super Famicom/Game.bs2", "roms/Game.bs3"}
+            << QStringList{"S2 ares saves/Super Famicom/Game.bs2"} << "ares saves/Super Famicom/Game.ram";
+        QTest::newRow("snes9x flatpak, state folder set") << "snes9x" << "com.snes9x.Snes9x" << ""
+            << QStringList{".var/app/com.snes9x.Snes9x/config/snes9x/snes9x.conf=[Files]\nSaveStateDirectory = ~/s9x\nSRAMDirectory = \n",
+                           "s9x/Game.001", "roms/Game.000", "roms/Game.srm"}
+            << QStringList{"S1 s9x/Game.001", "B roms/Game.srm"} << "roms/Game.srm";
+        QTest::newRow("bsnes") << "bsnes" << "" << "" << QStringList{"roms/Game.bsz", "roms/Game.srm"}
+            << QStringList{"S-1 roms/Game.bsz", "B roms/Game.srm"} << "roms/Game.srm";
+        QTest::newRow("zsnes") << "zsnes" << "" << ""
+            << QStringList{".zsnes/Game.zst", ".zsnes/Game.zs2", ".zsnes/Game.srm"}
+            << QStringList{"S0 .zsnes/Game.zst", "S2 .zsnes/Game.zs2", "B .zsnes/Game.srm"} << ".zsnes/Game.srm";
+        QTest::newRow("mesen") << "mesen" << "" << ""
+            << QStringList{".config/Mesen2/SaveStates/Game_1.mss", ".config/Mesen2/SaveStates/Game_10.mss", ".config/Mesen2/Saves/Game.srm"}
+            << QStringList{"S1 .config/Mesen2/SaveStates/Game_1.mss", "S10 .config/Mesen2/SaveStates/Game_10.mss",
+                           "B .config/Mesen2/Saves/Game.srm"}
+            << ".config/Mesen2/Saves/Game.srm";
+        // Bad input: a configuration that is a FIFO (defaults used, said), a FIFO and a folder named
+        // like states (never opened, never listed), a state folder that is a file.
+        QTest::newRow("hostile files") << "mednafen" << "" << ""
+            << QStringList{"fifo:.mednafen/mednafen.cfg", "fifo:.mednafen/mcs/Game.MD5.mc1", "dir:.mednafen/mcs/Game.MD5.mc2",
+                           ".mednafen/mcs/Game.MD5.mc3", ".mednafen/sav=not a folder"}
+            << QStringList{"S3 .mednafen/mcs/Game.MD5.mc3"} << ".mednafen/sav/Game.MD5.srm";
+    }
+    void saves()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, flatpak);
+        QFETCH(QString, mednafenHome);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, battery);
+        const QByteArray image = makeRomImage("GAME");
+        writeFile(roms() + "Game.sfc", image);
+        const QString md5 = md5Of(image);
+        for (QString file : files) {
+            file.replace("MD5", md5);
+            if (file.startsWith("fifo:")) {
+                QDir().mkpath(QFileInfo(home() + "/" + file.mid(5)).path());
+                QCOMPARE(::mkfifo(QFile::encodeName(home() + "/" + file.mid(5)).constData(), 0600), 0);
+            } else if (file.startsWith("dir:")) {
+                QVERIFY(QDir().mkpath(home() + "/" + file.mid(4)));
+            } else {
+                writeFile(home() + "/" + file.section('=', 0, 0), file.contains('=') ? file.section('=', 1).toUtf8() : "x");
+            }
+        }
+        int md5Asked = 0;
+        const GameNames game{"Game", roms(), "roms", [&] { ++md5Asked; return EmulatorFiles_Md5OfFile(roms() + "Game.sfc"); }};
+        const EmulatorHome where{home(), flatpak, mednafenHome.isEmpty() ? QString() : home() + "/" + mednafenHome};
+        const EmulatorPlaces places = EmulatorFiles_Places(kind, where, game);
+        QStringList skipped;
+        QStringList listed;
+        for (const SaveFile& save : EmulatorFiles_Saves(places, game, &skipped)) {
+            QString line = save.What == SaveFileKind::Battery ? QString("B") : "S" + QString::number(save.Slot);
+            if (!save.Thumbnail.isEmpty()) line += "+";
+            listed << line + " " + QString(save.Path).remove(home() + "/").replace(md5, "MD5");
+            QVERIFY(save.Saved.isValid());
+        }
+        QCOMPARE(listed, expected);
+        QCOMPARE(QString(EmulatorFiles_BatteryPath(places, game)).remove(home() + "/").replace(md5, "MD5"), battery.replace("MD5", "MD5"));
+        // The MD5 only where a name holds one, and once.
+        QVERIFY(md5Asked <= (kind == "mednafen" ? 2 : 0));
+        if (QTest::currentDataTag() == QString("hostile files")) {
+            QVERIFY2(places.Log.join(' ').contains("mednafen.cfg cannot be read"), qPrintable(places.Log.join(' ')));
+            QVERIFY2(skipped.join(' ').contains("Game." + md5 + ".mc1: not a regular file"), qPrintable(skipped.join(' ')));
+        }
+    }
+
+    // A zipped game: the states are named after the zip, mednafen's MD5 is that of the file inside.
+    void zippedGame()
+    {
+        const QByteArray image = makeRomImage("INSIDE");
+        makeZip(roms() + "pack.zip", {{"inside.sfc", image}});
+        writeFile(home() + "/.mednafen/mcs/pack." + md5Of(image) + ".mc0", "x");
+        writeFile(home() + "/.mednafen/mcs/pack." + EmulatorFiles_Md5OfFile(roms() + "pack.zip") + ".mc1", "x");
+        writeFile(home() + "/.config/retroarch/states/pack.state4", "x");
+        const GameNames game{"pack", roms(), "roms", [&] { return md5Of(image); }};
+        const QList<SaveFile> mednafen = EmulatorFiles_Saves(EmulatorFiles_Places("mednafen", {home()}, game), game);
+        QCOMPARE(mednafen.size(), 1);
+        QCOMPARE(mednafen.first().Slot, 0);
+        const QList<SaveFile> retroarch = EmulatorFiles_Saves(EmulatorFiles_Places("retroarch", {home()}, game), game);
+        QCOMPARE(retroarch.size(), 1);
+        QCOMPARE(retroarch.first().Slot, 4);
+    }
+
+    void screenshotNames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("belongs");
+        QTest::newRow("mednafen") << "mednafen" << "Game-0003.png" << true;
+        QTest::newRow("mednafen, another game") << "mednafen" << "Game 2-0003.png" << false;
+        QTest::newRow("retroarch") << "retroarch" << "Game-261213-010203.png" << true;
+        QTest::newRow("retroarch, counter file") << "retroarch" << "Game-counter.txt" << false;
+        QTest::newRow("ares") << "ares" << "Game 2026-12-13 01-02-03.png" << true;
+        QTest::newRow("snes9x numbered") << "snes9x" << "Game.002.png" << true;
+        QTest::newRow("bsnes bmp") << "bsnes" << "Game-001.bmp" << true;
+        QTest::newRow("mesen") << "mesen" << "Game_000.png" << true;
+    }
+    void screenshotNames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, belongs);
+        QCOMPARE(EmulatorFiles_IsScreenshotOf(kind, name, "Game"), belongs);
+    }
+
+    // A battery save taken to another emulator: the old one there goes to the trash first, the
+    // bytes arrive whole; a target that is not a file is refused and kept.
+    void copyBattery()
+    {
+        const QString source = writeFile(home() + "/a/Game.srm", QByteArray(8192, '\x5a'));
+        const QString target = home() + "/b/Game.ram";
+        QCOMPARE(EmulatorFiles_CopyBattery(source, target), QString());
+        QCOMPARE(QFile(target).size(), qint64(8192));
+        writeFile(target, "older save");
+        QCOMPARE(EmulatorFiles_CopyBattery(source, target), QString());
+        QFile copied(target);
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray(8192, '\x5a'));
+        bool trashed = false;
+        for (const QString& name : QDir(testEnvironment().dataHome() + "/Trash/files").entryList(QDir::Files)) {
+            QFile file(testEnvironment().dataHome() + "/Trash/files/" + name);
+            trashed = trashed || (file.open(QIODevice::ReadOnly) && file.readAll() == "older save");
+        }
+        QVERIFY(trashed);
+        QVERIFY(QDir().mkpath(home() + "/c/Game.srm"));
+        QVERIFY(!EmulatorFiles_CopyBattery(source, home() + "/c/Game.srm").isEmpty());
+        QVERIFY(QFileInfo(home() + "/c/Game.srm").isDir());
+    }
+};
+
+CARTOBOX_TEST_MAIN(new EmulatorFilesTest)
+#include "tst_emufiles.moc"
