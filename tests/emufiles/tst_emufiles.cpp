@@ -1,9 +1,17 @@
 #include "testsupport.h"
 
+#include "emufiles/frmSaveFiles.h"
 #include "emufiles/modEmulatorFiles.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -202,5 +210,74 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new EmulatorFilesTest)
+// The window: every emulator's saves for the selected game, a battery save taken to another
+// emulator, a state moved to the trash.
+class SaveFilesWindowTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QString home() const { return testEnvironment().home(); }
+    QString roms() const { return testEnvironment().home() + "/roms/"; }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        m_prompts.attach();
+        Emulators_Define();
+        Settings_Import("reg", "");
+    }
+
+    void listsCopiesAndTrashes()
+    {
+        const QByteArray image = makeRomImage("GAME");
+        writeFile(roms() + "Game.sfc", image);
+        GameList[0] = {"Game", "Game.sfc", "", "", roms(), "Ungrouped", "Default", "Default"};
+        const QString md5 = md5Of(image);
+        // The ZSnes slot plays with mednafen; Snes9X keeps its launch files and save folder.
+        const QString mednafen = writeFile(home() + "/bin/mednafen", "#!/bin/sh\n");
+        Emulators[2].Program = {"mednafen", "Mednafen", mednafen, {}, mednafen, {}};
+        Emulators[1].SaveFolder = home() + "/saves/";
+        writeFile(home() + "/saves/Game.003", "old state");
+        writeFile(home() + "/.mednafen/mcs/Game." + md5 + ".mc1", "state");
+        writeFile(home() + "/.mednafen/sav/Game." + md5 + ".srm", QByteArray(2048, '\x11'));
+        // RetroArch is installed (under the test's system folders) and holds a state of the game.
+        const QString root = qEnvironmentVariable("CARTOBOX_EMULATOR_ROOT");
+        writeFile(root + "/usr/bin/retroarch", "#!/bin/sh\n");
+        QFile::setPermissions(root + "/usr/bin/retroarch", QFile::permissions(root + "/usr/bin/retroarch") | QFile::ExeOwner);
+        writeFile(root + "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so", "core");
+        writeFile(home() + "/.config/retroarch/states/Game.state", "state");
+        const auto gone = qScopeGuard([&] { QDir(root + "/usr").removeRecursively(); });
+
+        Settings.StateClickDeletes = 1;
+        frmSaveFiles window(0);
+        QStringList labels;
+        for (const EmulatorSaves& saves : window.emulators()) labels << saves.Label;
+        QCOMPARE(labels, (QStringList{"Nlke (launch files)", "Snes9X (launch files)", "ZSnes: Mednafen",
+                                      "RetroArch: bsnes mercury balanced"}));
+        QCOMPARE(window.emulators()[1].Files.size(), 1);
+        QCOMPARE(window.emulators()[1].Files.first().Slot, 3);
+        QCOMPARE(window.emulators()[2].Files.size(), 2);
+
+        // The mednafen battery save, taken to RetroArch.
+        QTreeWidgetItem* battery = window.lstSaves()->topLevelItem(2)->child(1);
+        QCOMPARE(battery->text(0), QString("Battery save"));
+        window.lstSaves()->setCurrentItem(battery);
+        QVERIFY(window.cmdCopyBattery()->isEnabled());
+        QVERIFY(window.copyBatteryTo(3));
+        QFile copied(home() + "/.config/retroarch/saves/Game.srm");
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray(2048, '\x11'));
+        QCOMPARE(window.emulators()[3].Files.size(), 2);
+
+        // The Snes9X state goes to the trash with the button.
+        window.lstSaves()->setCurrentItem(window.lstSaves()->topLevelItem(1)->child(0));
+        QVERIFY(!window.cmdCopyBattery()->isEnabled());
+        QVERIFY(window.cmdTrash()->isEnabled());
+        window.cmdTrash()->click();
+        QVERIFY(!QFile::exists(home() + "/saves/Game.003"));
+        QVERIFY(window.emulators()[1].Files.isEmpty());
+    }
+};
+
+CARTOBOX_TEST_MAIN(new EmulatorFilesTest, new SaveFilesWindowTest)
 #include "tst_emufiles.moc"

@@ -17,6 +17,7 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 #include "snapshots/modSaveStates.h"
+#include "emufiles/frmSaveFiles.h"
 #include "snapshots/modSnapshots.h"
 
 #include <QComboBox>
@@ -97,6 +98,12 @@ void frmMain::buildRomMenu()
         connect(first, &QAction::triggered, this, [first] { SaveStates_Click(first->data().toString()); });
         m_sramEntries.append(sram);
     }
+    // Every emulator of this computer, with times, thumbnails and battery saves to copy.
+    m_mnuSaveStates->addSeparator();
+    connect(add(m_mnuSaveStates, "mnuSaveStates_All", QStringLiteral("&All Emulators...")), &QAction::triggered, this, [this] {
+        frmSaveFiles window(CurrentRomIndex, this);
+        window.exec();
+    });
 
     m_mnuSendToGroup = m_mnuRomMenu->addMenu(QStringLiteral("Send To &Group..."));
     m_mnuSendToGroup->menuAction()->setObjectName(QStringLiteral("mnuSendToGroup"));

@@ -1,0 +1,175 @@
+#include "emufiles/frmSaveFiles.h"
+
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/prompts.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "settings/modSettings.h"
+#include "snapshots/modSaveStates.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kEmulatorRole = Qt::UserRole + 1;
+constexpr int kBatteryRole = Qt::UserRole + 2;
+
+QString entryText(const SaveFile& file)
+{
+    if (file.What == SaveFileKind::Battery) return QStringLiteral("Battery save");
+    if (file.Slot < 0) return QStringLiteral("Automatic state");
+    return QStringLiteral("State %1").arg(file.Slot);
+}
+
+// RetroArch's small picture of a state, read only when it is a plain, small enough picture.
+QIcon thumbnail(const QString& path)
+{
+    if (path.isEmpty() || !IsRegularFile(path)) return {};
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > 4096 * 4096) return {};
+    reader.setScaledSize(size.scaled(64, 48, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+} // namespace
+
+frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_romIndex(RomIndex)
+{
+    setObjectName(QStringLiteral("frmSaveFiles"));
+    const QString caption = RomIndex >= 0 && RomIndex < GameListSize ? GameList[RomIndex].Title : QString();
+    setWindowTitle(QStringLiteral("Save States: ") + caption);
+    auto* layout = new QVBoxLayout(this);
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("lstSaves"));
+    m_list->setHeaderLabels({QStringLiteral("Save"), QStringLiteral("Saved"), QStringLiteral("File")});
+    m_list->setIconSize(QSize(64, 48));
+    m_list->setRootIsDecorated(false);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_list);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("lblNotes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_notes);
+    auto* buttons = new QDialogButtonBox(this);
+    m_trash = buttons->addButton(QStringLiteral("Move to &Trash"), QDialogButtonBox::ActionRole);
+    m_trash->setObjectName(QStringLiteral("cmdTrash"));
+    m_copy = buttons->addButton(QStringLiteral("&Copy Battery Save To..."), QDialogButtonBox::ActionRole);
+    m_copy->setObjectName(QStringLiteral("cmdCopyBattery"));
+    QPushButton* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_trash, &QPushButton::clicked, this, &frmSaveFiles::moveSelectedToTrash);
+    connect(m_copy, &QPushButton::clicked, this, &frmSaveFiles::chooseCopyTarget);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &frmSaveFiles::selectionChanged);
+    // As in the save-state menu: a click (Enter, double click) on a file moves it when the setting says so.
+    connect(m_list, &QTreeWidget::itemActivated, this, [this] {
+        if (Settings.StateClickDeletes != 0) moveSelectedToTrash();
+    });
+    // Found when the window opens, never at start-up.
+    m_installed = FindEmulatorPrograms(EmulatorSearch_Default());
+    resize(720, 420);
+    refresh();
+}
+
+void frmSaveFiles::refresh()
+{
+    const QString selected = selectedFile();
+    QStringList notes;
+    m_saves = SaveFiles_ForGame(m_romIndex, m_installed, &notes);
+    m_list->clear();
+    QTreeWidgetItem* reselect = nullptr;
+    for (int e = 0; e < m_saves.size(); ++e) {
+        const EmulatorSaves& saves = m_saves[e];
+        auto* top = new QTreeWidgetItem(m_list, {saves.Label});
+        top->setFirstColumnSpanned(true);
+        top->setData(0, kEmulatorRole, e);
+        if (saves.Files.isEmpty()) new QTreeWidgetItem(top, {QStringLiteral("(nothing saved)")});
+        for (const SaveFile& file : saves.Files) {
+            auto* item = new QTreeWidgetItem(top, {entryText(file), QLocale().toString(file.Saved, QLocale::ShortFormat), file.Path});
+            item->setData(0, kPathRole, file.Path);
+            item->setData(0, kEmulatorRole, e);
+            item->setData(0, kBatteryRole, file.What == SaveFileKind::Battery);
+            item->setIcon(0, thumbnail(file.Thumbnail));
+            if (file.Path == selected) reselect = item;
+        }
+        top->setExpanded(true);
+    }
+    for (const QString& note : std::as_const(notes)) AddToEventLog(QStringLiteral("Save States: ") + note);
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
+    m_list->setCurrentItem(reselect ? reselect : m_list->topLevelItem(0));
+    selectionChanged();
+}
+
+QString frmSaveFiles::selectedFile() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    return item ? item->data(0, kPathRole).toString() : QString();
+}
+
+void frmSaveFiles::selectionChanged()
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    const bool file = item && !item->data(0, kPathRole).toString().isEmpty();
+    m_trash->setEnabled(file && Settings.StateClickDeletes != 0);
+    m_trash->setToolTip(Settings.StateClickDeletes != 0
+                            ? QString()
+                            : QStringLiteral("Turned on by \"Clicking Entry in Save State Menu Deletes File\" in General Options."));
+    m_copy->setEnabled(file && item->data(0, kBatteryRole).toBool());
+}
+
+void frmSaveFiles::moveSelectedToTrash()
+{
+    const QString file = selectedFile();
+    if (file.isEmpty()) return;
+    SaveStates_Click(file);
+    refresh();
+}
+
+bool frmSaveFiles::copyBatteryTo(int emulator)
+{
+    const QString source = selectedFile();
+    if (source.isEmpty() || emulator < 0 || emulator >= m_saves.size()) return false;
+    const QString target = m_saves[emulator].BatteryTarget;
+    if (target.isEmpty() || target == source) return false;
+    const QString problem = EmulatorFiles_CopyBattery(source, target);
+    if (!problem.isEmpty()) {
+        MsgBox(QStringLiteral("The battery save was not copied: ") + problem + QLatin1Char('.'), MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    AddToEventLog(QStringLiteral("Battery save copied: ") + source + QStringLiteral(" -> ") + target);
+    refresh();
+    return true;
+}
+
+void frmSaveFiles::chooseCopyTarget()
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item) return;
+    const int from = item->data(0, kEmulatorRole).toInt();
+    QMenu targets(this);
+    for (int e = 0; e < m_saves.size(); ++e) {
+        if (e == from || m_saves[e].BatteryTarget.isEmpty()) continue;
+        QAction* action = targets.addAction(m_saves[e].Label);
+        action->setToolTip(m_saves[e].BatteryTarget);
+        connect(action, &QAction::triggered, this, [this, e] { copyBatteryTo(e); });
+    }
+    if (targets.isEmpty()) {
+        MsgBox(QStringLiteral("No other emulator of this computer keeps battery saves to copy to."), MsgButtons::OK,
+               MsgIcon::Information);
+        return;
+    }
+    targets.exec(m_copy->mapToGlobal(QPoint(0, m_copy->height())));
+}

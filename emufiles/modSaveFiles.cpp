@@ -1,0 +1,132 @@
+#include "emufiles/modSaveFiles.h"
+
+#include "archive/modExtractGame.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "snapshots/modSaveStates.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <memory>
+#include <zip.h>
+
+namespace {
+// A game image larger than this is not a SNES game.
+constexpr zip_uint64_t kImageLimit = 64 * 1024 * 1024;
+
+QString baseOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString flatpakIdOf(const EmulatorProgram& program)
+{
+    return program.Sandboxed && program.Arguments.size() >= 2 && program.Arguments.first() == QLatin1String("run")
+               ? program.Arguments.last()
+               : QString();
+}
+} // namespace
+
+QString SaveFiles_ImageMd5(const QString& Path)
+{
+    if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) return EmulatorFiles_Md5OfFile(Path);
+    if (!IsRegularFile(Path)) return QString();
+    int error = 0;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(QFile::encodeName(Path).constData(), ZIP_RDONLY, &error),
+                                                           &zip_discard);
+    if (!archive) return QString();
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) continue;
+        if (!IsSnesFileName(QFileInfo(QString::fromUtf8(stat.name)).fileName())) continue;
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > kImageLimit) return QString();
+        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), zip_uint64_t(i), 0), &zip_fclose);
+        if (!entry) return QString();
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        char buffer[65536];
+        zip_uint64_t total = 0;
+        for (zip_int64_t got; (got = zip_fread(entry.get(), buffer, sizeof buffer)) > 0;) {
+            total += zip_uint64_t(got);
+            if (total > kImageLimit) return QString();
+            hash.addData(QByteArrayView(buffer, got));
+        }
+        return QString::fromLatin1(hash.result().toHex());
+    }
+    return QString();
+}
+
+GameNames SaveFiles_GameNames(int RomIndex)
+{
+    if (RomIndex < 0 || RomIndex >= GameListSize) return {};
+    const GameRecord& game = GameList[RomIndex];
+    QString folder = game.Folder;
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    const QString path = folder + game.Filename;
+    // Asked at most once, and only when a file name needs it.
+    auto md5 = std::make_shared<std::optional<QString>>();
+    return {baseOf(game.Filename), folder, QDir(folder).dirName(), [md5, path] {
+                if (!*md5) *md5 = SaveFiles_ImageMd5(path);
+                return **md5;
+            }};
+}
+
+QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log)
+{
+    QList<EmulatorSaves> all;
+    if (RomIndex < 0 || RomIndex >= GameListSize) return all;
+    const GameNames game = SaveFiles_GameNames(RomIndex);
+    const QString home = QDir::homePath();
+    const QString mednafenHome = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MEDNAFEN_HOME"));
+    QStringList kindsDone;
+    auto forProgram = [&](const EmulatorProgram& program, const QString& label) {
+        EmulatorSaves saves;
+        saves.Label = label;
+        saves.Places = EmulatorFiles_Places(program.Kind, {home, flatpakIdOf(program), mednafenHome}, game);
+        saves.Files = EmulatorFiles_Saves(saves.Places, game, Log);
+        saves.BatteryTarget = EmulatorFiles_BatteryPath(saves.Places, game);
+        if (Log) *Log << saves.Places.Log;
+        return saves;
+    };
+    const QVector<EmulatorSaveStates> launchFiles = SaveStates_Scan(RomIndex);
+    for (int e = 0; e < int(Emulators.size()); ++e) {
+        const EmulatorDefinition& emulator = Emulators[e];
+        if (emulator.Name.isEmpty()) continue;
+        if (!emulator.Program.Path.isEmpty()) {
+            if (!EmulatorFiles_Kinds().contains(emulator.Program.Kind)) continue;
+            all << forProgram(emulator.Program, emulator.Name + QStringLiteral(": ") + emulator.Program.Label);
+            kindsDone << emulator.Program.Kind + QLatin1Char('/') + flatpakIdOf(emulator.Program);
+            continue;
+        }
+        // A launch-file emulator keeps its files in the slot's save folder, as before.
+        EmulatorSaves saves;
+        saves.Label = emulator.Name + QStringLiteral(" (launch files)");
+        saves.Places.BatteryFolder = emulator.SaveFolder;
+        if (e < launchFiles.size() && launchFiles[e].Touched) {
+            const EmulatorSaveStates& states = launchFiles[e];
+            for (int slot = 0; slot < states.States.size(); ++slot)
+                if (!states.States[slot].Tag.isEmpty())
+                    saves.Files << SaveFile{QString(), SaveFileKind::State, slot, states.States[slot].Tag,
+                                            QFileInfo(states.States[slot].Tag).lastModified(), QString()};
+            if (!states.Sram.Tag.isEmpty())
+                saves.Files << SaveFile{QString(), SaveFileKind::Battery, -1, states.Sram.Tag, QFileInfo(states.Sram.Tag).lastModified(), QString()};
+            const QString folder = emulator.SaveFolder.endsWith(QLatin1Char('/')) ? emulator.SaveFolder : emulator.SaveFolder + QLatin1Char('/');
+            saves.BatteryTarget = emulator.SaveFolder.isEmpty() ? QString() : folder + game.Base + QStringLiteral(".srm");
+        }
+        all << saves;
+    }
+    // Other emulators of this computer, when they have something for this game.
+    for (const EmulatorProgram& program : installed) {
+        const QString key = program.Kind + QLatin1Char('/') + flatpakIdOf(program);
+        if (kindsDone.contains(key) || !EmulatorFiles_Kinds().contains(program.Kind)) continue;
+        kindsDone << key;
+        EmulatorSaves saves = forProgram(program, program.Label);
+        if (!saves.Files.isEmpty()) all << saves;
+    }
+    return all;
+}

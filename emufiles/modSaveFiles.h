@@ -1,0 +1,23 @@
+#pragma once
+// A game's saves across every emulator of this computer: the slots' programs first, then the
+// launch-file emulators of the other slots, then any other installed emulator that has files
+// for the game. What the save-state window lists; nothing here is read at start-up.
+
+#include "emufiles/modEmulatorFiles.h"
+#include "settings/modEmulatorPrograms.h"
+
+struct EmulatorSaves {
+    QString Label;          // "Snes9X: Mednafen", "ZSnes (launch files)", "RetroArch: bsnes mercury"
+    EmulatorPlaces Places;  // Kind "" for a launch-file emulator (its save folder)
+    QString BatteryTarget;  // where a battery save copied to it goes
+    QList<SaveFile> Files;
+};
+
+// The names the emulators give the game at RomIndex (a zip: the zip's name, the image inside
+// hashed).
+GameNames SaveFiles_GameNames(int RomIndex);
+// Everything for the game; Log gets what could not be read. installed: the programs found on
+// this computer (only those with files for the game are listed).
+QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
+// The MD5 of a game's image: the file itself, or for a zip its first game file; "" when unreadable.
+QString SaveFiles_ImageMd5(const QString& Path);
