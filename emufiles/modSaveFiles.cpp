@@ -61,6 +61,14 @@ QString SaveFiles_ImageMd5(const QString& Path)
     return QString();
 }
 
+EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game)
+{
+    return EmulatorFiles_Places(Program.Kind,
+                                {QDir::homePath(), flatpakIdOf(Program),
+                                 QProcessEnvironment::systemEnvironment().value(QStringLiteral("MEDNAFEN_HOME"))},
+                                Game);
+}
+
 GameNames SaveFiles_GameNames(int RomIndex)
 {
     if (RomIndex < 0 || RomIndex >= GameListSize) return {};
@@ -81,13 +89,11 @@ QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram
     QList<EmulatorSaves> all;
     if (RomIndex < 0 || RomIndex >= GameListSize) return all;
     const GameNames game = SaveFiles_GameNames(RomIndex);
-    const QString home = QDir::homePath();
-    const QString mednafenHome = QProcessEnvironment::systemEnvironment().value(QStringLiteral("MEDNAFEN_HOME"));
     QStringList kindsDone;
     auto forProgram = [&](const EmulatorProgram& program, const QString& label) {
         EmulatorSaves saves;
         saves.Label = label;
-        saves.Places = EmulatorFiles_Places(program.Kind, {home, flatpakIdOf(program), mednafenHome}, game);
+        saves.Places = SaveFiles_PlacesOf(program, game);
         saves.Files = EmulatorFiles_Saves(saves.Places, game, Log);
         saves.BatteryTarget = EmulatorFiles_BatteryPath(saves.Places, game);
         if (Log) *Log << saves.Places.Log;

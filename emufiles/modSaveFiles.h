@@ -19,5 +19,7 @@ GameNames SaveFiles_GameNames(int RomIndex);
 // Everything for the game; Log gets what could not be read. installed: the programs found on
 // this computer (only those with files for the game are listed).
 QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
+// Where a slot's program keeps its files for a game (its own configuration read).
+EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game);
 // The MD5 of a game's image: the file itself, or for a zip its first game file; "" when unreadable.
 QString SaveFiles_ImageMd5(const QString& Path);

@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "archive/modExtractGame.h"
+#include "emufiles/modSaveFiles.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulatorPrograms.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
@@ -358,7 +360,18 @@ void launch(GameRecord& game)
             if (!wizard->PicExists()) {
                 wizard->AutoUseFirst = Settings.Snapshots_AutoUse1st != 0;
                 wizard->AutoRenameAll = Settings.Snapshots_AutoRenameAll != 0;
-                wizard->setFilePath(emulator.ScreenshotFolder);
+                QString watched = emulator.ScreenshotFolder;
+                if (program && EmulatorFiles_Kinds().contains(emulator.Program.Kind)) {
+                    // The program's own screenshot folder and names, for the file it was given.
+                    const QString given = QFileInfo(gamePath).fileName();
+                    const QString base = given.contains(QLatin1Char('.')) ? given.left(given.lastIndexOf(QLatin1Char('.'))) : given;
+                    const QString givenFolder = QFileInfo(gamePath).absolutePath() + QLatin1Char('/');
+                    watched = SaveFiles_PlacesOf(emulator.Program, {base, givenFolder, QDir(game.Folder).dirName(), nullptr}).ScreenshotFolder;
+                    wizard->NameFilter = [kind = emulator.Program.Kind, base](const QString& name) {
+                        return EmulatorFiles_IsScreenshotOf(kind, name, base);
+                    };
+                }
+                wizard->setFilePath(watched);
                 AddToEventLog(QStringLiteral("    Snapshot Wizard Activated"));
             }
             AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));

@@ -90,7 +90,7 @@ void SnapshotWizard::SortForNewImages()
     ensureLoaded();
     const QStringList after = pictureListing(m_filePath);
     for (const QString& name : after)
-        if (!m_imagesBefore.contains(name, Qt::CaseSensitive)) m_newImages << name;
+        if (!m_imagesBefore.contains(name, Qt::CaseSensitive) && (!NameFilter || NameFilter(name))) m_newImages << name;
     listChanged();
     if (AutoUseFirst && !m_newImages.isEmpty()) {
         useImage(0);

@@ -18,6 +18,9 @@ public:
     bool PicExists() const { return m_picExists; }
     bool AutoUseFirst = false;
     bool AutoRenameAll = false;
+    // When set, only the new pictures whose names it accepts are offered (the ones the program
+    // that played writes for this game).
+    std::function<bool(const QString&)> NameFilter;
     // Setting it brings the window into being and records the folder's pictures.
     void setFilePath(const QString& folder);
     QString FilePath() const { return m_filePath; }

@@ -873,6 +873,41 @@ private slots:
         QVERIFY(ended);
     }
 
+    // With a program playing, the wizard watches that program's screenshot folder and offers only
+    // the pictures it names after this game.
+    void wizardWatchesTheProgramsScreenshots_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shots");    // the folder it writes to (HOME, ROMS)
+        QTest::addColumn<QStringList>("names"); // what it writes there during play; the first is this game's
+        QTest::newRow("retroarch") << "retroarch" << "HOME/.config/retroarch/screenshots/"
+                                   << QStringList{"game-261213-010203.png", "other-261213-010204.png", "game.txt"};
+        QTest::newRow("ares, beside the game") << "ares" << "ROMS"
+                                               << QStringList{"game 2026-12-13 01-02-03.png", "game.png"};
+        QTest::newRow("mednafen") << "mednafen" << "HOME/.mednafen/snaps/"
+                                  << QStringList{"game-0000.png", "game2-0000.png"};
+    }
+    void wizardWatchesTheProgramsScreenshots()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, shots);
+        QFETCH(QStringList, names);
+        shots.replace("HOME", testEnvironment().home()).replace("ROMS", roms());
+        QDir().mkpath(shots);
+        QString body;
+        for (const QString& name : names) body += "printf shot > \"" + shots + name + "\"\n";
+        const QString path = standIn("player", body, true);
+        Emulators[1].Program = {kind, "Player", path, {}, path, {}};
+        writeFile(roms() + "game.smc", "ROM");
+        Settings.Snapshots_AutoUse1st = 1;
+        game("game.smc", "Snes9X");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList{"game." + names.first().section('.', -1)});
+        for (const QString& name : names.mid(1)) QVERIFY2(QFile::exists(shots + name), qPrintable(name));
+        QDir(shots).removeRecursively();
+    }
+
     // The wizard sees the pictures the emulator wrote and uses the first one.
     void wizardUsesFirstPicture()
     {
