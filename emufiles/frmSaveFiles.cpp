@@ -109,7 +109,12 @@ void frmSaveFiles::refresh()
     for (const QString& note : std::as_const(notes)) AddToEventLog(QStringLiteral("Save States: ") + note);
     m_notes->setText(notes.join(QLatin1Char('\n')));
     m_notes->setVisible(!notes.isEmpty());
+    // The first file is where the keyboard starts (Enter acts on it).
+    for (int t = 0; !reselect && t < m_list->topLevelItemCount(); ++t)
+        for (int c = 0; !reselect && c < m_list->topLevelItem(t)->childCount(); ++c)
+            if (!m_list->topLevelItem(t)->child(c)->data(0, kPathRole).toString().isEmpty()) reselect = m_list->topLevelItem(t)->child(c);
     m_list->setCurrentItem(reselect ? reselect : m_list->topLevelItem(0));
+    m_list->setFocus();
     selectionChanged();
 }
 

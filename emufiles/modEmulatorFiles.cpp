@@ -11,6 +11,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -91,13 +93,13 @@ QStringList sortedFolders(const QString& folder, bool byCore, bool byContent, co
 // A Flatpak application keeps its configuration and data under its own folder.
 QString configHome(const EmulatorHome& where)
 {
-    return where.FlatpakId.isEmpty() ? where.Home + QStringLiteral("/.config")
-                                     : where.Home + QStringLiteral("/.var/app/") + where.FlatpakId + QStringLiteral("/config");
+    if (!where.FlatpakId.isEmpty()) return where.Home + QStringLiteral("/.var/app/") + where.FlatpakId + QStringLiteral("/config");
+    return where.ConfigHome.isEmpty() ? where.Home + QStringLiteral("/.config") : where.ConfigHome;
 }
 QString dataHome(const EmulatorHome& where)
 {
-    return where.FlatpakId.isEmpty() ? where.Home + QStringLiteral("/.local/share")
-                                     : where.Home + QStringLiteral("/.var/app/") + where.FlatpakId + QStringLiteral("/data");
+    if (!where.FlatpakId.isEmpty()) return where.Home + QStringLiteral("/.var/app/") + where.FlatpakId + QStringLiteral("/data");
+    return where.DataHome.isEmpty() ? where.Home + QStringLiteral("/.local/share") : where.DataHome;
 }
 
 // ares's settings.bml: the "Paths" node's children ("  Saves: /path/").
@@ -241,6 +243,23 @@ QList<NameRule> rulesFor(const QString& kind, const QString& base)
     return {};
 }
 
+// The names in a folder that begin with prefix, in name order: a folder of thousands of other
+// games' files costs one pass of plain comparisons.
+QStringList namesStartingWith(const QString& folder, const QString& prefix)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    const QByteArray start = QFile::encodeName(prefix);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, start.constData(), size_t(start.size())) != 0) continue;
+        names << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
 // A regular file, or a link to one (the link is what a click moves).
 bool plainFile(const QString& path)
 {
@@ -266,9 +285,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
     for (const QString& folder : folders) {
         const bool states = Places.StateFolders.contains(folder), battery = Places.BatteryFolders.contains(folder);
         QDir dir(folder.isEmpty() ? Game.Folder : folder);
-        // Only names that begin with the game's base are read.
-        const QStringList names = dir.entryList({QString(Game.Base).replace(QLatin1Char('['), QStringLiteral("[[]")) + QLatin1Char('*')},
-                                                QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+        const QStringList names = namesStartingWith(dir.path(), Game.Base);
         for (const QString& name : names) {
             if (name.contains(QChar::ReplacementCharacter)) {
                 if (Skipped) *Skipped << dir.filePath(name) + QStringLiteral(": the name is not valid text");

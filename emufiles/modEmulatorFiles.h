@@ -30,6 +30,9 @@ struct EmulatorHome {
     QString FlatpakId; // "" for a native program
     // The environment's MEDNAFEN_HOME ("" when unset).
     QString MednafenHome;
+    // $XDG_CONFIG_HOME and $XDG_DATA_HOME of a native program ("": below Home, as by default).
+    QString ConfigHome;
+    QString DataHome;
 };
 
 // The game as the emulators name their files after it.

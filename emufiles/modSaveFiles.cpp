@@ -63,9 +63,10 @@ QString SaveFiles_ImageMd5(const QString& Path)
 
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game)
 {
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     return EmulatorFiles_Places(Program.Kind,
-                                {QDir::homePath(), flatpakIdOf(Program),
-                                 QProcessEnvironment::systemEnvironment().value(QStringLiteral("MEDNAFEN_HOME"))},
+                                {QDir::homePath(), flatpakIdOf(Program), environment.value(QStringLiteral("MEDNAFEN_HOME")),
+                                 environment.value(QStringLiteral("XDG_CONFIG_HOME")), environment.value(QStringLiteral("XDG_DATA_HOME"))},
                                 Game);
 }
 

@@ -245,7 +245,7 @@ private slots:
         writeFile(root + "/usr/bin/retroarch", "#!/bin/sh\n");
         QFile::setPermissions(root + "/usr/bin/retroarch", QFile::permissions(root + "/usr/bin/retroarch") | QFile::ExeOwner);
         writeFile(root + "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so", "core");
-        writeFile(home() + "/.config/retroarch/states/Game.state", "state");
+        writeFile(testEnvironment().configHome() + "/retroarch/states/Game.state", "state");
         const auto gone = qScopeGuard([&] { QDir(root + "/usr").removeRecursively(); });
 
         Settings.StateClickDeletes = 1;
@@ -264,7 +264,7 @@ private slots:
         window.lstSaves()->setCurrentItem(battery);
         QVERIFY(window.cmdCopyBattery()->isEnabled());
         QVERIFY(window.copyBatteryTo(3));
-        QFile copied(home() + "/.config/retroarch/saves/Game.srm");
+        QFile copied(testEnvironment().configHome() + "/retroarch/saves/Game.srm");
         QVERIFY(copied.open(QIODevice::ReadOnly));
         QCOMPARE(copied.readAll(), QByteArray(2048, '\x11'));
         QCOMPARE(window.emulators()[3].Files.size(), 2);
@@ -276,6 +276,16 @@ private slots:
         window.cmdTrash()->click();
         QVERIFY(!QFile::exists(home() + "/saves/Game.003"));
         QVERIFY(window.emulators()[1].Files.isEmpty());
+
+        // A state that is a link: the link goes, never what it points to.
+        const QString target = writeFile(home() + "/elsewhere/kept.state", "kept");
+        QVERIFY(QFile::link(target, home() + "/saves/Game.004"));
+        window.refresh();
+        window.lstSaves()->setCurrentItem(window.lstSaves()->topLevelItem(1)->child(0));
+        QCOMPARE(window.selectedFile(), home() + "/saves/Game.004");
+        window.cmdTrash()->click();
+        QVERIFY(!QFileInfo(home() + "/saves/Game.004").isSymLink());
+        QVERIFY(QFile::exists(target));
     }
 };
 

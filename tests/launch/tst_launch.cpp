@@ -878,9 +878,9 @@ private slots:
     void wizardWatchesTheProgramsScreenshots_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("shots");    // the folder it writes to (HOME, ROMS)
+        QTest::addColumn<QString>("shots");    // the folder it writes to (HOME, CONFIG: $XDG_CONFIG_HOME, ROMS)
         QTest::addColumn<QStringList>("names"); // what it writes there during play; the first is this game's
-        QTest::newRow("retroarch") << "retroarch" << "HOME/.config/retroarch/screenshots/"
+        QTest::newRow("retroarch") << "retroarch" << "CONFIG/retroarch/screenshots/"
                                    << QStringList{"game-261213-010203.png", "other-261213-010204.png", "game.txt"};
         QTest::newRow("ares, beside the game") << "ares" << "ROMS"
                                                << QStringList{"game 2026-12-13 01-02-03.png", "game.png"};
@@ -892,7 +892,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, shots);
         QFETCH(QStringList, names);
-        shots.replace("HOME", testEnvironment().home()).replace("ROMS", roms());
+        shots.replace("HOME", testEnvironment().home()).replace("CONFIG", testEnvironment().configHome()).replace("ROMS", roms());
         QDir().mkpath(shots);
         QString body;
         for (const QString& name : names) body += "printf shot > \"" + shots + name + "\"\n";
