@@ -15,7 +15,7 @@ struct EmulatorProgram {
     QString FoundAt;          // where it was found: the program, core or Flatpak export
     QString ScreenshotFolder; // where it writes screenshots unless told otherwise; "" when unknown
     bool Sandboxed = false;   // a Flatpak: the game's folder is opened to it at launch
-    QString Options;          // the user's own switches for it ("-video.fs 1"), split as a shell would
+    QString Options{};        // the user's own switches for it ("-video.fs 1"), split as a shell would
 };
 
 // Where the finder looks.
