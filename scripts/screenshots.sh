@@ -31,7 +31,27 @@ Snapshot%20Folder=$work/snaps/
 [Settings]
 DefaultGroup=Ungrouped
 MainForm="0;0;10500;6300;0"
+
+[Emulator%20Programs]
+Nlke%20Program=
+Snes9X%20Program=/usr/bin/retroarch
+Snes9X%20Kind=retroarch
+Snes9X%20Label=RetroArch: bsnes mercury balanced
+ZSnes%20Program=/usr/games/mednafen
+ZSnes%20Kind=mednafen
+ZSnes%20Label=Mednafen
 INI
+# Saves of every game, as mednafen and RetroArch name them.
+mkdir -p "$HOME/.mednafen/mcs" "$HOME/.mednafen/sav" "$XDG_CONFIG_HOME/retroarch/states"
+for game in "$work"/roms/*/*.sfc; do
+    base=$(basename "$game" .sfc)
+    md5=$(md5sum "$game" | cut -d' ' -f1)
+    for file in "$HOME/.mednafen/mcs/$base.$md5.mc0" "$HOME/.mednafen/mcs/$base.$md5.mc3" "$HOME/.mednafen/sav/$base.$md5.srm" \
+                "$XDG_CONFIG_HOME/retroarch/states/$base.state" "$XDG_CONFIG_HOME/retroarch/states/$base.state.auto"; do
+        printf 'save' >"$file"
+    done
+    QT_QPA_PLATFORM=offscreen "$grab" solid "$XDG_CONFIG_HOME/retroarch/states/$base.state.png" 60 120 200
+done
 display=:97
 Xvfb $display -screen 0 720x440x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
@@ -71,6 +91,11 @@ shoot_window() { # title pattern, file
     DISPLAY=$display "$grab" window "$top/docs/screenshots/$2" "$id"
     echo "wrote docs/screenshots/$2"
 }
+# The save-state window of that game: Save States > All Emulators... in its menu.
+x mousemove --window "$window" 80 110 click 3; sleep 0.7
+x key v; sleep 0.4; x key a
+shoot_window '^Save States: ' save-states.png
+x key Escape; sleep 0.5
 x windowfocus --sync "$window"; x key alt+o; sleep 0.4; x key g
 shoot_window '^Group Manager$' group-manager.png
 x key alt+c; sleep 0.5

@@ -409,7 +409,8 @@ void frmSettings::showProgram()
     m_programFound->setText(launchFiles
                                 ? QStringLiteral("Started through a launch file in the folder below, one of:")
                                 : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
-                                      QStringLiteral(" GAME") + vbCrLf + QStringLiteral("Found at ") + current.FoundAt);
+                                      QStringLiteral(" GAME") +
+                                      (current.FoundAt.isEmpty() ? QString() : vbCrLf + QStringLiteral("Found at ") + current.FoundAt));
     m_emulatorForm->setRowVisible(m_launchFiles, launchFiles);
     m_emulatorForm->setRowVisible(m_programOptions, !launchFiles);
     const QSignalBlocker quietOptions(m_programOptions);
