@@ -3,6 +3,7 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/ownerlock.h"
+#include "history/modHistory.h"
 #include "app/prompts.h"
 #include "settings/settingsstore.h"
 #include "app/qtprompts.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
     const int result = QApplication::exec();
     // A window whose session ended during play outlives its close until here.
     delete window;
+    History_Close();
     Snes9XProfiler.reset();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "app/modEventLog.h"
 #include "app/prompts.h"
 #include "settings/settingsstore.h"
+#include "history/modHistory.h"
 #include "library/frmLoadGameList.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
@@ -72,6 +73,11 @@ void ShowStartupNotices(frmMain* window)
     if (!shown || shown->closing()) return;
     if (SettingsStore_Damaged(AppTitle)) MsgBox(DamagedSettingsText(), MsgButtons::OK, MsgIcon::Exclamation);
     if (!shown || shown->closing()) return;
+    if (const QString notice = History_OpenNotice(); !notice.isEmpty()) MsgBox(notice, MsgButtons::OK, MsgIcon::Exclamation);
+    if (!shown || shown->closing()) return;
+    // Games renamed or moved since the last start get their history back (hashing only files of
+    // a lost game's size), once the window is up.
+    if (History_RejoinMoved() > 0) shown->refreshHistoryLists();
     if (!s_filledSlots.isEmpty()) shown->statusBar()->showMessage(std::exchange(s_filledSlots, QString()));
     shown->reportLeftOut();
 }
@@ -121,6 +127,8 @@ frmMain* Main(const QString& commandLine)
                                      : filled.join(QStringLiteral(", ")) +
                                            QStringLiteral(" (found on this computer; change it in Options > Front-End Settings... > Emulators).");
     GameFolders_Import(QStringLiteral("reg"), QString());
+    // The play history, owned with the settings file (the owner lock is held by now).
+    History_Open();
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });

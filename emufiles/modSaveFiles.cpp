@@ -1,6 +1,6 @@
 #include "emufiles/modSaveFiles.h"
 
-#include "archive/modExtractGame.h"
+#include "archive/modGameImage.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
@@ -12,12 +12,9 @@
 #include <QProcessEnvironment>
 
 #include <memory>
-#include <zip.h>
+#include <optional>
 
 namespace {
-// A game image larger than this is not a SNES game.
-constexpr zip_uint64_t kImageLimit = 64 * 1024 * 1024;
-
 QString baseOf(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -32,34 +29,7 @@ QString flatpakIdOf(const EmulatorProgram& program)
 }
 } // namespace
 
-QString SaveFiles_ImageMd5(const QString& Path)
-{
-    if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) return EmulatorFiles_Md5OfFile(Path);
-    if (!IsRegularFile(Path)) return QString();
-    int error = 0;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(QFile::encodeName(Path).constData(), ZIP_RDONLY, &error),
-                                                           &zip_discard);
-    if (!archive) return QString();
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) continue;
-        if (!IsSnesFileName(QFileInfo(QString::fromUtf8(stat.name)).fileName())) continue;
-        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > kImageLimit) return QString();
-        std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), zip_uint64_t(i), 0), &zip_fclose);
-        if (!entry) return QString();
-        QCryptographicHash hash(QCryptographicHash::Md5);
-        char buffer[65536];
-        zip_uint64_t total = 0;
-        for (zip_int64_t got; (got = zip_fread(entry.get(), buffer, sizeof buffer)) > 0;) {
-            total += zip_uint64_t(got);
-            if (total > kImageLimit) return QString();
-            hash.addData(QByteArrayView(buffer, got));
-        }
-        return QString::fromLatin1(hash.result().toHex());
-    }
-    return QString();
-}
+QString SaveFiles_ImageMd5(const QString& Path) { return GameImage_Hash(Path, QCryptographicHash::Md5, false); }
 
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game)
 {

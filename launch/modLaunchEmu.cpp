@@ -6,6 +6,7 @@
 #include "app/prompts.h"
 #include "archive/modExtractGame.h"
 #include "emufiles/modSaveFiles.h"
+#include "history/modHistory.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulatorPrograms.h"
@@ -24,6 +25,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -145,7 +147,7 @@ private:
     QString m_folder;
 };
 
-void launch(GameRecord& game)
+void launch(GameRecord& game, int romIndex)
 {
     const QString crlf = vbCrLf;
     AddToEventLog(crlf + QStringLiteral("{ BEGIN LaunchEmu"));
@@ -299,6 +301,8 @@ void launch(GameRecord& game)
             startedPid = ShellExecute(*command, QString());
         else
             windowsProgram(launchFile);
+        // A script is not watched: its session keeps an unknown length.
+        if (startedPid != 0) History_BeginSession(romIndex, QStringLiteral("script"), GetFileName(launchFile));
     } else {
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
         QDir::setCurrent(emulator.Folder);
@@ -387,8 +391,12 @@ void launch(GameRecord& game)
                 return;
             }
             if (started) {
+                // Recorded before play: a session whose end is never seen keeps its start.
+                const qint64 session = History_BeginSession(romIndex, emulator.Name, programName);
                 const RunResult result = RunAndWait(*started, workFolder.path());
                 waited = true;
+                if (result.Started) History_EndSession(session, result.ElapsedMs);
+                else History_CancelSession(session);
                 reportFailure(programName, result);
             } else {
                 windowsProgram(launchPath);
@@ -414,17 +422,24 @@ void launch(GameRecord& game)
             AddToEventLog(QStringLiteral("    Shell Using: ShellExecute (Win32 API)"));
             if (const auto started = commandFor()) {
                 const QString working = workFolder.path();
+                auto session = std::make_shared<qint64>(0);
                 startedPid = StartWatched(*started, program ? working : emulator.Folder,
-                                          [programName, working](const RunResult& result) {
+                                          [programName, working, session](const RunResult& result) {
                                               RemoveFolderIfEmpty(working);
+                                              if (result.Started) History_EndSession(*session, result.ElapsedMs);
                                               reportFailure(programName, result);
                                           });
                 workFolder.release();
+                if (startedPid != 0) *session = History_BeginSession(romIndex, emulator.Name, programName);
             }
             else
                 windowsProgram(launchPath);
         }
     }
+
+    // A history that cannot be written never stops play; it is said once a session.
+    if (const QString problem = History_TakeWriteProblem(); !problem.isEmpty())
+        MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation);
 
     // H. End: what was unpacked goes once the emulator no longer needs it.
     if (zipped) {
@@ -446,7 +461,7 @@ void LaunchEmu(qint16& RomIndex)
     try {
         if (RomIndex < 0 || RomIndex >= GameListSize)
             throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
-        launch(GameList[RomIndex]);
+        launch(GameList[RomIndex], RomIndex);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }

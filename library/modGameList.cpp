@@ -1,5 +1,7 @@
 #include "library/modGameList.h"
 
+#include "history/modHistory.h"
+
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "rominfo/modRomRoutines.h"
@@ -269,8 +271,11 @@ QList<int> GameList_Matches(const QString& Text)
     return orderedByCaption(matches);
 }
 
+QList<int> GameList_InCaptionOrder(const QList<int>& Indexes) { return orderedByCaption(Indexes); }
+
 QList<int> GameList_GroupMembers(const QString& Group)
 {
+    if (HistoryList list; HistoryList_FromKey(Group, &list)) return HistoryList_Members(list);
     QList<int> members;
     for (int i = 0; i < GameListSize; ++i) {
         const GameRecord& game = GameList[i];

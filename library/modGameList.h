@@ -41,7 +41,10 @@ void GameList_TagDuplicates();
 // "Game 10"), letters with accents beside their plain letters (the user's language's order).
 void SortCaptions(QStringList& Captions);
 // The games of Group (case ignored, removed ones left out): table indexes in the list's order.
+// A play-history list's key (HistoryList_Key) gives that list's games in its own order.
 QList<int> GameList_GroupMembers(const QString& Group);
+// Table indexes put in the list's order (by caption).
+QList<int> GameList_InCaptionOrder(const QList<int>& Indexes);
 // The removed games (caption "/invisible"), by file name.
 QList<int> GameList_Removed();
 // Brings removed games back with the captions their headers (or file names) give; a caption

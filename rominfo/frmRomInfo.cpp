@@ -1,5 +1,7 @@
 #include "rominfo/frmRomInfo.h"
 
+#include "history/modHistory.h"
+
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
@@ -28,7 +30,10 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     m_filename = new QLabel(general);
     m_folder = new QLabel(general);
     m_group = new QLabel(general);
-    for (QLabel* label : {m_filename, m_folder, m_group}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_played = new QLabel(general);
+    m_played->setObjectName(QStringLiteral("lblPlayed"));
+    m_played->setWordWrap(true);
+    for (QLabel* label : {m_filename, m_folder, m_group, m_played}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* captionLabel = new QLabel(QStringLiteral("Caption:"), general);
     m_caption = new QLineEdit(general);
     m_caption->setObjectName(QStringLiteral("txtGameCaption"));
@@ -55,6 +60,7 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     generalLayout->addWidget(m_filename);
     generalLayout->addWidget(m_folder);
     generalLayout->addWidget(m_group);
+    generalLayout->addWidget(m_played);
     generalLayout->addWidget(captionLabel);
     auto* captionRow = new QHBoxLayout;
     captionRow->addWidget(m_caption);
@@ -91,6 +97,7 @@ void frmRomInfo::Form_Load()
     m_folder->setText(QStringLiteral("Folder: ") + DisplayPath);
     m_folder->setToolTip(DisplayPath);
     m_group->setText(QStringLiteral("Group: ") + RomGroup);
+    m_played->setText(History_Summary(History_Of(SelRomIndex)));
     m_caption->setText(RomCaption);
     if (ExtractData) {
         AddToEventLog(QStringLiteral("Retrieving internal data..."));

@@ -40,6 +40,7 @@ public:
     QLabel* lblFilename() const { return m_filename; }
     QLabel* lblFolder() const { return m_folder; }
     QLabel* lblGroup() const { return m_group; }
+    QLabel* lblPlayed() const { return m_played; }
     QString internalCaption() const { return m_internalCaption; }
 
 protected:
@@ -51,6 +52,7 @@ private:
     QLabel* m_filename = nullptr;
     QLabel* m_folder = nullptr;
     QLabel* m_group = nullptr;
+    QLabel* m_played = nullptr;
     QLineEdit* m_caption = nullptr;
     QPlainTextEdit* m_info = nullptr;
     QPushButton* m_getTitle = nullptr;

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "history/modHistory.h"
+
 #include "launch/modLaunchEmu.h"
 
 #include "app/modDeclarations.h"
@@ -102,11 +104,20 @@ void resetProcessState()
     GameFolderList.fill(GameFolderEntry());
     SettingsStore_Reset();
     LaunchEmu_EndSession(false);
+    History_Close();
+}
+
+void removeHistory()
+{
+    History_Close();
+    const QString base = testEnvironment().dataHome() + QStringLiteral("/Cartobox/history.sqlite");
+    for (const char* extra : {"", "-wal", "-shm"}) QFile::remove(base + QLatin1String(extra));
 }
 
 void startFresh()
 {
     resetProcessState();
+    removeHistory();
     QFile::remove(settingsFile());
     SettingsStore_Reset();
 }

@@ -96,6 +96,8 @@ TestEnvironment& testEnvironment();
 void resetProcessState();
 // The same, with no settings file either.
 void startFresh();
+// No play history: the database closed and its files deleted.
+void removeHistory();
 // The settings file of the program.
 QString settingsFile();
 // Writes a file (creating its folders), returns its path.

@@ -16,6 +16,7 @@
 #include "library/frmRemovedGames.h"
 #include "settings/frmSettings.h"
 #include "library/modGameList.h"
+#include "history/modHistory.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
@@ -29,6 +30,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+
+#include <cmath>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QHash>
@@ -98,6 +102,12 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
         m_txtFilter->setFocus(Qt::ShortcutFocusReason);
         m_txtFilter->selectAll();
     });
+    auto* favourite = new QAction(QStringLiteral("Favourite"), this);
+    favourite->setObjectName(QStringLiteral("actFavourite"));
+    favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    favourite->setShortcutContext(Qt::WindowShortcut);
+    addAction(favourite);
+    connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
     m_lstGameList = new QListWidget(client);
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
     m_lstGameList->installEventFilter(this);
@@ -392,7 +402,7 @@ void frmMain::txtFilter_Change()
 
 void frmMain::showGroupSelecting(int Index)
 {
-    lstGameList_AddGameList(m_cboGroupList->currentText());
+    lstGameList_AddGameList(shownGroup());
     int row = 0;
     for (int i = 0; i < m_lstGameList->count(); ++i)
         if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == Index) row = i;
@@ -441,6 +451,27 @@ void frmMain::lstGameList_AddGameList(const QString& Group)
 }
 
 namespace {
+// The mark before a favourite's caption: a small star, drawn once.
+QVariant favouriteMark()
+{
+    static const QIcon mark = [] {
+        QPixmap star(16, 16);
+        star.fill(Qt::transparent);
+        QPainter painter(&star);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPolygonF points;
+        for (int i = 0; i < 10; ++i) {
+            const double radius = i % 2 == 0 ? 7.5 : 3.2, angle = -M_PI / 2 + i * M_PI / 5;
+            points << QPointF(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
+        }
+        painter.setPen(QPen(QColor(150, 105, 0), 1));
+        painter.setBrush(QColor(245, 190, 30));
+        painter.drawPolygon(points);
+        return QIcon(star);
+    }();
+    return mark;
+}
+
 // A list entry that keeps its text and its game's table index itself: a plain item stores
 // each role in a list of its own, which with 10 000 games costs megabytes.
 class GameListItem final : public QListWidgetItem {
@@ -450,6 +481,7 @@ public:
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
         if (role == Qt::UserRole) return m_index;
+        if (role == Qt::DecorationRole) return History_IsFavourite(m_index) ? favouriteMark() : QVariant();
         return QListWidgetItem::data(role);
     }
     void setData(int role, const QVariant& value) override
@@ -472,9 +504,21 @@ void frmMain::fillList(const QStringList& Texts, const QList<int>& Indexes)
 
 int frmMain::cboGroupList_SearchIndex(const QString& Group) const
 {
-    for (int i = 0; i < m_cboGroupList->count(); ++i)
-        if (m_cboGroupList->itemText(i).toLower() == Group.toLower()) return i;
+    // A play-history list by its key; a user group by its name (a list of the same name is not it).
+    const bool list = HistoryList_FromKey(Group, nullptr);
+    for (int i = 0; i < m_cboGroupList->count(); ++i) {
+        const QString key = m_cboGroupList->itemData(i).toString();
+        if (list ? key == Group : key.isEmpty() && !m_cboGroupList->itemText(i).isEmpty() &&
+                                      m_cboGroupList->itemText(i).toLower() == Group.toLower())
+            return i;
+    }
     return -1;
+}
+
+QString frmMain::shownGroup() const
+{
+    const QString key = m_cboGroupList->currentData().toString();
+    return key.isEmpty() ? m_cboGroupList->currentText() : key;
 }
 
 void frmMain::cboGroupList_AddGroupList()
@@ -482,6 +526,9 @@ void frmMain::cboGroupList_AddGroupList()
     AddToEventLog(QStringLiteral("Adding groups to ") + AppTitle + QStringLiteral(".cboGroupList..."));
     const QSignalBlocker quiet(m_cboGroupList);
     m_cboGroupList->clear();
+    // The play-history lists that have games, above the user's groups and set apart.
+    for (const HistoryList list : HistoryList_Shown()) m_cboGroupList->addItem(HistoryList_Caption(list), HistoryList_Key(list));
+    if (m_cboGroupList->count() > 0) m_cboGroupList->insertSeparator(m_cboGroupList->count());
     m_cboGroupList->addItems(GroupList_SelectorEntries());
     AddToEventLog(QStringLiteral("Done."), true);
 }
@@ -522,7 +569,7 @@ void frmMain::cboGroupList_Click()
         LastGroup.clear();
         statusBar()->clearMessage();
     }
-    const QString group = m_cboGroupList->currentText();
+    const QString group = shownGroup();
     if (group == LastGroup) return;
     WaitCursor hourglass;
     lstGameList_AddGameList(group);
@@ -552,6 +599,7 @@ void frmMain::lstGameList_DblClick()
         finishClose();
         return;
     }
+    refreshHistoryLists();
     lstGameList_Click();
 }
 
@@ -600,7 +648,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::mnuOptions_GroupManager_Click()
 {
-    const QString shown = m_cboGroupList->currentText();
+    const QString shown = shownGroup();
     {
         frmGroupManager manager(this);
         manager.exec();

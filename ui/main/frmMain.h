@@ -54,6 +54,12 @@ public:
     void mnuRomMenu_Remove_Click();
     void mnuRomMenu_Rename_Click();
     void mnuRomMenu_GameInfo_Click();
+    // "Favourite" (Ctrl+D): marks the selected game or takes its mark away.
+    void mnuRomMenu_Favourite_Click();
+    // The group or play-history list shown: a user group's name, or a list's key.
+    QString shownGroup() const;
+    // The play-history lists again (one may appear or change order), the shown one kept.
+    void refreshHistoryLists();
     void mnuSnapshot_Change_Click();
     void mnuSnapshot_Edit_Click();
     void mnuSnapshot_Remove_Click();

@@ -18,6 +18,7 @@
 #include "settings/settingsstore.h"
 #include "snapshots/modSaveStates.h"
 #include "emufiles/frmSaveFiles.h"
+#include "history/modHistory.h"
 #include "snapshots/modSnapshots.h"
 
 #include <QComboBox>
@@ -135,8 +136,42 @@ void frmMain::buildRomMenu()
     connect(add(m_mnuRomMenu, "mnuRomMenu_Rename", QStringLiteral("Re&name")), &QAction::triggered, this,
             &frmMain::mnuRomMenu_Rename_Click);
     m_mnuRomMenu->addSeparator();
+    QAction* favourite = add(m_mnuRomMenu, "mnuRomMenu_Favourite", QStringLiteral("&Favourite"));
+    favourite->setCheckable(true);
+    favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
     connect(add(m_mnuRomMenu, "mnuRomMenu_GameInfo", QStringLiteral("Game &Info...")), &QAction::triggered,
             this, &frmMain::mnuRomMenu_GameInfo_Click);
+}
+
+void frmMain::mnuRomMenu_Favourite_Click()
+{
+    if (!selectedGame(CurrentRomIndex)) return;
+    if (!History_SetFavourite(CurrentRomIndex, !History_IsFavourite(CurrentRomIndex))) {
+        MsgBox(QStringLiteral("The favourite mark could not be kept: ") +
+                   (History_FileName().isEmpty() ? QStringLiteral("the play history is not open.")
+                                                 : QStringLiteral("the game file cannot be read, or the play history cannot be written.")),
+               MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    refreshHistoryLists();
+}
+
+void frmMain::refreshHistoryLists()
+{
+    const QString shown = shownGroup();
+    cboGroupList_AddGroupList();
+    const int index = cboGroupList_SearchIndex(shown);
+    {
+        const QSignalBlocker quiet(m_cboGroupList);
+        m_cboGroupList->setCurrentIndex(index >= 0 ? index : cboGroupList_SearchIndex(UngroupedGroup));
+    }
+    // A shown list whose order or members changed is filled again, its game kept selected.
+    if (!filterActive() && (index < 0 || HistoryList_FromKey(shown, nullptr))) {
+        LastGroup = shownGroup();
+        showGroupSelecting(CurrentRomIndex);
+    }
+    m_lstGameList->viewport()->update();
 }
 
 void frmMain::showRomMenu(const QPoint& globalPos)
@@ -170,6 +205,7 @@ void frmMain::mnuRomMenu_Click()
     for (QAction* entry : std::as_const(m_launchEntries))
         if (!entry->isSeparator())
             entry->setChecked(entry->text().compare(game->Emulator, Qt::CaseInsensitive) == 0);
+    action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(CurrentRomIndex));
 
     // Send To Group: one entry per entry of the group selector; the fixed group has its own.
     m_fixedGroup->setText(UngroupedGroup);
@@ -338,7 +374,7 @@ void frmMain::sendTo(const QString& target, bool groupEntry)
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
     // While searching, the game's own group is the one shown.
-    if (target == (filterActive() ? game->Group : m_cboGroupList->currentText())) return;
+    if (target == (filterActive() ? game->Group : shownGroup())) return;
     AddToEventLog(QStringLiteral("Sent \"") + game->Title + QStringLiteral("\" to \"") + target + QStringLiteral("\""));
     if (groupEntry) {
         const qint16 index = GroupList_Search(target);
@@ -349,7 +385,8 @@ void frmMain::sendTo(const QString& target, bool groupEntry)
     if (Settings.AutoSwitchGroup != 0 && !filterActive()) {
         const int index = cboGroupList_SearchIndex(target);
         if (index >= 0) m_cboGroupList->setCurrentIndex(index);
-    } else {
+    } else if (!HistoryList_FromKey(shownGroup(), nullptr)) {
+        // A play-history list keeps the game whatever its group.
         removeSelectedFromList();
     }
     if (groupEntry) lstGameList_Click();
@@ -367,7 +404,7 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
 {
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
-    const QString shown = m_cboGroupList->currentText();
+    const QString shown = shownGroup();
     const std::optional<QString> answer =
         InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"));
     if (!GroupList_AddAnswered(answer)) return;
@@ -396,7 +433,7 @@ void frmMain::mnuRomMenu_Remove_Click()
         applyFilter();
         return;
     }
-    lstGameList_AddGameList(m_cboGroupList->currentText());
+    lstGameList_AddGameList(shownGroup());
     if (m_lstGameList->count() > 1 && noted > 0)
         m_lstGameList->setCurrentRow(noted - 1);
     else if (m_lstGameList->count() > 0)

@@ -61,6 +61,7 @@ private slots:
     {
         m_prompts.attach();
         setEventLogSink(&m_windowLog);
+        removeHistory();
         QFile::remove(settingsFile());
     }
     void cleanup()
@@ -343,6 +344,7 @@ private slots:
     {
         m_prompts.attach();
         m_log.attach();
+        removeHistory();
         QFile::remove(settingsFile());
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.path());

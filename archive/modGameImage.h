@@ -1,0 +1,14 @@
+#pragma once
+// The bytes of a game's image as an emulator reads it: the file itself, or for a zip its first
+// SNES game file; hashed for the emulators' names and for the play history's identity.
+
+#include <QCryptographicHash>
+#include <QString>
+
+// The most of an image that is read (no SNES game is larger).
+inline constexpr qint64 kGameImageLimit = 64 * 1024 * 1024;
+
+// The image's hash, lower-case hex; "" when it cannot be read (missing, not a regular file,
+// damaged archive, larger than the limit). Without copier header: a copier's 512 bytes before
+// the image (a size of 512 over whole KiB) are left out.
+QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algorithm, bool WithoutCopierHeader);

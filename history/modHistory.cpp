@@ -1,0 +1,507 @@
+#include "history/modHistory.h"
+
+#include "app/modEventLog.h"
+#include "archive/modGameImage.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+
+sqlite3* s_db = nullptr;
+QString s_fileName;
+QString s_openNotice;
+QString s_writeProblem;
+bool s_writeProblemSaid = false;
+// "folder/file" of every favourite, for the list's marks.
+QSet<QString> s_favourites;
+std::map<std::string, sqlite3_stmt*> s_statements;
+
+constexpr char kSchema[] =
+    "CREATE TABLE IF NOT EXISTS games("
+    " id INTEGER PRIMARY KEY,"
+    " sha1 TEXT NOT NULL UNIQUE,"        // of the image without a copier header
+    " size INTEGER NOT NULL,"            // of the file (a zip's own size)
+    " folder TEXT NOT NULL,"             // where it was last seen, with a trailing "/"
+    " file TEXT NOT NULL,"
+    " favourite INTEGER NOT NULL DEFAULT 0,"
+    " plays INTEGER NOT NULL DEFAULT 0,"
+    " played_ms INTEGER NOT NULL DEFAULT 0," // the sessions whose length is known
+    " last_played_ms INTEGER);"          // Unix time in milliseconds
+    "CREATE INDEX IF NOT EXISTS games_path ON games(folder, file);"
+    "CREATE TABLE IF NOT EXISTS sessions("
+    " id INTEGER PRIMARY KEY,"
+    " game INTEGER NOT NULL REFERENCES games(id),"
+    " slot TEXT NOT NULL,"
+    " program TEXT NOT NULL,"
+    " started INTEGER NOT NULL,"         // Unix time in seconds
+    " length_ms INTEGER,"                // NULL: its end was not seen
+    " open INTEGER NOT NULL DEFAULT 1);"
+    "CREATE INDEX IF NOT EXISTS sessions_game ON sessions(game);"
+    "PRAGMA user_version = 1;";
+
+QString key(const QString& folder, const QString& file)
+{
+    return (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + file;
+}
+
+QString errorText() { return s_db ? QString::fromUtf8(sqlite3_errmsg(s_db)) : QStringLiteral("no database"); }
+
+void writeFailed()
+{
+    if (s_writeProblem.isEmpty())
+        s_writeProblem = QStringLiteral("The play history could not be written to ") + s_fileName + QStringLiteral(": ") +
+                         errorText() + QStringLiteral(". Games still start; this session's play is not recorded.");
+    AddToEventLog(QStringLiteral("Play history: write failed: ") + errorText());
+}
+
+sqlite3_stmt* statement(const char* sql)
+{
+    if (!s_db) return nullptr;
+    auto it = s_statements.find(sql);
+    if (it != s_statements.end()) {
+        sqlite3_reset(it->second);
+        sqlite3_clear_bindings(it->second);
+        return it->second;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(s_db, sql, -1, &prepared, nullptr) != SQLITE_OK) return nullptr;
+    s_statements.emplace(sql, prepared);
+    return prepared;
+}
+
+void bind(sqlite3_stmt* s, int at, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+QString column(sqlite3_stmt* s, int at)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)), sqlite3_column_bytes(s, at));
+}
+
+bool exec(const char* sql) { return s_db && sqlite3_exec(s_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// One change, whole or not at all.
+template <typename Work>
+bool transaction(Work work)
+{
+    if (!s_db) return false;
+    if (!exec("BEGIN IMMEDIATE")) {
+        writeFailed();
+        return false;
+    }
+    if (!work() || !exec("COMMIT")) {
+        writeFailed();
+        exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+bool step(sqlite3_stmt* s) { return s && sqlite3_step(s) == SQLITE_DONE; }
+
+void finalizeAll()
+{
+    for (auto& [sql, prepared] : s_statements) sqlite3_finalize(prepared);
+    s_statements.clear();
+}
+
+QString stamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")); }
+
+// Moves the database and its journal files aside, unchanged; where it went, "" when it could not.
+QString moveAside(const QString& file, const QString& why)
+{
+    const QString aside = file + QStringLiteral(".") + why + QLatin1Char('-') + stamp();
+    if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) return QString();
+    for (const char* extra : {"-wal", "-shm"})
+        ::rename(QFile::encodeName(file + QLatin1String(extra)).constData(), QFile::encodeName(aside + QLatin1String(extra)).constData());
+    return aside;
+}
+
+bool openAt(const QString& file)
+{
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &s_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(s_db);
+        s_db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(s_db, 2000);
+    // A damaged file says so here: its header, its schema, or the quick check.
+    bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec(kSchema);
+    if (ok) {
+        sqlite3_stmt* check = nullptr;
+        ok = sqlite3_prepare_v2(s_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+             sqlite3_step(check) == SQLITE_ROW && column(check, 0) == QLatin1String("ok");
+        sqlite3_finalize(check);
+    }
+    if (!ok) {
+        sqlite3_close(s_db);
+        s_db = nullptr;
+    }
+    return ok;
+}
+
+void loadFavourites()
+{
+    s_favourites.clear();
+    sqlite3_stmt* s = statement("SELECT folder, file FROM games WHERE favourite = 1");
+    while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(column(s, 0), column(s, 1)));
+}
+
+QString pathOf(int index) { return key(GameList[index].Folder, GameList[index].Filename); }
+
+qint64 fileSize(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : -1;
+}
+
+// The game's row, made when Create and it has none: by its path when the file there has the
+// size recorded, else by the hash of its image (then its path is brought up to date). 0 when
+// the file cannot be read.
+qint64 gameId(int index, bool create)
+{
+    if (!s_db || index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) return 0;
+    const GameRecord& game = GameList[index];
+    const QString folder = key(game.Folder, QString());
+    const QString path = folder + game.Filename;
+    const qint64 size = fileSize(path);
+    if (size < 0) return 0;
+    sqlite3_stmt* byPath = statement("SELECT id, size FROM games WHERE folder = ?1 AND file = ?2");
+    bind(byPath, 1, folder);
+    bind(byPath, 2, game.Filename);
+    if (byPath && sqlite3_step(byPath) == SQLITE_ROW && sqlite3_column_int64(byPath, 1) == size) return sqlite3_column_int64(byPath, 0);
+    if (!create) return 0;
+    const QString sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
+    if (sha1.isEmpty()) return 0;
+    qint64 id = 0;
+    transaction([&] {
+        sqlite3_stmt* bySha = statement("SELECT id FROM games WHERE sha1 = ?1");
+        bind(bySha, 1, sha1);
+        if (bySha && sqlite3_step(bySha) == SQLITE_ROW) {
+            id = sqlite3_column_int64(bySha, 0);
+            sqlite3_stmt* move = statement("UPDATE games SET folder = ?1, file = ?2, size = ?3 WHERE id = ?4");
+            bind(move, 1, folder);
+            bind(move, 2, game.Filename);
+            sqlite3_bind_int64(move, 3, size);
+            sqlite3_bind_int64(move, 4, id);
+            return step(move);
+        }
+        sqlite3_stmt* insert = statement("INSERT INTO games(sha1, size, folder, file) VALUES(?1, ?2, ?3, ?4)");
+        bind(insert, 1, sha1);
+        sqlite3_bind_int64(insert, 2, size);
+        bind(insert, 3, folder);
+        bind(insert, 4, game.Filename);
+        if (!step(insert)) return false;
+        id = sqlite3_last_insert_rowid(s_db);
+        return true;
+    });
+    loadFavourites(); // a joined game may bring its mark to a new path
+    return id;
+}
+
+// Table index of every listed game by its path.
+QHash<QString, int> indexesByPath()
+{
+    QHash<QString, int> indexes;
+    indexes.reserve(GameListSize);
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        if (GameList[i].Title != InvisibleTitle) indexes.insert(pathOf(i), i);
+    return indexes;
+}
+
+QList<int> membersOf(const char* sql)
+{
+    QList<int> members;
+    sqlite3_stmt* s = statement(sql);
+    if (!s) return members;
+    const QHash<QString, int> indexes = indexesByPath();
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const int index = indexes.value(key(column(s, 0), column(s, 1)), -1);
+        if (index >= 0) members << index;
+    }
+    return members;
+}
+
+} // namespace
+
+bool History_Open(const QString& Folder)
+{
+    History_Close();
+    s_openNotice.clear();
+    s_writeProblem.clear();
+    s_writeProblemSaid = false;
+    const QString folder = Folder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox")
+                               : Folder;
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    // Not a file (a FIFO would hang the open), or damaged: kept aside, a new one started.
+    const QFileInfo info(file);
+    bool opened = false;
+    if ((info.exists() || info.isSymLink()) && !IsRegularFile(file)) {
+        const QString aside = moveAside(file, QStringLiteral("unreadable"));
+        s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" is not a regular file. ") +
+                       (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
+    } else {
+        opened = openAt(file);
+        if (!opened && QFileInfo::exists(file)) {
+            const QString aside = moveAside(file, QStringLiteral("damaged"));
+            s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" could not be read (it is damaged). ") +
+                           (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
+        }
+    }
+    if (!opened) opened = openAt(file);
+    if (!s_openNotice.isEmpty())
+        s_openNotice += opened ? QStringLiteral("a new history is kept from now on.")
+                               : QStringLiteral("no history can be kept this session.");
+    if (!opened) {
+        if (s_openNotice.isEmpty())
+            s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" cannot be opened; no history is kept this session.");
+        return false;
+    }
+    s_fileName = file;
+    // Sessions a killed run left open: their length is unknown, never made up.
+    if (!exec("UPDATE sessions SET open = 0 WHERE open = 1")) writeFailed();
+    loadFavourites();
+    return true;
+}
+
+void History_Close()
+{
+    finalizeAll();
+    if (s_db) sqlite3_close(s_db);
+    s_db = nullptr;
+    s_fileName.clear();
+    s_favourites.clear();
+}
+
+QString History_FileName() { return s_fileName; }
+QString History_OpenNotice() { return s_openNotice; }
+
+QString History_TakeWriteProblem()
+{
+    if (s_writeProblemSaid || s_writeProblem.isEmpty()) return QString();
+    s_writeProblemSaid = true;
+    return s_writeProblem;
+}
+
+GameHistory History_Of(int RomIndex)
+{
+    GameHistory history;
+    if (!s_db || RomIndex < 0 || RomIndex >= GameListSize) return history;
+    const qint64 id = gameId(RomIndex, false);
+    if (id == 0) return history;
+    sqlite3_stmt* s = statement("SELECT favourite, plays, played_ms, last_played_ms,"
+                                " (SELECT COUNT(*) FROM sessions WHERE game = ?1 AND length_ms IS NULL AND open = 0)"
+                                " FROM games WHERE id = ?1");
+    sqlite3_bind_int64(s, 1, id);
+    if (!s || sqlite3_step(s) != SQLITE_ROW) return history;
+    history.Known = true;
+    history.Favourite = sqlite3_column_int(s, 0) != 0;
+    history.Plays = sqlite3_column_int(s, 1);
+    history.PlayedMs = sqlite3_column_int64(s, 2);
+    if (sqlite3_column_type(s, 3) != SQLITE_NULL)
+        history.LastPlayed = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 3));
+    history.UnknownLengths = sqlite3_column_int(s, 4);
+    return history;
+}
+
+QString History_Summary(const GameHistory& History)
+{
+    if (!History.Known || History.Plays == 0) return QStringLiteral("Played: never");
+    const qint64 seconds = (History.PlayedMs + 500) / 1000;
+    const QString total = seconds >= 3600 ? QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                          : seconds >= 60 ? QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'))
+                                          : QStringLiteral("%1 s").arg(seconds);
+    QString text = QStringLiteral("Played: ") +
+                   (History.Plays == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(History.Plays)) +
+                   QStringLiteral(", ") + total + QStringLiteral(" in all");
+    if (History.UnknownLengths > 0) text += QStringLiteral(" (%1 of unknown length)").arg(History.UnknownLengths);
+    if (History.LastPlayed.isValid())
+        text += QStringLiteral("; last on ") + QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
+    return text;
+}
+
+bool History_IsFavourite(int RomIndex)
+{
+    if (s_favourites.isEmpty() || RomIndex < 0 || RomIndex >= GameListSize) return false;
+    return s_favourites.contains(pathOf(RomIndex));
+}
+
+bool History_SetFavourite(int RomIndex, bool Favourite)
+{
+    const qint64 id = gameId(RomIndex, true);
+    if (id == 0) return false;
+    const bool done = transaction([&] {
+        sqlite3_stmt* s = statement("UPDATE games SET favourite = ?1 WHERE id = ?2");
+        sqlite3_bind_int(s, 1, Favourite ? 1 : 0);
+        sqlite3_bind_int64(s, 2, id);
+        return step(s);
+    });
+    if (done) {
+        if (Favourite) s_favourites.insert(pathOf(RomIndex));
+        else s_favourites.remove(pathOf(RomIndex));
+    }
+    return done;
+}
+
+qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program)
+{
+    const qint64 id = gameId(RomIndex, true);
+    if (id == 0) return 0;
+    qint64 session = 0;
+    transaction([&] {
+        sqlite3_stmt* insert = statement("INSERT INTO sessions(game, slot, program, started) VALUES(?1, ?2, ?3, ?4)");
+        sqlite3_bind_int64(insert, 1, id);
+        bind(insert, 2, Slot);
+        bind(insert, 3, Program);
+        sqlite3_bind_int64(insert, 4, QDateTime::currentSecsSinceEpoch());
+        if (!step(insert)) return false;
+        session = sqlite3_last_insert_rowid(s_db);
+        sqlite3_stmt* played = statement("UPDATE games SET plays = plays + 1, last_played_ms = ?1 WHERE id = ?2");
+        sqlite3_bind_int64(played, 1, QDateTime::currentMSecsSinceEpoch());
+        sqlite3_bind_int64(played, 2, id);
+        return step(played);
+    });
+    return session;
+}
+
+void History_EndSession(qint64 Session, qint64 LengthMs)
+{
+    if (Session <= 0 || !s_db) return;
+    transaction([&] {
+        sqlite3_stmt* end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
+        sqlite3_bind_int64(end, 1, LengthMs);
+        sqlite3_bind_int64(end, 2, Session);
+        if (!step(end)) return false;
+        if (sqlite3_changes(s_db) == 0) return true; // already closed
+        sqlite3_stmt* total = statement("UPDATE games SET played_ms = played_ms + ?1 WHERE id = (SELECT game FROM sessions WHERE id = ?2)");
+        sqlite3_bind_int64(total, 1, LengthMs);
+        sqlite3_bind_int64(total, 2, Session);
+        return step(total);
+    });
+}
+
+void History_CancelSession(qint64 Session)
+{
+    if (Session <= 0 || !s_db) return;
+    transaction([&] {
+        sqlite3_stmt* played = statement("UPDATE games SET plays = plays - 1 WHERE id = (SELECT game FROM sessions WHERE id = ?1)");
+        sqlite3_bind_int64(played, 1, Session);
+        if (!step(played)) return false;
+        sqlite3_stmt* remove = statement("DELETE FROM sessions WHERE id = ?1");
+        sqlite3_bind_int64(remove, 1, Session);
+        return step(remove);
+    });
+}
+
+QString HistoryList_Caption(HistoryList List)
+{
+    switch (List) {
+    case HistoryList::Favourites: return QStringLiteral("Favourites");
+    case HistoryList::RecentlyPlayed: return QStringLiteral("Recently Played");
+    case HistoryList::MostPlayed: return QStringLiteral("Most Played");
+    }
+    return QString();
+}
+
+QString HistoryList_Key(HistoryList List) { return QStringLiteral("history;") + QString::number(int(List)); }
+
+bool HistoryList_FromKey(const QString& Key, HistoryList* List)
+{
+    if (!Key.startsWith(QLatin1String("history;"))) return false;
+    bool ok = false;
+    const int value = Key.mid(8).toInt(&ok);
+    if (!ok || value < 0 || value > int(HistoryList::MostPlayed)) return false;
+    if (List) *List = HistoryList(value);
+    return true;
+}
+
+QList<int> HistoryList_Members(HistoryList List)
+{
+    switch (List) {
+    case HistoryList::Favourites: {
+        QList<int> members;
+        for (const auto& [path, index] : indexesByPath().asKeyValueRange())
+            if (s_favourites.contains(path)) members << index;
+        return GameList_InCaptionOrder(members);
+    }
+    case HistoryList::RecentlyPlayed:
+        return membersOf("SELECT folder, file FROM games WHERE plays > 0 ORDER BY last_played_ms DESC, id DESC LIMIT 50");
+    case HistoryList::MostPlayed:
+        return membersOf("SELECT folder, file FROM games WHERE plays > 0 ORDER BY played_ms DESC, plays DESC, id");
+    }
+    return {};
+}
+
+QList<HistoryList> HistoryList_Shown()
+{
+    QList<HistoryList> shown;
+    if (!s_db) return shown;
+    if (!s_favourites.isEmpty()) shown << HistoryList::Favourites;
+    sqlite3_stmt* s = statement("SELECT 1 FROM games WHERE plays > 0 LIMIT 1");
+    if (s && sqlite3_step(s) == SQLITE_ROW) shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
+    return shown;
+}
+
+int History_RejoinMoved()
+{
+    if (!s_db) return 0;
+    // The history whose file is gone, by size.
+    struct Lost {
+        qint64 id;
+        QString sha1;
+    };
+    QMultiHash<qint64, Lost> lost;
+    QSet<QString> known;
+    sqlite3_stmt* all = statement("SELECT id, sha1, size, folder, file FROM games");
+    while (all && sqlite3_step(all) == SQLITE_ROW) {
+        const QString path = key(column(all, 3), column(all, 4));
+        known.insert(path);
+        if (fileSize(path) < 0) lost.insert(sqlite3_column_int64(all, 2), {sqlite3_column_int64(all, 0), column(all, 1)});
+    }
+    if (lost.isEmpty()) return 0;
+    int joined = 0;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty() && !lost.isEmpty(); ++i) {
+        const QString path = pathOf(i);
+        if (known.contains(path)) continue;
+        const qint64 size = fileSize(path);
+        if (!lost.contains(size)) continue;
+        // Only a file of a lost game's size is read.
+        const QString sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
+        for (auto it = lost.find(size); it != lost.end() && it.key() == size; ++it) {
+            if (it->sha1 != sha1) continue;
+            const qint64 id = it->id;
+            const bool done = transaction([&] {
+                sqlite3_stmt* move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
+                bind(move, 1, key(GameList[i].Folder, QString()));
+                bind(move, 2, GameList[i].Filename);
+                sqlite3_bind_int64(move, 3, id);
+                return step(move);
+            });
+            if (done) {
+                ++joined;
+                AddToEventLog(QStringLiteral("Play history follows a moved game: ") + path);
+            }
+            lost.erase(it);
+            break;
+        }
+    }
+    if (joined > 0) loadFavourites();
+    return joined;
+}

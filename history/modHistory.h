@@ -1,0 +1,67 @@
+#pragma once
+// The play history: every session of every game, favourites, and the lists built from them,
+// kept in an SQLite database (history.sqlite in the data folder, write-ahead log, one
+// transaction per change). A game is known by the SHA-1 of its image without a copier header
+// (a zip: of the image inside), so its history follows the file when it is renamed or moved;
+// its folder and file name are the quick way back. No widgets here: the main window shows the
+// lists through its group and game list routines.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Opens the database in Folder ("" for Cartobox's data folder), making it when missing. A
+// damaged or unreadable one is moved aside (History_OpenNotice says where) and a new one
+// started. Sessions a killed run left open are closed with an unknown length. False when no
+// database could be opened: the history is then off for this session.
+bool History_Open(const QString& Folder = QString());
+void History_Close();
+// The database file in use ("" when none is open).
+QString History_FileName();
+// What the user is told at start about the database (moved aside, cannot be opened); "" for nothing.
+QString History_OpenNotice();
+// Why a write failed, once per session: "" after the first call, and when nothing failed.
+QString History_TakeWriteProblem();
+
+struct GameHistory {
+    bool Known = false;     // the game has history
+    bool Favourite = false;
+    int Plays = 0;
+    qint64 PlayedMs = 0;    // the sessions whose length is known
+    int UnknownLengths = 0; // sessions whose end was not seen
+    QDateTime LastPlayed;   // invalid when never played
+};
+GameHistory History_Of(int RomIndex);
+// What the information window says: "Played: never", or "Played: 3 times, 1 h 02 min in all
+// (1 of unknown length); last on <date and time>".
+QString History_Summary(const GameHistory& History);
+
+// True when the game at RomIndex is a favourite (from memory: asked for every painted row).
+bool History_IsFavourite(int RomIndex);
+// Marks or unmarks a favourite; false when it could not be stored (the file unreadable, or the
+// database not writable).
+bool History_SetFavourite(int RomIndex, bool Favourite);
+
+// A session begins: the game, its slot and program; its id (0 when it could not be recorded,
+// which never stops the launch).
+qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program);
+// The session ended after LengthMs.
+void History_EndSession(qint64 Session, qint64 LengthMs);
+// The program never started: the session is taken back.
+void History_CancelSession(qint64 Session);
+
+// The lists of the group selector: their keys, captions and members (table indexes, in the
+// list's own order). A list with no members is left out of the selector.
+enum class HistoryList { Favourites, RecentlyPlayed, MostPlayed };
+inline constexpr int kRecentlyPlayedCount = 50;
+QString HistoryList_Caption(HistoryList List);
+// The key a selector entry carries ("" for a user group); never a group name (it holds ";").
+QString HistoryList_Key(HistoryList List);
+bool HistoryList_FromKey(const QString& Key, HistoryList* List);
+QList<int> HistoryList_Members(HistoryList List);
+// The lists that have members, in the selector's order.
+QList<HistoryList> HistoryList_Shown();
+
+// After a scan: files whose history lost its file are looked for among the listed games of the
+// same size (only those are hashed) and joined to it. The number joined.
+int History_RejoinMoved();
