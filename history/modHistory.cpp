@@ -139,7 +139,8 @@ bool openAt(const QString& file)
         s_db = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(s_db, 2000);
+    // Another process holding the file (a backup tool, sqlite3) is waited for a little, never long.
+    sqlite3_busy_timeout(s_db, 500);
     // A damaged file says so here: its header, its schema, or the quick check.
     bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec(kSchema);
     if (ok) {

@@ -1,0 +1,291 @@
+#include "testsupport.h"
+
+#include "app/modDeclarations.h"
+#include "archive/modGameImage.h"
+#include "history/modHistory.h"
+#include "launch/modLaunchEmu.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+// The database as a user's sqlite3 would read it.
+QStringList query(const QString& sql)
+{
+    sqlite3* db = nullptr;
+    QStringList rows;
+    if (sqlite3_open_v2(QFile::encodeName(History_FileName()).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            QStringList fields;
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                fields << (sqlite3_column_type(s, i) == SQLITE_NULL ? QStringLiteral("NULL")
+                                                                    : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))));
+            rows << fields.join('|');
+        }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+}
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    MemoryLog m_log;
+    QTemporaryDir m_dir;
+    QString roms() const { return m_dir.path() + "/roms/"; }
+    QString emu() const { return m_dir.path() + "/emu/"; }
+
+    // A game in the table at index, its image made from title.
+    void addGame(int index, const QString& file, const QByteArray& title, const QString& folder = {})
+    {
+        const QString at = folder.isEmpty() ? roms() : folder;
+        writeFile(at + file, makeRomImage(title));
+        GameList[index] = {QString::fromLatin1(title), file, "", "", at, "Ungrouped", "Snes9X", "Default"};
+    }
+    // A session of a given length, recorded as a launch records it.
+    void play(int index, qint64 ms)
+    {
+        const qint64 session = History_BeginSession(index, "Snes9X", "stand-in");
+        QVERIFY(session > 0);
+        History_EndSession(session, ms);
+    }
+    QStringList members(HistoryList list)
+    {
+        QStringList titles;
+        for (int index : HistoryList_Members(list)) titles << GameList[index].Title;
+        return titles;
+    }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        removeHistory();
+        m_prompts.attach();
+        m_log.attach();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(roms());
+        QDir().mkpath(emu());
+        Emulators_Define();
+        Settings_Import("reg", "");
+        for (EmulatorDefinition& emulator : Emulators) emulator.Folder = emu();
+        QVERIFY(History_Open());
+    }
+    void cleanup() { History_Close(); }
+
+    // Every launch is a session: a waiting one measured directly, one that does not wait when
+    // its child ends; the tables hold slot, program, start and length.
+    void sessions_data()
+    {
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("waiting") << true;
+        QTest::newRow("not waiting") << false;
+    }
+    void sessions()
+    {
+        QFETCH(bool, waiting);
+        writeFile(emu() + "snes9x.bat", "sleep 0.4\n");
+        addGame(0, "game.smc", "GAME");
+        Settings.Snapshots_UseWizard = waiting ? 1 : 0;
+        qint16 index = 0;
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        LaunchEmu(index);
+        QTRY_COMPARE_WITH_TIMEOUT(History_Of(0).PlayedMs > 0, true, 10000);
+        const GameHistory history = History_Of(0);
+        QCOMPARE(history.Plays, 1);
+        QVERIFY2(history.PlayedMs >= 350 && history.PlayedMs < 5000, qPrintable(QString::number(history.PlayedMs)));
+        QCOMPARE(history.UnknownLengths, 0);
+        const QStringList rows = query("SELECT slot, program, started, length_ms IS NOT NULL, open FROM sessions");
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().section('|', 0, 1), QString("Snes9X|snes9x.bat"));
+        QVERIFY(rows.first().section('|', 2, 2).toLongLong() >= before);
+        QCOMPARE(rows.first().section('|', 3), QString("1|0"));
+        QVERIFY(History_Summary(History_Of(0)).startsWith("Played: once, 0 s in all; last on ") ||
+                History_Summary(History_Of(0)).startsWith("Played: once, 1 s in all; last on "));
+    }
+
+    // A session whose end was not seen (the program was killed) keeps its start and an unknown
+    // length, closed at the next start; it is never given a made-up one.
+    void unknownLength()
+    {
+        addGame(0, "game.smc", "GAME");
+        play(0, 2000);
+        QVERIFY(History_BeginSession(0, "Snes9X", "stand-in") > 0);
+        History_Close(); // as a killed run leaves it
+        QVERIFY(History_Open());
+        const GameHistory history = History_Of(0);
+        QCOMPARE(history.Plays, 2);
+        QCOMPARE(history.PlayedMs, qint64(2000));
+        QCOMPARE(history.UnknownLengths, 1);
+        QCOMPARE(query("SELECT COUNT(*) FROM sessions WHERE open = 1"), QStringList{"0"});
+        QCOMPARE(History_Summary(history).section(';', 0, 0), QString("Played: 2 times, 2 s in all (1 of unknown length)"));
+    }
+
+    // History and the favourite mark follow the game's content: a renamed or moved file, or a
+    // renamed folder, is found again by its image (only files of the lost one's size are read).
+    void followsTheContent_data()
+    {
+        QTest::addColumn<QString>("newFolder"); // below the test folder
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("file renamed") << "roms/" << "Game (USA).smc";
+        QTest::newRow("file moved") << "elsewhere/" << "game.smc";
+        QTest::newRow("folder renamed") << "roms renamed/" << "game.smc";
+    }
+    void followsTheContent()
+    {
+        QFETCH(QString, newFolder);
+        QFETCH(QString, newName);
+        addGame(0, "game.smc", "GAME");
+        addGame(1, "other.smc", "OTHER GAME"); // same size, other content: never joined
+        play(0, 1500);
+        QVERIFY(History_SetFavourite(0, true));
+        History_Close();
+        const QString to = m_dir.path() + "/" + newFolder;
+        if (newFolder == "roms renamed/") {
+            QVERIFY(QDir().rename(roms(), to));
+            GameList[1].Folder = to;
+        } else {
+            QDir().mkpath(to);
+            QVERIFY(QFile::rename(roms() + "game.smc", to + newName));
+        }
+        GameList[0].Folder = to;
+        GameList[0].Filename = newName;
+        QVERIFY(History_Open());
+        QVERIFY(!History_Of(0).Known);
+        QCOMPARE(History_RejoinMoved(), 1);
+        const GameHistory history = History_Of(0);
+        QCOMPARE(history.Plays, 1);
+        QCOMPARE(history.PlayedMs, qint64(1500));
+        QVERIFY(history.Favourite);
+        QVERIFY(History_IsFavourite(0));
+        QVERIFY(!History_Of(1).Known);
+        QCOMPARE(History_RejoinMoved(), 0);
+    }
+
+    // A zipped game is known by the image inside, without its copier header.
+    void zippedGame()
+    {
+        const QByteArray image = makeRomImage("ZIPPED");
+        writeFile(m_dir.path() + "/plain.sfc", image);
+        makeZip(roms() + "pack.zip", {{"readme.txt", "hi"}, {"inside.smc", QByteArray(512, '\0') + image}});
+        GameList[0] = {"Zipped", "pack.zip", "", "", roms(), "Ungrouped", "Default", "Default"};
+        play(0, 100);
+        QCOMPARE(query("SELECT sha1 FROM games"),
+                 QStringList{GameImage_Hash(m_dir.path() + "/plain.sfc", QCryptographicHash::Sha1, true)});
+    }
+
+    // Favourites over a restart; the three lists in their own orders; games of other folders
+    // that are not listed are left out.
+    void favouritesAndLists()
+    {
+        const QByteArray titles[] = {"ALPHA", "BRAVO", "CHARLIE", "DELTA"};
+        for (int i = 0; i < 4; ++i) addGame(i, QString("g%1.smc").arg(i), titles[i]);
+        QCOMPARE(HistoryList_Shown(), QList<HistoryList>());
+        play(1, 5000);
+        QTest::qWait(5);
+        play(2, 9000);
+        QTest::qWait(5);
+        play(0, 1000);
+        QTest::qWait(5);
+        play(1, 5000);
+        QVERIFY(History_SetFavourite(3, true));
+        QVERIFY(History_SetFavourite(1, true));
+        QVERIFY(History_SetFavourite(3, false));
+        History_Close();
+        QVERIFY(History_Open());
+        QCOMPARE(HistoryList_Shown(), (QList<HistoryList>{HistoryList::Favourites, HistoryList::RecentlyPlayed, HistoryList::MostPlayed}));
+        QCOMPARE(members(HistoryList::Favourites), QStringList{"BRAVO"});
+        QCOMPARE(members(HistoryList::RecentlyPlayed), (QStringList{"BRAVO", "ALPHA", "CHARLIE"}));
+        QCOMPARE(members(HistoryList::MostPlayed), (QStringList{"BRAVO", "CHARLIE", "ALPHA"}));
+        // A list is reached through the group routine by its key, never by a group's name.
+        QCOMPARE(GameList_GroupMembers(HistoryList_Key(HistoryList::Favourites)), HistoryList_Members(HistoryList::Favourites));
+        GameList[1].Group = "Favourites";
+        QCOMPARE(GameList_GroupMembers("Favourites"), QList<int>{1});
+        HistoryList list;
+        QVERIFY(!HistoryList_FromKey("Favourites", &list));
+    }
+
+    // A damaged database, or something that is not a file in its place, is moved aside unchanged
+    // with a notice that says where; a new one is kept from then on.
+    void damagedDatabase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("garbage") << "garbage" << "could not be read (it is damaged)";
+        QTest::newRow("truncated") << "truncated" << "could not be read (it is damaged)";
+        QTest::newRow("FIFO") << "fifo" << "is not a regular file";
+        QTest::newRow("folder") << "folder" << "is not a regular file";
+    }
+    void damagedDatabase()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        const QString file = History_FileName();
+        History_Close();
+        QByteArray before;
+        if (kind == "truncated") {
+            QFile whole(file);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            before = whole.read(1500);
+            whole.close();
+        }
+        removeHistory();
+        if (kind == "garbage") before = QByteArray(8192, 'x');
+        if (!before.isEmpty()) writeFile(file, before);
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkpath(file));
+        QVERIFY(History_Open());
+        const QString notice = History_OpenNotice();
+        QVERIFY2(notice.contains(said) && notice.contains("It was moved, unchanged, to " + file + "."), qPrintable(notice));
+        QVERIFY(notice.endsWith("a new history is kept from now on."));
+        const QString aside = notice.section("It was moved, unchanged, to ", 1).section("; ", 0, 0);
+        QVERIFY(QFileInfo::exists(aside));
+        if (!before.isEmpty()) {
+            QFile kept(aside);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+        }
+        play(0, 500);
+        QCOMPARE(History_Of(0).Plays, 1);
+    }
+
+    // A write that fails (the file held by another program) never stops a launch, and is said
+    // once in a session.
+    void failedWriteSaidOnce()
+    {
+        writeFile(emu() + "snes9x.bat", "echo played >> \"" + m_dir.path().toUtf8() + "/played.txt\"\n");
+        addGame(0, "game.smc", "GAME");
+        Settings.Snapshots_UseWizard = 1;
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(History_FileName()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        qint16 index = 0;
+        LaunchEmu(index);
+        LaunchEmu(index);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QFile played(m_dir.path() + "/played.txt");
+        QVERIFY(played.open(QIODevice::ReadOnly));
+        QCOMPARE(played.readAll(), QByteArray("played\nplayed\n"));
+        QStringList said;
+        for (const QString& message : m_prompts.messages())
+            if (message.startsWith("The play history could not be written to " + History_FileName())) said << message;
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.first().endsWith("Games still start; this session's play is not recorded."));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new HistoryTest)
+#include "tst_history.moc"
