@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
+#include "history/modHistory.h"
 #include "settings/modGameFolders.h"
 
 #include <QAction>
@@ -968,6 +969,56 @@ private slots:
         QCOMPARE(listed(window), (QStringList{"Bravo", "First Game"}));
         QCOMPARE(window->lstGameList()->currentItem()->text(), QString("First Game"));
         QVERIFY(m_log.text.endsWith("\r\na.smc Caption Changed"));
+    }
+
+    // The play history in the window: Ctrl+D marks a favourite (a star before its caption), the
+    // lists sit above the groups, a user group of the same name keeps working, the information
+    // window says how much the game was played.
+    void historyInTheWindow()
+    {
+        frmMain* window = start();
+        QCOMPARE(window->cboGroupList()->itemText(0), QString("Ungrouped"));
+        select("Alpha");
+        const int alpha = window->CurrentRomIndex;
+        QAction* favourite = window->action("actFavourite");
+        QCOMPARE(favourite->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        favourite->trigger();
+        QVERIFY(History_IsFavourite(alpha));
+        QVERIFY(!window->lstGameList()->currentItem()->data(Qt::DecorationRole).isNull());
+        QCOMPARE(window->cboGroupList()->itemText(0), QString("Favourites"));
+        QCOMPARE(window->cboGroupList()->itemText(2), QString("Ungrouped"));
+        // A user group called "Favourites" is still the user's.
+        QVERIFY(GroupList_Add("Favourites"));
+        GameList[GameList_Search("title", "Bravo")].Group = "Favourites";
+        window->refreshHistoryLists();
+        window->cboGroupList()->setCurrentIndex(window->cboGroupList_SearchIndex("Favourites"));
+        QCOMPARE(listed(window), QStringList{"Bravo"});
+        window->cboGroupList()->setCurrentIndex(0);
+        QCOMPARE(listed(window), QStringList{"Alpha"});
+        // A game played shows in "Recently Played" and "Most Played", and in its information.
+        const int charlie = GameList_Search("title", "Charlie");
+        History_EndSession(History_BeginSession(charlie, "Snes9X", "stand-in"), 3000);
+        window->refreshHistoryLists();
+        QStringList entries;
+        for (int i = 0; i < window->cboGroupList()->count(); ++i) entries << window->cboGroupList()->itemText(i);
+        QCOMPARE(entries.mid(0, 4), (QStringList{"Favourites", "Recently Played", "Most Played", ""}));
+        window->cboGroupList()->setCurrentIndex(1);
+        QCOMPARE(listed(window), QStringList{"Charlie"});
+        select("Charlie");
+        QString played;
+        QTimer::singleShot(50, [&] {
+            auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
+            if (!info) return;
+            played = info->lblPlayed()->text();
+            info->cmdCancel_Click();
+        });
+        item("mnuRomMenu_GameInfo")->trigger();
+        QVERIFY2(played.startsWith("Played: once, 3 s in all; last on "), qPrintable(played));
+        // Taking the last favourite's mark away takes the list away.
+        window->cboGroupList()->setCurrentIndex(0);
+        select("Alpha");
+        window->mnuRomMenu_Favourite_Click();
+        QCOMPARE(window->cboGroupList()->itemText(0), QString("Recently Played"));
     }
 
     void gameInformation()
