@@ -338,6 +338,8 @@ QString History_Summary(const GameHistory& History)
     return text;
 }
 
+bool History_HasFavourites() { return !s_favourites.isEmpty(); }
+
 bool History_IsFavourite(int RomIndex)
 {
     if (s_favourites.isEmpty() || RomIndex < 0 || RomIndex >= GameListSize) return false;

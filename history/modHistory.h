@@ -38,6 +38,8 @@ QString History_Summary(const GameHistory& History);
 
 // True when the game at RomIndex is a favourite (from memory: asked for every painted row).
 bool History_IsFavourite(int RomIndex);
+// True when any game is a favourite (the list then keeps room for the mark on every row).
+bool History_HasFavourites();
 // Marks or unmarks a favourite; false when it could not be stored (the file unreadable, or the
 // database not writable).
 bool History_SetFavourite(int RomIndex, bool Favourite);

@@ -52,6 +52,19 @@ for game in "$work"/roms/*/*.sfc; do
     done
     QT_QPA_PLATFORM=offscreen "$grab" solid "$XDG_CONFIG_HOME/retroarch/states/$base.state.png" 60 120 200
 done
+# A play history: two favourites and a few plays, as the program records them.
+mkdir -p "$XDG_DATA_HOME/Cartobox"
+n=0
+for game in "$work/roms/homebrew/pvsneslib_hello_world.sfc" "$work/roms/homebrew/pino_lorom-template.sfc" \
+            "$work/roms/tests/accuracysnes-hirom.sfc"; do
+    n=$((n + 1))
+    sqlite3 "$XDG_DATA_HOME/Cartobox/history.sqlite" "CREATE TABLE IF NOT EXISTS games(id INTEGER PRIMARY KEY, sha1 TEXT NOT NULL UNIQUE,
+        size INTEGER NOT NULL, folder TEXT NOT NULL, file TEXT NOT NULL, favourite INTEGER NOT NULL DEFAULT 0,
+        plays INTEGER NOT NULL DEFAULT 0, played_ms INTEGER NOT NULL DEFAULT 0, last_played_ms INTEGER);
+        INSERT INTO games(sha1, size, folder, file, favourite, plays, played_ms, last_played_ms)
+        VALUES('$(sha1sum "$game" | cut -d' ' -f1)', $(stat -c %s "$game"), '$(dirname "$game")/', '$(basename "$game")',
+               $((n % 2)), $n, $((n * 600000)), $(date +%s)000 - $n * 3600000);"
+done
 display=:97
 Xvfb $display -screen 0 720x440x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
@@ -102,6 +115,11 @@ x key alt+c; sleep 0.5
 x windowfocus --sync "$window"; x key alt+h; sleep 0.4; x key a
 shoot_window '^About Cartobox$' about.png
 x key Return; sleep 0.5
+# The group selector with the play-history lists above the groups.
+x windowfocus --sync "$window"; x mousemove --window "$window" 100 39 click 1; sleep 0.7
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/history-lists.png"
+echo "wrote docs/screenshots/history-lists.png"
+x key Escape; sleep 0.4
 # The search field in use.
 x windowfocus --sync "$window"; x key ctrl+f; sleep 0.3
 x type --delay 80 "hello"; sleep 0.6

@@ -451,9 +451,16 @@ void frmMain::lstGameList_AddGameList(const QString& Group)
 }
 
 namespace {
-// The mark before a favourite's caption: a small star, drawn once.
-QVariant favouriteMark()
+// The mark before a favourite's caption: a small star, drawn once; the others get as much room,
+// so that the captions stay in line.
+QVariant favouriteMark(bool favourite)
 {
+    static const QIcon room = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    if (!favourite) return room;
     static const QIcon mark = [] {
         QPixmap star(16, 16);
         star.fill(Qt::transparent);
@@ -481,7 +488,8 @@ public:
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
         if (role == Qt::UserRole) return m_index;
-        if (role == Qt::DecorationRole) return History_IsFavourite(m_index) ? favouriteMark() : QVariant();
+        if (role == Qt::DecorationRole)
+            return History_IsFavourite(m_index) ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
         return QListWidgetItem::data(role);
     }
     void setData(int role, const QVariant& value) override
