@@ -16,6 +16,8 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <optional>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -28,6 +30,21 @@ bool s_writeProblemSaid = false;
 // "folder/file" of every favourite, for the list's marks.
 QSet<QString> s_favourites;
 std::map<std::string, sqlite3_stmt*> s_statements;
+
+// The played games, read once and kept until a play ends, a game moves or the table changes:
+// choosing a list then costs no more than filling it.
+struct Played {
+    int index;
+    QString folder, file; // what the table held at index when read
+    qint64 lastMs;
+    qint64 playedMs;
+    int plays;
+};
+struct PlayedCache {
+    std::vector<Played> byRecency; // newest first
+    std::vector<int> byTime;       // positions in byRecency, most played first
+};
+std::optional<PlayedCache> s_played;
 
 constexpr char kSchema[] =
     "CREATE TABLE IF NOT EXISTS games("
@@ -46,11 +63,18 @@ constexpr char kSchema[] =
     " game INTEGER NOT NULL REFERENCES games(id),"
     " slot TEXT NOT NULL,"
     " program TEXT NOT NULL,"
-    " started INTEGER NOT NULL,"         // Unix time in seconds
+    " started_ms INTEGER NOT NULL,"      // Unix time in milliseconds
     " length_ms INTEGER,"                // NULL: its end was not seen
     " open INTEGER NOT NULL DEFAULT 1);"
     "CREATE INDEX IF NOT EXISTS sessions_game ON sessions(game);"
-    "PRAGMA user_version = 1;";
+    "CREATE INDEX IF NOT EXISTS sessions_open ON sessions(open) WHERE open = 1;"
+    // A session that closes counts for its game, in the same statement: a play is recorded with
+    // one write at its start and one at its end.
+    "CREATE TRIGGER IF NOT EXISTS session_closed AFTER UPDATE OF open ON sessions"
+    " WHEN OLD.open = 1 AND NEW.open = 0 BEGIN"
+    " UPDATE games SET plays = plays + 1, played_ms = played_ms + COALESCE(NEW.length_ms, 0),"
+    " last_played_ms = MAX(COALESCE(last_played_ms, 0), NEW.started_ms) WHERE id = NEW.game;"
+    " END;";
 
 QString key(const QString& folder, const QString& file)
 {
@@ -141,12 +165,13 @@ bool openAt(const QString& file)
     }
     // Another process holding the file (a backup tool, sqlite3) is waited for a little, never long.
     sqlite3_busy_timeout(s_db, 500);
-    // A damaged file says so here: its header, its schema, or the quick check.
+    // A damaged file says so here, in its header or its schema (a full check would read every
+    // page at every start); damage found later is a failed write, said once.
     bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec(kSchema);
     if (ok) {
         sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(s_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-             sqlite3_step(check) == SQLITE_ROW && column(check, 0) == QLatin1String("ok");
+        ok = sqlite3_prepare_v2(s_db, "SELECT COUNT(*) FROM games", -1, &check, nullptr) == SQLITE_OK &&
+             sqlite3_step(check) == SQLITE_ROW;
         sqlite3_finalize(check);
     }
     if (!ok) {
@@ -212,6 +237,7 @@ qint64 gameId(int index, bool create)
         return true;
     });
     loadFavourites(); // a joined game may bring its mark to a new path
+    s_played.reset();
     return id;
 }
 
@@ -223,19 +249,6 @@ QHash<QString, int> indexesByPath()
     for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
         if (GameList[i].Title != InvisibleTitle) indexes.insert(pathOf(i), i);
     return indexes;
-}
-
-QList<int> membersOf(const char* sql)
-{
-    QList<int> members;
-    sqlite3_stmt* s = statement(sql);
-    if (!s) return members;
-    const QHash<QString, int> indexes = indexesByPath();
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        const int index = indexes.value(key(column(s, 0), column(s, 1)), -1);
-        if (index >= 0) members << index;
-    }
-    return members;
 }
 
 } // namespace
@@ -284,6 +297,7 @@ bool History_Open(const QString& Folder)
 
 void History_Close()
 {
+    s_played.reset();
     finalizeAll();
     if (s_db) sqlite3_close(s_db);
     s_db = nullptr;
@@ -367,50 +381,37 @@ qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Pr
 {
     const qint64 id = gameId(RomIndex, true);
     if (id == 0) return 0;
-    qint64 session = 0;
-    transaction([&] {
-        sqlite3_stmt* insert = statement("INSERT INTO sessions(game, slot, program, started) VALUES(?1, ?2, ?3, ?4)");
-        sqlite3_bind_int64(insert, 1, id);
-        bind(insert, 2, Slot);
-        bind(insert, 3, Program);
-        sqlite3_bind_int64(insert, 4, QDateTime::currentSecsSinceEpoch());
-        if (!step(insert)) return false;
-        session = sqlite3_last_insert_rowid(s_db);
-        sqlite3_stmt* played = statement("UPDATE games SET plays = plays + 1, last_played_ms = ?1 WHERE id = ?2");
-        sqlite3_bind_int64(played, 1, QDateTime::currentMSecsSinceEpoch());
-        sqlite3_bind_int64(played, 2, id);
-        return step(played);
-    });
-    return session;
+    sqlite3_stmt* insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
+    if (!insert) return 0;
+    sqlite3_bind_int64(insert, 1, id);
+    bind(insert, 2, Slot);
+    bind(insert, 3, Program);
+    sqlite3_bind_int64(insert, 4, QDateTime::currentMSecsSinceEpoch());
+    if (!step(insert)) {
+        writeFailed();
+        return 0;
+    }
+    return sqlite3_last_insert_rowid(s_db);
 }
 
 void History_EndSession(qint64 Session, qint64 LengthMs)
 {
     if (Session <= 0 || !s_db) return;
-    transaction([&] {
-        sqlite3_stmt* end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
-        sqlite3_bind_int64(end, 1, LengthMs);
-        sqlite3_bind_int64(end, 2, Session);
-        if (!step(end)) return false;
-        if (sqlite3_changes(s_db) == 0) return true; // already closed
-        sqlite3_stmt* total = statement("UPDATE games SET played_ms = played_ms + ?1 WHERE id = (SELECT game FROM sessions WHERE id = ?2)");
-        sqlite3_bind_int64(total, 1, LengthMs);
-        sqlite3_bind_int64(total, 2, Session);
-        return step(total);
-    });
+    sqlite3_stmt* end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
+    if (!end) return;
+    sqlite3_bind_int64(end, 1, LengthMs);
+    sqlite3_bind_int64(end, 2, Session);
+    if (!step(end)) writeFailed();
+    s_played.reset();
 }
 
 void History_CancelSession(qint64 Session)
 {
     if (Session <= 0 || !s_db) return;
-    transaction([&] {
-        sqlite3_stmt* played = statement("UPDATE games SET plays = plays - 1 WHERE id = (SELECT game FROM sessions WHERE id = ?1)");
-        sqlite3_bind_int64(played, 1, Session);
-        if (!step(played)) return false;
-        sqlite3_stmt* remove = statement("DELETE FROM sessions WHERE id = ?1");
-        sqlite3_bind_int64(remove, 1, Session);
-        return step(remove);
-    });
+    sqlite3_stmt* remove = statement("DELETE FROM sessions WHERE id = ?1 AND open = 1");
+    if (!remove) return;
+    sqlite3_bind_int64(remove, 1, Session);
+    if (!step(remove)) writeFailed();
 }
 
 QString HistoryList_Caption(HistoryList List)
@@ -435,19 +436,69 @@ bool HistoryList_FromKey(const QString& Key, HistoryList* List)
     return true;
 }
 
+namespace {
+bool stillAt(const Played& played)
+{
+    const GameRecord& game = GameList[played.index];
+    return played.index < GameListSize && game.Filename == played.file && game.Folder == played.folder &&
+           game.Title != InvisibleTitle;
+}
+
+const PlayedCache& playedGames()
+{
+    if (s_played) return *s_played;
+    PlayedCache cache;
+    sqlite3_stmt* s = statement("SELECT folder, file, last_played_ms, played_ms, plays, id FROM games WHERE plays > 0"
+                                " ORDER BY last_played_ms DESC, id DESC");
+    const QHash<QString, int> indexes = indexesByPath();
+    while (s && sqlite3_step(s) == SQLITE_ROW) {
+        const int index = indexes.value(key(column(s, 0), column(s, 1)), -1);
+        if (index < 0) continue;
+        cache.byRecency.push_back({index, GameList[index].Folder, GameList[index].Filename, sqlite3_column_int64(s, 2),
+                                   sqlite3_column_int64(s, 3), sqlite3_column_int(s, 4)});
+    }
+    cache.byTime.resize(cache.byRecency.size());
+    for (std::size_t i = 0; i < cache.byTime.size(); ++i) cache.byTime[i] = int(i);
+    std::stable_sort(cache.byTime.begin(), cache.byTime.end(), [&](int a, int b) {
+        const Played &pa = cache.byRecency[std::size_t(a)], &pb = cache.byRecency[std::size_t(b)];
+        return pa.playedMs != pb.playedMs ? pa.playedMs > pb.playedMs : pa.plays > pb.plays;
+    });
+    s_played = std::move(cache);
+    return *s_played;
+}
+} // namespace
+
 QList<int> HistoryList_Members(HistoryList List)
 {
-    switch (List) {
-    case HistoryList::Favourites: {
+    if (List == HistoryList::Favourites) {
         QList<int> members;
         for (const auto& [path, index] : indexesByPath().asKeyValueRange())
             if (s_favourites.contains(path)) members << index;
         return GameList_InCaptionOrder(members);
     }
-    case HistoryList::RecentlyPlayed:
-        return membersOf("SELECT folder, file FROM games WHERE plays > 0 ORDER BY last_played_ms DESC, id DESC LIMIT 50");
-    case HistoryList::MostPlayed:
-        return membersOf("SELECT folder, file FROM games WHERE plays > 0 ORDER BY played_ms DESC, plays DESC, id");
+    // Read again when a game moved in the table since (a scan, a removal).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const PlayedCache& cache = playedGames();
+        QList<int> members;
+        bool stale = false;
+        if (List == HistoryList::RecentlyPlayed) {
+            for (std::size_t i = 0; i < cache.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale; ++i) {
+                stale = !stillAt(cache.byRecency[i]);
+                members << cache.byRecency[i].index;
+            }
+        } else {
+            members.reserve(qsizetype(cache.byTime.size()));
+            for (const int at : cache.byTime) {
+                const Played& played = cache.byRecency[std::size_t(at)];
+                if (!stillAt(played)) {
+                    stale = true;
+                    break;
+                }
+                members << played.index;
+            }
+        }
+        if (!stale) return members;
+        s_played.reset();
     }
     return {};
 }
@@ -505,6 +556,9 @@ int History_RejoinMoved()
             break;
         }
     }
-    if (joined > 0) loadFavourites();
+    if (joined > 0) {
+        loadFavourites();
+        s_played.reset();
+    }
     return joined;
 }

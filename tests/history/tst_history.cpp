@@ -98,14 +98,14 @@ private slots:
         addGame(0, "game.smc", "GAME");
         Settings.Snapshots_UseWizard = waiting ? 1 : 0;
         qint16 index = 0;
-        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
         LaunchEmu(index);
         QTRY_COMPARE_WITH_TIMEOUT(History_Of(0).PlayedMs > 0, true, 10000);
         const GameHistory history = History_Of(0);
         QCOMPARE(history.Plays, 1);
         QVERIFY2(history.PlayedMs >= 350 && history.PlayedMs < 5000, qPrintable(QString::number(history.PlayedMs)));
         QCOMPARE(history.UnknownLengths, 0);
-        const QStringList rows = query("SELECT slot, program, started, length_ms IS NOT NULL, open FROM sessions");
+        const QStringList rows = query("SELECT slot, program, started_ms, length_ms IS NOT NULL, open FROM sessions");
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().section('|', 0, 1), QString("Snes9X|snes9x.bat"));
         QVERIFY(rows.first().section('|', 2, 2).toLongLong() >= before);

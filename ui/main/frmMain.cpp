@@ -507,7 +507,14 @@ private:
 
 void frmMain::fillList(const QStringList& Texts, const QList<int>& Indexes)
 {
+    // Into an empty list, the model tells the view once, not once a row.
+    const bool bulk = m_lstGameList->count() == 0 && Texts.size() > 1;
+    if (bulk) m_lstGameList->model()->blockSignals(true);
     for (int row = 0; row < Texts.size(); ++row) m_lstGameList->addItem(new GameListItem(Texts[row], Indexes[row]));
+    if (bulk) {
+        m_lstGameList->model()->blockSignals(false);
+        m_lstGameList->reset();
+    }
 }
 
 int frmMain::cboGroupList_SearchIndex(const QString& Group) const

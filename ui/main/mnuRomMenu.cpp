@@ -106,6 +106,11 @@ void frmMain::buildRomMenu()
         window.exec();
     });
 
+    QAction* favourite = add(m_mnuRomMenu, "mnuRomMenu_Favourite", QStringLiteral("&Favourite"));
+    favourite->setCheckable(true);
+    favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
+
     m_mnuSendToGroup = m_mnuRomMenu->addMenu(QStringLiteral("Send To &Group..."));
     m_mnuSendToGroup->menuAction()->setObjectName(QStringLiteral("mnuSendToGroup"));
     QAction* groupZero = add(m_mnuSendToGroup, "mnuSendToGroup_Group", QStringLiteral("Group Caption"));
@@ -136,10 +141,6 @@ void frmMain::buildRomMenu()
     connect(add(m_mnuRomMenu, "mnuRomMenu_Rename", QStringLiteral("Re&name")), &QAction::triggered, this,
             &frmMain::mnuRomMenu_Rename_Click);
     m_mnuRomMenu->addSeparator();
-    QAction* favourite = add(m_mnuRomMenu, "mnuRomMenu_Favourite", QStringLiteral("&Favourite"));
-    favourite->setCheckable(true);
-    favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
     connect(add(m_mnuRomMenu, "mnuRomMenu_GameInfo", QStringLiteral("Game &Info...")), &QAction::triggered,
             this, &frmMain::mnuRomMenu_GameInfo_Click);
 }
