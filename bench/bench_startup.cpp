@@ -6,6 +6,7 @@
 #include "benchutil.h"
 
 #include "app/startup.h"
+#include "history/modHistory.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <sqlite3.h>
 
 namespace {
 
@@ -197,6 +199,79 @@ bool measure(int folders, int rounds)
     return t <= 1.25 && m <= 1.3;
 }
 
+// A play history of every game of the library (100 folders of 100), a tenth of them favourites,
+// with 100 000 finished sessions; or an empty one.
+void prepareHistory(const QString& root, const QString& data, bool full)
+{
+    if (!History_Open(data + QStringLiteral("/Cartobox"))) return;
+    const QString file = History_FileName();
+    History_Close();
+    if (!full) return;
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(file).constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int f = 0; f < 100; ++f)
+        for (int g = 0; g < 100; ++g) {
+            const int id = f * 100 + g + 1;
+            const QByteArray game = QStringLiteral("INSERT INTO games(id, sha1, size, folder, file, favourite, plays, played_ms, last_played_ms)"
+                                                   " VALUES(%1, '%1', 65536, '%2', 'game %3.smc', %4, 10, %5, %6)")
+                                        .arg(id).arg(root + QStringLiteral("/roms/folder %1/").arg(f)).arg(g)
+                                        .arg(id % 10 == 0 ? 1 : 0).arg(id * 60000).arg(1700000000000LL + id).toUtf8();
+            sqlite3_exec(db, game.constData(), nullptr, nullptr, nullptr);
+            for (int s = 0; s < 10; ++s)
+                sqlite3_exec(db, QStringLiteral("INSERT INTO sessions(game, slot, program, started_ms, length_ms, open)"
+                                                " VALUES(%1, 'ZSnes', 'Mednafen', %2, 60000, 0)").arg(id).arg(1700000000000LL + s).toUtf8().constData(),
+                             nullptr, nullptr, nullptr);
+        }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Start-up with 10 000 games and 100 000 recorded sessions against the same start-up with an
+// empty history, in processes taking turns: time and resident memory within 1.10.
+bool measureHistory(int rounds)
+{
+    QTemporaryDir temporary;
+    const QString root = temporary.path();
+    prepare(root, 100);
+    prepareHistory(root, root + QStringLiteral("/data-empty"), false);
+    prepareHistory(root, root + QStringLiteral("/data-full"), true);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("HOME"), root);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("CARTOBOX_EMULATOR_ROOT"), root + QStringLiteral("/no-emulators"));
+    auto run = [&](const QString& data, Samples& samples) {
+        QProcess process;
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + data);
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("cartobox"), QStringLiteral("10000")});
+        process.waitForFinished(-1);
+        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 2) return false;
+        samples.time.push_back(fields[0].toDouble() / 1e9);
+        samples.memory.push_back(fields[1].toDouble());
+        return true;
+    };
+    Samples empty, full;
+    for (int round = 0; round < rounds; ++round)
+        if (!run(QStringLiteral("/data-empty"), empty) || !run(QStringLiteral("/data-full"), full)) {
+            std::printf("start-up with a play history: a child failed\n");
+            return false;
+        }
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < full.time.size(); ++i) ratios.push_back(full.time[i] / empty.time[i]);
+    const double t = bench::median(ratios);
+    const double m = bench::median(full.memory) / bench::median(empty.memory);
+    std::printf("start-up to painted, 10000 games, 100000 sessions against an empty history: %.1f ms against %.1f ms "
+                "(medians of %d rounds), ratio %.3f (median of the rounds' ratios; target <= 1.10) %s\n",
+                bench::median(full.time) * 1e3, bench::median(empty.time) * 1e3, rounds, t, t <= 1.10 ? "OK" : "OVER");
+    std::printf("  resident memory: %.0f KiB against %.0f KiB, ratio %.3f (target <= 1.10) %s\n", bench::median(full.memory),
+                bench::median(empty.memory), m, m <= 1.10 ? "OK" : "OVER");
+    std::fflush(stdout);
+    return t <= 1.10 && m <= 1.10;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -216,5 +291,6 @@ int main(int argc, char** argv)
     }
     const bool small = measure(10, 21);
     const bool large = measure(100, 15);
-    return small && large ? 0 : 1;
+    const bool history = measureHistory(15);
+    return small && large && history ? 0 : 1;
 }

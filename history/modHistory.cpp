@@ -29,7 +29,16 @@ QString s_writeProblem;
 bool s_writeProblemSaid = false;
 // "folder/file" of every favourite, for the list's marks.
 QSet<QString> s_favourites;
-std::map<std::string, sqlite3_stmt*> s_statements;
+// Prepared once, by the address of their text (each call site's literal).
+std::map<const char*, sqlite3_stmt*> s_statements;
+// The game row of a table entry, while its file keeps its path and size: a play's start then
+// costs one write.
+struct KnownGame {
+    QString folder, file;
+    qint64 size;
+    qint64 id;
+};
+QHash<int, KnownGame> s_known;
 
 // The played games, read once and kept until a play ends, a game moves or the table changes:
 // choosing a list then costs no more than filling it.
@@ -56,6 +65,7 @@ constexpr char kSchema[] =
     " favourite INTEGER NOT NULL DEFAULT 0,"
     " plays INTEGER NOT NULL DEFAULT 0,"
     " played_ms INTEGER NOT NULL DEFAULT 0," // the sessions whose length is known
+    " unknown_plays INTEGER NOT NULL DEFAULT 0," // the sessions whose end was not seen
     " last_played_ms INTEGER);"          // Unix time in milliseconds
     "CREATE INDEX IF NOT EXISTS games_path ON games(folder, file);"
     "CREATE TABLE IF NOT EXISTS sessions("
@@ -66,13 +76,13 @@ constexpr char kSchema[] =
     " started_ms INTEGER NOT NULL,"      // Unix time in milliseconds
     " length_ms INTEGER,"                // NULL: its end was not seen
     " open INTEGER NOT NULL DEFAULT 1);"
-    "CREATE INDEX IF NOT EXISTS sessions_game ON sessions(game);"
     "CREATE INDEX IF NOT EXISTS sessions_open ON sessions(open) WHERE open = 1;"
     // A session that closes counts for its game, in the same statement: a play is recorded with
     // one write at its start and one at its end.
     "CREATE TRIGGER IF NOT EXISTS session_closed AFTER UPDATE OF open ON sessions"
     " WHEN OLD.open = 1 AND NEW.open = 0 BEGIN"
     " UPDATE games SET plays = plays + 1, played_ms = played_ms + COALESCE(NEW.length_ms, 0),"
+    " unknown_plays = unknown_plays + (NEW.length_ms IS NULL),"
     " last_played_ms = MAX(COALESCE(last_played_ms, 0), NEW.started_ms) WHERE id = NEW.game;"
     " END;";
 
@@ -207,10 +217,17 @@ qint64 gameId(int index, bool create)
     const QString path = folder + game.Filename;
     const qint64 size = fileSize(path);
     if (size < 0) return 0;
+    if (const auto known = s_known.constFind(index);
+        known != s_known.cend() && known->size == size && known->file == game.Filename && known->folder == folder)
+        return known->id;
     sqlite3_stmt* byPath = statement("SELECT id, size FROM games WHERE folder = ?1 AND file = ?2");
     bind(byPath, 1, folder);
     bind(byPath, 2, game.Filename);
-    if (byPath && sqlite3_step(byPath) == SQLITE_ROW && sqlite3_column_int64(byPath, 1) == size) return sqlite3_column_int64(byPath, 0);
+    if (byPath && sqlite3_step(byPath) == SQLITE_ROW && sqlite3_column_int64(byPath, 1) == size) {
+        const qint64 id = sqlite3_column_int64(byPath, 0);
+        s_known.insert(index, {folder, game.Filename, size, id});
+        return id;
+    }
     if (!create) return 0;
     const QString sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
     if (sha1.isEmpty()) return 0;
@@ -238,6 +255,7 @@ qint64 gameId(int index, bool create)
     });
     loadFavourites(); // a joined game may bring its mark to a new path
     s_played.reset();
+    s_known.clear();
     return id;
 }
 
@@ -298,6 +316,7 @@ bool History_Open(const QString& Folder)
 void History_Close()
 {
     s_played.reset();
+    s_known.clear();
     finalizeAll();
     if (s_db) sqlite3_close(s_db);
     s_db = nullptr;
@@ -321,9 +340,7 @@ GameHistory History_Of(int RomIndex)
     if (!s_db || RomIndex < 0 || RomIndex >= GameListSize) return history;
     const qint64 id = gameId(RomIndex, false);
     if (id == 0) return history;
-    sqlite3_stmt* s = statement("SELECT favourite, plays, played_ms, last_played_ms,"
-                                " (SELECT COUNT(*) FROM sessions WHERE game = ?1 AND length_ms IS NULL AND open = 0)"
-                                " FROM games WHERE id = ?1");
+    sqlite3_stmt* s = statement("SELECT favourite, plays, played_ms, last_played_ms, unknown_plays FROM games WHERE id = ?1");
     sqlite3_bind_int64(s, 1, id);
     if (!s || sqlite3_step(s) != SQLITE_ROW) return history;
     history.Known = true;
@@ -559,6 +576,7 @@ int History_RejoinMoved()
     if (joined > 0) {
         loadFavourites();
         s_played.reset();
+        s_known.clear();
     }
     return joined;
 }

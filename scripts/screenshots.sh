@@ -60,7 +60,7 @@ for game in "$work/roms/homebrew/pvsneslib_hello_world.sfc" "$work/roms/homebrew
     n=$((n + 1))
     sqlite3 "$XDG_DATA_HOME/Cartobox/history.sqlite" "CREATE TABLE IF NOT EXISTS games(id INTEGER PRIMARY KEY, sha1 TEXT NOT NULL UNIQUE,
         size INTEGER NOT NULL, folder TEXT NOT NULL, file TEXT NOT NULL, favourite INTEGER NOT NULL DEFAULT 0,
-        plays INTEGER NOT NULL DEFAULT 0, played_ms INTEGER NOT NULL DEFAULT 0, last_played_ms INTEGER);
+        plays INTEGER NOT NULL DEFAULT 0, played_ms INTEGER NOT NULL DEFAULT 0, unknown_plays INTEGER NOT NULL DEFAULT 0, last_played_ms INTEGER);
         INSERT INTO games(sha1, size, folder, file, favourite, plays, played_ms, last_played_ms)
         VALUES('$(sha1sum "$game" | cut -d' ' -f1)', $(stat -c %s "$game"), '$(dirname "$game")/', '$(basename "$game")',
                $((n % 2)), $n, $((n * 600000)), $(date +%s)000 - $n * 3600000);"

@@ -110,6 +110,8 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
     m_lstGameList = new QListWidget(client);
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
+    // Every row is as high as the first: the view need not ask each of 10 000 rows its size.
+    m_lstGameList->setUniformItemSizes(true);
     m_lstGameList->installEventFilter(this);
     m_lstGameList->viewport()->installEventFilter(this);
     // The first start: no game folder yet, so the list area says what to do.
