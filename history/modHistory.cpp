@@ -76,7 +76,9 @@ constexpr char kSchema[] =
     " started_ms INTEGER NOT NULL,"      // Unix time in milliseconds
     " length_ms INTEGER,"                // NULL: its end was not seen
     " open INTEGER NOT NULL DEFAULT 1);"
-    "CREATE INDEX IF NOT EXISTS sessions_open ON sessions(open) WHERE open = 1;"
+    // The first session of the last run: only that run's sessions can still be open at a start.
+    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value INTEGER);"
+    "DROP INDEX IF EXISTS sessions_open;"
     // A session that closes counts for its game, in the same statement: a play is recorded with
     // one write at its start and one at its end.
     "CREATE TRIGGER IF NOT EXISTS session_closed AFTER UPDATE OF open ON sessions"
@@ -307,8 +309,13 @@ bool History_Open(const QString& Folder)
         return false;
     }
     s_fileName = file;
-    // Sessions a killed run left open: their length is unknown, never made up.
-    if (!exec("UPDATE sessions SET open = 0 WHERE open = 1")) writeFailed();
+    // Sessions a killed run left open: their length is unknown, never made up. Only the last
+    // run's sessions are looked at (every earlier one was closed by the start after it).
+    if (!exec("UPDATE sessions SET open = 0 WHERE open = 1 AND"
+              " id >= COALESCE((SELECT value FROM meta WHERE key = 'run_first_session'), 0);"
+              "INSERT OR REPLACE INTO meta(key, value) VALUES('run_first_session',"
+              " (SELECT COALESCE(MAX(id), 0) + 1 FROM sessions))"))
+        writeFailed();
     loadFavourites();
     return true;
 }
@@ -447,7 +454,7 @@ bool HistoryList_FromKey(const QString& Key, HistoryList* List)
 {
     if (!Key.startsWith(QLatin1String("history;"))) return false;
     bool ok = false;
-    const int value = Key.mid(8).toInt(&ok);
+    const int value = QStringView(Key).mid(8).toInt(&ok);
     if (!ok || value < 0 || value > int(HistoryList::MostPlayed)) return false;
     if (List) *List = HistoryList(value);
     return true;

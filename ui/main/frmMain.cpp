@@ -441,7 +441,8 @@ int frmMain::lstGameList_SearchIndex(const QString& Caption) const
 
 void frmMain::lstGameList_AddGameList(const QString& Group)
 {
-    AddToEventLog(QStringLiteral("Adding games to list for group: ") + Group + QStringLiteral("..."));
+    // Built only for the log: choosing a list is a hot path.
+    if (DebugMode) AddToEventLog(QStringLiteral("Adding games to list for group: ") + Group + QStringLiteral("..."));
     const QSignalBlocker quiet(m_lstGameList);
     m_lstGameList->clear();
     const QList<int> members = GameList_GroupMembers(Group);
