@@ -15,6 +15,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -525,6 +526,26 @@ QList<int> HistoryList_Members(HistoryList List)
         s_played.reset();
     }
     return {};
+}
+
+QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy)
+{
+    const bool byTime = SortBy == QLatin1String("Play Time");
+    if (!s_db || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
+    const PlayedCache& cache = playedGames();
+    // The rank of each played game in the order asked for; the others after them.
+    QHash<int, int> rank;
+    rank.reserve(qsizetype(cache.byRecency.size()));
+    for (std::size_t i = 0; i < cache.byRecency.size(); ++i) {
+        const int at = byTime ? cache.byTime[i] : int(i);
+        const Played& played = cache.byRecency[std::size_t(at)];
+        if (stillAt(played)) rank.insert(played.index, int(i));
+    }
+    QList<int> sorted = InCaptionOrder;
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        return rank.value(a, INT_MAX) < rank.value(b, INT_MAX);
+    });
+    return sorted;
 }
 
 QList<HistoryList> HistoryList_Shown()

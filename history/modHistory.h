@@ -64,6 +64,10 @@ QList<int> HistoryList_Members(HistoryList List);
 // The lists that have members, in the selector's order.
 QList<HistoryList> HistoryList_Shown();
 
+// Puts games (in caption order) in the order of the setting "SortBy": by when last played or by
+// play time, most first; the games never played keep their caption order after them.
+QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy);
+
 // After a scan: files whose history lost its file are looked for among the listed games of the
 // same size (only those are hashed) and joined to it. The number joined.
 int History_RejoinMoved();

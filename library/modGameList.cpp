@@ -5,6 +5,7 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "rominfo/modRomRoutines.h"
+#include "settings/modSettings.h"
 
 #include <QCollator>
 #include <QHash>
@@ -282,7 +283,7 @@ QList<int> GameList_GroupMembers(const QString& Group)
         if (game.Filename.isEmpty()) break;
         if (game.Title != InvisibleTitle && game.Group.compare(Group, Qt::CaseInsensitive) == 0) members << i;
     }
-    return orderedByCaption(members);
+    return History_Sorted(orderedByCaption(members), Settings.SortBy);
 }
 
 QList<int> GameList_Removed()

@@ -171,6 +171,11 @@ void Settings_Import(const QString& Target, const QString& FileName)
         if (Settings.MaxGames != value) s_defaulted.append(kSettings + QStringLiteral("\\MaxGames = \"") + text + QStringLiteral("\""));
     }
 
+    {
+        const QString order = readText(kSettings, QStringLiteral("SortBy"), QStringLiteral("Caption"));
+        Settings.SortBy = order == QLatin1String("Last Played") || order == QLatin1String("Play Time") ? order : QStringLiteral("Caption");
+    }
+
     AddToEventLog(QStringLiteral("Done."), true);
 
     if (SettingsStore_Damaged(AppTitle)) {
@@ -222,6 +227,7 @@ void Settings_Export(const QString& Target, const QString& FileName)
     writeFlag(QStringLiteral("Snapshots_Show"), Settings.Snapshots_Show);
     writeFlag(QStringLiteral("Snapshots_UseWizard"), Settings.Snapshots_UseWizard);
     writeText(kSettings, QStringLiteral("MaxGames"), QString::number(Settings.MaxGames));
+    writeText(kSettings, QStringLiteral("SortBy"), Settings.SortBy);
     const MainFormGeometry& g = Settings.MainForm;
     writeText(kSettings, QStringLiteral("MainForm"),
               QStringLiteral("%1;%2;%3;%4;%5")

@@ -38,6 +38,8 @@ struct SettingsValues {
     MainFormGeometry MainForm;
     // How many games the table holds (1000 to 30000), from the next start.
     qint32 MaxGames = 1000;
+    // The order of a group's list: "Caption" (the default), "Last Played" or "Play Time".
+    QString SortBy = QStringLiteral("Caption");
 };
 
 // The process-wide settings values.

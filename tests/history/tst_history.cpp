@@ -7,6 +7,7 @@
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
+#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,37 @@ private slots:
         QCOMPARE(GameList_GroupMembers("Favourites"), QList<int>{1});
         HistoryList list;
         QVERIFY(!HistoryList_FromKey("Favourites", &list));
+    }
+
+    // A group's list in the order chosen: by caption (the default), by when last played or by
+    // play time, the games never played after the others in caption order; kept in the settings.
+    void sortedLists_data()
+    {
+        QTest::addColumn<QString>("sortBy");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("caption") << "Caption" << QStringList{"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"};
+        QTest::newRow("last played") << "Last Played" << QStringList{"DELTA", "BRAVO", "ECHO", "ALPHA", "CHARLIE"};
+        QTest::newRow("play time") << "Play Time" << QStringList{"ECHO", "DELTA", "BRAVO", "ALPHA", "CHARLIE"};
+        QTest::newRow("not an order") << "Size" << QStringList{"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"};
+    }
+    void sortedLists()
+    {
+        QFETCH(QString, sortBy);
+        QFETCH(QStringList, order);
+        const QByteArray titles[] = {"CHARLIE", "ECHO", "ALPHA", "BRAVO", "DELTA"};
+        for (int i = 0; i < 5; ++i) addGame(i, QString("g%1.smc").arg(i), titles[i]);
+        play(1, 9000);  // ECHO
+        QTest::qWait(5);
+        play(3, 3000);  // BRAVO
+        QTest::qWait(5);
+        play(4, 4000);  // DELTA
+        SaveSetting(AppTitle, "Settings", "SortBy", sortBy);
+        Settings_Import("reg", "");
+        QStringList listed;
+        for (int index : GameList_GroupMembers("Ungrouped")) listed << GameList[index].Title;
+        QCOMPARE(listed, order);
+        Settings_Export("reg", "");
+        QCOMPARE(GetSetting(AppTitle, "Settings", "SortBy"), sortBy == "Size" ? QString("Caption") : sortBy);
     }
 
     // A damaged database, or something that is not a file in its place, is moved aside unchanged

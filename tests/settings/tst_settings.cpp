@@ -293,7 +293,7 @@ private slots:
                                   "StateClickDeletes", "Snapshots_AutoRenameAll",
                                   "Snapshots_AutoUse1st", "Snapshots_HideIfPicExists",
                                   "Snapshots_NoSnapPic", "Snapshots_Show", "Snapshots_UseWizard",
-                                  "MainForm", "MaxGames"};
+                                  "MainForm", "MaxGames", "SortBy"};
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
         const QStringList stored = file.childKeys();

@@ -29,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QActionGroup>
 #include <QListWidget>
 #include <QPainter>
 
@@ -170,6 +171,25 @@ void frmMain::buildMenus()
             });
     connect(add(options, QStringLiteral("mnuOptions_RemovedGames"), QStringLiteral("&Removed Games...")),
             &QAction::triggered, this, &frmMain::mnuOptions_RemovedGames_Click);
+    // The list's order, kept in the settings.
+    QMenu* sortMenu = options->addMenu(QStringLiteral("&Sort List By"));
+    sortMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_SortBy"));
+    auto* sortGroup = new QActionGroup(sortMenu);
+    for (const auto& [order, caption] : {std::pair{"Caption", "&Caption"}, std::pair{"Last Played", "&Last Played"},
+                                         std::pair{"Play Time", "&Play Time"}}) {
+        QAction* entry = sortGroup->addAction(QString::fromLatin1(caption));
+        entry->setObjectName(QStringLiteral("mnuOptions_SortBy_") + QString::fromLatin1(order).remove(QLatin1Char(' ')));
+        entry->setCheckable(true);
+        sortMenu->addAction(entry);
+        connect(sortMenu, &QMenu::aboutToShow, entry, [entry, order] { entry->setChecked(Settings.SortBy == QLatin1String(order)); });
+        connect(entry, &QAction::triggered, this, [this, order] {
+            Settings.SortBy = QString::fromLatin1(order);
+            if (filterActive()) return;
+            LastGroup.clear();
+            showGroupSelecting(CurrentRomIndex);
+            LastGroup = shownGroup();
+        });
+    }
     options->addSeparator();
     QMenu* exportMenu = options->addMenu(QStringLiteral("&Export..."));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_Export"));

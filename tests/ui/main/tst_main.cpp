@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!QFile::exists(settingsFile() + ".lock"));
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
-        QCOMPARE(file.childKeys().size(), 19); // the 18 settings and "MaxGames"
+        QCOMPARE(file.childKeys().size(), 20); // the 18 settings, "MaxGames" and "SortBy"
         QCOMPARE(file.value("MaxGames").toString(), QString("1000"));
         QCOMPARE(file.value("MainForm").toString(),
                  QString("%1;%2;%3;%4;0").arg(PixelsToTwips(40)).arg(PixelsToTwips(50))
