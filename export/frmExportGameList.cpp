@@ -88,6 +88,15 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
         connect(m_order[i], &QComboBox::currentIndexChanged, this, [this, i] { cboWriteOrder_Click(i); });
     }
 
+    auto* historyBox = new QGroupBox(QStringLiteral("Play History Columns"), this);
+    auto* historyLayout = new QVBoxLayout(historyBox);
+    const char* const historyCaptions[] = {"&Times Played", "Play T&ime", "&Last Played"};
+    for (int i = 0; i < 3; ++i) {
+        m_history[i] = new QCheckBox(QString::fromLatin1(historyCaptions[i]), historyBox);
+        m_history[i]->setObjectName(QStringLiteral("chkHistoryColumn_%1").arg(i));
+        historyLayout->addWidget(m_history[i]);
+    }
+
     auto* sortBox = new QGroupBox(QStringLiteral("Sort Method"), this);
     auto* sortLayout = new QHBoxLayout(sortBox);
     auto* sortLabel = new QLabel(QStringLiteral("Sort By:"), sortBox);
@@ -118,6 +127,7 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
     left->addWidget(sortBox);
     auto* right = new QVBoxLayout;
     right->addWidget(orderBox);
+    right->addWidget(historyBox);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
@@ -210,6 +220,8 @@ void frmExportGameList::cmdExport_Click()
     request.Format = text ? ExportFormat::PlainText : ExportFormat::Html;
     for (int i = 0; i < 6; ++i)
         if (m_include[i]->isChecked()) request.Columns << m_order[i]->currentText();
+    for (int i = 0; i < 3; ++i)
+        if (m_history[i]->isChecked()) request.Columns << ExportHistoryColumns[i];
     request.SortBy = m_sort->currentText();
 
     bool ok = false;
@@ -257,6 +269,9 @@ void frmExportGameList::savePrefs()
     }
     SaveSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder"), order.join(QLatin1Char(';')));
     SaveSetting(AppTitle, kPrefs, QStringLiteral("chkWriteOrder"), include.join(QLatin1Char(';')));
+    QStringList history;
+    for (QCheckBox* box : m_history) history << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("History Columns"), history.join(QLatin1Char(';')));
     SaveSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QString::number(m_format[1]->isChecked() ? 1 : 0));
     SettingsStore_Sync(AppTitle);
 }
@@ -289,6 +304,8 @@ void frmExportGameList::loadPrefs()
     }
     if (include.size() == 6)
         for (int i = 0; i < 6; ++i) m_include[i]->setChecked(include[i] != QLatin1String("0"));
+    const QStringList history = GetSetting(AppTitle, kPrefs, QStringLiteral("History Columns")).split(QLatin1Char(';'));
+    for (int i = 0; i < 3; ++i) m_history[i]->setChecked(history.value(i) == QLatin1String("1"));
     const int format = GetSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QStringLiteral("0")).toInt();
     m_format[format == 1 ? 1 : 0]->setChecked(true);
 }

@@ -32,6 +32,7 @@ public:
     QComboBox* cboFilePatterns() const { return m_patterns; }
     QComboBox* cboWriteOrder(int index) const { return m_order.at(index); }
     QCheckBox* chkWriteOrder(int index) const { return m_include.at(index); }
+    QCheckBox* chkHistoryColumn(int index) const { return m_history.at(index); }
     QComboBox* cboSortMethods() const { return m_sort; }
     QLabel* lblProgress() const { return m_progressLabel; }
 
@@ -46,6 +47,7 @@ private:
     std::array<QRadioButton*, 2> m_format{};
     std::array<QComboBox*, 6> m_order{};
     std::array<QCheckBox*, 6> m_include{};
+    std::array<QCheckBox*, 3> m_history{}; // the play-history columns, after the six
     std::array<QString, 6> m_shown; // what each write-order drop-down showed before a pick
     QComboBox* m_folders = nullptr;
     QComboBox* m_groups = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
+#include "history/modHistory.h"
 #include "library/modGameList.h"
 
 #include <QFileInfo>
@@ -15,8 +16,17 @@ namespace {
 struct Row {
     QString Caption, Filename, Folder, Group, Type;
     qint64 Size = 0;
+    int Index = -1; // in the game table, for the play history
     QString value(const QString& column) const
     {
+        if (ExportHistoryColumns.contains(column)) {
+            const GameHistory history = History_Of(Index);
+            if (column == QLatin1String("Times Played")) return QString::number(history.Plays);
+            if (column == QLatin1String("Last Played"))
+                return history.LastPlayed.isValid() ? history.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
+            const qint64 seconds = (history.PlayedMs + 500) / 1000;
+            return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        }
         if (column == QLatin1String("Caption")) return Caption;
         if (column == QLatin1String("Filename")) return Filename;
         if (column == QLatin1String("Folder")) return Folder;
@@ -31,6 +41,8 @@ int columnWidth(const QString& column)
     if (column == QLatin1String("Group")) return 20;
     if (column == QLatin1String("File Type")) return 25;
     if (column == QLatin1String("File Size")) return 10;
+    if (column == QLatin1String("Times Played") || column == QLatin1String("Play Time")) return 13;
+    if (column == QLatin1String("Last Played")) return 17;
     return 30;
 }
 
@@ -109,10 +121,11 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         QRegularExpression::CaseInsensitiveOption);
 
     std::vector<Row> rows;
-    for (const GameRecord& game : GameList) {
+    for (int index = 0; index < GameListSize; ++index) {
+        const GameRecord& game = GameList[index];
         if (game.Filename.isEmpty()) break;
         if (game.Title == InvisibleTitle || !selected(game, Request, pattern)) continue;
-        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0};
+        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, index};
         row.Size = QFileInfo(AddBackslash(game.Folder) + game.Filename).size();
         rows.push_back(row);
     }

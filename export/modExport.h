@@ -12,6 +12,9 @@ inline const QString HomePageAddress = QStringLiteral("https://cartobox.org/");
 inline const QStringList ExportColumns = {QStringLiteral("Caption"),   QStringLiteral("Filename"),
                                           QStringLiteral("Folder"),    QStringLiteral("Group"),
                                           QStringLiteral("File Size"), QStringLiteral("File Type")};
+// The play-history columns, off unless chosen; written after the six.
+inline const QStringList ExportHistoryColumns = {QStringLiteral("Times Played"), QStringLiteral("Play Time"),
+                                                 QStringLiteral("Last Played")};
 inline const QStringList ExportSortMethods = {QStringLiteral("Caption"),   QStringLiteral("Group"),
                                               QStringLiteral("File Size"), QStringLiteral("File Type"),
                                               QStringLiteral("Filename"),  QStringLiteral("Folder")};

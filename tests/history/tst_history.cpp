@@ -2,6 +2,7 @@
 
 #include "app/modDeclarations.h"
 #include "archive/modGameImage.h"
+#include "export/modExport.h"
 #include "history/modHistory.h"
 #include "launch/modLaunchEmu.h"
 #include "library/modGameList.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -245,6 +247,30 @@ private slots:
         QCOMPARE(listed, order);
         Settings_Export("reg", "");
         QCOMPARE(GetSetting(AppTitle, "Settings", "SortBy"), sortBy == "Size" ? QString("Caption") : sortBy);
+    }
+
+    // The text and HTML export can add the play-history columns.
+    void exportColumns()
+    {
+        addGame(0, "g0.smc", "ALPHA");
+        addGame(1, "g1.smc", "BRAVO");
+        play(0, 3723000);
+        play(0, 1000);
+        ExportRequest request;
+        request.Columns = QStringList{"Caption"} + ExportHistoryColumns;
+        const QString file = m_dir.path() + "/list.txt";
+        QVERIFY(ExportGameList(request, file));
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(text.readAll());
+        QVERIFY2(written.contains(QRegularExpression("ALPHA +2 +1:02:04 +" + QDate::currentDate().toString("yyyy-MM-dd") + " ")),
+                 qPrintable(written));
+        QVERIFY2(written.contains(QRegularExpression("BRAVO +0 +0:00:00 *\r?\n")), qPrintable(written));
+        request.Format = ExportFormat::Html;
+        QVERIFY(ExportGameList(request, file));
+        QFile page(file);
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("<td>1:02:04</td>"));
     }
 
     // A damaged database, or something that is not a file in its place, is moved aside unchanged
