@@ -149,6 +149,31 @@ struct Samples {
     double best() const { return *std::min_element(time.begin(), time.end()); }
 };
 
+// The children's environment: the prepared store and home, no window system, no emulators.
+QProcessEnvironment childEnvironment(const QString& root)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("HOME"), root);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("CARTOBOX_EMULATOR_ROOT"), root + QStringLiteral("/no-emulators"));
+    return environment;
+}
+
+// One child start; its time to paint and resident memory go to samples.
+bool runChild(const QProcessEnvironment& environment, const char* mode, int games, Samples& samples)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), QString::number(games)});
+    process.waitForFinished(-1);
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 2) return false;
+    samples.time.push_back(fields[0].toDouble() / 1e9);
+    samples.memory.push_back(fields[1].toDouble());
+    return true;
+}
+
 // Measures one library size; returns whether both targets are met.
 bool measure(int folders, int rounds)
 {
@@ -157,22 +182,8 @@ bool measure(int folders, int rounds)
     const QString root = temporary.path();
     prepare(root, folders);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("HOME"), root);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("CARTOBOX_EMULATOR_ROOT"), root + QStringLiteral("/no-emulators"));
-    auto run = [&](const char* mode, Samples& samples) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), QString::number(games)});
-        process.waitForFinished(-1);
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 2) return false;
-        samples.time.push_back(fields[0].toDouble() / 1e9);
-        samples.memory.push_back(fields[1].toDouble());
-        return true;
-    };
+    const QProcessEnvironment environment = childEnvironment(root);
+    auto run = [&](const char* mode, Samples& samples) { return runChild(environment, mode, games, samples); };
     Samples bareWindow, fileWork, ours;
     for (int round = 0; round < rounds; ++round)
         if (!run("reference", bareWindow) || !run("filework", fileWork) || !run("cartobox", ours)) {
@@ -236,22 +247,10 @@ bool measureHistory(int rounds)
     prepare(root, 100);
     prepareHistory(root, root + QStringLiteral("/data-empty"), false);
     prepareHistory(root, root + QStringLiteral("/data-full"), true);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("HOME"), root);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("CARTOBOX_EMULATOR_ROOT"), root + QStringLiteral("/no-emulators"));
+    QProcessEnvironment environment = childEnvironment(root);
     auto run = [&](const QString& data, Samples& samples) {
-        QProcess process;
         environment.insert(QStringLiteral("XDG_DATA_HOME"), root + data);
-        process.setProcessEnvironment(environment);
-        process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("cartobox"), QStringLiteral("10000")});
-        process.waitForFinished(-1);
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 2) return false;
-        samples.time.push_back(fields[0].toDouble() / 1e9);
-        samples.memory.push_back(fields[1].toDouble());
-        return true;
+        return runChild(environment, "cartobox", 10000, samples);
     };
     Samples empty, full;
     for (int round = 0; round < rounds; ++round)

@@ -30,6 +30,22 @@ start_xvfb() {
     mkdir -p "$HOME"
 }
 
+# A settings file whose Snes9X slot plays the launch file in $emulator (saves in $work/saves)
+# and whose one game folder is $roms; Snes9X is the default emulator.
+write_stand_in_store() {
+    mkdir -p "$(dirname "$ini")" "$work/saves"
+    cat >"$ini" <<EOF
+[Folders]
+Snes9X="$emulator/;$work/saves/;"
+
+[Folders%5CGame%20Folders]
+00=$roms/
+
+[Settings]
+DefaultEmulator=Snes9X
+EOF
+}
+
 # With JOURNEY_SHOTS set to a folder, the screen is saved there at the steps that take a shot
 # (with the script's grab helper).
 shot() { [ -n "${JOURNEY_SHOTS:-}" ] && "$grab" screen "$JOURNEY_SHOTS/$1.png"; return 0; }

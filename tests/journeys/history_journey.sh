@@ -21,16 +21,7 @@ for game; do :; done
 echo "\$game" >"$work/launched"
 sleep 3
 EOF
-cat >"$ini" <<EOF
-[Folders]
-Snes9X="$emulator/;$work/saves/;"
-
-[Folders%5CGame%20Folders]
-00=$roms/
-
-[Settings]
-DefaultEmulator=Snes9X
-EOF
+write_stand_in_store
 # Enter on the selected game, OK in its command-line box; waits for the stand-in's end.
 play_selected() {
     rm -f "$work/launched"

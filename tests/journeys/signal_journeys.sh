@@ -23,18 +23,6 @@ cat >"$emulator/snes9x.bat" <<EOF
 echo "\$@" >"$work/launched"
 while [ ! -e "$work/release" ]; do sleep 0.1; done
 EOF
-write_store() {
-    cat >"$ini" <<EOF
-[Folders]
-Snes9X="$emulator/;$work/saves/;"
-
-[Folders%5CGame%20Folders]
-00=$roms/
-
-[Settings]
-DefaultEmulator=Snes9X
-EOF
-}
 # Waits for the program's end (at most 30 s) and sets status to its exit status.
 await_end() {
     for _ in $(seq 300); do
@@ -51,7 +39,7 @@ await_end() {
 
 # 1. SIGTERM during play, the game started with Enter, then with a double click.
 for how in enter double-click; do
-    write_store
+    write_stand_in_store
     rm -f "$work/launched" "$work/release"
     start_program
     pid=$app_pid
