@@ -1,0 +1,53 @@
+#pragma once
+// The pictures players already have for their games, scraped for other frontends: the
+// downloaded_media folders (covers, screenshots, title screens, ...) and RetroArch's thumbnails
+// (Named_Boxarts, Named_Snaps, Named_Titles). Which folders there are, which picture belongs to a
+// game, and whether a picture may be decoded at all. Nothing here lists a folder at start-up or
+// copies or renames a file.
+
+#include <QHash>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// What a picture shows, in the order a game's pictures are offered unless the user chooses another.
+enum class MediaKind { Screenshot, TitleScreen, BoxArt, MixImage, Marquee, Box3D, BackCover, FanArt, PhysicalMedia };
+
+struct MediaFolder {
+    QString Path;   // with a trailing "/"
+    MediaKind Kind;
+};
+
+// The media folders of this user that exist: ~/ES-DE/downloaded_media/snes/ (or the older
+// ~/.emulationstation/downloaded_media/snes/) and RetroArch's thumbnails folder (the one
+// retroarch.cfg names, by default ~/.config/retroarch/thumbnails/) under the SNES playlist name.
+QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& ConfigHome);
+
+// The names a game's picture may have, without extension, in the order they are tried: the game
+// file's base name, the same with &*/:`<>?\| replaced by "_", then both cut before the first
+// " (" or " [".
+QStringList Media_CandidateNames(const QString& GameFileName);
+
+// One folder's picture names (PNG and JPEG), built once, from the base name to the file.
+class MediaIndex {
+public:
+    // Lists the folder (only regular files, or links to them that stay inside it).
+    void build(const QString& Folder);
+    QString find(const QStringList& Candidates) const;
+    qsizetype size() const { return m_files.size(); }
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_files;
+};
+
+// The first picture of the game in the folders, in the order of Kinds; "" when none.
+QString Media_PictureFor(const QString& GameFileName, const QList<MediaFolder>& Folders,
+                         const QList<MediaKind>& Kinds, QHash<QString, MediaIndex>& Indexes);
+
+// The most pixels a picture may have to be decoded (a decompression bomb is refused by its size).
+inline constexpr qint64 kMediaMaxPixels = qint64(8192) * 8192;
+// "" when the picture may be decoded; else why not ("30000 x 30000 pixels is too large", "not a
+// picture", "not a regular file").
+QString Media_RefuseReason(const QString& Path, QSize* Size = nullptr);
