@@ -1,10 +1,12 @@
 #include "testsupport.h"
 
+#include "media/mediapictures.h"
 #include "media/modMediaFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -118,6 +120,35 @@ private slots:
         QHash<QString, MediaIndex> indexes;
         QCOMPARE(Media_PictureFor("Game (USA).sfc", folders, order, indexes), found.isEmpty() ? QString() : media + found);
         QDir(media).removeRecursively();
+    }
+
+    // Found and decoded off the window's thread, already scaled; only the newest request is
+    // answered; a bomb is said and not decoded.
+    void picturesOffTheWindowThread()
+    {
+        const QString covers = m_dir.path() + "/media/covers/";
+        QDir().mkpath(covers);
+        QImage cover(200, 100, QImage::Format_RGB32);
+        cover.fill(QColor(10, 200, 30));
+        QVERIFY(cover.save(covers + "Game.png"));
+        writeFile(covers + "Bomb.png", pngHeader(30000, 30000));
+        MediaPictures pictures;
+        pictures.setFolders({{covers, MediaKind::BoxArt}}, Media_DefaultOrder());
+        QSignalSpy ready(&pictures, &MediaPictures::ready);
+        QSignalSpy refused(&pictures, &MediaPictures::refused);
+        pictures.request("Other.sfc", QSize(100, 100));
+        pictures.request("Game (USA).sfc", QSize(100, 100));
+        QTRY_COMPARE(ready.size(), 1);
+        QCOMPARE(ready.first().at(0).toString(), QString("Game (USA).sfc"));
+        QCOMPARE(ready.first().at(1).toString(), covers + "Game.png");
+        const QImage shown = ready.first().at(2).value<QImage>();
+        QCOMPARE(shown.size(), QSize(100, 50));
+        QCOMPARE(QColor(shown.pixel(50, 25)), QColor(10, 200, 30));
+        pictures.request("Bomb.smc", QSize(100, 100));
+        QTRY_COMPARE(ready.size(), 2);
+        QVERIFY(ready.last().at(2).value<QImage>().isNull());
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused.first().at(1).toString().startsWith("30000 x 30000 pixels"));
     }
 
     // A picture is refused by its size before it is decoded.

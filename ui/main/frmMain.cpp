@@ -17,6 +17,7 @@
 #include "settings/frmSettings.h"
 #include "library/modGameList.h"
 #include "history/modHistory.h"
+#include "media/mediapictures.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
@@ -31,6 +32,8 @@
 #include <QLabel>
 #include <QActionGroup>
 #include <QListWidget>
+#include <QDir>
+#include <QStandardPaths>
 #include <QPainter>
 
 #include <cmath>
@@ -133,6 +136,13 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     hintLayout->addStretch();
     m_firstStart->hide();
     connect(m_cmdAddGameFolder, &QPushButton::clicked, this, &frmMain::cmdAddGameFolder_Click);
+    m_media = new MediaPictures(this);
+    m_media->setFolders(MediaFolders_Found(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+                        Media_DefaultOrder());
+    connect(m_media, &MediaPictures::ready, this, &frmMain::showMediaPicture);
+    connect(m_media, &MediaPictures::refused, this, [](const QString& path, const QString& reason) {
+        AddToEventLog(QStringLiteral("Media picture not shown: ") + path + QStringLiteral(": ") + reason);
+    });
     m_picSnapshot = new QLabel(client);
     m_picSnapshot->setObjectName(QStringLiteral("picSnapshot"));
     m_picSnapshot->setFixedSize(kPictureWidth, kPictureHeight);
@@ -583,6 +593,13 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
         found = ShortPathName(base + QLatin1String(extension));
         if (!found.isEmpty()) break;
     }
+    if (found.isEmpty()) {
+        // No snapshot of its own: a picture the player's other frontends scraped, found and
+        // decoded off this thread (showMediaPicture takes the answer).
+        m_mediaFor = FileName;
+        m_media->request(FileName, m_picSnapshot->size());
+        return;
+    }
     const QString picture =
         found.isEmpty() && !Settings.Snapshots_NoSnapPic.isEmpty() ? Settings.Snapshots_NoSnapPic : found;
     QPixmap pixmap;
@@ -592,6 +609,26 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
         m_shownPicture = picture;
     } else {
         // Nothing found, or a picture that cannot be read: an empty picture, never a stale one.
+        m_picSnapshot->clear();
+        m_shownPicture.clear();
+    }
+}
+
+void frmMain::showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture)
+{
+    if (GameFileName != m_mediaFor) return; // another game is shown by now
+    if (!Picture.isNull()) {
+        m_picSnapshot->setPixmap(QPixmap::fromImage(Picture));
+        m_shownPicture = Path;
+        return;
+    }
+    // None: the picture for games without one, if set.
+    const QString none = Settings.Snapshots_NoSnapPic;
+    QPixmap pixmap;
+    if (IsRegularFile(none) && pixmap.load(none)) {
+        m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_shownPicture = none;
+    } else {
         m_picSnapshot->clear();
         m_shownPicture.clear();
     }

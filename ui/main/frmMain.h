@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QImage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +35,8 @@ public:
     int cboGroupList_SearchIndex(const QString& Group) const;
     void cboGroupList_AddGroupList();
     void picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder);
+    // A media picture found for a game without a snapshot (or none: the picture for none).
+    void showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture);
 
     void cboGroupList_Click();
     void lstGameList_Click();
@@ -136,6 +139,8 @@ private:
     bool m_loaded = false;
     bool m_closing = false;
     QString m_shownPicture;
+    class MediaPictures* m_media = nullptr;
+    QString m_mediaFor; // the game whose media picture is awaited
     QComboBox* m_cboGroupList = nullptr;
     QListWidget* m_lstGameList = nullptr;
     QLineEdit* m_txtFilter = nullptr;

@@ -1,0 +1,74 @@
+#include "media/mediapictures.h"
+
+#include <QImageReader>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QThreadPool>
+
+QList<MediaKind> Media_DefaultOrder()
+{
+    return {MediaKind::Screenshot, MediaKind::TitleScreen, MediaKind::BoxArt, MediaKind::MixImage, MediaKind::Box3D,
+            MediaKind::Marquee,    MediaKind::BackCover,   MediaKind::FanArt, MediaKind::PhysicalMedia};
+}
+
+MediaPictures::MediaPictures(QObject* parent) : QObject(parent), m_pool(new QThreadPool(this))
+{
+    // One at a time, newest wins: moving through the list never piles up decodes.
+    m_pool->setMaxThreadCount(1);
+}
+
+MediaPictures::~MediaPictures() { waitForDone(); }
+
+void MediaPictures::setFolders(const QList<MediaFolder>& Folders, const QList<MediaKind>& Order)
+{
+    QMutexLocker lock(&m_mutex);
+    m_folders = Folders;
+    m_order = Order;
+    m_indexes.clear();
+}
+
+void MediaPictures::waitForDone() { m_pool->waitForDone(); }
+
+void MediaPictures::request(const QString& GameFileName, const QSize& Size)
+{
+    quint64 number = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        number = ++m_latest;
+        if (m_folders.isEmpty()) {
+            lock.unlock();
+            emit ready(GameFileName, QString(), QImage());
+            return;
+        }
+    }
+    QPointer<MediaPictures> self(this);
+    m_pool->start([this, self, number, GameFileName, Size] {
+        QString path;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (number != m_latest) return; // a newer game was asked for meanwhile
+            path = Media_PictureFor(GameFileName, m_folders, m_order, m_indexes);
+        }
+        QImage picture;
+        QString reason;
+        if (!path.isEmpty()) {
+            QSize size;
+            reason = Media_RefuseReason(path, &size);
+            if (reason.isEmpty()) {
+                QImageReader reader(path);
+                reader.setScaledSize(size.scaled(Size, Qt::KeepAspectRatio));
+                picture = reader.read();
+            }
+        }
+        QMetaObject::invokeMethod(this, [this, self, number, GameFileName, path, picture, reason] {
+            if (!self) return;
+            if (!reason.isEmpty()) emit refused(path, reason);
+            {
+                QMutexLocker lock(&m_mutex);
+                if (number != m_latest) return;
+            }
+            emit ready(GameFileName, reason.isEmpty() ? path : QString(), picture);
+        }, Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A game's media picture, found and decoded off the window's thread: the folders' indexes are
+// built once, when a picture is first asked for, and the picture is decoded already scaled to
+// where it is shown. The answer comes back on the window's thread; a picture refused for its
+// size is said (for the event log).
+
+#include "media/modMediaFolders.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+
+class MediaPictures : public QObject {
+    Q_OBJECT
+public:
+    explicit MediaPictures(QObject* parent = nullptr);
+    ~MediaPictures() override;
+
+    // The folders and the order of the kinds; indexes already built are dropped.
+    void setFolders(const QList<MediaFolder>& Folders, const QList<MediaKind>& Order);
+    // Asks for the picture of a game file, scaled to fit Size; the answer is ready(). A newer
+    // request makes an older one's answer stale (it is not sent).
+    void request(const QString& GameFileName, const QSize& Size);
+    // Waits until the work under way is done (tests, and the end of the program).
+    void waitForDone();
+
+signals:
+    // The picture for the game asked for last ("" path and a null image when it has none).
+    void ready(const QString& GameFileName, const QString& Path, const QImage& Picture);
+    // A picture that was not decoded, and why.
+    void refused(const QString& Path, const QString& Reason);
+
+private:
+    QMutex m_mutex; // guards the indexes, the folders and the request number
+    QList<MediaFolder> m_folders;
+    QList<MediaKind> m_order;
+    QHash<QString, MediaIndex> m_indexes;
+    quint64 m_latest = 0;
+    class QThreadPool* m_pool;
+};
+
+// The order pictures are offered in unless the user chooses another: in-game screenshot, title
+// screen, box art, then the rest.
+QList<MediaKind> Media_DefaultOrder();
