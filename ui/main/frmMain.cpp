@@ -600,18 +600,7 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
         m_media->request(FileName, m_picSnapshot->size());
         return;
     }
-    const QString picture =
-        found.isEmpty() && !Settings.Snapshots_NoSnapPic.isEmpty() ? Settings.Snapshots_NoSnapPic : found;
-    QPixmap pixmap;
-    if (IsRegularFile(picture) && pixmap.load(picture)) {
-        m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation));
-        m_shownPicture = picture;
-    } else {
-        // Nothing found, or a picture that cannot be read: an empty picture, never a stale one.
-        m_picSnapshot->clear();
-        m_shownPicture.clear();
-    }
+    showPicture(found);
 }
 
 void frmMain::showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture)
@@ -623,12 +612,17 @@ void frmMain::showMediaPicture(const QString& GameFileName, const QString& Path,
         return;
     }
     // None: the picture for games without one, if set.
-    const QString none = Settings.Snapshots_NoSnapPic;
+    showPicture(Settings.Snapshots_NoSnapPic);
+}
+
+void frmMain::showPicture(const QString& Path)
+{
     QPixmap pixmap;
-    if (IsRegularFile(none) && pixmap.load(none)) {
+    if (IsRegularFile(Path) && pixmap.load(Path)) {
         m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        m_shownPicture = none;
+        m_shownPicture = Path;
     } else {
+        // Nothing, or a picture that cannot be read: an empty picture, never a stale one.
         m_picSnapshot->clear();
         m_shownPicture.clear();
     }

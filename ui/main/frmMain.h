@@ -37,6 +37,8 @@ public:
     void picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder);
     // A media picture found for a game without a snapshot (or none: the picture for none).
     void showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture);
+    // The picture at Path in the picture area, scaled; an empty area when it cannot be shown.
+    void showPicture(const QString& Path);
 
     void cboGroupList_Click();
     void lstGameList_Click();

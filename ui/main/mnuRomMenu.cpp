@@ -355,15 +355,7 @@ void frmMain::removeSelectedFromList()
     }
     if (index >= m_lstGameList->count()) index = m_lstGameList->count() - 1;
     if (m_lstGameList->count() == 0) {
-        const QString none = Settings.Snapshots_NoSnapPic.isEmpty() ? QString() : ShortPathName(Settings.Snapshots_NoSnapPic);
-        QPixmap pixmap;
-        if (IsRegularFile(none) && pixmap.load(none)) {
-            m_picSnapshot->setPixmap(pixmap.scaled(m_picSnapshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            m_shownPicture = none;
-        } else {
-            m_picSnapshot->clear();
-            m_shownPicture.clear();
-        }
+        showPicture(Settings.Snapshots_NoSnapPic.isEmpty() ? QString() : ShortPathName(Settings.Snapshots_NoSnapPic));
         return;
     }
     m_lstGameList->setCurrentRow(index);
