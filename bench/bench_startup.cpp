@@ -271,6 +271,45 @@ bool measureHistory(int rounds)
     return t <= 1.10 && m <= 1.10;
 }
 
+// Start-up with 10 000 games and downloaded_media folders of 30 000 pictures (three kinds of 10 000)
+// against the same start-up without media folders: time within 1.05.
+bool measureMedia(int rounds)
+{
+    QTemporaryDir temporary;
+    const QString root = temporary.path();
+    prepare(root, 100);
+    const QString media = root + QStringLiteral("/media-home");
+    for (const char* kind : {"covers", "screenshots", "titlescreens"}) {
+        const QString folder = media + QStringLiteral("/ES-DE/downloaded_media/snes/") + QLatin1String(kind) + QLatin1Char('/');
+        QDir().mkpath(folder);
+        // Each game's base name ("game 0" to "game 99" in every folder) and pictures of other games.
+        for (int g = 0; g < 10000; ++g) {
+            QFile picture(folder + (g < 100 ? QStringLiteral("game %1.png").arg(g) : QStringLiteral("other game %1.png").arg(g)));
+            picture.open(QIODevice::WriteOnly);
+        }
+    }
+    QDir().mkpath(root + QStringLiteral("/plain-home"));
+    QProcessEnvironment environment = childEnvironment(root);
+    auto run = [&](const QString& home, Samples& samples) {
+        environment.insert(QStringLiteral("HOME"), root + home);
+        return runChild(environment, "cartobox", 10000, samples);
+    };
+    Samples without, with;
+    for (int round = 0; round < rounds; ++round)
+        if (!run(QStringLiteral("/plain-home"), without) || !run(QStringLiteral("/media-home"), with)) {
+            std::printf("start-up with media folders: a child failed\n");
+            return false;
+        }
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < with.time.size(); ++i) ratios.push_back(with.time[i] / without.time[i]);
+    const double t = bench::median(ratios);
+    std::printf("start-up to painted, 10000 games, media folders of 30000 pictures against none: %.1f ms against %.1f ms "
+                "(medians of %d rounds), ratio %.3f (median of the rounds' ratios; target <= 1.05) %s\n",
+                bench::median(with.time) * 1e3, bench::median(without.time) * 1e3, rounds, t, t <= 1.05 ? "OK" : "OVER");
+    std::fflush(stdout);
+    return t <= 1.05;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -291,5 +330,6 @@ int main(int argc, char** argv)
     const bool small = measure(10, 21);
     const bool large = measure(100, 15);
     const bool history = measureHistory(15);
-    return small && large && history ? 0 : 1;
+    const bool media = measureMedia(15);
+    return small && large && history && media ? 0 : 1;
 }
