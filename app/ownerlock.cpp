@@ -27,6 +27,11 @@ OwnerLock::OwnerLock(const QString& fileName) : m_fileName(fileName), m_lock(fil
     m_lock.setStaleLockTime(0);
 }
 
+QString OwnerLock::lockFileSays(const QString& what) const
+{
+    return QStringLiteral("The lock file\r\n") + m_fileName + QStringLiteral("\r\n") + what;
+}
+
 OwnerLock::State OwnerLock::take()
 {
     m_doubt.clear();
@@ -34,8 +39,7 @@ OwnerLock::State OwnerLock::take()
     // Looked at before the lock reads it: reading a FIFO would wait for ever.
     if (const QString kind = nonFileKind(m_fileName); !kind.isEmpty()) {
         m_notAFile = true;
-        m_doubt = QStringLiteral("The lock file") + QStringLiteral("\r\n") + m_fileName + QStringLiteral("\r\n") +
-                  QStringLiteral("is ") + kind + QStringLiteral(", not a file, so it cannot tell whether another copy runs.");
+        m_doubt = lockFileSays(QStringLiteral("is ") + kind + QStringLiteral(", not a file, so it cannot tell whether another copy runs."));
         return State::Doubtful;
     }
     if (m_lock.tryLock(200)) return State::Owned;
@@ -46,16 +50,14 @@ OwnerLock::State OwnerLock::take()
     if (!m_lock.getLockInfo(&m_pid, &m_host, nullptr)) {
         m_pid = 0;
         m_host.clear();
-        m_doubt = QStringLiteral("The lock file") + QStringLiteral("\r\n") + m_fileName + QStringLiteral("\r\n") +
-                  QStringLiteral("cannot be read as a lock: it names no process.");
+        m_doubt = lockFileSays(QStringLiteral("cannot be read as a lock: it names no process."));
         return State::Doubtful;
     }
     if (!m_host.isEmpty() && m_host != QSysInfo::machineHostName()) {
-        m_doubt = QStringLiteral("The lock file") + QStringLiteral("\r\n") + m_fileName + QStringLiteral("\r\n") +
-                  QStringLiteral("says that process %1 on the computer \"%2\" owns the settings file. A copy on "
+        m_doubt = lockFileSays(QStringLiteral("says that process %1 on the computer \"%2\" owns the settings file. A copy on "
                                  "another computer cannot be checked from here.")
                       .arg(m_pid)
-                      .arg(m_host);
+                      .arg(m_host));
         return State::Doubtful;
     }
     return State::RunningHere;

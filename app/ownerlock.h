@@ -27,6 +27,9 @@ public:
     QString movedTo() const { return m_movedTo; }
 
 private:
+    // "The lock file", its path, then what.
+    QString lockFileSays(const QString& what) const;
+
     QString m_fileName;
     QLockFile m_lock;
     QString m_doubt;

@@ -149,6 +149,15 @@ struct Samples {
     double best() const { return *std::min_element(time.begin(), time.end()); }
 };
 
+// Time: the median of each round's ratio (the two sides run back to back, so a slow spell of the
+// machine slows both).
+double medianRatio(const Samples& ours, const Samples& reference)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.time.size(); ++i) ratios.push_back(ours.time[i] / reference.time[i]);
+    return bench::median(ratios);
+}
+
 // The children's environment: the prepared store and home, no window system, no emulators.
 QProcessEnvironment childEnvironment(const QString& root)
 {
@@ -190,11 +199,8 @@ bool measure(int folders, int rounds)
             std::printf("start-up, %d games: a child failed\n", games);
             return false;
         }
-    // Time: the median of each round's ratio (the two sides run back to back, so a slow spell
-    // of the machine slows both); memory: the ratio of the medians.
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < ours.time.size(); ++i) ratios.push_back(ours.time[i] / fileWork.time[i]);
-    const double t = bench::median(ratios);
+    // Memory: the ratio of the medians.
+    const double t = medianRatio(ours, fileWork);
     const double m = bench::median(ours.memory) / bench::median(bareWindow.memory);
     std::printf("start-up to painted, %d games in %d folders: file work + bare window %.1f ms, cartobox "
                 "%.1f ms (medians of %d rounds; best %.1f and %.1f ms), ratio %.3f (median of the rounds' "
@@ -258,9 +264,7 @@ bool measureHistory(int rounds)
             std::printf("start-up with a play history: a child failed\n");
             return false;
         }
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < full.time.size(); ++i) ratios.push_back(full.time[i] / empty.time[i]);
-    const double t = bench::median(ratios);
+    const double t = medianRatio(full, empty);
     const double m = bench::median(full.memory) / bench::median(empty.memory);
     std::printf("start-up to painted, 10000 games, 100000 sessions against an empty history: %.1f ms against %.1f ms "
                 "(medians of %d rounds), ratio %.3f (median of the rounds' ratios; target <= 1.10) %s\n",
@@ -300,9 +304,7 @@ bool measureMedia(int rounds)
             std::printf("start-up with media folders: a child failed\n");
             return false;
         }
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < with.time.size(); ++i) ratios.push_back(with.time[i] / without.time[i]);
-    const double t = bench::median(ratios);
+    const double t = medianRatio(with, without);
     std::printf("start-up to painted, 10000 games, media folders of 30000 pictures against none: %.1f ms against %.1f ms "
                 "(medians of %d rounds), ratio %.3f (median of the rounds' ratios; target <= 1.05) %s\n",
                 bench::median(with.time) * 1e3, bench::median(without.time) * 1e3, rounds, t, t <= 1.05 ? "OK" : "OVER");

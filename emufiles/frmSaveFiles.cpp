@@ -5,6 +5,7 @@
 #include "app/prompts.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
+#include "media/modMediaFolders.h"
 #include "settings/modSettings.h"
 #include "snapshots/modSaveStates.h"
 
@@ -30,13 +31,12 @@ QString entryText(const SaveFile& file)
     return QStringLiteral("State %1").arg(file.Slot);
 }
 
-// RetroArch's small picture of a state, read only when it is a plain, small enough picture.
+// RetroArch's small picture of a state, read only when it is a plain picture of a sane size.
 QIcon thumbnail(const QString& path)
 {
-    if (path.isEmpty() || !IsRegularFile(path)) return {};
+    QSize size;
+    if (path.isEmpty() || !Media_RefuseReason(path, &size).isEmpty()) return {};
     QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > 4096 * 4096) return {};
     reader.setScaledSize(size.scaled(64, 48, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));

@@ -1,8 +1,8 @@
 #include "emufiles/modEmulatorFiles.h"
 
+#include "app/modMain.h"
 #include "launch/modWinAPI.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +19,6 @@ namespace {
 
 // A configuration file larger than this is not one an emulator wrote.
 constexpr qint64 kConfigLimit = 4 * 1024 * 1024;
-
-QString withSlash(const QString& folder)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
-    return folder + QLatin1Char('/');
-}
 
 // The lines of an emulator's configuration file; none (and a log line) when it is there but
 // cannot be read as one.
@@ -67,7 +61,7 @@ QString configFolder(const QString& value, const QString& home, const QString& b
     QString folder = value;
     if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/"))) folder = home + folder.mid(1);
     if (QDir::isRelativePath(folder)) folder = QDir(base).filePath(folder);
-    return withSlash(QDir::cleanPath(folder));
+    return AddBackslash(QDir::cleanPath(folder));
 }
 
 bool configFlag(const QHash<QString, QString>& values, const char* key)
@@ -81,12 +75,12 @@ QStringList sortedFolders(const QString& folder, bool byCore, bool byContent, co
 {
     QStringList folders;
     if (byCore) {
-        for (const QString& sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << withSlash(folder + sub);
+        for (const QString& sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) folders << AddBackslash(folder + sub);
     } else {
         folders << folder;
     }
     if (byContent && !content.isEmpty())
-        for (QString& each : folders) each = withSlash(each + content);
+        for (QString& each : folders) each = AddBackslash(each + content);
     return folders;
 }
 
@@ -124,6 +118,20 @@ QString escaped(const QString& base) { return QRegularExpression::escape(base); 
 
 } // namespace
 
+QHash<QString, QString> EmulatorConfig_Values(const QString& Path, const QStringList& Keys, bool SpaceSeparated,
+                                              QStringList* Log)
+{
+    QStringList log;
+    const QHash<QString, QString> values = configValues(configLines(Path, log), Keys, SpaceSeparated);
+    if (Log) *Log << log;
+    return values;
+}
+
+QString EmulatorConfig_Folder(const QString& Value, const QString& Home, const QString& Base, const QString& Fallback)
+{
+    return configFolder(Value, Home, Base, Fallback);
+}
+
 QStringList EmulatorFiles_Kinds()
 {
     return {QStringLiteral("mednafen"), QStringLiteral("retroarch"), QStringLiteral("ares"), QStringLiteral("snes9x"),
@@ -135,7 +143,7 @@ EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Whe
     EmulatorPlaces places;
     places.Kind = Kind;
     const QString home = Where.Home;
-    const QString beside = withSlash(Game.Folder);
+    const QString beside = AddBackslash(Game.Folder);
     auto one = [&](const QString& states, const QString& battery, const QString& screenshots) {
         places.StateFolders = {states};
         places.BatteryFolders = {battery};
@@ -147,9 +155,9 @@ EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Whe
         const QHash<QString, QString> values =
             configValues(configLines(base + QStringLiteral("/mednafen.cfg"), places.Log),
                          {QStringLiteral("filesys.path_state"), QStringLiteral("filesys.path_sav"), QStringLiteral("filesys.path_snap")}, true);
-        one(configFolder(values.value(QStringLiteral("filesys.path_state")), home, base, withSlash(base + QStringLiteral("/mcs"))),
-            configFolder(values.value(QStringLiteral("filesys.path_sav")), home, base, withSlash(base + QStringLiteral("/sav"))),
-            configFolder(values.value(QStringLiteral("filesys.path_snap")), home, base, withSlash(base + QStringLiteral("/snaps"))));
+        one(configFolder(values.value(QStringLiteral("filesys.path_state")), home, base, AddBackslash(base + QStringLiteral("/mcs"))),
+            configFolder(values.value(QStringLiteral("filesys.path_sav")), home, base, AddBackslash(base + QStringLiteral("/sav"))),
+            configFolder(values.value(QStringLiteral("filesys.path_snap")), home, base, AddBackslash(base + QStringLiteral("/snaps"))));
     } else if (Kind == QLatin1String("retroarch")) {
         const QString base = configHome(Where) + QStringLiteral("/retroarch");
         const QHash<QString, QString> values = configValues(
@@ -159,15 +167,15 @@ EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Whe
              QStringLiteral("sort_savefiles_enable"), QStringLiteral("sort_savefiles_by_content_enable"),
              QStringLiteral("sort_screenshots_by_content_enable")},
             false);
-        const QString states = configFolder(values.value(QStringLiteral("savestate_directory")), home, base, withSlash(base + QStringLiteral("/states")));
-        const QString saves = configFolder(values.value(QStringLiteral("savefile_directory")), home, base, withSlash(base + QStringLiteral("/saves")));
-        const QString shots = configFolder(values.value(QStringLiteral("screenshot_directory")), home, base, withSlash(base + QStringLiteral("/screenshots")));
+        const QString states = configFolder(values.value(QStringLiteral("savestate_directory")), home, base, AddBackslash(base + QStringLiteral("/states")));
+        const QString saves = configFolder(values.value(QStringLiteral("savefile_directory")), home, base, AddBackslash(base + QStringLiteral("/saves")));
+        const QString shots = configFolder(values.value(QStringLiteral("screenshot_directory")), home, base, AddBackslash(base + QStringLiteral("/screenshots")));
         places.StateFolders = sortedFolders(states, configFlag(values, "sort_savestates_enable"),
                                             configFlag(values, "sort_savestates_by_content_enable"), Game.ContentFolderName);
         places.BatteryFolders = sortedFolders(saves, configFlag(values, "sort_savefiles_enable"),
                                               configFlag(values, "sort_savefiles_by_content_enable"), Game.ContentFolderName);
         places.ScreenshotFolder = configFlag(values, "sort_screenshots_by_content_enable") && !Game.ContentFolderName.isEmpty()
-                                      ? withSlash(shots + Game.ContentFolderName)
+                                      ? AddBackslash(shots + Game.ContentFolderName)
                                       : shots;
     } else if (Kind == QLatin1String("ares")) {
         // Beside the game unless a Saves or Screenshots path is set (then a "Super Famicom" folder in it).
@@ -175,7 +183,7 @@ EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Whe
             bmlPaths(configLines(dataHome(Where) + QStringLiteral("/ares/settings.bml"), places.Log));
         auto system = [&](const QString& key) {
             const QString set = paths.value(key);
-            return set.isEmpty() ? beside : withSlash(configFolder(set, home, home, beside) + QStringLiteral("Super Famicom"));
+            return set.isEmpty() ? beside : AddBackslash(configFolder(set, home, home, beside) + QStringLiteral("Super Famicom"));
         };
         one(system(QStringLiteral("Saves")), system(QStringLiteral("Saves")), system(QStringLiteral("Screenshots")));
     } else if (Kind == QLatin1String("snes9x")) {
@@ -189,7 +197,7 @@ EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Whe
     } else if (Kind == QLatin1String("bsnes") || Kind == QLatin1String("higan")) {
         one(beside, beside, beside);
     } else if (Kind == QLatin1String("zsnes")) {
-        const QString base = withSlash(home + QStringLiteral("/.zsnes"));
+        const QString base = AddBackslash(home + QStringLiteral("/.zsnes"));
         one(base, base, base);
     } else if (Kind == QLatin1String("mesen")) {
         const QString base = configHome(Where) + QStringLiteral("/Mesen2/");
@@ -260,13 +268,6 @@ QStringList namesStartingWith(const QString& folder, const QString& prefix)
     return names;
 }
 
-// A regular file, or a link to one (the link is what a click moves).
-bool plainFile(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 } // namespace
 
 QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped)
@@ -296,7 +297,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
                 const QRegularExpressionMatch match = rule.pattern.match(name);
                 if (!match.hasMatch()) continue;
                 const QString path = dir.filePath(name);
-                if (!plainFile(path)) {
+                if (!IsRegularFile(path)) {
                     if (Skipped) *Skipped << path + QStringLiteral(": not a regular file, left alone");
                     break;
                 }
@@ -312,7 +313,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
                 if (!rule.hashed) unhashedSlots.insert(QString::number(int(rule.what)) + QLatin1Char('/') + QString::number(slot), true);
                 SaveFile file{Places.Kind, rule.what, slot, path, QFileInfo(path).lastModified(), QString()};
                 if (Places.Kind == QLatin1String("retroarch") && rule.what == SaveFileKind::State &&
-                    plainFile(path + QStringLiteral(".png")))
+                    IsRegularFile(path + QStringLiteral(".png")))
                     file.Thumbnail = path + QStringLiteral(".png");
                 found << file;
                 hashedNames << rule.hashed;
@@ -338,12 +339,12 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
 
 QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames& Game)
 {
-    const QString folder = Places.BatteryFolder.isEmpty() ? withSlash(Game.Folder) : Places.BatteryFolder;
+    const QString folder = Places.BatteryFolder.isEmpty() ? AddBackslash(Game.Folder) : Places.BatteryFolder;
     const QString& kind = Places.Kind;
     if (kind == QLatin1String("mednafen")) {
         const QString md5 = Game.Md5 ? Game.Md5() : QString();
         // An unhashed name the user made stays the one it reads.
-        if (plainFile(folder + Game.Base + QStringLiteral(".srm")) || md5.isEmpty()) return folder + Game.Base + QStringLiteral(".srm");
+        if (IsRegularFile(folder + Game.Base + QStringLiteral(".srm")) || md5.isEmpty()) return folder + Game.Base + QStringLiteral(".srm");
         return folder + Game.Base + QLatin1Char('.') + md5 + QStringLiteral(".srm");
     }
     if (kind == QLatin1String("ares")) return folder + Game.Base + QStringLiteral(".ram");
@@ -363,15 +364,6 @@ bool EmulatorFiles_IsScreenshotOf(const QString& Kind, const QString& FileName, 
     else if (Kind == QLatin1String("mesen")) pattern = b + QStringLiteral("_[0-9]+\\.png");
     else return FileName.startsWith(Base, Qt::CaseInsensitive); // unknown: any picture named after the game
     return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(FileName).hasMatch();
-}
-
-QString EmulatorFiles_Md5OfFile(const QString& Path)
-{
-    QFile file(Path);
-    if (!IsRegularFile(Path) || !file.open(QIODevice::ReadOnly)) return QString();
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    if (!hash.addData(&file)) return QString();
-    return QString::fromLatin1(hash.result().toHex());
 }
 
 QString EmulatorFiles_CopyBattery(const QString& Source, const QString& Target)

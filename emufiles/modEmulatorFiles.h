@@ -5,11 +5,21 @@
 // from one emulator to another (battery saves are raw SRAM in all of them).
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+// The values of Keys in an emulator's configuration file ("key value" when SpaceSeparated, else
+// "key = value"; quotes around a value dropped); none, and a line in Log, when it is there but
+// cannot be read as one.
+QHash<QString, QString> EmulatorConfig_Values(const QString& Path, const QStringList& Keys, bool SpaceSeparated,
+                                              QStringList* Log = nullptr);
+// A folder as a configuration gives it, with a trailing "/": "~" is Home, a relative one lies
+// below Base; "" or "default" gives Fallback.
+QString EmulatorConfig_Folder(const QString& Value, const QString& Home, const QString& Base, const QString& Fallback);
 
 // The emulator kinds whose files are known (those the program finder knows).
 QStringList EmulatorFiles_Kinds();
@@ -66,8 +76,6 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
 QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames& Game);
 // True when a picture's file name is one the emulator writes for the game.
 bool EmulatorFiles_IsScreenshotOf(const QString& Kind, const QString& FileName, const QString& Base);
-// The MD5 of a file (lower-case hex), "" when it cannot be read.
-QString EmulatorFiles_Md5OfFile(const QString& Path);
 // Copies a battery save to Target atomically; a file already there goes to the trash first (and
 // nothing is written when it cannot). "" when done, else why not.
 QString EmulatorFiles_CopyBattery(const QString& Source, const QString& Target);

@@ -1,5 +1,7 @@
 #include "media/modMediaFolders.h"
 
+#include "app/modMain.h"
+#include "emufiles/modEmulatorFiles.h"
 #include "launch/modWinAPI.h"
 
 #include <QDir>
@@ -13,31 +15,12 @@
 namespace {
 const QString kPlaylist = QStringLiteral("Nintendo - Super Nintendo Entertainment System");
 
-QString withSlash(const QString& folder) { return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'); }
-
 bool isFolder(const QString& path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// retroarch.cfg's thumbnails_directory, "" when it says nothing (or "default").
-QString retroArchThumbnails(const QString& configHome, const QString& home)
-{
-    const QString cfg = configHome + QStringLiteral("/retroarch/retroarch.cfg");
-    QFile file(cfg);
-    if (!IsRegularFile(cfg) || file.size() > 4 * 1024 * 1024 || !file.open(QIODevice::ReadOnly)) return QString();
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (!line.startsWith(QLatin1String("thumbnails_directory"))) continue;
-        QString value = line.section(QLatin1Char('='), 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) value = value.mid(1, value.size() - 2);
-        if (value.isEmpty() || value == QLatin1String("default")) return QString();
-        if (value.startsWith(QLatin1String("~/"))) value = home + value.mid(1);
-        return withSlash(value);
-    }
-    return QString();
-}
 } // namespace
 
 QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& ConfigHome)
@@ -54,8 +37,12 @@ QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& Config
             if (isFolder(root + QLatin1String(name))) found.append({root + QLatin1String(name) + QLatin1Char('/'), kind});
         break; // the newer layout when both are there
     }
-    QString thumbnails = retroArchThumbnails(ConfigHome, Home);
-    if (thumbnails.isEmpty()) thumbnails = ConfigHome + QStringLiteral("/retroarch/thumbnails/");
+    // The folder retroarch.cfg names, else its default.
+    const QString retroarch = ConfigHome + QStringLiteral("/retroarch");
+    const QString thumbnails = EmulatorConfig_Folder(
+        EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"), {QStringLiteral("thumbnails_directory")}, false)
+            .value(QStringLiteral("thumbnails_directory")),
+        Home, retroarch, retroarch + QStringLiteral("/thumbnails/"));
     const std::pair<const char*, MediaKind> raFolders[] = {
         {"Named_Snaps", MediaKind::Screenshot}, {"Named_Titles", MediaKind::TitleScreen}, {"Named_Boxarts", MediaKind::BoxArt}};
     for (const auto& [name, kind] : raFolders) {
@@ -90,7 +77,7 @@ QStringList Media_CandidateNames(const QString& GameFileName)
 
 void MediaIndex::build(const QString& Folder)
 {
-    m_folder = withSlash(Folder);
+    m_folder = AddBackslash(Folder);
     m_files.clear();
     DIR* dir = ::opendir(QFile::encodeName(m_folder).constData());
     if (!dir) return;

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "emufiles/frmSaveFiles.h"
+#include "archive/modGameImage.h"
 #include "emufiles/modEmulatorFiles.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
@@ -125,7 +126,7 @@ private slots:
             }
         }
         int md5Asked = 0;
-        const GameNames game{"Game", roms(), "roms", [&] { ++md5Asked; return EmulatorFiles_Md5OfFile(roms() + "Game.sfc"); }};
+        const GameNames game{"Game", roms(), "roms", [&] { ++md5Asked; return GameImage_Hash(roms() + "Game.sfc", QCryptographicHash::Md5, false); }};
         const EmulatorHome where{home(), flatpak, mednafenHome.isEmpty() ? QString() : home() + "/" + mednafenHome};
         const EmulatorPlaces places = EmulatorFiles_Places(kind, where, game);
         QStringList skipped;
@@ -151,8 +152,12 @@ private slots:
     {
         const QByteArray image = makeRomImage("INSIDE");
         makeZip(roms() + "pack.zip", {{"inside.sfc", image}});
+        QFile zip(roms() + "pack.zip");
+        QVERIFY(zip.open(QIODevice::ReadOnly));
+        // The zip's own MD5 names another game's state for mednafen.
+        const QString zipMd5 = md5Of(zip.readAll());
         writeFile(home() + "/.mednafen/mcs/pack." + md5Of(image) + ".mc0", "x");
-        writeFile(home() + "/.mednafen/mcs/pack." + EmulatorFiles_Md5OfFile(roms() + "pack.zip") + ".mc1", "x");
+        writeFile(home() + "/.mednafen/mcs/pack." + zipMd5 + ".mc1", "x");
         writeFile(home() + "/.config/retroarch/states/pack.state4", "x");
         const GameNames game{"pack", roms(), "roms", [&] { return md5Of(image); }};
         const QList<SaveFile> mednafen = EmulatorFiles_Saves(EmulatorFiles_Places("mednafen", {home()}, game), game);
