@@ -6,32 +6,39 @@
 #include <QPointer>
 #include <QThreadPool>
 
-QList<MediaKind> Media_DefaultOrder()
-{
-    return {MediaKind::Screenshot, MediaKind::TitleScreen, MediaKind::BoxArt, MediaKind::MixImage, MediaKind::Box3D,
-            MediaKind::Marquee,    MediaKind::BackCover,   MediaKind::FanArt, MediaKind::PhysicalMedia};
+namespace {
+// The picture at Path scaled to fit Size; Reason says why it was not decoded.
+QImage decode(const QString& path, const QSize& fit, QString* reason) {
+    QSize size;
+    *reason = Media_RefuseReason(path, &size);
+    if (!reason->isEmpty()) return QImage();
+    QImageReader reader(path);
+    reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio));
+    return reader.read();
 }
+} // namespace
 
-MediaPictures::MediaPictures(QObject* parent) : QObject(parent), m_pool(new QThreadPool(this))
-{
+MediaPictures::MediaPictures(QObject* parent) : QObject(parent), m_pool(new QThreadPool(this)) {
     // One at a time, newest wins: moving through the list never piles up decodes.
     m_pool->setMaxThreadCount(1);
 }
 
-MediaPictures::~MediaPictures() { waitForDone(); }
+MediaPictures::~MediaPictures() {
+    waitForDone();
+}
 
-void MediaPictures::setFolders(const QList<MediaFolder>& Folders, const QList<MediaKind>& Order)
-{
+void MediaPictures::setFolders(const QList<MediaFolder>& Folders, const QList<MediaKind>& Order) {
     QMutexLocker lock(&m_mutex);
     m_folders = Folders;
     m_order = Order;
     m_indexes.clear();
 }
 
-void MediaPictures::waitForDone() { m_pool->waitForDone(); }
+void MediaPictures::waitForDone() {
+    m_pool->waitForDone();
+}
 
-void MediaPictures::request(const QString& GameFileName, const QSize& Size)
-{
+void MediaPictures::request(const QString& GameFileName, const QSize& Size) {
     quint64 number = 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -52,23 +59,32 @@ void MediaPictures::request(const QString& GameFileName, const QSize& Size)
         }
         QImage picture;
         QString reason;
-        if (!path.isEmpty()) {
-            QSize size;
-            reason = Media_RefuseReason(path, &size);
-            if (reason.isEmpty()) {
-                QImageReader reader(path);
-                reader.setScaledSize(size.scaled(Size, Qt::KeepAspectRatio));
-                picture = reader.read();
-            }
-        }
-        QMetaObject::invokeMethod(this, [this, self, number, GameFileName, path, picture, reason] {
-            if (!self) return;
-            if (!reason.isEmpty()) emit refused(path, reason);
-            {
-                QMutexLocker lock(&m_mutex);
-                if (number != m_latest) return;
-            }
-            emit ready(GameFileName, reason.isEmpty() ? path : QString(), picture);
-        }, Qt::QueuedConnection);
+        if (!path.isEmpty()) picture = decode(path, Size, &reason);
+        QMetaObject::invokeMethod(
+            this,
+            [this, self, number, GameFileName, path, picture, reason] {
+                if (!self) return;
+                if (!reason.isEmpty()) emit refused(path, reason);
+                {
+                    QMutexLocker lock(&m_mutex);
+                    if (number != m_latest) return;
+                }
+                emit ready(GameFileName, reason.isEmpty() ? path : QString(), picture);
+            },
+            Qt::QueuedConnection);
     });
+}
+
+QImage MediaPictures::pictureNow(const QString& GameFileName, const QList<MediaKind>& Kinds,
+                                 const QSize& Size) {
+    QString path;
+    {
+        QMutexLocker lock(&m_mutex);
+        path = Media_PictureFor(GameFileName, m_folders, Kinds, m_indexes);
+    }
+    if (path.isEmpty()) return QImage();
+    QString reason;
+    QImage picture = decode(path, Size, &reason);
+    if (!reason.isEmpty()) emit refused(path, reason);
+    return picture;
 }

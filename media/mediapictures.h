@@ -22,6 +22,10 @@ public:
     // Asks for the picture of a game file, scaled to fit Size; the answer is ready(). A newer
     // request makes an older one's answer stale (it is not sent).
     void request(const QString& GameFileName, const QSize& Size);
+    // The game's first picture of the kinds given, decoded now on the caller's thread and scaled
+    // to fit Size (the information window's box art); a null image when it has none.
+    QImage pictureNow(const QString& GameFileName, const QList<MediaKind>& Kinds,
+                      const QSize& Size);
     // Waits until the work under way is done (tests, and the end of the program).
     void waitForDone();
 
@@ -39,7 +43,3 @@ private:
     quint64 m_latest = 0;
     class QThreadPool* m_pool;
 };
-
-// The order pictures are offered in unless the user chooses another: in-game screenshot, title
-// screen, box art, then the rest.
-QList<MediaKind> Media_DefaultOrder();

@@ -12,10 +12,20 @@
 #include <QStringList>
 
 // What a picture shows, in the order a game's pictures are offered unless the user chooses another.
-enum class MediaKind { Screenshot, TitleScreen, BoxArt, MixImage, Marquee, Box3D, BackCover, FanArt, PhysicalMedia };
+enum class MediaKind {
+    Screenshot,
+    TitleScreen,
+    BoxArt,
+    MixImage,
+    Marquee,
+    Box3D,
+    BackCover,
+    FanArt,
+    PhysicalMedia
+};
 
 struct MediaFolder {
-    QString Path;   // with a trailing "/"
+    QString Path; // with a trailing "/"
     MediaKind Kind;
 };
 
@@ -36,13 +46,17 @@ public:
     void build(const QString& Folder);
     QString find(const QStringList& Candidates) const;
     qsizetype size() const { return m_files.size(); }
+    // True when the folder changed (a picture added, removed or renamed) since it was listed.
+    bool stale() const;
 
 private:
     QString m_folder;
+    qint64 m_changedNs = -1; // the folder's change time when listed
     QHash<QString, QString> m_files;
 };
 
-// The first picture of the game in the folders, in the order of Kinds; "" when none.
+// The first picture of the game in the folders, in the order of Kinds; "" when none. A folder's
+// index is built when first needed and again when the folder has changed since.
 QString Media_PictureFor(const QString& GameFileName, const QList<MediaFolder>& Folders,
                          const QList<MediaKind>& Kinds, QHash<QString, MediaIndex>& Indexes);
 
@@ -51,3 +65,26 @@ inline constexpr qint64 kMediaMaxPixels = qint64(8192) * 8192;
 // "" when the picture may be decoded; else why not ("30000 x 30000 pixels is too large", "not a
 // picture", "not a regular file").
 QString Media_RefuseReason(const QString& Path, QSize* Size = nullptr);
+
+// The names kinds have in the settings file and the settings window ("Screenshot", "Title
+// Screen", "Box Art", ...), and back; false for a name that is none of them.
+QString MediaKind_Name(MediaKind Kind);
+bool MediaKind_FromName(const QString& Name, MediaKind* Kind);
+QList<MediaKind> MediaKind_All();
+// What a folder the user adds most likely holds, by its name (covers, Named_Snaps, ...); box art
+// when the name says nothing.
+MediaKind MediaKind_Guess(const QString& Folder);
+
+// The media folders and picture order in use: the user's own choice once they made one on the
+// settings window's "Media" page (section "Media Folders" and key "Picture Order" of section
+// "Media"), else the folders found and the default order.
+struct MediaChoice {
+    QList<MediaFolder> Folders;
+    QList<MediaKind> Order;
+    bool Chosen = false; // the user's list, not the found one
+};
+MediaChoice MediaChoice_Load(const QList<MediaFolder>& Found);
+void MediaChoice_Save(const MediaChoice& Choice);
+// The order pictures are offered in unless the user chooses another: in-game screenshot, title
+// screen, box art, then the rest.
+QList<MediaKind> Media_DefaultOrder();

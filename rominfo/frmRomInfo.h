@@ -41,6 +41,7 @@ public:
     QLabel* lblFolder() const { return m_folder; }
     QLabel* lblGroup() const { return m_group; }
     QLabel* lblPlayed() const { return m_played; }
+    QLabel* lblBoxArt() const { return m_boxArt; }
     QString internalCaption() const { return m_internalCaption; }
 
 protected:
@@ -53,6 +54,7 @@ private:
     QLabel* m_folder = nullptr;
     QLabel* m_group = nullptr;
     QLabel* m_played = nullptr;
+    QLabel* m_boxArt = nullptr;
     QLineEdit* m_caption = nullptr;
     QPlainTextEdit* m_info = nullptr;
     QPushButton* m_getTitle = nullptr;

@@ -1,5 +1,7 @@
 #include "settings/frmSettings.h"
 
+#include "media/frmMediaPage.h"
+
 #include "Snes9X_Profiler.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
@@ -220,6 +222,9 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     openLayout->addRow(m_openWith[1]);
     spcLayout->addRow(openWith);
     m_tabs->addTab(spc, QStringLiteral("SPC Options"));
+    m_media = new frmMediaPage(m_main ? m_main->mediaChoice() : MediaChoice_Load({}), m_tabs);
+    m_media->setObjectName(QStringLiteral("pageMedia"));
+    m_tabs->addTab(m_media, QStringLiteral("Media"));
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
@@ -590,5 +595,9 @@ void frmSettings::cmdClose_Click()
 void frmSettings::done(int result)
 {
     Settings_Export(QStringLiteral("reg"), QString());
+    if (m_media->changed()) {
+        MediaChoice_Save(m_media->choice());
+        if (m_main) m_main->setMediaChoice(m_media->choice());
+    }
     QDialog::done(result);
 }

@@ -64,6 +64,7 @@ public:
     QLineEdit* txtSPCApp_Params() const { return m_spcParams; }
     QLineEdit* txtNoSnapPic() const { return m_noSnapPic; }
     QLineEdit* txtDefaultSettings() const { return m_defaultSettings; }
+    class frmMediaPage* pageMedia() const { return m_media; }
 
     // However the window closes (close box, Escape, Close), the settings are saved.
     void done(int result) override;
@@ -103,4 +104,5 @@ private:
     QLineEdit* m_spcParams = nullptr;
     QLineEdit* m_noSnapPic = nullptr;
     QLineEdit* m_defaultSettings = nullptr;
+    class frmMediaPage* m_media = nullptr;
 };

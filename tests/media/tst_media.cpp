@@ -2,6 +2,7 @@
 
 #include "media/mediapictures.h"
 #include "media/modMediaFolders.h"
+#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,61 @@ private slots:
         QVERIFY(ready.last().at(2).value<QImage>().isNull());
         QCOMPARE(refused.size(), 1);
         QVERIFY(refused.first().at(1).toString().startsWith("30000 x 30000 pixels"));
+    }
+
+    // A folder that changes is listed again: a picture added, removed or renamed is seen at the
+    // next look, without a new start.
+    void indexFollowsTheFolder()
+    {
+        const QString covers = m_dir.path() + "/follow/covers/";
+        picture(covers + "Other.png");
+        const QList<MediaFolder> folders = {{covers, MediaKind::BoxArt}};
+        QHash<QString, MediaIndex> indexes;
+        QCOMPARE(Media_PictureFor("Game.sfc", folders, {MediaKind::BoxArt}, indexes), QString());
+        picture(covers + "Game.png");
+        QCOMPARE(Media_PictureFor("Game.sfc", folders, {MediaKind::BoxArt}, indexes), covers + "Game.png");
+        QVERIFY(QFile::rename(covers + "Game.png", covers + "Game (USA).png"));
+        QCOMPARE(Media_PictureFor("Game.sfc", folders, {MediaKind::BoxArt}, indexes), QString());
+        QCOMPARE(Media_PictureFor("Game (USA).sfc", folders, {MediaKind::BoxArt}, indexes), covers + "Game (USA).png");
+        QDir(m_dir.path() + "/follow").removeRecursively();
+    }
+
+    // The user's folders and order are kept in their own section and read back; before the user
+    // chooses, the found folders are used; a line that is not a kind and an absolute folder is
+    // passed over; kinds the order leaves out follow in their default order.
+    void choiceKept()
+    {
+        startFresh();
+        const QList<MediaFolder> found = {{"/found/covers/", MediaKind::BoxArt}};
+        MediaChoice choice = MediaChoice_Load(found);
+        QVERIFY(!choice.Chosen);
+        QCOMPARE(choice.Folders.size(), 1);
+        QCOMPARE(choice.Order, Media_DefaultOrder());
+        choice.Folders = {{"/mine/boxes/", MediaKind::BoxArt}, {"/mine/snaps/", MediaKind::Screenshot}};
+        choice.Order = {MediaKind::BoxArt, MediaKind::Screenshot};
+        choice.Chosen = true;
+        MediaChoice_Save(choice);
+        QVERIFY(SettingsStore_Sync("Cartobox"));
+        SaveSetting("Cartobox", "Media Folders", "Folder 3", "Nonsense|/x/");
+        SaveSetting("Cartobox", "Media Folders", "Folder 4", "Box Art|relative/");
+        SettingsStore_Reset();
+        const MediaChoice read = MediaChoice_Load(found);
+        QVERIFY(read.Chosen);
+        QCOMPARE(read.Folders.size(), 2);
+        QCOMPARE(read.Folders[1].Path, QString("/mine/snaps/"));
+        QCOMPARE(read.Folders[1].Kind, MediaKind::Screenshot);
+        QCOMPARE(read.Order.mid(0, 3), (QList<MediaKind>{MediaKind::BoxArt, MediaKind::Screenshot, MediaKind::TitleScreen}));
+        QCOMPARE(read.Order.size(), Media_DefaultOrder().size());
+        // Every kind's name reads back as the kind; a folder's name says what it holds.
+        for (const MediaKind kind : MediaKind_All()) {
+            MediaKind back;
+            QVERIFY(MediaKind_FromName(MediaKind_Name(kind), &back));
+            QCOMPARE(back, kind);
+        }
+        QCOMPARE(MediaKind_Guess("/x/Named_Snaps/"), MediaKind::Screenshot);
+        QCOMPARE(MediaKind_Guess("/x/titlescreens"), MediaKind::TitleScreen);
+        QCOMPARE(MediaKind_Guess("/x/3dboxes/"), MediaKind::Box3D);
+        QCOMPARE(MediaKind_Guess("/x/My Pictures/"), MediaKind::BoxArt);
     }
 
     // A picture is refused by its size before it is decoded.

@@ -137,8 +137,9 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_firstStart->hide();
     connect(m_cmdAddGameFolder, &QPushButton::clicked, this, &frmMain::cmdAddGameFolder_Click);
     m_media = new MediaPictures(this);
-    m_media->setFolders(MediaFolders_Found(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-                        Media_DefaultOrder());
+    m_mediaChoice =
+        MediaChoice_Load(MediaFolders_Found(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    m_media->setFolders(m_mediaChoice.Folders, m_mediaChoice.Order);
     connect(m_media, &MediaPictures::ready, this, &frmMain::showMediaPicture);
     connect(m_media, &MediaPictures::refused, this, [](const QString& path, const QString& reason) {
         AddToEventLog(QStringLiteral("Media picture not shown: ") + path + QStringLiteral(": ") + reason);
@@ -601,6 +602,14 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
         return;
     }
     showPicture(found);
+}
+
+void frmMain::setMediaChoice(const MediaChoice& Choice)
+{
+    m_mediaChoice = Choice;
+    m_media->setFolders(Choice.Folders, Choice.Order);
+    m_shownPicture.clear();
+    if (CurrentRomIndex >= 0) lstGameList_Click();
 }
 
 void frmMain::showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture)

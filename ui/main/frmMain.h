@@ -1,6 +1,8 @@
 #pragma once
 // The main window: groups, their games and the selected game's snapshot.
 
+#include "media/modMediaFolders.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -37,6 +39,10 @@ public:
     void picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder);
     // A media picture found for a game without a snapshot (or none: the picture for none).
     void showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture);
+    // The media folders and picture order in use; a new choice shows the selected game again.
+    const MediaChoice& mediaChoice() const { return m_mediaChoice; }
+    void setMediaChoice(const MediaChoice& Choice);
+    class MediaPictures* mediaPictures() const { return m_media; }
     // The picture at Path in the picture area, scaled; an empty area when it cannot be shown.
     void showPicture(const QString& Path);
 
@@ -142,6 +148,7 @@ private:
     bool m_closing = false;
     QString m_shownPicture;
     class MediaPictures* m_media = nullptr;
+    MediaChoice m_mediaChoice;
     QString m_mediaFor; // the game whose media picture is awaited
     QComboBox* m_cboGroupList = nullptr;
     QListWidget* m_lstGameList = nullptr;

@@ -12,6 +12,8 @@
 #include "library/frmRemovedGames.h"
 #include "frmSnes9X.h"
 #include "rominfo/frmRomInfo.h"
+#include "media/frmMediaPage.h"
+#include "settings/frmSettings.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -1019,6 +1021,53 @@ private slots:
         select("Alpha");
         window->mnuRomMenu_Favourite_Click();
         QCOMPARE(window->cboGroupList()->itemText(0), QString("Recently Played"));
+    }
+
+    // A game without a snapshot shows the first picture of the chosen order; the information
+    // window shows its box art; the settings window's Media page keeps a new order.
+    void mediaPictures()
+    {
+        frmMain* window = start();
+        const QString media = m_dir.path() + "/media/";
+        for (const auto& [folder, colour] : {std::pair{"covers", Qt::blue}, std::pair{"snaps", Qt::green}}) {
+            QDir().mkpath(media + folder);
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(media + folder + "/a.png"));
+        }
+        MediaChoice choice;
+        choice.Folders = {{media + "covers/", MediaKind::BoxArt}, {media + "snaps/", MediaKind::Screenshot}};
+        choice.Order = {MediaKind::BoxArt, MediaKind::Screenshot};
+        choice.Chosen = true;
+        window->setMediaChoice(choice);
+        select("Alpha");
+        QTRY_COMPARE(window->shownPicture(), media + "covers/a.png");
+        choice.Order = {MediaKind::Screenshot, MediaKind::BoxArt};
+        window->setMediaChoice(choice);
+        QTRY_COMPARE(window->shownPicture(), media + "snaps/a.png");
+        bool boxArt = false;
+        QTimer::singleShot(50, [&] {
+            auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
+            if (!info) return;
+            const QPixmap shown = info->lblBoxArt()->pixmap();
+            boxArt = info->lblBoxArt()->isVisibleTo(info) && QColor(shown.toImage().pixel(5, 5)) == QColor(Qt::blue);
+            info->cmdCancel_Click();
+        });
+        item("mnuRomMenu_GameInfo")->trigger();
+        QVERIFY(boxArt);
+        {
+            frmSettings settings(window);
+            frmMediaPage* page = settings.pageMedia();
+            QCOMPARE(page->lstMediaFolders()->count(), 2);
+            page->lstPictureOrder()->setCurrentRow(1);
+            page->moveKind(-1);
+            page->lstMediaFolders()->setCurrentRow(0);
+            page->cmdRemove_Click();
+            settings.done(0);
+        }
+        QCOMPARE(window->mediaChoice().Folders.size(), 1);
+        QCOMPARE(GetSetting(AppTitle, "Media", "Picture Order").section(',', 0, 1), QString("Box Art,Screenshot"));
+        QCOMPARE(GetSetting(AppTitle, "Media Folders", "Folder 1"), "Screenshot|" + media + "snaps/");
     }
 
     void gameInformation()
