@@ -12,3 +12,6 @@ inline constexpr qint64 kGameImageLimit = 64 * 1024 * 1024;
 // damaged archive, larger than the limit). Without copier header: a copier's 512 bytes before
 // the image (a size of 512 over whole KiB) are left out.
 QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algorithm, bool WithoutCopierHeader);
+// The name of the zip entry that holds the image (its first SNES game file), as the archive
+// spells it; "" for a file that is not a zip or a zip without one.
+QString GameImage_ArchiveMember(const QString& Path);

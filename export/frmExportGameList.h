@@ -44,7 +44,7 @@ private:
     void savePrefs();
 
     std::array<QRadioButton*, 4> m_method{};
-    std::array<QRadioButton*, 2> m_format{};
+    std::array<QRadioButton*, 4> m_format{};
     std::array<QComboBox*, 6> m_order{};
     std::array<QCheckBox*, 6> m_include{};
     std::array<QCheckBox*, 3> m_history{}; // the play-history columns, after the six

@@ -20,7 +20,9 @@ inline const QStringList ExportSortMethods = {QStringLiteral("Caption"),   QStri
                                               QStringLiteral("Filename"),  QStringLiteral("Folder")};
 
 enum class ExportMethod { EntireList = 0, GameFolder = 1, Group = 2, FilePattern = 3 };
-enum class ExportFormat { PlainText = 0, Html = 1 };
+// The last two are other programs' collection files: a gamelist.xml of one game folder (the
+// folder method only) and a RetroArch playlist of the games chosen, in the order asked for.
+enum class ExportFormat { PlainText = 0, Html = 1, Gamelist = 2, Playlist = 3 };
 
 struct ExportRequest {
     ExportMethod Method = ExportMethod::EntireList;

@@ -29,7 +29,8 @@ struct GameHistory {
     int Plays = 0;
     qint64 PlayedMs = 0;    // the sessions whose length is known
     int UnknownLengths = 0; // sessions whose end was not seen
-    QDateTime LastPlayed;   // invalid when never played
+    QDateTime LastPlayed;   // invalid when never played (here or, imported, elsewhere)
+    int ImportedPlays = 0;  // plays another frontend counted (imported; no time measured)
 };
 GameHistory History_Of(int RomIndex);
 // What the information window says: "Played: never", or "Played: 3 times, 1 h 02 min in all
@@ -67,6 +68,18 @@ QList<HistoryList> HistoryList_Shown();
 // Puts games (in caption order) in the order of the setting "SortBy": by when last played or by
 // play time, most first; the games never played keep their caption order after them.
 QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy);
+
+// What another frontend's list says of a game: brought in beside what was measured here, never
+// added to it. Fields left at their defaults say nothing.
+struct HistoryImport {
+    int RomIndex = -1;
+    bool Favourite = false;  // true marks a favourite (a mark is never taken away)
+    int Plays = -1;          // the other frontend's play count; replaces one imported before
+    QDateTime LastPlayed;    // kept when later than what is known
+};
+// Writes them in one transaction; the number of games written, -1 when nothing could be (the
+// history is off or the write failed: History_TakeWriteProblem says why).
+int History_Import(const QList<HistoryImport>& Items);
 
 // After a scan: files whose history lost its file are looked for among the listed games of the
 // same size (only those are hashed) and joined to it. The number joined.

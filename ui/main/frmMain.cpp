@@ -18,6 +18,7 @@
 #include "library/modGameList.h"
 #include "history/modHistory.h"
 #include "media/mediapictures.h"
+#include "collection/frmGamelistImport.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
@@ -208,6 +209,14 @@ void frmMain::buildMenus()
             &QAction::triggered, this, [this] {
                 frmExportGameList window(this);
                 window.exec();
+            });
+    connect(add(options, QStringLiteral("mnuOptions_ImportGamelist"), QStringLiteral("&Import gamelist.xml...")),
+            &QAction::triggered, this, [this] {
+                if (!GamelistImport_Run(this)) return;
+                refreshHistoryLists();
+                if (filterActive()) applyFilter();
+                else lstGameList_AddGameList(shownGroup());
+                lstGameList_Click();
             });
     options->addSeparator();
     connect(add(options, QStringLiteral("mnuOptions_Exit"), QStringLiteral("E&xit")),

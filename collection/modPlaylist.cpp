@@ -1,0 +1,103 @@
+#include "collection/modPlaylist.h"
+
+#include "archive/modGameImage.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+// A core's .info file: beside it, then where Debian and RetroArch's own downloads keep them.
+QString infoFileOf(const QString& corePath) {
+    const QFileInfo core(corePath);
+    const QString name = core.completeBaseName() + QStringLiteral(".info");
+    const QStringList folders = {core.absolutePath(), QStringLiteral("/usr/share/libretro/info"),
+                                 QDir::homePath() + QStringLiteral("/.config/retroarch/info")};
+    for (const QString& folder : folders)
+        if (IsRegularFile(folder + QLatin1Char('/') + name))
+            return folder + QLatin1Char('/') + name;
+    return QString();
+}
+} // namespace
+
+QString Playlist_CoreName(const QString& CorePath) {
+    const QString info = infoFileOf(CorePath);
+    QFile file(info);
+    // An .info file is a few KB; a larger one is not one.
+    if (!info.isEmpty() && file.size() < 256 * 1024 && file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (!line.startsWith(QLatin1String("display_name"))) continue;
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            if (equals < 0) continue;
+            QString value = line.mid(equals + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+                value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            if (!value.isEmpty()) return value;
+        }
+    }
+    return QFileInfo(CorePath).completeBaseName();
+}
+
+PlaylistCore Playlist_CoreOf(int RomIndex) {
+    PlaylistCore core;
+    if (RomIndex < 0 || RomIndex >= GameListSize) return core;
+    const GameRecord& game = GameList[RomIndex];
+    const QString slot = game.Emulator.isEmpty() || game.Emulator.compare(QLatin1String("default"),
+                                                                          Qt::CaseInsensitive) == 0
+                             ? Settings.DefaultEmulator
+                             : game.Emulator;
+    const qint16 at = Emulators_Search(slot);
+    if (at < 0) return core;
+    const EmulatorProgram& program = Emulators[at].Program;
+    if (program.Kind != QLatin1String("retroarch") || program.Path.isEmpty()) return core;
+    const qsizetype dashL = program.Arguments.indexOf(QStringLiteral("-L"));
+    if (dashL < 0 || dashL + 1 >= program.Arguments.size()) return core;
+    core.Path = program.Arguments[dashL + 1];
+    core.Name = Playlist_CoreName(core.Path);
+    return core;
+}
+
+bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error) {
+    QJsonArray items;
+    for (const int index : Indexes) {
+        if (index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) continue;
+        const GameRecord& game = GameList[index];
+        QString path =
+            QDir::cleanPath(QDir(game.Folder).absolutePath()) + QLatin1Char('/') + game.Filename;
+        // RetroArch opens a zipped game by the member it should load.
+        if (const QString member = GameImage_ArchiveMember(path); !member.isEmpty())
+            path += QLatin1Char('#') + member;
+        const PlaylistCore core = Playlist_CoreOf(index);
+        items.append(QJsonObject{{QStringLiteral("path"), path},
+                                 {QStringLiteral("label"), game.Title},
+                                 {QStringLiteral("core_path"), core.Path},
+                                 {QStringLiteral("core_name"), core.Name},
+                                 {QStringLiteral("crc32"), QStringLiteral("DETECT")},
+                                 {QStringLiteral("db_name"), QFileInfo(FileName).fileName()}});
+    }
+    const QJsonObject playlist{{QStringLiteral("version"), QStringLiteral("1.5")},
+                               {QStringLiteral("default_core_path"), QString()},
+                               {QStringLiteral("default_core_name"), QString()},
+                               {QStringLiteral("label_display_mode"), 0},
+                               {QStringLiteral("right_thumbnail_mode"), 0},
+                               {QStringLiteral("left_thumbnail_mode"), 0},
+                               {QStringLiteral("sort_mode"), 0},
+                               {QStringLiteral("items"), items}};
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(playlist).toJson()) < 0 ||
+        !file.commit()) {
+        if (Error) *Error = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A RetroArch playlist (.lpl, JSON, version "1.5") of a part of the list: each game's path (a
+// zipped game as "archive.zip#member"), its caption as label, and the core that plays it when
+// its slot is played by RetroArch (else "DETECT", which RetroArch resolves itself).
+
+#include <QList>
+#include <QString>
+
+// The core a game is played with: the core file and its display name, or "DETECT" for both.
+struct PlaylistCore {
+    QString Path = QStringLiteral("DETECT");
+    QString Name = QStringLiteral("DETECT");
+};
+PlaylistCore Playlist_CoreOf(int RomIndex);
+// The core's name as its .info file beside it (or in the libretro info folders) gives its
+// display_name; else the core file's base name.
+QString Playlist_CoreName(const QString& CorePath);
+
+// Writes the games (table indexes, in this order) as a playlist, whole or not at all; false
+// with Error on failure.
+bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error = nullptr);
