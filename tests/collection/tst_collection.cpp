@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -286,6 +287,76 @@ private slots:
         // A core without its .info file is named by its file.
         QFile::remove(m_dir.path() + "/cores/snes_libretro.info");
         QCOMPARE(Playlist_CoreName(core), QString("snes_libretro"));
+    }
+
+    // Debian's RetroArch reads the playlist with its own loader: given as its history file, its
+    // entries come back, fields and all, when RetroArch writes the history at its end; and the
+    // zipped game's "archive.zip#member" path plays with the core written for it.
+    void playlistReadByRetroArch() {
+        const QString retroarch = "/usr/bin/retroarch";
+        const QString core =
+            "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so";
+        QVERIFY2(QFile::exists(retroarch) && QFile::exists(core),
+                 "RetroArch and its bsnes-mercury core (scripts/install-deps.sh)");
+        const QString game = QString(FIXTURES_DIR) + "/roms/pvsneslib_hello_world.sfc";
+        QFile image(game);
+        QVERIFY(image.open(QIODevice::ReadOnly));
+        makeZip(roms() + "hello.zip", {{"inner/hello.sfc", image.readAll()}});
+        GameList[4] = {"Hello Zipped", "hello.zip", "",       "",
+                       roms(),         "Ungrouped", "Snes9X", "Default"};
+        Emulators[Emulators_Search("Snes9X")].Program = {
+            "retroarch", "RetroArch", retroarch, {"-L", core}};
+        const QString home = m_dir.path() + "/ra-home";
+        const QString history = home + "/.config/retroarch/content_history.lpl";
+        QDir().mkpath(home + "/.config/retroarch");
+        QVERIFY(Playlist_Write({4, 1}, history));
+        QFile in(history);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QJsonArray written =
+            QJsonDocument::fromJson(in.readAll()).object()["items"].toArray();
+        in.close();
+        QCOMPARE(written.size(), 2);
+        const QString zipped = written[0].toObject()["path"].toString();
+        QCOMPARE(zipped, roms() + "hello.zip#inner/hello.sfc");
+        QCOMPARE(written[0].toObject()["core_name"].toString(), Playlist_CoreName(core));
+
+        writeFile(home + "/null.cfg",
+                  "video_driver = \"null\"\naudio_driver = \"null\"\ninput_driver = \"null\"\n"
+                  "config_save_on_exit = \"false\"\nhistory_list_enable = \"true\"\n");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/.config");
+        // A game played with the core given, under its own session bus (RetroArch ends at once
+        // without one); true when it was loaded and played to the end.
+        auto play = [&](const QString& content) {
+            QProcess run;
+            run.setProcessEnvironment(environment);
+            run.setProcessChannelMode(QProcess::MergedChannels);
+            run.start("dbus-run-session",
+                      {"--", retroarch, "-L", written[0].toObject()["core_path"].toString(),
+                       content, "--appendconfig=" + home + "/null.cfg", "--max-frames=30",
+                       "--verbose"});
+            if (!run.waitForFinished(60000)) return false;
+            const QByteArray log = run.readAll();
+            const bool played =
+                run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+                log.contains("Loading content file: \"" + QFile::encodeName(content) + "\"");
+            if (!played) qWarning("%s", log.right(2000).constData());
+            return played;
+        };
+        QVERIFY(play(game));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QStringList back;
+        for (const QJsonValue& item :
+             QJsonDocument::fromJson(in.readAll()).object()["items"].toArray())
+            back << item.toObject()["label"].toString() + "|" +
+                        item.toObject()["path"].toString().remove(roms()) + "|" +
+                        item.toObject()["core_path"].toString();
+        // RetroArch puts the game it played first; the two written follow as they were.
+        QVERIFY2(back.size() == 3, qPrintable(back.join('\n')));
+        QCOMPARE(back.mid(1), (QStringList{"Hello Zipped|hello.zip#inner/hello.sfc|" + core,
+                                           "BRAVO|b.sfc|DETECT"}));
+        QVERIFY(play(zipped));
     }
 };
 
