@@ -10,14 +10,12 @@
 #include <zip.h>
 
 namespace {
-bool hasCopierHeader(qint64 size) {
-    return size % 1024 == 512;
-}
+bool hasCopierHeader(qint64 size) { return size % 1024 == 512; }
 
 // Hashes what read() gives, the first 512 bytes left out when asked.
 template <typename Read>
-QString hashStream(Read read, qint64 size, QCryptographicHash::Algorithm algorithm,
-                   bool skipHeader) {
+QString hashStream(Read read, qint64 size, QCryptographicHash::Algorithm algorithm, bool skipHeader)
+{
     QCryptographicHash hash(algorithm);
     qint64 skip = skipHeader && hasCopierHeader(size) ? 512 : 0;
     qint64 total = 0;
@@ -35,16 +33,18 @@ QString hashStream(Read read, qint64 size, QCryptographicHash::Algorithm algorit
 
 namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-Archive openZip(const QString& path) {
+Archive openZip(const QString& path)
+{
     int error = 0;
     return Archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error), &zip_discard);
 }
 // The index of the image's entry, with its name and size; -1 when none.
-zip_int64_t imageEntry(zip_t* archive, zip_stat_t* stat) {
+zip_int64_t imageEntry(zip_t* archive, zip_stat_t* stat)
+{
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, stat) != 0 ||
-            !(stat->valid & ZIP_STAT_NAME) || !(stat->valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, stat) != 0 || !(stat->valid & ZIP_STAT_NAME) ||
+            !(stat->valid & ZIP_STAT_SIZE))
             continue;
         if (IsSnesFileName(QFileInfo(QString::fromUtf8(stat->name)).fileName())) return i;
     }
@@ -52,34 +52,29 @@ zip_int64_t imageEntry(zip_t* archive, zip_stat_t* stat) {
 }
 } // namespace
 
-QString GameImage_ArchiveMember(const QString& Path) {
-    if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || !IsRegularFile(Path))
-        return QString();
+QString GameImage_ArchiveMember(const QString& Path)
+{
+    if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || !IsRegularFile(Path)) return QString();
     const Archive archive = openZip(Path);
     zip_stat_t stat;
     if (!archive || imageEntry(archive.get(), &stat) < 0) return QString();
     return QString::fromUtf8(stat.name);
 }
 
-QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algorithm,
-                       bool WithoutCopierHeader) {
+QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algorithm, bool WithoutCopierHeader)
+{
     if (!IsRegularFile(Path)) return QString();
     if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
         QFile file(Path);
         if (!file.open(QIODevice::ReadOnly) || file.size() > kGameImageLimit) return QString();
-        return hashStream([&](char* data, qint64 max) { return file.read(data, max); }, file.size(),
-                          Algorithm, WithoutCopierHeader);
+        return hashStream([&](char* data, qint64 max) { return file.read(data, max); }, file.size(), Algorithm, WithoutCopierHeader);
     }
     const Archive archive = openZip(Path);
     zip_stat_t stat;
     const zip_int64_t at = archive ? imageEntry(archive.get(), &stat) : -1;
     if (at < 0 || stat.size > zip_uint64_t(kGameImageLimit)) return QString();
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
-        zip_fopen_index(archive.get(), zip_uint64_t(at), 0), &zip_fclose);
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), zip_uint64_t(at), 0), &zip_fclose);
     if (!entry) return QString();
-    return hashStream(
-        [&](char* data, qint64 max) {
-            return qint64(zip_fread(entry.get(), data, zip_uint64_t(max)));
-        },
-        qint64(stat.size), Algorithm, WithoutCopierHeader);
+    return hashStream([&](char* data, qint64 max) { return qint64(zip_fread(entry.get(), data, zip_uint64_t(max))); },
+                      qint64(stat.size), Algorithm, WithoutCopierHeader);
 }

@@ -27,14 +27,16 @@
 
 namespace {
 // A small image with a header, so each game has an identity of its own.
-void writeRom(const QString& path, int number) {
+void writeRom(const QString& path, int number)
+{
     QByteArray image(4096, '\0');
     image.replace(0, 4, QByteArray::number(number).leftJustified(4, ' '));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(image);
 }
 
-int importRatio(const QString& root) {
+int importRatio(const QString& root)
+{
     constexpr int kGames = 10000;
     const QString roms = root + QStringLiteral("/roms/");
     QDir().mkpath(roms);
@@ -43,14 +45,9 @@ int importRatio(const QString& root) {
     for (int i = 0; i < kGames; ++i) {
         const QString name = QStringLiteral("Game %1 (USA).sfc").arg(i, 5, 10, QChar('0'));
         writeRom(roms + name, i);
-        GameList[i] = {QStringLiteral("Game %1").arg(i),
-                       name,
-                       {},
-                       {},
-                       roms,
-                       QStringLiteral("Ungrouped"),
-                       QStringLiteral("Default"),
-                       QStringLiteral("Default")};
+        GameList[i] = {
+            QStringLiteral("Game %1").arg(i), name, {}, {}, roms, QStringLiteral("Ungrouped"), QStringLiteral("Default"),
+            QStringLiteral("Default")};
         xml += QStringLiteral("\t<game>\n\t\t<path>./%1</path>\n\t\t<name>Game "
                               "%2</name>\n\t\t<desc>A game that a scraper described "
                               "in a few sentences, as they do, with its story and its "
@@ -64,9 +61,7 @@ int importRatio(const QString& root) {
                    .arg(i)
                    .arg(i % 7 == 0 ? QStringLiteral("\t\t<favorite>true</favorite>\n") : QString())
                    .arg(i % 13)
-                   .arg(QStringLiteral("%1%2")
-                            .arg(i % 12 + 1, 2, 10, QChar('0'))
-                            .arg(i % 28 + 1, 2, 10, QChar('0')))
+                   .arg(QStringLiteral("%1%2").arg(i % 12 + 1, 2, 10, QChar('0')).arg(i % 28 + 1, 2, 10, QChar('0')))
                    .toUtf8();
     }
     xml += "</gameList>\n";
@@ -88,14 +83,14 @@ int importRatio(const QString& root) {
             if (reader.readNext() != QXmlStreamReader::StartElement) continue;
             if (reader.name() == QLatin1String("game")) {
                 if (item.RomIndex >= 0) items << item;
-                item = HistoryImport{index++};
+                item = HistoryImport();
+                item.RomIndex = index++;
             } else if (reader.name() == QLatin1String("favorite")) {
                 item.Favourite = reader.readElementText() == QLatin1String("true");
             } else if (reader.name() == QLatin1String("playcount")) {
                 item.Plays = reader.readElementText().toInt();
             } else if (reader.name() == QLatin1String("lastplayed")) {
-                item.LastPlayed = QDateTime::fromString(reader.readElementText(),
-                                                        QStringLiteral("yyyyMMdd'T'HHmmss"));
+                item.LastPlayed = QDateTime::fromString(reader.readElementText(), QStringLiteral("yyyyMMdd'T'HHmmss"));
             }
         }
         if (item.RomIndex >= 0) items << item;
@@ -113,7 +108,8 @@ int importRatio(const QString& root) {
     return status;
 }
 
-int nextGameRatio(const QString& root) {
+int nextGameRatio(const QString& root)
+{
     constexpr int kGames = 40;
     const QString roms = root + QStringLiteral("/next-roms/");
     const QString covers = root + QStringLiteral("/home/ES-DE/downloaded_media/snes/covers/");
@@ -127,14 +123,12 @@ int nextGameRatio(const QString& root) {
         QImage cover(640, 880, QImage::Format_RGB32);
         cover.fill(QColor::fromHsv(i * 9 % 360, 200, 200));
         QPainter painter(&cover);
-        for (int y = 0; y < 880; y += 16)
-            painter.drawText(10, y, QStringLiteral("Cover of game %1, line %2").arg(i).arg(y));
+        for (int y = 0; y < 880; y += 16) painter.drawText(10, y, QStringLiteral("Cover of game %1, line %2").arg(i).arg(y));
         painter.end();
         pictures << covers + QStringLiteral("Next %1.png").arg(i, 2, 10, QChar('0'));
         cover.save(pictures.last());
     }
-    SaveSetting(QStringLiteral("Cartobox"), QStringLiteral("Folders\\Game Folders"),
-                QStringLiteral("00"), roms);
+    SaveSetting(QStringLiteral("Cartobox"), QStringLiteral("Folders\\Game Folders"), QStringLiteral("00"), roms);
     SettingsStore_Sync(QStringLiteral("Cartobox"));
     frmMain* window = Main(QString());
     QListWidget* list = window->lstGameList();
@@ -161,16 +155,16 @@ int nextGameRatio(const QString& root) {
             if (image.isNull()) std::printf("a picture could not be read\n");
         }
     };
-    const int status = bench::compare(
-        "moving to the next game whose picture comes from a media folder (10 moves, against a bare "
-        "QImageReader load and scale of the same pictures)",
-        reference, next, 1.5, 9);
+    const int status = bench::compare("moving to the next game whose picture comes from a media folder (10 moves, against a bare "
+                                      "QImageReader load and scale of the same pictures)",
+                                      reference, next, 1.5, 9);
     delete window;
     return status;
 }
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QTemporaryDir dir;
     qputenv("HOME", QFile::encodeName(dir.path() + QStringLiteral("/home")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));

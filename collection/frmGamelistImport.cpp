@@ -13,24 +13,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmGamelistImport::frmGamelistImport(const GamelistPlan& Plan, QWidget* owner) : QDialog(owner) {
+frmGamelistImport::frmGamelistImport(const GamelistPlan& Plan, QWidget* owner) : QDialog(owner)
+{
     setObjectName(QStringLiteral("frmGamelistImport"));
     setWindowTitle(QStringLiteral("Import gamelist.xml"));
-    auto* heading =
-        new QLabel(QStringLiteral("What importing %1 would change:").arg(Plan.FileName), this);
+    auto* heading = new QLabel(QStringLiteral("What importing %1 would change:").arg(Plan.FileName), this);
     heading->setWordWrap(true);
     m_preview = new QPlainTextEdit(Gamelist_PlanText(Plan, 200), this);
     m_preview->setObjectName(QStringLiteral("txtPreview"));
     m_preview->setReadOnly(true);
     m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_useNames = new QCheckBox(
-        QStringLiteral("&Use the file's names as captions (%1 differ)").arg(Plan.Names), this);
+    m_useNames = new QCheckBox(QStringLiteral("&Use the file's names as captions (%1 differ)").arg(Plan.Names), this);
     m_useNames->setObjectName(QStringLiteral("chkUseNames"));
     m_useNames->setEnabled(Plan.Names > 0);
-    auto* note = new QLabel(
-        QStringLiteral("Play counts are kept as plays elsewhere, never as play time measured here. "
-                       "No file but the settings file and the play history is written."),
-        this);
+    auto* note = new QLabel(QStringLiteral("Play counts are kept as plays elsewhere, never as play time measured here. "
+                                           "No file but the settings file and the play history is written."),
+                            this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
     m_import = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
@@ -48,15 +46,16 @@ frmGamelistImport::frmGamelistImport(const GamelistPlan& Plan, QWidget* owner) :
     resize(640, 480);
 }
 
-bool frmGamelistImport::useNames() const {
+bool frmGamelistImport::useNames() const
+{
     return m_useNames->isChecked();
 }
 
-bool GamelistImport_Run(QWidget* owner) {
-    const std::optional<QString> chosen =
-        prompts().openFileName(QStringLiteral("Import gamelist.xml"), DefaultFolder(),
-                               {QStringLiteral("gamelist.xml (gamelist.xml)"),
-                                QStringLiteral("XML (*.xml)"), QStringLiteral("All Files (*)")});
+bool GamelistImport_Run(QWidget* owner)
+{
+    const std::optional<QString> chosen = prompts().openFileName(
+        QStringLiteral("Import gamelist.xml"), DefaultFolder(),
+        {QStringLiteral("gamelist.xml (gamelist.xml)"), QStringLiteral("XML (*.xml)"), QStringLiteral("All Files (*)")});
     if (!chosen || chosen->isEmpty()) return false;
     GamelistPlan plan;
     {
@@ -64,8 +63,7 @@ bool GamelistImport_Run(QWidget* owner) {
         plan = Gamelist_Plan(*chosen);
     }
     if (!plan.Error.isEmpty()) {
-        MsgBox(plan.Error, MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Import gamelist.xml"));
+        MsgBox(plan.Error, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Import gamelist.xml"));
         return false;
     }
     frmGamelistImport window(plan, owner);
@@ -75,15 +73,12 @@ bool GamelistImport_Run(QWidget* owner) {
         WaitCursor hourglass;
         applied = Gamelist_Apply(plan, window.useNames());
     }
-    QString text =
-        QStringLiteral(
-            "Imported: the play history of %1 games, %2 games moved to Removed Games, %3 captions.")
-            .arg(applied.History)
-            .arg(applied.Hidden)
-            .arg(applied.Named);
+    QString text = QStringLiteral("Imported: the play history of %1 games, %2 games moved to Removed Games, %3 captions.")
+                       .arg(applied.History)
+                       .arg(applied.Hidden)
+                       .arg(applied.Named);
     if (!applied.Problem.isEmpty()) text += QStringLiteral("\n\n") + applied.Problem;
-    MsgBox(text, MsgButtons::OK,
-           applied.Problem.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation,
+    MsgBox(text, MsgButtons::OK, applied.Problem.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation,
            QStringLiteral("Import gamelist.xml"));
     return true;
 }

@@ -20,29 +20,30 @@ namespace {
 const QString kTimeForm = QStringLiteral("yyyyMMdd'T'HHmmss");
 
 // The folder a path names, cleaned, without a trailing "/".
-QString cleanFolder(const QString& folder) {
+QString cleanFolder(const QString& folder)
+{
     return QDir::cleanPath(QDir(folder).absolutePath());
 }
 
 // Why an entry's path cannot name a game of the file's folder; "" when it can.
-QString pathProblem(const QString& path) {
+QString pathProblem(const QString& path)
+{
     if (path.isEmpty()) return QStringLiteral("no path");
-    if (QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char('~')))
-        return QStringLiteral("an absolute path");
+    if (QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char('~'))) return QStringLiteral("an absolute path");
     for (const QString& part : path.split(QLatin1Char('/')))
-        if (part == QLatin1String(".."))
-            return QStringLiteral("a path that leads out of the file's folder");
-    if (path.contains(QChar(0)) || path.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("a name that is not text");
+        if (part == QLatin1String("..")) return QStringLiteral("a path that leads out of the file's folder");
+    if (path.contains(QChar(0)) || path.contains(QChar::ReplacementCharacter)) return QStringLiteral("a name that is not text");
     return QString();
 }
 
-bool truth(const QString& text) {
+bool truth(const QString& text)
+{
     return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 // Reads one <game> element (the reader is on its start); fields it cannot read are said in Skipped.
-GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped) {
+GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped)
+{
     GamelistEntry entry;
     QStringList problems;
     while (xml.readNextStartElement()) {
@@ -66,25 +67,26 @@ GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped) {
                 problems << QStringLiteral("playcount \"%1\" is not a count").arg(text.left(40));
         } else if (name == QLatin1String("lastplayed")) {
             entry.LastPlayed = Gamelist_TimeFromText(text.trimmed());
-            if (!entry.LastPlayed.isValid())
-                problems << QStringLiteral("lastplayed \"%1\" is not a time").arg(text.left(40));
+            if (!entry.LastPlayed.isValid()) problems << QStringLiteral("lastplayed \"%1\" is not a time").arg(text.left(40));
         }
     }
-    for (const QString& problem : problems)
-        skipped << entry.Path + QStringLiteral(": ") + problem;
+    for (const QString& problem : problems) skipped << entry.Path + QStringLiteral(": ") + problem;
     return entry;
 }
 
-QString line(const QString& label, int count) {
+QString line(const QString& label, int count)
+{
     return QStringLiteral("  %1: %2\n").arg(label).arg(count);
 }
 } // namespace
 
-QString Gamelist_TimeText(const QDateTime& Time) {
+QString Gamelist_TimeText(const QDateTime& Time)
+{
     return Time.toLocalTime().toString(kTimeForm);
 }
 
-QDateTime Gamelist_TimeFromText(const QString& Text) {
+QDateTime Gamelist_TimeFromText(const QString& Text)
+{
     // Written without seconds by some tools; never before the first SNES game.
     for (const QString& form : {kTimeForm, QStringLiteral("yyyyMMdd'T'HHmm")}) {
         const QDateTime time = QDateTime::fromString(Text, form);
@@ -93,7 +95,8 @@ QDateTime Gamelist_TimeFromText(const QString& Text) {
     return QDateTime();
 }
 
-GamelistPlan Gamelist_Plan(const QString& FileName) {
+GamelistPlan Gamelist_Plan(const QString& FileName)
+{
     GamelistPlan plan;
     plan.FileName = FileName;
     if (!IsRegularFile(FileName)) {
@@ -102,10 +105,9 @@ GamelistPlan Gamelist_Plan(const QString& FileName) {
     }
     QFile file(FileName);
     if (file.size() > kGamelistLimit) {
-        plan.Error =
-            FileName + QStringLiteral(" is %1 MB; a gamelist.xml larger than %2 MB is not read.")
-                           .arg(file.size() / (1024 * 1024))
-                           .arg(kGamelistLimit / (1024 * 1024));
+        plan.Error = FileName + QStringLiteral(" is %1 MB; a gamelist.xml larger than %2 MB is not read.")
+                                    .arg(file.size() / (1024 * 1024))
+                                    .arg(kGamelistLimit / (1024 * 1024));
         return plan;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -120,8 +122,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName) {
         if (token == QXmlStreamReader::DTD) {
             // Entities are how an XML file grows a billion-fold or reads other files; a gamelist
             // never needs them.
-            xml.raiseError(
-                QStringLiteral("it has a DOCTYPE declaration, which a gamelist.xml does not have"));
+            xml.raiseError(QStringLiteral("it has a DOCTYPE declaration, which a gamelist.xml does not have"));
             break;
         }
         if (token == QXmlStreamReader::EntityReference) {
@@ -132,8 +133,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName) {
         if (!rootSeen) {
             rootSeen = true;
             if (xml.name() != QLatin1String("gameList")) {
-                xml.raiseError(QStringLiteral("it is not a game list (its first element is <%1>)")
-                                   .arg(xml.name()));
+                xml.raiseError(QStringLiteral("it is not a game list (its first element is <%1>)").arg(xml.name()));
                 break;
             }
             continue;
@@ -159,8 +159,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName) {
     QHash<int, qsizetype> matched; // a game named twice takes the later entry, as the frontends do
     for (const GamelistEntry& entry : std::as_const(entries)) {
         if (const QString problem = pathProblem(entry.Path); !problem.isEmpty()) {
-            plan.Skipped << (entry.Path.isEmpty() ? QStringLiteral("(an entry)") : entry.Path) +
-                                QStringLiteral(": ") + problem;
+            plan.Skipped << (entry.Path.isEmpty() ? QStringLiteral("(an entry)") : entry.Path) + QStringLiteral(": ") + problem;
             continue;
         }
         const int index = games.value(QDir::cleanPath(folder + QLatin1Char('/') + entry.Path), -1);
@@ -181,16 +180,15 @@ GamelistPlan Gamelist_Plan(const QString& FileName) {
         plan.Playcounts += entry.Playcount >= 0;
         plan.LastPlayed += entry.LastPlayed.isValid();
         plan.Hidden += entry.Hidden && GameList[match.Index].Title != InvisibleTitle;
-        plan.Names +=
-            !entry.Name.isEmpty() && entry.Name != GameList[match.Index].Title && !entry.Hidden;
+        plan.Names += !entry.Name.isEmpty() && entry.Name != GameList[match.Index].Title && !entry.Hidden;
     }
     return plan;
 }
 
-QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines) {
+QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines)
+{
     if (!Plan.Error.isEmpty()) return Plan.Error;
-    QString text = QStringLiteral("%1 entries name games of the list. Importing would bring in:\n")
-                       .arg(Plan.Matches.size());
+    QString text = QStringLiteral("%1 entries name games of the list. Importing would bring in:\n").arg(Plan.Matches.size());
     text += line(QStringLiteral("Favourites"), Plan.Favourites);
     text += line(QStringLiteral("Play counts (kept as played elsewhere)"), Plan.Playcounts);
     text += line(QStringLiteral("Last played times"), Plan.LastPlayed);
@@ -199,26 +197,23 @@ QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines) {
     auto list = [&](const QString& heading, const QStringList& items) {
         if (items.isEmpty()) return;
         text += QStringLiteral("\n%1 (%2):\n").arg(heading).arg(items.size());
-        for (qsizetype i = 0; i < items.size() && i < Lines; ++i)
-            text += QStringLiteral("  ") + items[i] + QLatin1Char('\n');
-        if (items.size() > Lines)
-            text += QStringLiteral("  ... and %1 more\n").arg(items.size() - Lines);
+        for (qsizetype i = 0; i < items.size() && i < Lines; ++i) text += QStringLiteral("  ") + items[i] + QLatin1Char('\n');
+        if (items.size() > Lines) text += QStringLiteral("  ... and %1 more\n").arg(items.size() - Lines);
     };
     list(QStringLiteral("Entries that name no game of the list"), Plan.Unmatched);
     list(QStringLiteral("Skipped"), Plan.Skipped);
     return text;
 }
 
-GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames) {
+GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
+{
     GamelistApplied applied;
     if (!Plan.Error.isEmpty()) return applied;
     QList<HistoryImport> history;
     for (const GamelistPlan::Match& match : Plan.Matches) {
         const GamelistEntry& entry = match.Entry;
-        if ((entry.HasFavorite && entry.Favorite) || entry.Playcount >= 0 ||
-            entry.LastPlayed.isValid())
-            history.append({match.Index, entry.HasFavorite && entry.Favorite, entry.Playcount,
-                            entry.LastPlayed});
+        if ((entry.HasFavorite && entry.Favorite) || entry.Playcount >= 0 || entry.LastPlayed.isValid())
+            history.append({match.Index, entry.HasFavorite && entry.Favorite, entry.Playcount, entry.LastPlayed});
     }
     if (!history.isEmpty()) {
         applied.History = History_Import(history);
@@ -226,10 +221,7 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames) {
             applied.History = 0;
             const QString why = History_TakeWriteProblem();
             applied.Problem =
-                why.isEmpty()
-                    ? QStringLiteral(
-                          "The play history is not open; favourites and plays were not imported.")
-                    : why;
+                why.isEmpty() ? QStringLiteral("The play history is not open; favourites and plays were not imported.") : why;
         }
     }
     bool renamed = false;
@@ -252,19 +244,17 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames) {
                       .arg(applied.Hidden)
                       .arg(applied.Named));
     if ((applied.Hidden > 0 || applied.Named > 0) && !SaveEverything())
-        applied.Problem +=
-            (applied.Problem.isEmpty() ? QString() : QStringLiteral("\n")) + SaveFailureText();
+        applied.Problem += (applied.Problem.isEmpty() ? QString() : QStringLiteral("\n")) + SaveFailureText();
     return applied;
 }
 
-bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString* Error) {
+bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString* Error)
+{
     const QString folder = cleanFolder(GameFolder);
     const QDir base(QFileInfo(FileName).absolutePath());
     auto relative = [&](const QString& path) {
         const QString rel = base.relativeFilePath(path);
-        return rel.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(rel)
-                   ? path
-                   : QStringLiteral("./") + rel;
+        return rel.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(rel) ? path : QStringLiteral("./") + rel;
     };
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -278,24 +268,20 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
     xml.writeStartElement(QStringLiteral("gameList"));
     QList<int> games;
     for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
-        if (GameList[i].Title != InvisibleTitle && cleanFolder(GameList[i].Folder) == folder)
-            games << i;
+        if (GameList[i].Title != InvisibleTitle && cleanFolder(GameList[i].Folder) == folder) games << i;
     for (const int index : GameList_InCaptionOrder(games)) {
         const GameRecord& game = GameList[index];
         const GameHistory history = History_Of(index);
         xml.writeStartElement(QStringLiteral("game"));
-        xml.writeTextElement(QStringLiteral("path"),
-                             relative(folder + QLatin1Char('/') + game.Filename));
+        xml.writeTextElement(QStringLiteral("path"), relative(folder + QLatin1Char('/') + game.Filename));
         xml.writeTextElement(QStringLiteral("name"), game.Title);
         if (const QString snapshot = FindSnapshot(game.Filename); !snapshot.isEmpty())
             xml.writeTextElement(QStringLiteral("image"), relative(snapshot));
-        if (history.Favourite)
-            xml.writeTextElement(QStringLiteral("favorite"), QStringLiteral("true"));
+        if (history.Favourite) xml.writeTextElement(QStringLiteral("favorite"), QStringLiteral("true"));
         if (const int plays = history.Plays + history.ImportedPlays; plays > 0)
             xml.writeTextElement(QStringLiteral("playcount"), QString::number(plays));
         if (history.LastPlayed.isValid())
-            xml.writeTextElement(QStringLiteral("lastplayed"),
-                                 Gamelist_TimeText(history.LastPlayed));
+            xml.writeTextElement(QStringLiteral("lastplayed"), Gamelist_TimeText(history.LastPlayed));
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -16,19 +16,20 @@
 
 namespace {
 // A core's .info file: beside it, then where Debian and RetroArch's own downloads keep them.
-QString infoFileOf(const QString& corePath) {
+QString infoFileOf(const QString& corePath)
+{
     const QFileInfo core(corePath);
     const QString name = core.completeBaseName() + QStringLiteral(".info");
     const QStringList folders = {core.absolutePath(), QStringLiteral("/usr/share/libretro/info"),
                                  QDir::homePath() + QStringLiteral("/.config/retroarch/info")};
     for (const QString& folder : folders)
-        if (IsRegularFile(folder + QLatin1Char('/') + name))
-            return folder + QLatin1Char('/') + name;
+        if (IsRegularFile(folder + QLatin1Char('/') + name)) return folder + QLatin1Char('/') + name;
     return QString();
 }
 } // namespace
 
-QString Playlist_CoreName(const QString& CorePath) {
+QString Playlist_CoreName(const QString& CorePath)
+{
     const QString info = infoFileOf(CorePath);
     QFile file(info);
     // An .info file is a few KB; a larger one is not one.
@@ -39,8 +40,7 @@ QString Playlist_CoreName(const QString& CorePath) {
             const qsizetype equals = line.indexOf(QLatin1Char('='));
             if (equals < 0) continue;
             QString value = line.mid(equals + 1).trimmed();
-            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
-                value.endsWith(QLatin1Char('"')))
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
                 value = value.mid(1, value.size() - 2);
             if (!value.isEmpty()) return value;
         }
@@ -48,12 +48,12 @@ QString Playlist_CoreName(const QString& CorePath) {
     return QFileInfo(CorePath).completeBaseName();
 }
 
-PlaylistCore Playlist_CoreOf(int RomIndex) {
+PlaylistCore Playlist_CoreOf(int RomIndex)
+{
     PlaylistCore core;
     if (RomIndex < 0 || RomIndex >= GameListSize) return core;
     const GameRecord& game = GameList[RomIndex];
-    const QString slot = game.Emulator.isEmpty() || game.Emulator.compare(QLatin1String("default"),
-                                                                          Qt::CaseInsensitive) == 0
+    const QString slot = game.Emulator.isEmpty() || game.Emulator.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0
                              ? Settings.DefaultEmulator
                              : game.Emulator;
     const qint16 at = Emulators_Search(slot);
@@ -67,16 +67,15 @@ PlaylistCore Playlist_CoreOf(int RomIndex) {
     return core;
 }
 
-bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error) {
+bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error)
+{
     QJsonArray items;
     for (const int index : Indexes) {
         if (index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) continue;
         const GameRecord& game = GameList[index];
-        QString path =
-            QDir::cleanPath(QDir(game.Folder).absolutePath()) + QLatin1Char('/') + game.Filename;
+        QString path = QDir::cleanPath(QDir(game.Folder).absolutePath()) + QLatin1Char('/') + game.Filename;
         // RetroArch opens a zipped game by the member it should load.
-        if (const QString member = GameImage_ArchiveMember(path); !member.isEmpty())
-            path += QLatin1Char('#') + member;
+        if (const QString member = GameImage_ArchiveMember(path); !member.isEmpty()) path += QLatin1Char('#') + member;
         const PlaylistCore core = Playlist_CoreOf(index);
         items.append(QJsonObject{{QStringLiteral("path"), path},
                                  {QStringLiteral("label"), game.Title},
@@ -94,8 +93,7 @@ bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString*
                                {QStringLiteral("sort_mode"), 0},
                                {QStringLiteral("items"), items}};
     QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(playlist).toJson()) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(playlist).toJson()) < 0 || !file.commit()) {
         if (Error) *Error = file.errorString();
         return false;
     }

@@ -27,20 +27,19 @@
 
 namespace {
 const QString kPrefs = QStringLiteral("Export Prefs");
-const QStringList kBuiltInPatterns = {QStringLiteral("*.058"), QStringLiteral("*.078"),
-                                      QStringLiteral("*.1"),   QStringLiteral("*.fig"),
-                                      QStringLiteral("*.sfc"), QStringLiteral("*.smc"),
+const QStringList kBuiltInPatterns = {QStringLiteral("*.058"), QStringLiteral("*.078"), QStringLiteral("*.1"),
+                                      QStringLiteral("*.fig"), QStringLiteral("*.sfc"), QStringLiteral("*.smc"),
                                       QStringLiteral("*.swc")};
 } // namespace
 
-frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner) {
+frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
+{
     setObjectName(QStringLiteral("frmExportGameList"));
     setWindowTitle(QStringLiteral("Export Game List"));
 
     auto* methodBox = new QGroupBox(QStringLiteral("Export Method"), this);
     auto* methodLayout = new QGridLayout(methodBox);
-    const char* const methods[] = {"Entire List",
-                                   "Specific Game Folder:", "Specific Group:", "By File Pattern:"};
+    const char* const methods[] = {"Entire List", "Specific Game Folder:", "Specific Group:", "By File Pattern:"};
     for (int i = 0; i < 4; ++i) {
         m_method[i] = new QRadioButton(QLatin1String(methods[i]), methodBox);
         m_method[i]->setObjectName(QStringLiteral("optExportMethod_%1").arg(i));
@@ -67,11 +66,9 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner) {
     m_format[1] = new QRadioButton(QStringLiteral("HTML (*.htm;*.html)"), formatBox);
     m_format[2] = new QRadioButton(QStringLiteral("gamelist.xml of a game folder"), formatBox);
     m_format[3] = new QRadioButton(QStringLiteral("RetroArch Playlist (*.lpl)"), formatBox);
-    m_format[2]->setToolTip(QStringLiteral(
-        "For frontends that read gamelist.xml: each game's path, caption, favourite, "
-        "play count, last play and snapshot"));
-    m_format[3]->setToolTip(
-        QStringLiteral("For RetroArch's playlists folder: each game's path, caption and core"));
+    m_format[2]->setToolTip(QStringLiteral("For frontends that read gamelist.xml: each game's path, caption, favourite, "
+                                           "play count, last play and snapshot"));
+    m_format[3]->setToolTip(QStringLiteral("For RetroArch's playlists folder: each game's path, caption and core"));
     // A gamelist.xml belongs to one game folder.
     connect(m_format[2], &QRadioButton::toggled, this, [this](bool on) {
         if (on) m_method[1]->setChecked(true);
@@ -97,8 +94,7 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner) {
         orderLayout->addWidget(label, i, 0);
         orderLayout->addWidget(m_order[i], i, 1);
         orderLayout->addWidget(m_include[i], i, 2);
-        connect(m_order[i], &QComboBox::currentIndexChanged, this,
-                [this, i] { cboWriteOrder_Click(i); });
+        connect(m_order[i], &QComboBox::currentIndexChanged, this, [this, i] { cboWriteOrder_Click(i); });
     }
 
     auto* historyBox = new QGroupBox(QStringLiteral("Play History Columns"), this);
@@ -162,7 +158,8 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner) {
     loadPrefs();
 }
 
-bool frmExportGameList::eventFilter(QObject* watched, QEvent* event) {
+bool frmExportGameList::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() == QEvent::FocusIn) {
         if (watched == m_folders) cboGameFolders_Refill();
         if (watched == m_groups) cboGroups_Refill();
@@ -170,7 +167,8 @@ bool frmExportGameList::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmExportGameList::cboGameFolders_Refill() {
+void frmExportGameList::cboGameFolders_Refill()
+{
     const QString shown = m_folders->currentText();
     const QSignalBlocker quiet(m_folders);
     m_folders->clear();
@@ -182,7 +180,8 @@ void frmExportGameList::cboGameFolders_Refill() {
     m_folders->setCurrentIndex(index >= 0 ? index : 0);
 }
 
-void frmExportGameList::cboGroups_Refill() {
+void frmExportGameList::cboGroups_Refill()
+{
     const QString shown = m_groups->currentText();
     const QSignalBlocker quiet(m_groups);
     m_groups->clear();
@@ -193,7 +192,8 @@ void frmExportGameList::cboGroups_Refill() {
     m_groups->setCurrentIndex(index >= 0 ? index : 0);
 }
 
-void frmExportGameList::cboWriteOrder_Click(int Index) {
+void frmExportGameList::cboWriteOrder_Click(int Index)
+{
     const QString picked = m_order[Index]->currentText();
     const QString previous = m_shown[Index];
     m_shown[Index] = picked;
@@ -205,41 +205,31 @@ void frmExportGameList::cboWriteOrder_Click(int Index) {
     }
 }
 
-void frmExportGameList::cmdExport_Click() {
+void frmExportGameList::cmdExport_Click()
+{
     ExportFormat format = ExportFormat::PlainText;
     for (int i = 0; i < 4; ++i)
         if (m_format[i]->isChecked()) format = ExportFormat(i);
-    if (format == ExportFormat::Gamelist &&
-        (!m_method[1]->isChecked() || m_folders->currentText().isEmpty())) {
-        MsgBox(QStringLiteral("A gamelist.xml lists the games of one folder: choose \"Specific "
-                              "Game Folder\" and the folder."),
+    if (format == ExportFormat::Gamelist && (!m_method[1]->isChecked() || m_folders->currentText().isEmpty())) {
+        MsgBox(QStringLiteral("A gamelist.xml lists the games of one folder: choose \"Specific Game Folder\" and the folder."),
                MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Export"));
         return;
     }
     const QStringList filters =
-        format == ExportFormat::PlainText
-            ? QStringList{QStringLiteral("Plain Text (*.txt)"), QStringLiteral("All Files (*)")}
-        : format == ExportFormat::Html
-            ? QStringList{QStringLiteral("HTML (*.html *.htm)"), QStringLiteral("All Files (*)")}
+        format == ExportFormat::PlainText ? QStringList{QStringLiteral("Plain Text (*.txt)"), QStringLiteral("All Files (*)")}
+        : format == ExportFormat::Html    ? QStringList{QStringLiteral("HTML (*.html *.htm)"), QStringLiteral("All Files (*)")}
         : format == ExportFormat::Gamelist
-            ? QStringList{QStringLiteral("gamelist.xml (gamelist.xml)"),
-                          QStringLiteral("XML (*.xml)")}
-            : QStringList{QStringLiteral("RetroArch Playlist (*.lpl)"),
-                          QStringLiteral("All Files (*)")};
+            ? QStringList{QStringLiteral("gamelist.xml (gamelist.xml)"), QStringLiteral("XML (*.xml)")}
+            : QStringList{QStringLiteral("RetroArch Playlist (*.lpl)"), QStringLiteral("All Files (*)")};
     // A gamelist.xml goes beside its games unless the user puts it elsewhere.
-    const QString start =
-        format == ExportFormat::Gamelist
-            ? AddBackslash(m_folders->currentText()) + QStringLiteral("gamelist.xml")
-        : format == ExportFormat::Playlist
-            ? AddBackslash(Settings.ExportFolder) + AppTitle + QStringLiteral(".lpl")
-            : AddBackslash(Settings.ExportFolder) + QStringLiteral("gamelist");
+    const QString start = format == ExportFormat::Gamelist   ? AddBackslash(m_folders->currentText()) + QStringLiteral("gamelist.xml")
+                          : format == ExportFormat::Playlist ? AddBackslash(Settings.ExportFolder) + AppTitle + QStringLiteral(".lpl")
+                                                             : AddBackslash(Settings.ExportFolder) + QStringLiteral("gamelist");
     QString filter;
-    const std::optional<QString> chosen =
-        prompts().saveFileName(QStringLiteral("Export Game List"), start, filters, &filter);
+    const std::optional<QString> chosen = prompts().saveFileName(QStringLiteral("Export Game List"), start, filters, &filter);
     if (!chosen || chosen->isEmpty()) return;
     if (!ShortPathName(*chosen).isEmpty() &&
-        MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf +
-                   QStringLiteral("Do you want to replace it?"),
+        MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf + QStringLiteral("Do you want to replace it?"),
                MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Export")) != MsgResult::Yes)
         return;
 
@@ -268,16 +258,17 @@ void frmExportGameList::cmdExport_Click() {
         m_progressLabel->hide();
         m_progress->hide();
     }
-    MsgBox(ok ? QStringLiteral("Game List Exported!")
-              : QStringLiteral("Unknown Error, Export Failed!"));
+    MsgBox(ok ? QStringLiteral("Game List Exported!") : QStringLiteral("Unknown Error, Export Failed!"));
 }
 
-void frmExportGameList::cmdClose_Click() {
+void frmExportGameList::cmdClose_Click()
+{
     savePrefs();
     accept();
 }
 
-void frmExportGameList::savePrefs() {
+void frmExportGameList::savePrefs()
+{
     int method = 0;
     for (int i = 0; i < 4; ++i)
         if (m_method[i]->isChecked()) method = i;
@@ -289,12 +280,10 @@ void frmExportGameList::savePrefs() {
     int typed = 0;
     for (int i = 0; i < m_patterns->count(); ++i) {
         if (kBuiltInPatterns.contains(m_patterns->itemText(i))) continue;
-        SaveSetting(AppTitle, kPrefs,
-                    QStringLiteral("File Pattern %1").arg(typed++, 2, 10, QLatin1Char('0')),
+        SaveSetting(AppTitle, kPrefs, QStringLiteral("File Pattern %1").arg(typed++, 2, 10, QLatin1Char('0')),
                     m_patterns->itemText(i));
     }
-    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"),
-                QString::number(m_sort->currentIndex()));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"), QString::number(m_sort->currentIndex()));
     QStringList order, include;
     for (int i = 0; i < 6; ++i) {
         order << m_order[i]->currentText();
@@ -303,12 +292,9 @@ void frmExportGameList::savePrefs() {
     SaveSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder"), order.join(QLatin1Char(';')));
     SaveSetting(AppTitle, kPrefs, QStringLiteral("chkWriteOrder"), include.join(QLatin1Char(';')));
     QStringList history;
-    for (QCheckBox* box : m_history)
-        history << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    SaveSetting(AppTitle, kPrefs, QStringLiteral("History Columns"),
-                history.join(QLatin1Char(';')));
-    SaveSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"),
-                QString::number(m_format[1]->isChecked() ? 1 : 0));
+    for (QCheckBox* box : m_history) history << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("History Columns"), history.join(QLatin1Char(';')));
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QString::number(m_format[1]->isChecked() ? 1 : 0));
     // The other programs' formats in a key of their own: the text/HTML key keeps its two values.
     SaveSetting(AppTitle, kPrefs, QStringLiteral("Collection Format"),
                 m_format[2]->isChecked()   ? QStringLiteral("gamelist.xml")
@@ -317,32 +303,26 @@ void frmExportGameList::savePrefs() {
     SettingsStore_Sync(AppTitle);
 }
 
-void frmExportGameList::loadPrefs() {
-    const int method =
-        GetSetting(AppTitle, kPrefs, QStringLiteral("optExportMethod"), QStringLiteral("0"))
-            .toInt();
+void frmExportGameList::loadPrefs()
+{
+    const int method = GetSetting(AppTitle, kPrefs, QStringLiteral("optExportMethod"), QStringLiteral("0")).toInt();
     m_method[qBound(0, method, 3)]->setChecked(true);
-    const int folder =
-        m_folders->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGameFolders")));
+    const int folder = m_folders->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGameFolders")));
     if (folder >= 0) m_folders->setCurrentIndex(folder);
     const int group = m_groups->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGroups")));
     if (group >= 0) m_groups->setCurrentIndex(group);
     for (int i = 0; i < 100; ++i) {
-        const QString pattern = GetSetting(
-            AppTitle, kPrefs, QStringLiteral("File Pattern %1").arg(i, 2, 10, QLatin1Char('0')));
+        const QString pattern =
+            GetSetting(AppTitle, kPrefs, QStringLiteral("File Pattern %1").arg(i, 2, 10, QLatin1Char('0')));
         if (pattern.isEmpty()) break;
         if (m_patterns->findText(pattern) < 0) m_patterns->addItem(pattern);
     }
-    const int sort =
-        GetSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"), QStringLiteral("0")).toInt();
+    const int sort = GetSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"), QStringLiteral("0")).toInt();
     m_sort->setCurrentIndex(qBound(0, sort, int(ExportSortMethods.size()) - 1));
-    const QStringList order =
-        GetSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder")).split(QLatin1Char(';'));
-    const QStringList include =
-        GetSetting(AppTitle, kPrefs, QStringLiteral("chkWriteOrder")).split(QLatin1Char(';'));
+    const QStringList order = GetSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder")).split(QLatin1Char(';'));
+    const QStringList include = GetSetting(AppTitle, kPrefs, QStringLiteral("chkWriteOrder")).split(QLatin1Char(';'));
     // Only a whole, valid order is taken: every column once.
-    if (order.size() == 6 && QSet<QString>(order.begin(), order.end()) ==
-                                 QSet<QString>(ExportColumns.begin(), ExportColumns.end())) {
+    if (order.size() == 6 && QSet<QString>(order.begin(), order.end()) == QSet<QString>(ExportColumns.begin(), ExportColumns.end())) {
         for (int i = 0; i < 6; ++i) {
             const QSignalBlocker quiet(m_order[i]);
             m_order[i]->setCurrentText(order[i]);
@@ -350,18 +330,12 @@ void frmExportGameList::loadPrefs() {
         }
     }
     if (include.size() == 6)
-        for (int i = 0; i < 6; ++i)
-            m_include[i]->setChecked(include[i] != QLatin1String("0"));
-    const QStringList history =
-        GetSetting(AppTitle, kPrefs, QStringLiteral("History Columns")).split(QLatin1Char(';'));
-    for (int i = 0; i < 3; ++i)
-        m_history[i]->setChecked(history.value(i) == QLatin1String("1"));
-    const int format =
-        GetSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QStringLiteral("0")).toInt();
+        for (int i = 0; i < 6; ++i) m_include[i]->setChecked(include[i] != QLatin1String("0"));
+    const QStringList history = GetSetting(AppTitle, kPrefs, QStringLiteral("History Columns")).split(QLatin1Char(';'));
+    for (int i = 0; i < 3; ++i) m_history[i]->setChecked(history.value(i) == QLatin1String("1"));
+    const int format = GetSetting(AppTitle, kPrefs, QStringLiteral("optFileFormat"), QStringLiteral("0")).toInt();
     m_format[format == 1 ? 1 : 0]->setChecked(true);
     const QString collection = GetSetting(AppTitle, kPrefs, QStringLiteral("Collection Format"));
-    if (collection == QLatin1String("gamelist.xml"))
-        m_format[2]->setChecked(true);
-    else if (collection == QLatin1String("playlist"))
-        m_format[3]->setChecked(true);
+    if (collection == QLatin1String("gamelist.xml")) m_format[2]->setChecked(true);
+    else if (collection == QLatin1String("playlist")) m_format[3]->setChecked(true);
 }

@@ -19,19 +19,15 @@ struct Row {
     QString Caption, Filename, Folder, Group, Type;
     qint64 Size = 0;
     int Index = -1; // in the game table, for the play history
-    QString value(const QString& column) const {
+    QString value(const QString& column) const
+    {
         if (ExportHistoryColumns.contains(column)) {
             const GameHistory history = History_Of(Index);
             if (column == QLatin1String("Times Played")) return QString::number(history.Plays);
             if (column == QLatin1String("Last Played"))
-                return history.LastPlayed.isValid()
-                           ? history.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm"))
-                           : QString();
+                return history.LastPlayed.isValid() ? history.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
             const qint64 seconds = (history.PlayedMs + 500) / 1000;
-            return QStringLiteral("%1:%2:%3")
-                .arg(seconds / 3600)
-                .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+            return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
         }
         if (column == QLatin1String("Caption")) return Caption;
         if (column == QLatin1String("Filename")) return Filename;
@@ -42,7 +38,8 @@ struct Row {
     }
 };
 
-int columnWidth(const QString& column) {
+int columnWidth(const QString& column)
+{
     if (column == QLatin1String("Group")) return 20;
     if (column == QLatin1String("File Type")) return 25;
     if (column == QLatin1String("File Size")) return 10;
@@ -51,77 +48,63 @@ int columnWidth(const QString& column) {
     return 30;
 }
 
-QString headerName(const QString& column) {
+QString headerName(const QString& column)
+{
     if (column == QLatin1String("File Type")) return QStringLiteral("Type");
     if (column == QLatin1String("File Size")) return QStringLiteral("Size");
     return column;
 }
 
-bool selected(const GameRecord& game, const ExportRequest& request,
-              const QRegularExpression& pattern) {
+bool selected(const GameRecord& game, const ExportRequest& request, const QRegularExpression& pattern)
+{
     switch (request.Method) {
-    case ExportMethod::EntireList:
-        return true;
+    case ExportMethod::EntireList: return true;
     case ExportMethod::GameFolder:
-        return AddBackslash(game.Folder)
-                   .compare(AddBackslash(request.GameFolder), Qt::CaseInsensitive) == 0;
-    case ExportMethod::Group:
-        return game.Group.compare(request.Group, Qt::CaseInsensitive) == 0;
-    case ExportMethod::FilePattern:
-        return pattern.match(game.Filename).hasMatch();
+        return AddBackslash(game.Folder).compare(AddBackslash(request.GameFolder), Qt::CaseInsensitive) == 0;
+    case ExportMethod::Group: return game.Group.compare(request.Group, Qt::CaseInsensitive) == 0;
+    case ExportMethod::FilePattern: return pattern.match(game.Filename).hasMatch();
     }
     return false;
 }
 
 // HTML text: markup characters escaped, everything outside ASCII as a character reference.
-QString html(const QString& text) {
+QString html(const QString& text)
+{
     QString out;
     out.reserve(text.size());
     const auto ucs4 = text.toUcs4();
     for (const char32_t c : ucs4) {
         switch (c) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
-        case '"':
-            out += QStringLiteral("&quot;");
-            break;
-        case '\'':
-            out += QStringLiteral("&#39;");
-            break;
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&#39;"); break;
         default:
-            if (c < 128)
-                out += QChar(char16_t(c));
-            else
-                out += QStringLiteral("&#%1;").arg(quint32(c));
+            if (c < 128) out += QChar(char16_t(c));
+            else out += QStringLiteral("&#%1;").arg(quint32(c));
         }
     }
     return out;
 }
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 } // namespace
 
-QString Pad(const QString& Text, int Width, bool AlignRight) {
+QString Pad(const QString& Text, int Width, bool AlignRight)
+{
     if (Text.size() >= Width) return Text;
     return AlignRight ? Text.rightJustified(Width) : Text.leftJustified(Width);
 }
 
-QString ExportFileType(const QString& Filename) {
+QString ExportFileType(const QString& Filename)
+{
     const qsizetype dot = Filename.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : Filename.mid(dot).toLower();
     static const QList<std::pair<const char*, const char*>> types = {
-        {".058", "058 File"},       {".078", "078 File"},      {".1", "Split ROM Image"},
-        {".fig", "FIG File"},       {".sfc", "Super Famicom"}, {".smc", "Super Magicom"},
+        {".058", "058 File"},      {".078", "078 File"},      {".1", "Split ROM Image"},
+        {".fig", "FIG File"},      {".sfc", "Super Famicom"}, {".smc", "Super Magicom"},
         {".swc", "Super WildCard"}, {".zip", "Zip Compressed"}};
     for (const auto& [ext, name] : types)
         if (extension == QLatin1String(ext)) return QString::fromLatin1(name);
@@ -129,25 +112,24 @@ QString ExportFileType(const QString& Filename) {
 }
 
 bool ExportGameList(const ExportRequest& Request, const QString& FileName,
-                    const std::function<void(const QString&, int)>& Progress) {
+                    const std::function<void(const QString&, int)>& Progress)
+{
     auto progress = [&](const QString& label, int percent) {
         if (Progress) Progress(label, percent);
     };
     const QRegularExpression pattern(
-        QRegularExpression::wildcardToRegularExpression(
-            Request.FilePattern.isEmpty() ? QStringLiteral("*") : Request.FilePattern),
+        QRegularExpression::wildcardToRegularExpression(Request.FilePattern.isEmpty() ? QStringLiteral("*")
+                                                                                      : Request.FilePattern),
         QRegularExpression::CaseInsensitiveOption);
 
     if (Request.Format == ExportFormat::Gamelist)
-        return Request.Method == ExportMethod::GameFolder &&
-               Gamelist_Write(Request.GameFolder, FileName);
+        return Request.Method == ExportMethod::GameFolder && Gamelist_Write(Request.GameFolder, FileName);
     std::vector<Row> rows;
     for (int index = 0; index < GameListSize; ++index) {
         const GameRecord& game = GameList[index];
         if (game.Filename.isEmpty()) break;
         if (game.Title == InvisibleTitle || !selected(game, Request, pattern)) continue;
-        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename),
-                0,          index};
+        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, index};
         row.Size = QFileInfo(AddBackslash(game.Folder) + game.Filename).size();
         rows.push_back(row);
     }
@@ -169,8 +151,7 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
 
     if (Request.Format == ExportFormat::Playlist) {
         QList<int> indexes;
-        for (const Row& row : rows)
-            indexes << row.Index;
+        for (const Row& row : rows) indexes << row.Index;
         return Playlist_Write(indexes, FileName);
     }
     QSaveFile file(FileName);
@@ -180,16 +161,14 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
     if (Request.Format == ExportFormat::PlainText) {
         progress(QStringLiteral("Exporting Game List..."), 0);
         QString header;
-        for (const QString& column : Request.Columns)
-            header += Pad(headerName(column), columnWidth(column), false);
+        for (const QString& column : Request.Columns) header += Pad(headerName(column), columnWidth(column), false);
         const QString dashes(header.size(), QLatin1Char('-'));
         QString text = header + QStringLiteral("\r\n") + dashes + QStringLiteral("\r\n");
         for (int r = 0; r < count; ++r) {
             for (const QString& column : Request.Columns) {
-                const QString cell =
-                    column == QLatin1String("File Size")
-                        ? Pad(QString::number(rows[r].Size / 1024), 4, true) + QLatin1Char('K')
-                        : rows[r].value(column);
+                const QString cell = column == QLatin1String("File Size")
+                                         ? Pad(QString::number(rows[r].Size / 1024), 4, true) + QLatin1Char('K')
+                                         : rows[r].value(column);
                 text += Pad(cell, columnWidth(column), false);
                 // A cell as wide as its column or wider still leaves a blank before the next one.
                 if (cell.size() >= columnWidth(column)) text += QLatin1Char(' ');
@@ -200,51 +179,44 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         text += dashes + QStringLiteral("\r\n");
         text += QStringLiteral("File Count: ") + QString::number(count) + QStringLiteral("\r\n");
         text += QStringLiteral("(Sorted by ") + Request.SortBy + QStringLiteral(")\r\n");
-        text += QStringLiteral("\r\nGame List Generated By: ") + AppTitle + QLatin1Char(' ') +
-                HomePageAddress + QStringLiteral("\r\n");
+        text += QStringLiteral("\r\nGame List Generated By: ") + AppTitle + QLatin1Char(' ') + HomePageAddress +
+                QStringLiteral("\r\n");
         out = text.toUtf8();
     } else {
         progress(QStringLiteral("Exporting Game List in HTML..."), 0);
         QString page;
         auto line = [&](const QString& text) { page += text + QStringLiteral("\r\n"); };
         line(QStringLiteral("<html><head>"));
-        line(QStringLiteral("<meta http-equiv=") + quoted(QStringLiteral("Content-Type")) +
-             QStringLiteral(" content=") + quoted(QStringLiteral("text/html; charset=iso-8859-1")) +
-             QStringLiteral(">"));
-        line(QStringLiteral("<meta name=") + quoted(QStringLiteral("GENERATOR")) +
-             QStringLiteral(" content=") + quoted(html(AppTitle)) + QStringLiteral(">"));
+        line(QStringLiteral("<meta http-equiv=") + quoted(QStringLiteral("Content-Type")) + QStringLiteral(" content=") +
+             quoted(QStringLiteral("text/html; charset=iso-8859-1")) + QStringLiteral(">"));
+        line(QStringLiteral("<meta name=") + quoted(QStringLiteral("GENERATOR")) + QStringLiteral(" content=") +
+             quoted(html(AppTitle)) + QStringLiteral(">"));
         line(QStringLiteral("<title>Game List</title></head>"));
-        line(QStringLiteral("<body bgcolor=") + quoted(QStringLiteral("#FFFFFF")) +
-             QStringLiteral(" text=") + quoted(QStringLiteral("#000000")) + QStringLiteral(">"));
-        line(QStringLiteral("<div align=") + quoted(QStringLiteral("center")) +
-             QStringLiteral("><center>"));
-        line(QStringLiteral("<table border=0 cellpadding=4 cellspacing=1 width=") +
-             quoted(QStringLiteral("100%")) + QStringLiteral(">"));
-        QString headerRow = QStringLiteral("<tr bgcolor=") + quoted(QStringLiteral("#E4E4E4")) +
-                            QStringLiteral(">");
+        line(QStringLiteral("<body bgcolor=") + quoted(QStringLiteral("#FFFFFF")) + QStringLiteral(" text=") +
+             quoted(QStringLiteral("#000000")) + QStringLiteral(">"));
+        line(QStringLiteral("<div align=") + quoted(QStringLiteral("center")) + QStringLiteral("><center>"));
+        line(QStringLiteral("<table border=0 cellpadding=4 cellspacing=1 width=") + quoted(QStringLiteral("100%")) +
+             QStringLiteral(">"));
+        QString headerRow = QStringLiteral("<tr bgcolor=") + quoted(QStringLiteral("#E4E4E4")) + QStringLiteral(">");
         for (const QString& column : Request.Columns)
-            headerRow += QStringLiteral("<th align=") + quoted(QStringLiteral("left")) +
-                         QStringLiteral(">") + html(column) + QStringLiteral("</th>");
+            headerRow += QStringLiteral("<th align=") + quoted(QStringLiteral("left")) + QStringLiteral(">") +
+                         html(column) + QStringLiteral("</th>");
         line(headerRow + QStringLiteral("</tr>"));
         for (int r = 0; r < count; ++r) {
-            QString row =
-                QStringLiteral("<tr bgcolor=") +
-                quoted(r % 2 == 0 ? QStringLiteral("#F9F9F9") : QStringLiteral("#F0F0F0")) +
-                QStringLiteral(">");
+            QString row = QStringLiteral("<tr bgcolor=") +
+                          quoted(r % 2 == 0 ? QStringLiteral("#F9F9F9") : QStringLiteral("#F0F0F0")) +
+                          QStringLiteral(">");
             for (const QString& column : Request.Columns)
-                row +=
-                    QStringLiteral("<td>") + html(rows[r].value(column)) + QStringLiteral("</td>");
+                row += QStringLiteral("<td>") + html(rows[r].value(column)) + QStringLiteral("</td>");
             line(row + QStringLiteral("</tr>"));
             progress(QStringLiteral("Exporting Game List in HTML..."), 100 * (r + 1) / count);
         }
         line(QStringLiteral("</table></center></div>"));
         line(QStringLiteral("<p>File Count: ") + QString::number(count) + QStringLiteral("<br>"));
         line(QStringLiteral("(Sorted by ") + html(Request.SortBy) + QStringLiteral(")</p>"));
-        line(QStringLiteral("<p>Game List Generated By: ") + html(AppTitle) +
-             QStringLiteral("<br>"));
-        line(QStringLiteral("<a href=") + quoted(html(HomePageAddress)) +
-             QStringLiteral(" target=") + quoted(QStringLiteral("_top")) + QStringLiteral(">") +
-             html(HomePageAddress) + QStringLiteral("</a></p>"));
+        line(QStringLiteral("<p>Game List Generated By: ") + html(AppTitle) + QStringLiteral("<br>"));
+        line(QStringLiteral("<a href=") + quoted(html(HomePageAddress)) + QStringLiteral(" target=") +
+             quoted(QStringLiteral("_top")) + QStringLiteral(">") + html(HomePageAddress) + QStringLiteral("</a></p>"));
         line(QStringLiteral("</body></html>"));
         out = page.toLatin1(); // plain ASCII: everything else is a character reference
     }

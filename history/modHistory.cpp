@@ -18,8 +18,8 @@
 #include <climits>
 #include <map>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,23 +59,23 @@ std::optional<PlayedCache> s_played;
 constexpr char kSchema[] =
     "CREATE TABLE IF NOT EXISTS games("
     " id INTEGER PRIMARY KEY,"
-    " sha1 TEXT NOT NULL UNIQUE," // of the image without a copier header
-    " size INTEGER NOT NULL,"     // of the file (a zip's own size)
-    " folder TEXT NOT NULL,"      // where it was last seen, with a trailing "/"
+    " sha1 TEXT NOT NULL UNIQUE,"        // of the image without a copier header
+    " size INTEGER NOT NULL,"            // of the file (a zip's own size)
+    " folder TEXT NOT NULL,"             // where it was last seen, with a trailing "/"
     " file TEXT NOT NULL,"
     " favourite INTEGER NOT NULL DEFAULT 0,"
     " plays INTEGER NOT NULL DEFAULT 0,"
-    " played_ms INTEGER NOT NULL DEFAULT 0,"     // the sessions whose length is known
+    " played_ms INTEGER NOT NULL DEFAULT 0," // the sessions whose length is known
     " unknown_plays INTEGER NOT NULL DEFAULT 0," // the sessions whose end was not seen
-    " last_played_ms INTEGER);"                  // Unix time in milliseconds
+    " last_played_ms INTEGER);"          // Unix time in milliseconds
     "CREATE INDEX IF NOT EXISTS games_path ON games(folder, file);"
     "CREATE TABLE IF NOT EXISTS sessions("
     " id INTEGER PRIMARY KEY,"
     " game INTEGER NOT NULL REFERENCES games(id),"
     " slot TEXT NOT NULL,"
     " program TEXT NOT NULL,"
-    " started_ms INTEGER NOT NULL," // Unix time in milliseconds
-    " length_ms INTEGER,"           // NULL: its end was not seen
+    " started_ms INTEGER NOT NULL,"      // Unix time in milliseconds
+    " length_ms INTEGER,"                // NULL: its end was not seen
     " open INTEGER NOT NULL DEFAULT 1);"
     // The first session of the last run: only that run's sessions can still be open at a start.
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value INTEGER);"
@@ -89,24 +89,23 @@ constexpr char kSchema[] =
     " last_played_ms = MAX(COALESCE(last_played_ms, 0), NEW.started_ms) WHERE id = NEW.game;"
     " END;";
 
-QString key(const QString& folder, const QString& file) {
+QString key(const QString& folder, const QString& file)
+{
     return (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + file;
 }
 
-QString errorText() {
-    return s_db ? QString::fromUtf8(sqlite3_errmsg(s_db)) : QStringLiteral("no database");
-}
+QString errorText() { return s_db ? QString::fromUtf8(sqlite3_errmsg(s_db)) : QStringLiteral("no database"); }
 
-void writeFailed() {
+void writeFailed()
+{
     if (s_writeProblem.isEmpty())
-        s_writeProblem =
-            QStringLiteral("The play history could not be written to ") + s_fileName +
-            QStringLiteral(": ") + errorText() +
-            QStringLiteral(". Games still start; this session's play is not recorded.");
+        s_writeProblem = QStringLiteral("The play history could not be written to ") + s_fileName + QStringLiteral(": ") +
+                         errorText() + QStringLiteral(". Games still start; this session's play is not recorded.");
     AddToEventLog(QStringLiteral("Play history: write failed: ") + errorText());
 }
 
-sqlite3_stmt* statement(const char* sql) {
+sqlite3_stmt* statement(const char* sql)
+{
     if (!s_db) return nullptr;
     auto it = s_statements.find(sql);
     if (it != s_statements.end()) {
@@ -120,21 +119,22 @@ sqlite3_stmt* statement(const char* sql) {
     return prepared;
 }
 
-void bind(sqlite3_stmt* s, int at, const QString& text) {
+void bind(sqlite3_stmt* s, int at, const QString& text)
+{
     const QByteArray utf8 = text.toUtf8();
     sqlite3_bind_text(s, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
-QString column(sqlite3_stmt* s, int at) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)),
-                             sqlite3_column_bytes(s, at));
+QString column(sqlite3_stmt* s, int at)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)), sqlite3_column_bytes(s, at));
 }
 
-bool exec(const char* sql) {
-    return s_db && sqlite3_exec(s_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool exec(const char* sql) { return s_db && sqlite3_exec(s_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // One change, whole or not at all.
-template <typename Work> bool transaction(Work work) {
+template <typename Work>
+bool transaction(Work work)
+{
     if (!s_db) return false;
     if (!exec("BEGIN IMMEDIATE")) {
         writeFailed();
@@ -148,34 +148,30 @@ template <typename Work> bool transaction(Work work) {
     return true;
 }
 
-bool step(sqlite3_stmt* s) {
-    return s && sqlite3_step(s) == SQLITE_DONE;
-}
+bool step(sqlite3_stmt* s) { return s && sqlite3_step(s) == SQLITE_DONE; }
 
-void finalizeAll() {
-    for (auto& [sql, prepared] : s_statements)
-        sqlite3_finalize(prepared);
+void finalizeAll()
+{
+    for (auto& [sql, prepared] : s_statements) sqlite3_finalize(prepared);
     s_statements.clear();
 }
 
-QString stamp() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
-}
+QString stamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")); }
 
 // Moves the database and its journal files aside, unchanged; where it went, "" when it could not.
-QString moveAside(const QString& file, const QString& why) {
+QString moveAside(const QString& file, const QString& why)
+{
     const QString aside = file + QStringLiteral(".") + why + QLatin1Char('-') + stamp();
-    if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0)
-        return QString();
+    if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(aside).constData()) != 0) return QString();
     for (const char* extra : {"-wal", "-shm"})
-        ::rename(QFile::encodeName(file + QLatin1String(extra)).constData(),
-                 QFile::encodeName(aside + QLatin1String(extra)).constData());
+        ::rename(QFile::encodeName(file + QLatin1String(extra)).constData(), QFile::encodeName(aside + QLatin1String(extra)).constData());
     return aside;
 }
 
-bool openAt(const QString& file) {
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &s_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+bool openAt(const QString& file)
+{
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &s_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(s_db);
         s_db = nullptr;
         return false;
@@ -189,8 +185,7 @@ bool openAt(const QString& file) {
     // before they were kept gets the columns (older copies of the program pass them over).
     if (ok) {
         sqlite3_stmt* probe = nullptr;
-        const bool has = sqlite3_prepare_v2(s_db, "SELECT imported_plays FROM games LIMIT 0", -1,
-                                            &probe, nullptr) == SQLITE_OK;
+        const bool has = sqlite3_prepare_v2(s_db, "SELECT imported_plays FROM games LIMIT 0", -1, &probe, nullptr) == SQLITE_OK;
         sqlite3_finalize(probe);
         if (!has)
             ok = exec("ALTER TABLE games ADD COLUMN imported_plays INTEGER NOT NULL DEFAULT 0;"
@@ -198,8 +193,7 @@ bool openAt(const QString& file) {
     }
     if (ok) {
         sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(s_db, "SELECT COUNT(*) FROM games", -1, &check, nullptr) ==
-                 SQLITE_OK &&
+        ok = sqlite3_prepare_v2(s_db, "SELECT COUNT(*) FROM games", -1, &check, nullptr) == SQLITE_OK &&
              sqlite3_step(check) == SQLITE_ROW;
         sqlite3_finalize(check);
     }
@@ -210,28 +204,26 @@ bool openAt(const QString& file) {
     return ok;
 }
 
-void loadFavourites() {
+void loadFavourites()
+{
     s_favourites.clear();
     sqlite3_stmt* s = statement("SELECT folder, file FROM games WHERE favourite = 1");
-    while (s && sqlite3_step(s) == SQLITE_ROW)
-        s_favourites.insert(key(column(s, 0), column(s, 1)));
+    while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(column(s, 0), column(s, 1)));
 }
 
-QString pathOf(int index) {
-    return key(GameList[index].Folder, GameList[index].Filename);
-}
+QString pathOf(int index) { return key(GameList[index].Folder, GameList[index].Filename); }
 
-qint64 fileSize(const QString& path) {
+qint64 fileSize(const QString& path)
+{
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode)
-               ? qint64(info.st_size)
-               : -1;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : -1;
 }
 
 // The game's row, made when Create and it has none: by its path when the file there has the
 // size recorded, else by the hash of its image (then its path is brought up to date). 0 when
 // the file cannot be read.
-qint64 gameId(int index, bool create) {
+qint64 gameId(int index, bool create)
+{
     if (!s_db || index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) return 0;
     const GameRecord& game = GameList[index];
     const QString folder = key(game.Folder, QString());
@@ -239,8 +231,7 @@ qint64 gameId(int index, bool create) {
     const qint64 size = fileSize(path);
     if (size < 0) return 0;
     if (const auto known = s_known.constFind(index);
-        known != s_known.cend() && known->size == size && known->file == game.Filename &&
-        known->folder == folder)
+        known != s_known.cend() && known->size == size && known->file == game.Filename && known->folder == folder)
         return known->id;
     sqlite3_stmt* byPath = statement("SELECT id, size FROM games WHERE folder = ?1 AND file = ?2");
     bind(byPath, 1, folder);
@@ -259,16 +250,14 @@ qint64 gameId(int index, bool create) {
         bind(bySha, 1, sha1);
         if (bySha && sqlite3_step(bySha) == SQLITE_ROW) {
             id = sqlite3_column_int64(bySha, 0);
-            sqlite3_stmt* move =
-                statement("UPDATE games SET folder = ?1, file = ?2, size = ?3 WHERE id = ?4");
+            sqlite3_stmt* move = statement("UPDATE games SET folder = ?1, file = ?2, size = ?3 WHERE id = ?4");
             bind(move, 1, folder);
             bind(move, 2, game.Filename);
             sqlite3_bind_int64(move, 3, size);
             sqlite3_bind_int64(move, 4, id);
             return step(move);
         }
-        sqlite3_stmt* insert =
-            statement("INSERT INTO games(sha1, size, folder, file) VALUES(?1, ?2, ?3, ?4)");
+        sqlite3_stmt* insert = statement("INSERT INTO games(sha1, size, folder, file) VALUES(?1, ?2, ?3, ?4)");
         bind(insert, 1, sha1);
         sqlite3_bind_int64(insert, 2, size);
         bind(insert, 3, folder);
@@ -284,7 +273,8 @@ qint64 gameId(int index, bool create) {
 }
 
 // Table index of every listed game by its path.
-QHash<QString, int> indexesByPath() {
+QHash<QString, int> indexesByPath()
+{
     QHash<QString, int> indexes;
     indexes.reserve(GameListSize);
     for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
@@ -294,15 +284,15 @@ QHash<QString, int> indexesByPath() {
 
 } // namespace
 
-bool History_Open(const QString& Folder) {
+bool History_Open(const QString& Folder)
+{
     History_Close();
     s_openNotice.clear();
     s_writeProblem.clear();
     s_writeProblemSaid = false;
-    const QString folder =
-        Folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                               QStringLiteral("/Cartobox")
-                         : Folder;
+    const QString folder = Folder.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox")
+                               : Folder;
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/history.sqlite");
     // Not a file (a FIFO would hang the open), or damaged: kept aside, a new one started.
@@ -310,20 +300,14 @@ bool History_Open(const QString& Folder) {
     bool opened = false;
     if ((info.exists() || info.isSymLink()) && !IsRegularFile(file)) {
         const QString aside = moveAside(file, QStringLiteral("unreadable"));
-        s_openNotice = QStringLiteral("The play history ") + file +
-                       QStringLiteral(" is not a regular file. ") +
-                       (aside.isEmpty() ? QString()
-                                        : QStringLiteral("It was moved, unchanged, to ") + aside +
-                                              QStringLiteral("; "));
+        s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" is not a regular file. ") +
+                       (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
     } else {
         opened = openAt(file);
         if (!opened && QFileInfo::exists(file)) {
             const QString aside = moveAside(file, QStringLiteral("damaged"));
-            s_openNotice = QStringLiteral("The play history ") + file +
-                           QStringLiteral(" could not be read (it is damaged). ") +
-                           (aside.isEmpty() ? QString()
-                                            : QStringLiteral("It was moved, unchanged, to ") +
-                                                  aside + QStringLiteral("; "));
+            s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" could not be read (it is damaged). ") +
+                           (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
         }
     }
     if (!opened) opened = openAt(file);
@@ -332,8 +316,7 @@ bool History_Open(const QString& Folder) {
                                : QStringLiteral("no history can be kept this session.");
     if (!opened) {
         if (s_openNotice.isEmpty())
-            s_openNotice = QStringLiteral("The play history ") + file +
-                           QStringLiteral(" cannot be opened; no history is kept this session.");
+            s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" cannot be opened; no history is kept this session.");
         return false;
     }
     s_fileName = file;
@@ -348,7 +331,8 @@ bool History_Open(const QString& Folder) {
     return true;
 }
 
-void History_Close() {
+void History_Close()
+{
     s_played.reset();
     s_known.clear();
     finalizeAll();
@@ -358,26 +342,23 @@ void History_Close() {
     s_favourites.clear();
 }
 
-QString History_FileName() {
-    return s_fileName;
-}
-QString History_OpenNotice() {
-    return s_openNotice;
-}
+QString History_FileName() { return s_fileName; }
+QString History_OpenNotice() { return s_openNotice; }
 
-QString History_TakeWriteProblem() {
+QString History_TakeWriteProblem()
+{
     if (s_writeProblemSaid || s_writeProblem.isEmpty()) return QString();
     s_writeProblemSaid = true;
     return s_writeProblem;
 }
 
-GameHistory History_Of(int RomIndex) {
+GameHistory History_Of(int RomIndex)
+{
     GameHistory history;
     if (!s_db || RomIndex < 0 || RomIndex >= GameListSize) return history;
     const qint64 id = gameId(RomIndex, false);
     if (id == 0) return history;
-    sqlite3_stmt* s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, "
-                                "0), COALESCE(imported_last_ms, 0)),"
+    sqlite3_stmt* s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)),"
                                 " unknown_plays, imported_plays FROM games WHERE id = ?1");
     sqlite3_bind_int64(s, 1, id);
     if (!s || sqlite3_step(s) != SQLITE_ROW) return history;
@@ -385,57 +366,45 @@ GameHistory History_Of(int RomIndex) {
     history.Favourite = sqlite3_column_int(s, 0) != 0;
     history.Plays = sqlite3_column_int(s, 1);
     history.PlayedMs = sqlite3_column_int64(s, 2);
-    if (sqlite3_column_int64(s, 3) > 0)
-        history.LastPlayed = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 3));
+    if (sqlite3_column_int64(s, 3) > 0) history.LastPlayed = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 3));
     history.UnknownLengths = sqlite3_column_int(s, 4);
     history.ImportedPlays = sqlite3_column_int(s, 5);
     return history;
 }
 
-QString History_Summary(const GameHistory& History) {
-    if (!History.Known || (History.Plays == 0 && History.ImportedPlays == 0))
-        return QStringLiteral("Played: never");
-    auto times = [](int plays) {
-        return plays == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(plays);
-    };
+QString History_Summary(const GameHistory& History)
+{
+    if (!History.Known || (History.Plays == 0 && History.ImportedPlays == 0)) return QStringLiteral("Played: never");
+    auto times = [](int plays) { return plays == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(plays); };
     const QString elsewhere = QStringLiteral(" elsewhere (imported)");
     if (History.Plays == 0) {
         QString text = QStringLiteral("Played: ") + times(History.ImportedPlays) + elsewhere;
         if (History.LastPlayed.isValid())
-            text += QStringLiteral("; last on ") +
-                    QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
+            text += QStringLiteral("; last on ") + QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
         return text;
     }
     const qint64 seconds = (History.PlayedMs + 500) / 1000;
-    const QString total = seconds >= 3600 ? QStringLiteral("%1 h %2 min")
-                                                .arg(seconds / 3600)
-                                                .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                          : seconds >= 60 ? QStringLiteral("%1 min %2 s")
-                                                .arg(seconds / 60)
-                                                .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+    const QString total = seconds >= 3600 ? QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                          : seconds >= 60 ? QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'))
                                           : QStringLiteral("%1 s").arg(seconds);
-    QString text = QStringLiteral("Played: ") + times(History.Plays) + QStringLiteral(", ") +
-                   total + QStringLiteral(" in all");
-    if (History.UnknownLengths > 0)
-        text += QStringLiteral(" (%1 of unknown length)").arg(History.UnknownLengths);
-    if (History.ImportedPlays > 0)
-        text += QStringLiteral("; ") + times(History.ImportedPlays) + elsewhere;
+    QString text = QStringLiteral("Played: ") + times(History.Plays) + QStringLiteral(", ") + total + QStringLiteral(" in all");
+    if (History.UnknownLengths > 0) text += QStringLiteral(" (%1 of unknown length)").arg(History.UnknownLengths);
+    if (History.ImportedPlays > 0) text += QStringLiteral("; ") + times(History.ImportedPlays) + elsewhere;
     if (History.LastPlayed.isValid())
-        text += QStringLiteral("; last on ") +
-                QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
+        text += QStringLiteral("; last on ") + QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
     return text;
 }
 
-bool History_HasFavourites() {
-    return !s_favourites.isEmpty();
-}
+bool History_HasFavourites() { return !s_favourites.isEmpty(); }
 
-bool History_IsFavourite(int RomIndex) {
+bool History_IsFavourite(int RomIndex)
+{
     if (s_favourites.isEmpty() || RomIndex < 0 || RomIndex >= GameListSize) return false;
     return s_favourites.contains(pathOf(RomIndex));
 }
 
-bool History_SetFavourite(int RomIndex, bool Favourite) {
+bool History_SetFavourite(int RomIndex, bool Favourite)
+{
     const qint64 id = gameId(RomIndex, true);
     if (id == 0) return false;
     const bool done = transaction([&] {
@@ -445,19 +414,17 @@ bool History_SetFavourite(int RomIndex, bool Favourite) {
         return step(s);
     });
     if (done) {
-        if (Favourite)
-            s_favourites.insert(pathOf(RomIndex));
-        else
-            s_favourites.remove(pathOf(RomIndex));
+        if (Favourite) s_favourites.insert(pathOf(RomIndex));
+        else s_favourites.remove(pathOf(RomIndex));
     }
     return done;
 }
 
-qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program) {
+qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program)
+{
     const qint64 id = gameId(RomIndex, true);
     if (id == 0) return 0;
-    sqlite3_stmt* insert =
-        statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
+    sqlite3_stmt* insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
     if (!insert) return 0;
     sqlite3_bind_int64(insert, 1, id);
     bind(insert, 2, Slot);
@@ -470,10 +437,10 @@ qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Pr
     return sqlite3_last_insert_rowid(s_db);
 }
 
-void History_EndSession(qint64 Session, qint64 LengthMs) {
+void History_EndSession(qint64 Session, qint64 LengthMs)
+{
     if (Session <= 0 || !s_db) return;
-    sqlite3_stmt* end =
-        statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
+    sqlite3_stmt* end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
     if (!end) return;
     sqlite3_bind_int64(end, 1, LengthMs);
     sqlite3_bind_int64(end, 2, Session);
@@ -481,7 +448,8 @@ void History_EndSession(qint64 Session, qint64 LengthMs) {
     s_played.reset();
 }
 
-void History_CancelSession(qint64 Session) {
+void History_CancelSession(qint64 Session)
+{
     if (Session <= 0 || !s_db) return;
     sqlite3_stmt* remove = statement("DELETE FROM sessions WHERE id = ?1 AND open = 1");
     if (!remove) return;
@@ -489,23 +457,20 @@ void History_CancelSession(qint64 Session) {
     if (!step(remove)) writeFailed();
 }
 
-QString HistoryList_Caption(HistoryList List) {
+QString HistoryList_Caption(HistoryList List)
+{
     switch (List) {
-    case HistoryList::Favourites:
-        return QStringLiteral("Favourites");
-    case HistoryList::RecentlyPlayed:
-        return QStringLiteral("Recently Played");
-    case HistoryList::MostPlayed:
-        return QStringLiteral("Most Played");
+    case HistoryList::Favourites: return QStringLiteral("Favourites");
+    case HistoryList::RecentlyPlayed: return QStringLiteral("Recently Played");
+    case HistoryList::MostPlayed: return QStringLiteral("Most Played");
     }
     return QString();
 }
 
-QString HistoryList_Key(HistoryList List) {
-    return QStringLiteral("history;") + QString::number(int(List));
-}
+QString HistoryList_Key(HistoryList List) { return QStringLiteral("history;") + QString::number(int(List)); }
 
-bool HistoryList_FromKey(const QString& Key, HistoryList* List) {
+bool HistoryList_FromKey(const QString& Key, HistoryList* List)
+{
     if (!Key.startsWith(QLatin1String("history;"))) return false;
     bool ok = false;
     const int value = QStringView(Key).mid(8).toInt(&ok);
@@ -515,31 +480,29 @@ bool HistoryList_FromKey(const QString& Key, HistoryList* List) {
 }
 
 namespace {
-bool stillAt(const Played& played) {
+bool stillAt(const Played& played)
+{
     const GameRecord& game = GameList[played.index];
-    return played.index < GameListSize && game.Filename == played.file &&
-           game.Folder == played.folder && game.Title != InvisibleTitle;
+    return played.index < GameListSize && game.Filename == played.file && game.Folder == played.folder &&
+           game.Title != InvisibleTitle;
 }
 
-const PlayedCache& playedGames() {
+const PlayedCache& playedGames()
+{
     if (s_played) return *s_played;
     PlayedCache cache;
-    sqlite3_stmt* s = statement(
-        "SELECT folder, file, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)) AS "
-        "last,"
-        " played_ms, plays + imported_plays, id FROM games WHERE plays > 0 OR imported_plays > 0"
-        " OR imported_last_ms IS NOT NULL ORDER BY last DESC, id DESC");
+    sqlite3_stmt* s = statement("SELECT folder, file, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)) AS last,"
+                                " played_ms, plays + imported_plays, id FROM games WHERE plays > 0 OR imported_plays > 0"
+                                " OR imported_last_ms IS NOT NULL ORDER BY last DESC, id DESC");
     const QHash<QString, int> indexes = indexesByPath();
     while (s && sqlite3_step(s) == SQLITE_ROW) {
         const int index = indexes.value(key(column(s, 0), column(s, 1)), -1);
         if (index < 0) continue;
-        cache.byRecency.push_back({index, GameList[index].Folder, GameList[index].Filename,
-                                   sqlite3_column_int64(s, 2), sqlite3_column_int64(s, 3),
-                                   sqlite3_column_int(s, 4)});
+        cache.byRecency.push_back({index, GameList[index].Folder, GameList[index].Filename, sqlite3_column_int64(s, 2),
+                                   sqlite3_column_int64(s, 3), sqlite3_column_int(s, 4)});
     }
     cache.byTime.resize(cache.byRecency.size());
-    for (std::size_t i = 0; i < cache.byTime.size(); ++i)
-        cache.byTime[i] = int(i);
+    for (std::size_t i = 0; i < cache.byTime.size(); ++i) cache.byTime[i] = int(i);
     std::stable_sort(cache.byTime.begin(), cache.byTime.end(), [&](int a, int b) {
         const Played &pa = cache.byRecency[std::size_t(a)], &pb = cache.byRecency[std::size_t(b)];
         return pa.playedMs != pb.playedMs ? pa.playedMs > pb.playedMs : pa.plays > pb.plays;
@@ -549,7 +512,8 @@ const PlayedCache& playedGames() {
 }
 } // namespace
 
-QList<int> HistoryList_Members(HistoryList List) {
+QList<int> HistoryList_Members(HistoryList List)
+{
     if (List == HistoryList::Favourites) {
         QList<int> members;
         for (const auto& [path, index] : indexesByPath().asKeyValueRange())
@@ -562,9 +526,7 @@ QList<int> HistoryList_Members(HistoryList List) {
         QList<int> members;
         bool stale = false;
         if (List == HistoryList::RecentlyPlayed) {
-            for (std::size_t i = 0;
-                 i < cache.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale;
-                 ++i) {
+            for (std::size_t i = 0; i < cache.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale; ++i) {
                 stale = !stillAt(cache.byRecency[i]);
                 members << cache.byRecency[i].index;
             }
@@ -585,7 +547,8 @@ QList<int> HistoryList_Members(HistoryList List) {
     return {};
 }
 
-QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy) {
+QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy)
+{
     const bool byTime = SortBy == QLatin1String("Play Time");
     if (!s_db || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
     const PlayedCache& cache = playedGames();
@@ -598,23 +561,24 @@ QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortB
         if (stillAt(played)) rank.insert(played.index, int(i));
     }
     QList<int> sorted = InCaptionOrder;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](int a, int b) { return rank.value(a, INT_MAX) < rank.value(b, INT_MAX); });
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+        return rank.value(a, INT_MAX) < rank.value(b, INT_MAX);
+    });
     return sorted;
 }
 
-QList<HistoryList> HistoryList_Shown() {
+QList<HistoryList> HistoryList_Shown()
+{
     QList<HistoryList> shown;
     if (!s_db) return shown;
     if (!s_favourites.isEmpty()) shown << HistoryList::Favourites;
-    sqlite3_stmt* s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR "
-                                "imported_last_ms IS NOT NULL LIMIT 1");
-    if (s && sqlite3_step(s) == SQLITE_ROW)
-        shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
+    sqlite3_stmt* s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR imported_last_ms IS NOT NULL LIMIT 1");
+    if (s && sqlite3_step(s) == SQLITE_ROW) shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
     return shown;
 }
 
-int History_Import(const QList<HistoryImport>& Items) {
+int History_Import(const QList<HistoryImport>& Items)
+{
     if (!s_db) return -1;
     // The rows first (a game new to the history is hashed and gets its own), then every change
     // in one transaction.
@@ -625,8 +589,7 @@ int History_Import(const QList<HistoryImport>& Items) {
     const bool done = transaction([&] {
         sqlite3_stmt* favourite = statement("UPDATE games SET favourite = 1 WHERE id = ?1");
         sqlite3_stmt* plays = statement("UPDATE games SET imported_plays = ?1 WHERE id = ?2");
-        sqlite3_stmt* last = statement("UPDATE games SET imported_last_ms = "
-                                       "MAX(COALESCE(imported_last_ms, 0), ?1) WHERE id = ?2");
+        sqlite3_stmt* last = statement("UPDATE games SET imported_last_ms = MAX(COALESCE(imported_last_ms, 0), ?1) WHERE id = ?2");
         for (const auto& [id, item] : rows) {
             if (item->Favourite) {
                 sqlite3_reset(favourite);
@@ -653,7 +616,8 @@ int History_Import(const QList<HistoryImport>& Items) {
     return done ? int(rows.size()) : -1;
 }
 
-int History_RejoinMoved() {
+int History_RejoinMoved()
+{
     if (!s_db) return 0;
     // The history whose file is gone, by size.
     struct Lost {
@@ -666,9 +630,7 @@ int History_RejoinMoved() {
     while (all && sqlite3_step(all) == SQLITE_ROW) {
         const QString path = key(column(all, 3), column(all, 4));
         known.insert(path);
-        if (fileSize(path) < 0)
-            lost.insert(sqlite3_column_int64(all, 2),
-                        {sqlite3_column_int64(all, 0), column(all, 1)});
+        if (fileSize(path) < 0) lost.insert(sqlite3_column_int64(all, 2), {sqlite3_column_int64(all, 0), column(all, 1)});
     }
     if (lost.isEmpty()) return 0;
     int joined = 0;
@@ -683,8 +645,7 @@ int History_RejoinMoved() {
             if (it->sha1 != sha1) continue;
             const qint64 id = it->id;
             const bool done = transaction([&] {
-                sqlite3_stmt* move =
-                    statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
+                sqlite3_stmt* move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
                 bind(move, 1, key(GameList[i].Folder, QString()));
                 bind(move, 2, GameList[i].Filename);
                 sqlite3_bind_int64(move, 3, id);

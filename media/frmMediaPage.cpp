@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 
 namespace {
-QString rowText(const MediaFolder& folder) {
+QString rowText(const MediaFolder& folder)
+{
     return MediaKind_Name(folder.Kind) + QStringLiteral(" \u2014 ") + folder.Path;
 }
 
-QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+QPushButton* button(const QString& text, const QString& name, QWidget* parent)
+{
     auto* made = new QPushButton(text, parent);
     made->setObjectName(name);
     return made;
@@ -25,17 +27,15 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 } // namespace
 
 frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
-    : QWidget(parent), m_list(Choice.Folders), m_chosen(Choice.Chosen) {
-    auto* foldersBox =
-        new QGroupBox(QStringLiteral("Folders of pictures scraped by other frontends"), this);
+    : QWidget(parent), m_list(Choice.Folders), m_chosen(Choice.Chosen)
+{
+    auto* foldersBox = new QGroupBox(QStringLiteral("Folders of pictures scraped by other frontends"), this);
     m_folders = new QListWidget(foldersBox);
     m_folders->setObjectName(QStringLiteral("lstMediaFolders"));
-    for (const MediaFolder& folder : m_list)
-        m_folders->addItem(rowText(folder));
+    for (const MediaFolder& folder : m_list) m_folders->addItem(rowText(folder));
     m_kind = new QComboBox(foldersBox);
     m_kind->setObjectName(QStringLiteral("cboMediaKind"));
-    for (const MediaKind kind : MediaKind_All())
-        m_kind->addItem(MediaKind_Name(kind), int(kind));
+    for (const MediaKind kind : MediaKind_All()) m_kind->addItem(MediaKind_Name(kind), int(kind));
     auto* add = button(QStringLiteral("A&dd..."), QStringLiteral("cmdMediaAdd"), foldersBox);
     m_remove = button(QStringLiteral("Re&move"), QStringLiteral("cmdMediaRemove"), foldersBox);
     auto* up = button(QStringLiteral("&Up"), QStringLiteral("cmdMediaUp"), foldersBox);
@@ -52,13 +52,11 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     folderLayout->addWidget(m_kind, 5, 1);
     folderLayout->setColumnStretch(1, 1);
 
-    auto* orderBox = new QGroupBox(
-        QStringLiteral("A game without a snapshot shows its first picture of these, in this order"),
-        this);
+    auto* orderBox =
+        new QGroupBox(QStringLiteral("A game without a snapshot shows its first picture of these, in this order"), this);
     m_order = new QListWidget(orderBox);
     m_order->setObjectName(QStringLiteral("lstPictureOrder"));
-    for (const MediaKind kind : Choice.Order)
-        m_order->addItem(MediaKind_Name(kind));
+    for (const MediaKind kind : Choice.Order) m_order->addItem(MediaKind_Name(kind));
     auto* kindUp = button(QStringLiteral("U&p"), QStringLiteral("cmdKindUp"), orderBox);
     auto* kindDown = button(QStringLiteral("Dow&n"), QStringLiteral("cmdKindDown"), orderBox);
     auto* orderLayout = new QGridLayout(orderBox);
@@ -82,7 +80,8 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     showFolder(m_folders->currentRow());
 }
 
-MediaChoice frmMediaPage::choice() const {
+MediaChoice frmMediaPage::choice() const
+{
     MediaChoice choice;
     choice.Folders = m_list;
     choice.Chosen = m_chosen;
@@ -93,7 +92,8 @@ MediaChoice frmMediaPage::choice() const {
     return choice;
 }
 
-void frmMediaPage::showFolder(int Row) {
+void frmMediaPage::showFolder(int Row)
+{
     const bool any = Row >= 0 && Row < m_list.size();
     m_remove->setEnabled(any);
     m_kind->setEnabled(any);
@@ -104,7 +104,8 @@ void frmMediaPage::showFolder(int Row) {
 }
 
 // The kind chosen for the selected folder.
-void frmMediaPage::folderChosen() {
+void frmMediaPage::folderChosen()
+{
     const int row = m_folders->currentRow();
     if (row < 0 || row >= m_list.size()) return;
     m_list[row].Kind = MediaKind(m_kind->currentData().toInt());
@@ -112,9 +113,9 @@ void frmMediaPage::folderChosen() {
     m_chosen = m_changed = true;
 }
 
-void frmMediaPage::cmdAdd_Click() {
-    const std::optional<QString> picked =
-        BrowseForFolder(this, QStringLiteral("Please choose a folder of game pictures:"));
+void frmMediaPage::cmdAdd_Click()
+{
+    const std::optional<QString> picked = BrowseForFolder(this, QStringLiteral("Please choose a folder of game pictures:"));
     if (!picked || picked->isEmpty()) return;
     const QString path = AddBackslash(*picked);
     for (const MediaFolder& folder : m_list)
@@ -125,7 +126,8 @@ void frmMediaPage::cmdAdd_Click() {
     m_chosen = m_changed = true;
 }
 
-void frmMediaPage::cmdRemove_Click() {
+void frmMediaPage::cmdRemove_Click()
+{
     const int row = m_folders->currentRow();
     if (row < 0 || row >= m_list.size()) return;
     m_list.removeAt(row);
@@ -134,7 +136,8 @@ void frmMediaPage::cmdRemove_Click() {
     showFolder(m_folders->currentRow());
 }
 
-void frmMediaPage::moveFolder(int Step) {
+void frmMediaPage::moveFolder(int Step)
+{
     const int row = m_folders->currentRow();
     const int to = row + Step;
     if (row < 0 || to < 0 || to >= m_list.size()) return;
@@ -144,7 +147,8 @@ void frmMediaPage::moveFolder(int Step) {
     m_chosen = m_changed = true;
 }
 
-void frmMediaPage::moveKind(int Step) {
+void frmMediaPage::moveKind(int Step)
+{
     const int row = m_order->currentRow();
     const int to = row + Step;
     if (row < 0 || to < 0 || to >= m_order->count()) return;

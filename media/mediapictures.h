@@ -24,8 +24,7 @@ public:
     void request(const QString& GameFileName, const QSize& Size);
     // The game's first picture of the kinds given, decoded now on the caller's thread and scaled
     // to fit Size (the information window's box art); a null image when it has none.
-    QImage pictureNow(const QString& GameFileName, const QList<MediaKind>& Kinds,
-                      const QSize& Size);
+    QImage pictureNow(const QString& GameFileName, const QList<MediaKind>& Kinds, const QSize& Size);
     // Waits until the work under way is done (tests, and the end of the program).
     void waitForDone();
 

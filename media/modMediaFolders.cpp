@@ -16,28 +16,24 @@
 namespace {
 const QString kPlaylist = QStringLiteral("Nintendo - Super Nintendo Entertainment System");
 
-bool isFolder(const QString& path) {
+bool isFolder(const QString& path)
+{
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // A folder's last change (a name added, removed or renamed in it), in nanoseconds; -1 when gone.
-qint64 changedNs(const QString& folder) {
+qint64 changedNs(const QString& folder)
+{
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0) return -1;
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
 const std::pair<MediaKind, const char*> kKindNames[] = {
-    {MediaKind::Screenshot, "Screenshot"},
-    {MediaKind::TitleScreen, "Title Screen"},
-    {MediaKind::BoxArt, "Box Art"},
-    {MediaKind::MixImage, "Mix Image"},
-    {MediaKind::Marquee, "Marquee"},
-    {MediaKind::Box3D, "3D Box"},
-    {MediaKind::BackCover, "Back Cover"},
-    {MediaKind::FanArt, "Fan Art"},
-    {MediaKind::PhysicalMedia, "Physical Media"}};
+    {MediaKind::Screenshot, "Screenshot"}, {MediaKind::TitleScreen, "Title Screen"}, {MediaKind::BoxArt, "Box Art"},
+    {MediaKind::MixImage, "Mix Image"},    {MediaKind::Marquee, "Marquee"},          {MediaKind::Box3D, "3D Box"},
+    {MediaKind::BackCover, "Back Cover"},  {MediaKind::FanArt, "Fan Art"},           {MediaKind::PhysicalMedia, "Physical Media"}};
 
 const QString kAppName = QStringLiteral("Cartobox");
 const QString kFoldersSection = QStringLiteral("Media Folders");
@@ -45,51 +41,41 @@ const QString kMediaSection = QStringLiteral("Media");
 
 } // namespace
 
-QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& ConfigHome) {
+QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& ConfigHome)
+{
     QList<MediaFolder> found;
     const std::pair<const char*, MediaKind> esFolders[] = {
-        {"screenshots", MediaKind::Screenshot},
-        {"titlescreens", MediaKind::TitleScreen},
-        {"covers", MediaKind::BoxArt},
-        {"miximages", MediaKind::MixImage},
-        {"marquees", MediaKind::Marquee},
-        {"3dboxes", MediaKind::Box3D},
-        {"backcovers", MediaKind::BackCover},
-        {"fanart", MediaKind::FanArt},
-        {"physicalmedia", MediaKind::PhysicalMedia}};
-    for (const char* base :
-         {"/ES-DE/downloaded_media/snes/", "/.emulationstation/downloaded_media/snes/"}) {
+        {"screenshots", MediaKind::Screenshot}, {"titlescreens", MediaKind::TitleScreen}, {"covers", MediaKind::BoxArt},
+        {"miximages", MediaKind::MixImage},     {"marquees", MediaKind::Marquee},         {"3dboxes", MediaKind::Box3D},
+        {"backcovers", MediaKind::BackCover},   {"fanart", MediaKind::FanArt},            {"physicalmedia", MediaKind::PhysicalMedia}};
+    for (const char* base : {"/ES-DE/downloaded_media/snes/", "/.emulationstation/downloaded_media/snes/"}) {
         const QString root = Home + QLatin1String(base);
         if (!isFolder(root)) continue;
         for (const auto& [name, kind] : esFolders)
-            if (isFolder(root + QLatin1String(name)))
-                found.append({root + QLatin1String(name) + QLatin1Char('/'), kind});
+            if (isFolder(root + QLatin1String(name))) found.append({root + QLatin1String(name) + QLatin1Char('/'), kind});
         break; // the newer layout when both are there
     }
     // The folder retroarch.cfg names, else its default.
     const QString retroarch = ConfigHome + QStringLiteral("/retroarch");
-    const QString thumbnails =
-        EmulatorConfig_Folder(EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"),
-                                                    {QStringLiteral("thumbnails_directory")}, false)
-                                  .value(QStringLiteral("thumbnails_directory")),
-                              Home, retroarch, retroarch + QStringLiteral("/thumbnails/"));
-    const std::pair<const char*, MediaKind> raFolders[] = {{"Named_Snaps", MediaKind::Screenshot},
-                                                           {"Named_Titles", MediaKind::TitleScreen},
-                                                           {"Named_Boxarts", MediaKind::BoxArt}};
+    const QString thumbnails = EmulatorConfig_Folder(
+        EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"), {QStringLiteral("thumbnails_directory")}, false)
+            .value(QStringLiteral("thumbnails_directory")),
+        Home, retroarch, retroarch + QStringLiteral("/thumbnails/"));
+    const std::pair<const char*, MediaKind> raFolders[] = {
+        {"Named_Snaps", MediaKind::Screenshot}, {"Named_Titles", MediaKind::TitleScreen}, {"Named_Boxarts", MediaKind::BoxArt}};
     for (const auto& [name, kind] : raFolders) {
-        const QString folder =
-            thumbnails + kPlaylist + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/');
+        const QString folder = thumbnails + kPlaylist + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('/');
         if (isFolder(folder)) found.append({folder, kind});
     }
     return found;
 }
 
-QStringList Media_CandidateNames(const QString& GameFileName) {
+QStringList Media_CandidateNames(const QString& GameFileName)
+{
     const qsizetype dot = GameFileName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot <= 0 ? GameFileName : GameFileName.left(dot);
     QString thumbnail = base;
-    for (const QChar c : QStringLiteral("&*/:`<>?\\|"))
-        thumbnail.replace(c, QLatin1Char('_'));
+    for (const QChar c : QStringLiteral("&*/:`<>?\\|")) thumbnail.replace(c, QLatin1Char('_'));
     QStringList names;
     auto add = [&names](const QString& name) {
         if (!name.isEmpty() && !names.contains(name)) names << name;
@@ -107,7 +93,8 @@ QStringList Media_CandidateNames(const QString& GameFileName) {
     return names;
 }
 
-void MediaIndex::build(const QString& Folder) {
+void MediaIndex::build(const QString& Folder)
+{
     m_folder = AddBackslash(Folder);
     m_files.clear();
     // Taken before listing: a change while the folder is listed makes the index stale.
@@ -121,33 +108,29 @@ void MediaIndex::build(const QString& Folder) {
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot <= 0) continue;
         const QString extension = name.mid(dot + 1).toLower();
-        if (extension != QLatin1String("png") && extension != QLatin1String("jpg") &&
-            extension != QLatin1String("jpeg"))
-            continue;
+        if (extension != QLatin1String("png") && extension != QLatin1String("jpg") && extension != QLatin1String("jpeg")) continue;
         const QString path = m_folder + name;
         if (!IsRegularFile(path)) continue;
         // A link that leads out of the folder is not the folder's picture.
-        if (entry->d_type == DT_LNK && !QFileInfo(path).canonicalFilePath().startsWith(inside))
-            continue;
+        if (entry->d_type == DT_LNK && !QFileInfo(path).canonicalFilePath().startsWith(inside)) continue;
         const QString base = name.left(dot);
-        if (!m_files.contains(base) || extension == QLatin1String("png"))
-            m_files.insert(base, path);
+        if (!m_files.contains(base) || extension == QLatin1String("png")) m_files.insert(base, path);
     }
     ::closedir(dir);
 }
 
-bool MediaIndex::stale() const {
-    return changedNs(m_folder) != m_changedNs;
-}
+bool MediaIndex::stale() const { return changedNs(m_folder) != m_changedNs; }
 
-QString MediaIndex::find(const QStringList& Candidates) const {
+QString MediaIndex::find(const QStringList& Candidates) const
+{
     for (const QString& name : Candidates)
         if (const auto it = m_files.constFind(name); it != m_files.cend()) return *it;
     return QString();
 }
 
-QString Media_PictureFor(const QString& GameFileName, const QList<MediaFolder>& Folders,
-                         const QList<MediaKind>& Kinds, QHash<QString, MediaIndex>& Indexes) {
+QString Media_PictureFor(const QString& GameFileName, const QList<MediaFolder>& Folders, const QList<MediaKind>& Kinds,
+                         QHash<QString, MediaIndex>& Indexes)
+{
     const QStringList candidates = Media_CandidateNames(GameFileName);
     for (const MediaKind kind : Kinds)
         for (const MediaFolder& folder : Folders) {
@@ -164,26 +147,32 @@ QString Media_PictureFor(const QString& GameFileName, const QList<MediaFolder>& 
     return QString();
 }
 
-QString Media_RefuseReason(const QString& Path, QSize* Size) {
+QString Media_RefuseReason(const QString& Path, QSize* Size)
+{
     if (!IsRegularFile(Path)) return QStringLiteral("not a regular file");
     QImageReader reader(Path);
     const QSize size = reader.size();
     if (Size) *Size = size;
-    if (!size.isValid()) return QStringLiteral("not a picture that can be read");
-    if (qint64(size.width()) * size.height() > kMediaMaxPixels)
-        return QStringLiteral("%1 x %2 pixels is too large to be decoded")
-            .arg(size.width())
-            .arg(size.height());
+    return Media_SizeRefuseReason(size);
+}
+
+QString Media_SizeRefuseReason(const QSize& Size)
+{
+    if (!Size.isValid()) return QStringLiteral("not a picture that can be read");
+    if (qint64(Size.width()) * Size.height() > kMediaMaxPixels)
+        return QStringLiteral("%1 x %2 pixels is too large to be decoded").arg(Size.width()).arg(Size.height());
     return QString();
 }
 
-QString MediaKind_Name(MediaKind Kind) {
+QString MediaKind_Name(MediaKind Kind)
+{
     for (const auto& [kind, name] : kKindNames)
         if (kind == Kind) return QString::fromLatin1(name);
     return QString();
 }
 
-bool MediaKind_FromName(const QString& Name, MediaKind* Kind) {
+bool MediaKind_FromName(const QString& Name, MediaKind* Kind)
+{
     for (const auto& [kind, name] : kKindNames)
         if (Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
             *Kind = kind;
@@ -192,42 +181,37 @@ bool MediaKind_FromName(const QString& Name, MediaKind* Kind) {
     return false;
 }
 
-QList<MediaKind> MediaKind_All() {
+QList<MediaKind> MediaKind_All()
+{
     QList<MediaKind> all;
-    for (const auto& [kind, name] : kKindNames)
-        all << kind;
+    for (const auto& [kind, name] : kKindNames) all << kind;
     return all;
 }
 
-MediaKind MediaKind_Guess(const QString& Folder) {
+MediaKind MediaKind_Guess(const QString& Folder)
+{
     const QString name = QFileInfo(QDir::cleanPath(Folder)).fileName().toLower();
-    const std::pair<const char*, MediaKind> words[] = {{"snap", MediaKind::Screenshot},
-                                                       {"screenshot", MediaKind::Screenshot},
-                                                       {"title", MediaKind::TitleScreen},
-                                                       {"mix", MediaKind::MixImage},
-                                                       {"marquee", MediaKind::Marquee},
-                                                       {"3d", MediaKind::Box3D},
-                                                       {"back", MediaKind::BackCover},
-                                                       {"fanart", MediaKind::FanArt},
-                                                       {"physical", MediaKind::PhysicalMedia},
-                                                       {"cover", MediaKind::BoxArt},
-                                                       {"box", MediaKind::BoxArt}};
+    const std::pair<const char*, MediaKind> words[] = {
+        {"snap", MediaKind::Screenshot}, {"screenshot", MediaKind::Screenshot}, {"title", MediaKind::TitleScreen},
+        {"mix", MediaKind::MixImage},    {"marquee", MediaKind::Marquee},       {"3d", MediaKind::Box3D},
+        {"back", MediaKind::BackCover},  {"fanart", MediaKind::FanArt},         {"physical", MediaKind::PhysicalMedia},
+        {"cover", MediaKind::BoxArt},    {"box", MediaKind::BoxArt}};
     for (const auto& [word, kind] : words)
         if (name.contains(QLatin1String(word))) return kind;
     return MediaKind::BoxArt;
 }
 
-QList<MediaKind> Media_DefaultOrder() {
-    return {MediaKind::Screenshot, MediaKind::TitleScreen, MediaKind::BoxArt,
-            MediaKind::MixImage,   MediaKind::Box3D,       MediaKind::Marquee,
-            MediaKind::BackCover,  MediaKind::FanArt,      MediaKind::PhysicalMedia};
+QList<MediaKind> Media_DefaultOrder()
+{
+    return {MediaKind::Screenshot, MediaKind::TitleScreen, MediaKind::BoxArt, MediaKind::MixImage, MediaKind::Box3D,
+            MediaKind::Marquee,    MediaKind::BackCover,   MediaKind::FanArt, MediaKind::PhysicalMedia};
 }
 
-MediaChoice MediaChoice_Load(const QList<MediaFolder>& Found) {
+MediaChoice MediaChoice_Load(const QList<MediaFolder>& Found)
+{
     MediaChoice choice;
     // "Folder N" = "<kind>|<path>", in the user's order; a line that cannot be read is passed over.
-    choice.Chosen =
-        GetSetting(kAppName, kMediaSection, QStringLiteral("Folders Chosen")) == QLatin1String("1");
+    choice.Chosen = GetSetting(kAppName, kMediaSection, QStringLiteral("Folders Chosen")) == QLatin1String("1");
     if (choice.Chosen) {
         for (const auto& [key, value] : GetAllSettings(kAppName, kFoldersSection)) {
             const qsizetype bar = value.indexOf(QLatin1Char('|'));
@@ -241,24 +225,21 @@ MediaChoice MediaChoice_Load(const QList<MediaFolder>& Found) {
         choice.Folders = Found;
     }
     // The order: the kinds named, then any left out in their default order.
-    for (const QString& name : GetSetting(kAppName, kMediaSection, QStringLiteral("Picture Order"))
-                                   .split(QLatin1Char(','))) {
+    for (const QString& name : GetSetting(kAppName, kMediaSection, QStringLiteral("Picture Order")).split(QLatin1Char(','))) {
         MediaKind kind;
-        if (MediaKind_FromName(name.trimmed(), &kind) && !choice.Order.contains(kind))
-            choice.Order << kind;
+        if (MediaKind_FromName(name.trimmed(), &kind) && !choice.Order.contains(kind)) choice.Order << kind;
     }
     for (const MediaKind kind : Media_DefaultOrder())
         if (!choice.Order.contains(kind)) choice.Order << kind;
     return choice;
 }
 
-void MediaChoice_Save(const MediaChoice& Choice) {
+void MediaChoice_Save(const MediaChoice& Choice)
+{
     StoreBatch batch;
     QStringList order;
-    for (const MediaKind kind : Choice.Order)
-        order << MediaKind_Name(kind);
-    SaveSetting(kAppName, kMediaSection, QStringLiteral("Picture Order"),
-                order.join(QLatin1Char(',')));
+    for (const MediaKind kind : Choice.Order) order << MediaKind_Name(kind);
+    SaveSetting(kAppName, kMediaSection, QStringLiteral("Picture Order"), order.join(QLatin1Char(',')));
     if (!Choice.Chosen) return;
     SaveSetting(kAppName, kMediaSection, QStringLiteral("Folders Chosen"), QStringLiteral("1"));
     DeleteSection(kAppName, kFoldersSection);

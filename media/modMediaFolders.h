@@ -12,20 +12,10 @@
 #include <QStringList>
 
 // What a picture shows, in the order a game's pictures are offered unless the user chooses another.
-enum class MediaKind {
-    Screenshot,
-    TitleScreen,
-    BoxArt,
-    MixImage,
-    Marquee,
-    Box3D,
-    BackCover,
-    FanArt,
-    PhysicalMedia
-};
+enum class MediaKind { Screenshot, TitleScreen, BoxArt, MixImage, Marquee, Box3D, BackCover, FanArt, PhysicalMedia };
 
 struct MediaFolder {
-    QString Path; // with a trailing "/"
+    QString Path;   // with a trailing "/"
     MediaKind Kind;
 };
 
@@ -65,6 +55,8 @@ inline constexpr qint64 kMediaMaxPixels = qint64(8192) * 8192;
 // "" when the picture may be decoded; else why not ("30000 x 30000 pixels is too large", "not a
 // picture", "not a regular file").
 QString Media_RefuseReason(const QString& Path, QSize* Size = nullptr);
+// The same for a picture whose size was read.
+QString Media_SizeRefuseReason(const QSize& Size);
 
 // The names kinds have in the settings file and the settings window ("Screenshot", "Title
 // Screen", "Box Art", ...), and back; false for a name that is none of them.

@@ -22,7 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner) {
+frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
+{
     setObjectName(QStringLiteral("frmRomInfo"));
     setWindowTitle(QStringLiteral("Game Information"));
     auto* general = new QWidget(this);
@@ -33,8 +34,7 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner) {
     m_played = new QLabel(general);
     m_played->setObjectName(QStringLiteral("lblPlayed"));
     m_played->setWordWrap(true);
-    for (QLabel* label : {m_filename, m_folder, m_group, m_played})
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (QLabel* label : {m_filename, m_folder, m_group, m_played}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* captionLabel = new QLabel(QStringLiteral("Caption:"), general);
     m_caption = new QLineEdit(general);
     m_caption->setObjectName(QStringLiteral("txtGameCaption"));
@@ -91,11 +91,13 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner) {
     connect(m_cancel, &QPushButton::clicked, this, &frmRomInfo::cmdCancel_Click);
 }
 
-frmRomInfo::~frmRomInfo() {
+frmRomInfo::~frmRomInfo()
+{
     AddToEventLog(QStringLiteral("=== Unloaded frmRomInfo ===") + vbCrLf);
 }
 
-void frmRomInfo::Form_Load() {
+void frmRomInfo::Form_Load()
+{
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
     if (!RomPath.isEmpty() && !RomPath.endsWith(PathSeparator)) RomPath += PathSeparator;
     m_filename->setText(QStringLiteral("Filename: ") + DisplayFilename);
@@ -116,14 +118,12 @@ void frmRomInfo::Form_Load() {
         for (const auto& [label, index] : lines) {
             text += QLatin1String(label) + info.GameData(index);
             // The stored checksum is only worth showing with what the image itself sums to.
-            if (index == 2 && !info.GameData(2).isEmpty())
-                text += QStringLiteral(" (") + info.VerdictText() + QLatin1Char(')');
+            if (index == 2 && !info.GameData(2).isEmpty()) text += QStringLiteral(" (") + info.VerdictText() + QLatin1Char(')');
             text += twoBreaks;
         }
         m_info->setPlainText(text);
         if (m_owner && m_owner->mediaPictures()) {
-            const QImage boxArt = m_owner->mediaPictures()->pictureNow(
-                RomFilename, {MediaKind::BoxArt}, QSize(160, 220));
+            const QImage boxArt = m_owner->mediaPictures()->pictureNow(RomFilename, {MediaKind::BoxArt}, QSize(160, 220));
             m_boxArt->setPixmap(QPixmap::fromImage(boxArt));
             m_boxArt->setVisible(!boxArt.isNull());
         }
@@ -137,15 +137,16 @@ void frmRomInfo::Form_Load() {
     m_getTitle->setEnabled(ExtractData);
 }
 
-int frmRomInfo::showModal() {
+int frmRomInfo::showModal()
+{
     Form_Load();
     return exec();
 }
 
-bool frmRomInfo::eventFilter(QObject* watched, QEvent* event) {
+bool frmRomInfo::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == m_caption) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->text() == QLatin1String(";")) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(";")) {
             // ";" separates the fields of a stored game.
             QApplication::beep();
             return true;
@@ -155,7 +156,8 @@ bool frmRomInfo::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRomInfo::cmdGetInternalTitle_Click() {
+void frmRomInfo::cmdGetInternalTitle_Click()
+{
     if (m_internalCaption.isEmpty()) {
         MsgBox(QStringLiteral("The internal caption of this game is invalid!"));
         return;
@@ -163,7 +165,8 @@ void frmRomInfo::cmdGetInternalTitle_Click() {
     m_caption->setText(m_internalCaption);
 }
 
-void frmRomInfo::cmdOK_Click() {
+void frmRomInfo::cmdOK_Click()
+{
     // Pasted text may still carry what typing refuses.
     const QString caption = m_caption->text().remove(QLatin1Char(';')).trimmed();
     m_caption->setText(caption);
@@ -176,8 +179,7 @@ void frmRomInfo::cmdOK_Click() {
     if (caption == game.Title) return accept();
     const qint16 other = GameList_Search(QStringLiteral("title"), caption);
     if (other >= 0 && other != SelRomIndex) {
-        MsgBox(QStringLiteral(
-            "The caption you entered is already used by another game, please enter another."));
+        MsgBox(QStringLiteral("The caption you entered is already used by another game, please enter another."));
         return;
     }
     game.Title = caption;
@@ -186,6 +188,4 @@ void frmRomInfo::cmdOK_Click() {
     accept();
 }
 
-void frmRomInfo::cmdCancel_Click() {
-    reject();
-}
+void frmRomInfo::cmdCancel_Click() { reject(); }

@@ -22,12 +22,14 @@
 #include <sys/stat.h>
 
 namespace {
-QByteArray gamelist(const QByteArray& games) {
+QByteArray gamelist(const QByteArray& games)
+{
     return "<?xml version=\"1.0\"?>\n<gameList>\n" + games + "</gameList>\n";
 }
 
 // The <game> entries of a gamelist.xml as "path|name|favorite|playcount|lastplayed|image".
-QStringList readBack(const QString& file) {
+QStringList readBack(const QString& file)
+{
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return {};
     QXmlStreamReader xml(&in);
@@ -35,8 +37,7 @@ QStringList readBack(const QString& file) {
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("gameList")) continue;
         QMap<QString, QString> fields;
-        while (xml.readNextStartElement())
-            fields.insert(xml.name().toString(), xml.readElementText());
+        while (xml.readNextStartElement()) fields.insert(xml.name().toString(), xml.readElementText());
         games << QStringList{fields["path"],      fields["name"],       fields["favorite"],
                              fields["playcount"], fields["lastplayed"], fields["image"]}
                      .join('|');
@@ -52,18 +53,18 @@ class CollectionTest : public QObject {
     QTemporaryDir m_dir;
     QString roms() const { return m_dir.path() + "/roms/"; }
 
-    void addGame(int index, const QString& file, const QByteArray& title) {
+    void addGame(int index, const QString& file, const QByteArray& title)
+    {
         if (file.endsWith(".zip"))
-            makeZip(roms() + file, {{"inner/" + QString::fromLatin1(title).toLower() + ".sfc",
-                                     makeRomImage(title)}});
+            makeZip(roms() + file, {{"inner/" + QString::fromLatin1(title).toLower() + ".sfc", makeRomImage(title)}});
         else
             writeFile(roms() + file, makeRomImage(title));
-        GameList[index] = {
-            QString::fromLatin1(title), file, "", "", roms(), "Ungrouped", "Default", "Default"};
+        GameList[index] = {QString::fromLatin1(title), file, "", "", roms(), "Ungrouped", "Default", "Default"};
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         resetProcessState();
         removeHistory();
         m_prompts.attach();
@@ -83,37 +84,34 @@ private slots:
 
     // A file that is not a well-formed game list, or that tries what XML allows and a game list
     // never needs, is refused whole, saying why; nothing is changed.
-    void hostileFilesRefused_data() {
+    void hostileFilesRefused_data()
+    {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("why");
-        QTest::newRow("truncated")
-            << QByteArray("<?xml version=\"1.0\"?>\n<gameList>\n<game><path>./a.sfc</path><favo")
-            << "was not read: ";
-        QTest::newRow("entity expansion")
-            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gameList [<!ENTITY a "
-                          "\"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
-                          "<!ENTITY c "
-                          "\"&b;&b;&b;&b;&b;&b;&b;&b;\">]>\n<gameList><game><path>./a.sfc</"
-                          "path><name>&c;</name></game></gameList>")
-            << "DOCTYPE";
-        QTest::newRow("external entity")
-            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gameList [<!ENTITY x SYSTEM "
-                          "\"file:///etc/passwd\">]>\n"
-                          "<gameList><game><path>./a.sfc</path><name>&x;</name></game></gameList>")
-            << "DOCTYPE";
-        QTest::newRow("undeclared entity")
-            << gamelist(
-                   "<game><path>./a.sfc</path><name>&x;</name><favorite>true</favorite></game>")
-            << "was not read: ";
-        QTest::newRow("another kind of file")
-            << QByteArray("<html><body>gameList</body></html>") << "not a game list";
+        QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\n<gameList>\n<game><path>./a.sfc</path><favo")
+                                   << "was not read: ";
+        QTest::newRow("entity expansion") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gameList [<!ENTITY a "
+                                                        "\"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                                        "<!ENTITY c "
+                                                        "\"&b;&b;&b;&b;&b;&b;&b;&b;\">]>\n<gameList><game><path>./a.sfc</"
+                                                        "path><name>&c;</name></game></gameList>")
+                                          << "DOCTYPE";
+        QTest::newRow("external entity") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE gameList [<!ENTITY x SYSTEM "
+                                                       "\"file:///etc/passwd\">]>\n"
+                                                       "<gameList><game><path>./a.sfc</path><name>&x;</name></game></gameList>")
+                                         << "DOCTYPE";
+        QTest::newRow("undeclared entity") << gamelist(
+                                                  "<game><path>./a.sfc</path><name>&x;</name><favorite>true</favorite></game>")
+                                           << "was not read: ";
+        QTest::newRow("another kind of file") << QByteArray("<html><body>gameList</body></html>") << "not a game list";
         QTest::newRow("not XML") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 12) << "was not read: ";
         QTest::newRow("not UTF-8") << gamelist("<game><path>./a.sfc</path><name>\xff\xfe</"
                                                "name><favorite>true</favorite></game>")
                                    << "was not read: ";
         QTest::newRow("empty") << QByteArray() << "was not read: ";
     }
-    void hostileFilesRefused() {
+    void hostileFilesRefused()
+    {
         QFETCH(QByteArray, content);
         QFETCH(QString, why);
         const GamelistPlan plan = Gamelist_Plan(writeFile(roms() + "gamelist.xml", content));
@@ -125,54 +123,49 @@ private slots:
     }
 
     // What is not a file, or too large to be a game list, is never read.
-    void notReadAtAll() {
+    void notReadAtAll()
+    {
         QDir().mkpath(roms() + "folder.xml");
-        QVERIFY(
-            Gamelist_Plan(roms() + "folder.xml").Error.endsWith("is not a file that can be read."));
+        QVERIFY(Gamelist_Plan(roms() + "folder.xml").Error.endsWith("is not a file that can be read."));
         QCOMPARE(::mkfifo(QFile::encodeName(roms() + "fifo.xml").constData(), 0600), 0);
-        QVERIFY(
-            Gamelist_Plan(roms() + "fifo.xml").Error.endsWith("is not a file that can be read."));
+        QVERIFY(Gamelist_Plan(roms() + "fifo.xml").Error.endsWith("is not a file that can be read."));
         QFile huge(roms() + "huge.xml");
-        QVERIFY(huge.open(QIODevice::WriteOnly) &&
-                huge.resize(200LL * 1024 * 1024)); // sparse: nothing is written
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(200LL * 1024 * 1024)); // sparse: nothing is written
         huge.close();
-        QVERIFY2(Gamelist_Plan(huge.fileName())
-                     .Error.endsWith("is 200 MB; a gamelist.xml larger than 64 MB is not read."),
+        QVERIFY2(Gamelist_Plan(huge.fileName()).Error.endsWith("is 200 MB; a gamelist.xml larger than 64 MB is not read."),
                  qPrintable(Gamelist_Plan(huge.fileName()).Error));
     }
 
     // The preview counts what would change and says what was passed over and why; applying puts
     // the history fields into the play history as imported plays (again: replaced, not added),
     // hidden games into Removed Games, and names only when asked.
-    void previewAndApply() {
-        const QString file = writeFile(
-            roms() + "gamelist.xml",
-            gamelist("<game><path>./a.sfc</path><name>Alpha "
-                     "Name</name><favorite>true</favorite><playcount>5</playcount>"
-                     "<lastplayed>20240131T120000</lastplayed><desc>A &amp; B</desc></game>\n"
-                     "<game><path>./b.sfc</path><hidden>true</hidden></game>\n"
-                     "<folder><path>./sub</path><name>Sub</name></folder>\n"
-                     "<game><path>./sub/../c.smc</path><favorite>true</favorite></game>\n"
-                     "<game><path>/elsewhere/c.smc</path><favorite>true</favorite></game>\n"
-                     "<game><path>./missing.sfc</path><favorite>true</favorite></game>\n"
-                     "<game><path>c.smc</path><playcount>many</playcount><lastplayed>yesterday</"
-                     "lastplayed></game>\n"
-                     "<game><path>./e.zip</path><name>Echo Zipped</name></game>\n"
-                     "<game><name>no path</name></game>\n"));
+    void previewAndApply()
+    {
+        const QString file = writeFile(roms() + "gamelist.xml",
+                                       gamelist("<game><path>./a.sfc</path><name>Alpha "
+                                                "Name</name><favorite>true</favorite><playcount>5</playcount>"
+                                                "<lastplayed>20240131T120000</lastplayed><desc>A &amp; B</desc></game>\n"
+                                                "<game><path>./b.sfc</path><hidden>true</hidden></game>\n"
+                                                "<folder><path>./sub</path><name>Sub</name></folder>\n"
+                                                "<game><path>./sub/../c.smc</path><favorite>true</favorite></game>\n"
+                                                "<game><path>/elsewhere/c.smc</path><favorite>true</favorite></game>\n"
+                                                "<game><path>./missing.sfc</path><favorite>true</favorite></game>\n"
+                                                "<game><path>c.smc</path><playcount>many</playcount><lastplayed>yesterday</"
+                                                "lastplayed></game>\n"
+                                                "<game><path>./e.zip</path><name>Echo Zipped</name></game>\n"
+                                                "<game><name>no path</name></game>\n"));
         const GamelistPlan plan = Gamelist_Plan(file);
         QCOMPARE(plan.Error, QString());
         QCOMPARE(plan.Matches.size(), 4);
         QCOMPARE(plan.Unmatched, QStringList{"./missing.sfc"});
         QCOMPARE(plan.Skipped,
-                 (QStringList{"c.smc: playcount \"many\" is not a count",
-                              "c.smc: lastplayed \"yesterday\" is not a time",
-                              "./sub/../c.smc: a path that leads out of the file's folder",
-                              "/elsewhere/c.smc: an absolute path", "(an entry): no path"}));
+                 (QStringList{"c.smc: playcount \"many\" is not a count", "c.smc: lastplayed \"yesterday\" is not a time",
+                              "./sub/../c.smc: a path that leads out of the file's folder", "/elsewhere/c.smc: an absolute path",
+                              "(an entry): no path"}));
         const QString text = Gamelist_PlanText(plan);
         for (const char* expected :
-             {"4 entries name games of the list", "  Favourites: 1\n",
-              "  Play counts (kept as played elsewhere): 1\n", "  Last played times: 1\n",
-              "  Hidden games, to Removed Games: 1\n",
+             {"4 entries name games of the list", "  Favourites: 1\n", "  Play counts (kept as played elsewhere): 1\n",
+              "  Last played times: 1\n", "  Hidden games, to Removed Games: 1\n",
               "  Names that differ from the caption (only if chosen): 2\n",
               "Entries that name no game of the list (1):\n  ./missing.sfc\n", "Skipped (5):"})
             QVERIFY2(text.contains(expected), qPrintable(text));
@@ -188,14 +181,12 @@ private slots:
         QCOMPARE(alpha.PlayedMs, 0);
         QCOMPARE(alpha.ImportedPlays, 5);
         QCOMPARE(alpha.LastPlayed, QDateTime(QDate(2024, 1, 31), QTime(12, 0)));
-        QVERIFY(
-            History_Summary(alpha).startsWith("Played: 5 times elsewhere (imported); last on "));
+        QVERIFY(History_Summary(alpha).startsWith("Played: 5 times elsewhere (imported); last on "));
         QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<int>{0});
         QCOMPARE(GameList[0].Title, QString("ALPHA"));
         QCOMPARE(GameList[1].Title, InvisibleTitle);
         SettingsStore_Reset();
-        QVERIFY(GetSetting("Cartobox", "Game List\\" + roms().toLower(), "b.sfc")
-                    .startsWith("/invisible;"));
+        QVERIFY(GetSetting("Cartobox", "Game List\\" + roms().toLower(), "b.sfc").startsWith("/invisible;"));
 
         // Again, with names: the same counts (replaced, not added), the captions taken.
         const qint64 session = History_BeginSession(0, "Snes9X", "stand-in");
@@ -206,8 +197,7 @@ private slots:
         QCOMPARE(alpha.ImportedPlays, 5);
         QCOMPARE(alpha.Plays, 1);
         QCOMPARE(alpha.PlayedMs, 2000);
-        QVERIFY2(History_Summary(alpha).startsWith(
-                     "Played: once, 2 s in all; 5 times elsewhere (imported); last on "),
+        QVERIFY2(History_Summary(alpha).startsWith("Played: once, 2 s in all; 5 times elsewhere (imported); last on "),
                  qPrintable(History_Summary(alpha)));
         QCOMPARE(GameList[0].Title, QString("Alpha Name"));
         QCOMPARE(GameList[3].Title, QString("Echo Zipped"));
@@ -215,7 +205,8 @@ private slots:
 
     // The gamelist.xml written for a folder reads back with the fields other frontends read, and
     // imports back onto the same games.
-    void gamelistWritten() {
+    void gamelistWritten()
+    {
         Settings.SnapshotFolder = m_dir.path() + "/snaps/";
         writeFile(Settings.SnapshotFolder + "c.png", "picture");
         History_SetFavourite(0, true);
@@ -225,19 +216,16 @@ private slots:
         const QString file = roms() + "gamelist.xml";
         QString error;
         QVERIFY2(Gamelist_Write(roms(), file, &error), qPrintable(error));
-        QCOMPARE(readBack(file), (QStringList{"./a.sfc|ALPHA|true|||",
-                                              "./c.smc|CHARLIE||7|20230506T070809|" +
-                                                  Settings.SnapshotFolder + "c.png",
-                                              "./e.zip|Echo & <Friends>||||"}));
+        QCOMPARE(readBack(file),
+                 (QStringList{"./a.sfc|ALPHA|true|||", "./c.smc|CHARLIE||7|20230506T070809|" + Settings.SnapshotFolder + "c.png",
+                              "./e.zip|Echo & <Friends>||||"}));
         const GamelistPlan back = Gamelist_Plan(file);
         QCOMPARE(back.Matches.size(), 3);
         QVERIFY(back.Unmatched.isEmpty() && back.Skipped.isEmpty());
         // Beside the snapshots, the picture is named relative to the file.
         QVERIFY(Gamelist_Write(roms(), Settings.SnapshotFolder + "gamelist.xml"));
-        QCOMPARE(readBack(Settings.SnapshotFolder + "gamelist.xml").at(1).section('|', 0, 0),
-                 roms() + "c.smc");
-        QCOMPARE(readBack(Settings.SnapshotFolder + "gamelist.xml").at(1).section('|', 5),
-                 QString("./c.png"));
+        QCOMPARE(readBack(Settings.SnapshotFolder + "gamelist.xml").at(1).section('|', 0, 0), roms() + "c.smc");
+        QCOMPARE(readBack(Settings.SnapshotFolder + "gamelist.xml").at(1).section('|', 5), QString("./c.png"));
         // Through the export window's route: only for a game folder.
         ExportRequest request;
         request.Format = ExportFormat::Gamelist;
@@ -247,7 +235,8 @@ private slots:
 
     // The playlist is RetroArch's JSON: version 1.5, each game's path (a zip's member after "#"),
     // its caption, and the core of a RetroArch slot with its display name, else DETECT.
-    void playlistWritten() {
+    void playlistWritten()
+    {
         const QString core = writeFile(m_dir.path() + "/cores/snes_libretro.so", "core");
         writeFile(m_dir.path() + "/cores/snes_libretro.info",
                   "display_name = \"Nintendo - SNES (Test Core)\"\nauthors = \"x\"\n");
@@ -273,17 +262,14 @@ private slots:
         for (const QJsonValue& item : items) {
             const QJsonObject o = item.toObject();
             rows << QStringList{QString(o["path"].toString()).remove(roms()), o["label"].toString(),
-                                QString(o["core_path"].toString()).remove(m_dir.path()),
-                                o["core_name"].toString(), o["db_name"].toString()}
+                                QString(o["core_path"].toString()).remove(m_dir.path()), o["core_name"].toString(),
+                                o["db_name"].toString()}
                         .join('|');
         }
-        QCOMPARE(rows,
-                 (QStringList{
-                     "a.sfc|ALPHA|/cores/snes_libretro.so|Nintendo - SNES (Test Core)|Cartobox.lpl",
-                     "b.sfc|BRAVO|DETECT|DETECT|Cartobox.lpl",
-                     "c.smc|CHARLIE|DETECT|DETECT|Cartobox.lpl",
-                     "e.zip#inner/echo.sfc|ECHO|/cores/snes_libretro.so|Nintendo - SNES (Test "
-                     "Core)|Cartobox.lpl"}));
+        QCOMPARE(rows, (QStringList{"a.sfc|ALPHA|/cores/snes_libretro.so|Nintendo - SNES (Test Core)|Cartobox.lpl",
+                                    "b.sfc|BRAVO|DETECT|DETECT|Cartobox.lpl", "c.smc|CHARLIE|DETECT|DETECT|Cartobox.lpl",
+                                    "e.zip#inner/echo.sfc|ECHO|/cores/snes_libretro.so|Nintendo - SNES (Test "
+                                    "Core)|Cartobox.lpl"}));
         // A core without its .info file is named by its file.
         QFile::remove(m_dir.path() + "/cores/snes_libretro.info");
         QCOMPARE(Playlist_CoreName(core), QString("snes_libretro"));
@@ -292,37 +278,33 @@ private slots:
     // Debian's RetroArch reads the playlist with its own loader: given as its history file, its
     // entries come back, fields and all, when RetroArch writes the history at its end; and the
     // zipped game's "archive.zip#member" path plays with the core written for it.
-    void playlistReadByRetroArch() {
+    void playlistReadByRetroArch()
+    {
         const QString retroarch = "/usr/bin/retroarch";
-        const QString core =
-            "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so";
+        const QString core = "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so";
         QVERIFY2(QFile::exists(retroarch) && QFile::exists(core),
                  "RetroArch and its bsnes-mercury core (scripts/install-deps.sh)");
         const QString game = QString(FIXTURES_DIR) + "/roms/pvsneslib_hello_world.sfc";
         QFile image(game);
         QVERIFY(image.open(QIODevice::ReadOnly));
         makeZip(roms() + "hello.zip", {{"inner/hello.sfc", image.readAll()}});
-        GameList[4] = {"Hello Zipped", "hello.zip", "",       "",
-                       roms(),         "Ungrouped", "Snes9X", "Default"};
-        Emulators[Emulators_Search("Snes9X")].Program = {
-            "retroarch", "RetroArch", retroarch, {"-L", core}};
+        GameList[4] = {"Hello Zipped", "hello.zip", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        Emulators[Emulators_Search("Snes9X")].Program = {"retroarch", "RetroArch", retroarch, {"-L", core}};
         const QString home = m_dir.path() + "/ra-home";
         const QString history = home + "/.config/retroarch/content_history.lpl";
         QDir().mkpath(home + "/.config/retroarch");
         QVERIFY(Playlist_Write({4, 1}, history));
         QFile in(history);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        const QJsonArray written =
-            QJsonDocument::fromJson(in.readAll()).object()["items"].toArray();
+        const QJsonArray written = QJsonDocument::fromJson(in.readAll()).object()["items"].toArray();
         in.close();
         QCOMPARE(written.size(), 2);
         const QString zipped = written[0].toObject()["path"].toString();
         QCOMPARE(zipped, roms() + "hello.zip#inner/hello.sfc");
         QCOMPARE(written[0].toObject()["core_name"].toString(), Playlist_CoreName(core));
 
-        writeFile(home + "/null.cfg",
-                  "video_driver = \"null\"\naudio_driver = \"null\"\ninput_driver = \"null\"\n"
-                  "config_save_on_exit = \"false\"\nhistory_list_enable = \"true\"\n");
+        writeFile(home + "/null.cfg", "video_driver = \"null\"\naudio_driver = \"null\"\ninput_driver = \"null\"\n"
+                                      "config_save_on_exit = \"false\"\nhistory_list_enable = \"true\"\n");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home);
         environment.insert("XDG_CONFIG_HOME", home + "/.config");
@@ -332,30 +314,24 @@ private slots:
             QProcess run;
             run.setProcessEnvironment(environment);
             run.setProcessChannelMode(QProcess::MergedChannels);
-            run.start("dbus-run-session",
-                      {"--", retroarch, "-L", written[0].toObject()["core_path"].toString(),
-                       content, "--appendconfig=" + home + "/null.cfg", "--max-frames=30",
-                       "--verbose"});
+            run.start("dbus-run-session", {"--", retroarch, "-L", written[0].toObject()["core_path"].toString(), content,
+                                           "--appendconfig=" + home + "/null.cfg", "--max-frames=30", "--verbose"});
             if (!run.waitForFinished(60000)) return false;
             const QByteArray log = run.readAll();
-            const bool played =
-                run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
-                log.contains("Loading content file: \"" + QFile::encodeName(content) + "\"");
+            const bool played = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+                                log.contains("Loading content file: \"" + QFile::encodeName(content) + "\"");
             if (!played) qWarning("%s", log.right(2000).constData());
             return played;
         };
         QVERIFY(play(game));
         QVERIFY(in.open(QIODevice::ReadOnly));
         QStringList back;
-        for (const QJsonValue& item :
-             QJsonDocument::fromJson(in.readAll()).object()["items"].toArray())
-            back << item.toObject()["label"].toString() + "|" +
-                        item.toObject()["path"].toString().remove(roms()) + "|" +
+        for (const QJsonValue& item : QJsonDocument::fromJson(in.readAll()).object()["items"].toArray())
+            back << item.toObject()["label"].toString() + "|" + item.toObject()["path"].toString().remove(roms()) + "|" +
                         item.toObject()["core_path"].toString();
         // RetroArch puts the game it played first; the two written follow as they were.
         QVERIFY2(back.size() == 3, qPrintable(back.join('\n')));
-        QCOMPARE(back.mid(1), (QStringList{"Hello Zipped|hello.zip#inner/hello.sfc|" + core,
-                                           "BRAVO|b.sfc|DETECT"}));
+        QCOMPARE(back.mid(1), (QStringList{"Hello Zipped|hello.zip#inner/hello.sfc|" + core, "BRAVO|b.sfc|DETECT"}));
         QVERIFY(play(zipped));
     }
 };
