@@ -12,6 +12,7 @@
 #include "library/frmRemovedGames.h"
 #include "frmSnes9X.h"
 #include "rominfo/frmRomInfo.h"
+#include "collection/frmGamelistImport.h"
 #include "media/frmMediaPage.h"
 #include "settings/frmSettings.h"
 #include <QCheckBox>
@@ -1068,6 +1069,44 @@ private slots:
         QCOMPARE(window->mediaChoice().Folders.size(), 1);
         QCOMPARE(GetSetting(AppTitle, "Media", "Picture Order").section(',', 0, 1), QString("Box Art,Screenshot"));
         QCOMPARE(GetSetting(AppTitle, "Media Folders", "Folder 1"), "Screenshot|" + media + "snaps/");
+    }
+
+    // Options > Import gamelist.xml...: the preview says what would change; Import applies it
+    // and the list shows it (a hidden game gone, a favourite's list there); a hostile file is
+    // refused with its reason and no preview.
+    void importGamelist()
+    {
+        frmMain* window = start();
+        const QString roms = m_dir.path() + "/";
+        const QString file = writeFile(roms + "gamelist.xml", "<?xml version=\"1.0\"?>\n<gameList>\n"
+                                                              "<game><path>./a.smc</path><favorite>true</favorite></game>\n"
+                                                              "<game><path>./b.smc</path><hidden>true</hidden></game>\n"
+                                                              "</gameList>\n");
+        QAction* import = window->findChild<QAction*>("mnuOptions_ImportGamelist");
+        QVERIFY(import);
+        QString preview;
+        bool namesOffered = true;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<frmGamelistImport*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            preview = dialog->txtPreview()->toPlainText();
+            namesOffered = dialog->chkUseNames()->isEnabled();
+            dialog->cmdImport()->click();
+        });
+        m_prompts.textAnswers = {file};
+        m_prompts.messageAnswers = {MsgResult::OK};
+        import->trigger();
+        QVERIFY2(preview.startsWith("2 entries name games of the list."), qPrintable(preview));
+        QVERIFY(!namesOffered);
+        QCOMPARE(m_prompts.messages().last(), QString("Imported: the play history of 1 game, 1 game moved to Removed Games, 0 captions taken."));
+        QCOMPARE(window->lstGameList_SearchIndex("Bravo"), -1);
+        QCOMPARE(window->cboGroupList()->itemText(0), QString("Favourites"));
+
+        writeFile(file, "<?xml version=\"1.0\"?>\n<!DOCTYPE gameList [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n<gameList/>\n");
+        m_prompts.textAnswers = {file};
+        m_prompts.messageAnswers = {MsgResult::OK};
+        import->trigger();
+        QVERIFY2(m_prompts.messages().last().contains("DOCTYPE declaration"), qPrintable(m_prompts.messages().last()));
     }
 
     void gameInformation()
