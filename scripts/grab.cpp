@@ -101,6 +101,23 @@ int main(int argc, char** argv)
         const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(WId(strtoull(argv[3], nullptr, 10)));
         return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
+    // A box-art-like cover: a title over a coloured box, for the media folders' screenshots.
+    if (argc >= 7 && qstrcmp(argv[1], "cover") == 0) {
+        QImage image(180, 250, QImage::Format_RGB32);
+        const QColor colour(atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
+        image.fill(colour.darker(160));
+        QPainter painter(&image);
+        painter.fillRect(image.rect().adjusted(10, 10, -10, -10), colour);
+        painter.fillRect(10, 10, 160, 36, QColor(200, 30, 40));
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("sans"), 9, QFont::Bold));
+        painter.drawText(QRect(10, 10, 160, 36), Qt::AlignCenter, QStringLiteral("SUPER NES"));
+        painter.setFont(QFont(QStringLiteral("sans"), 14, QFont::Bold));
+        painter.drawText(image.rect().adjusted(16, 60, -16, -16), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromLocal8Bit(argv[3]));
+        painter.end();
+        return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     if (argc >= 4 && qstrcmp(argv[1], "picture") == 0) {
         QImage image(256, 224, QImage::Format_RGB32);
         QLinearGradient sky(0, 0, 0, 224);

@@ -16,6 +16,15 @@ cp "$roms/accuracysnes-hirom.sfc" "$roms/accuracysnes-pal.sfc" "$roms/gilyon_cpu
    "$roms/absindx_SA1RamProtectionTest.sfc" "$work/roms/tests/"
 grab="$build/scripts/cartobox_grab"
 QT_QPA_PLATFORM=offscreen "$grab" picture "$work/snaps/pino_lorom-template.bmp" "Pino's LoROM Template"
+# Covers another frontend scraped, for the games without a snapshot.
+covers="$HOME/ES-DE/downloaded_media/snes/covers"
+mkdir -p "$covers"
+QT_QPA_PLATFORM=offscreen "$grab" cover "$covers/pvsneslib_hello_world.png" "Hello World" 40 110 190
+QT_QPA_PLATFORM=offscreen "$grab" cover "$covers/accuracysnes-hirom.png" "Accuracy HiROM" 170 120 40
+QT_QPA_PLATFORM=offscreen "$grab" cover "$covers/pino_lorom-template.png" "LoROM Template" 60 150 90
+QT_QPA_PLATFORM=offscreen "$grab" cover "$covers/opensnes_superfx_mandelbrot.png" "Mandelbrot FX" 120 60 160
+QT_QPA_PLATFORM=offscreen "$grab" cover "$covers/gilyon_cputest-basic.png" "65C816 Test" 200 170 60
+QT_QPA_PLATFORM=offscreen "$grab" cover "$covers/accuracysnes-pal.png" "Accuracy PAL" 90 90 200
 cat > "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" <<INI
 [Folders]
 Snapshot%20Folder=$work/snaps/
@@ -83,6 +92,13 @@ DISPLAY=$display xdotool key --window "$window" Down Down Down Down Down
 sleep 0.5
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/main.png"
 echo "wrote docs/screenshots/main.png"
+# A game without a snapshot shows its scraped cover (the first in the sorted list).
+DISPLAY=$display xdotool key --window "$window" Home
+sleep 1
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/covers.png"
+echo "wrote docs/screenshots/covers.png"
+DISPLAY=$display xdotool key --window "$window" Down Down Down Down Down
+sleep 0.5
 # The game menu on a right click, then its information window.
 DISPLAY=$display xdotool mousemove --window "$window" 80 110 click 3
 sleep 0.7
