@@ -156,13 +156,30 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
     for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
         games.insert(cleanFolder(GameList[i].Folder) + QLatin1Char('/') + GameList[i].Filename, i);
     const QString folder = cleanFolder(QFileInfo(FileName).absolutePath());
+    QStringList gameFolders;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        if (const QString at = cleanFolder(GameList[i].Folder); at != folder && !gameFolders.contains(at)) gameFolders << at;
     QHash<int, qsizetype> matched; // a game named twice takes the later entry, as the frontends do
     for (const GamelistEntry& entry : std::as_const(entries)) {
         if (const QString problem = pathProblem(entry.Path); !problem.isEmpty()) {
             plan.Skipped << (entry.Path.isEmpty() ? QStringLiteral("(an entry)") : entry.Path) + QStringLiteral(": ") + problem;
             continue;
         }
-        const int index = games.value(QDir::cleanPath(folder + QLatin1Char('/') + entry.Path), -1);
+        int index = games.value(QDir::cleanPath(folder + QLatin1Char('/') + entry.Path), -1);
+        if (index < 0) {
+            // A gamelist kept apart from its games (a frontend's own gamelists folder) names them
+            // relative to their game folder: taken when exactly one game folder has the game.
+            int found = 0;
+            for (const QString& gameFolder : std::as_const(gameFolders))
+                if (const int at = games.value(QDir::cleanPath(gameFolder + QLatin1Char('/') + entry.Path), -1); at >= 0) {
+                    index = at;
+                    ++found;
+                }
+            if (found > 1) {
+                plan.Skipped << entry.Path + QStringLiteral(": names a game in %1 game folders").arg(found);
+                continue;
+            }
+        }
         if (index < 0) {
             plan.Unmatched << entry.Path;
             continue;

@@ -37,7 +37,8 @@ struct GamelistPlan {
 };
 
 // Reads the file and matches its <game> entries to the listed games by <path> (relative to the
-// file's folder). A file that is not a regular file, larger than the limit, not well-formed, or
+// file's folder; else to the one game folder that has such a game, as a frontend's own gamelists
+// folder has them). A file that is not a regular file, larger than the limit, not well-formed, or
 // has a DOCTYPE (entities) is refused whole, with Error saying why.
 GamelistPlan Gamelist_Plan(const QString& FileName);
 // The preview: counts per field, then the unmatched and skipped entries (at most Lines of each).

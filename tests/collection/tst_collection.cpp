@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(GameList[3].Title, QString("Echo Zipped"));
     }
 
+    // A gamelist kept in a frontend's own folder names games relative to their game folder: taken
+    // when one game folder has the game, skipped with the reason when several do.
+    void gamelistApartFromItsGames()
+    {
+        const QString other = m_dir.path() + "/more/";
+        writeFile(other + "x.sfc", makeRomImage("XRAY"));
+        writeFile(other + "a.sfc", makeRomImage("ALPHA TOO"));
+        GameList[4] = {"XRAY", "x.sfc", "", "", other, "Ungrouped", "Default", "Default"};
+        GameList[5] = {"ALPHA TOO", "a.sfc", "", "", other, "Ungrouped", "Default", "Default"};
+        const GamelistPlan plan = Gamelist_Plan(writeFile(m_dir.path() + "/gamelists/snes/gamelist.xml",
+                                                          gamelist("<game><path>./x.sfc</path><favorite>true</favorite></game>\n"
+                                                                   "<game><path>./a.sfc</path><favorite>true</favorite></game>\n"
+                                                                   "<game><path>./none.sfc</path></game>\n")));
+        QCOMPARE(plan.Matches.size(), 1);
+        QCOMPARE(plan.Matches[0].Index, 4);
+        QCOMPARE(plan.Skipped, QStringList{"./a.sfc: names a game in 2 game folders"});
+        QCOMPARE(plan.Unmatched, QStringList{"./none.sfc"});
+    }
+
     // The gamelist.xml written for a folder reads back with the fields other frontends read, and
     // imports back onto the same games.
     void gamelistWritten()
