@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "archive/QuzUnzipFiles.h"
+#include "archive/mod7z.h"
 #include "launch/modWinAPI.h"
 #include "settings/modSettings.h"
 
@@ -36,6 +37,11 @@ bool IsSnesFileName(const QString& name)
     return extensions.contains(name.mid(dot + 1).toLower());
 }
 
+bool IsArchiveFileName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive);
+}
+
 QString ExtractGame(const QString& path)
 {
     if (path.toLower() == QLatin1String("flush")) {
@@ -47,7 +53,13 @@ QString ExtractGame(const QString& path)
     Settings.UnzipFolder = UnzipFolderInUse(Settings.UnzipFolder);
 
     QString listText;
-    {
+    if (path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        const SevenZipExtract unpacked = SevenZip_Extract(path, Settings.UnzipFolder);
+        if (!unpacked.Message.isEmpty()) MsgBox(unpacked.Message);
+        ExtractedFiles = unpacked.Written;
+        for (int i = 0; i < ExtractedFiles.size(); ++i)
+            listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + ExtractedFiles[i] + vbCrLf;
+    } else {
         QuzUnzipFiles unzip;
         unzip.ZipFileName = path;
         unzip.ExtractDir = Settings.UnzipFolder;

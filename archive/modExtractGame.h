@@ -13,5 +13,7 @@ extern QStringList ExtractedFiles;
 QString ExtractGame(const QString& path);
 // True when the name's extension (after its last ".") is one of a SNES game file.
 bool IsSnesFileName(const QString& name);
+// True for an archive a game may come in: .zip or .7z, any letter case.
+bool IsArchiveFileName(const QString& name);
 // True when the path is one the last extraction wrote.
 bool ExtractGame_Wrote(const QString& path);

@@ -1,5 +1,6 @@
 #include "archive/modGameImage.h"
 
+#include "archive/mod7z.h"
 #include "archive/modExtractGame.h"
 #include "launch/modWinAPI.h"
 
@@ -54,6 +55,12 @@ zip_int64_t imageEntry(zip_t* archive, zip_stat_t* stat)
 
 QString GameImage_ArchiveMember(const QString& Path)
 {
+    if (Path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        QString name;
+        // Only the name is wanted: the first block read is enough.
+        SevenZip_ReadImage(Path, [](const char*, qint64) { return false; }, &name, kGameImageLimit);
+        return name;
+    }
     if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || !IsRegularFile(Path)) return QString();
     const Archive archive = openZip(Path);
     zip_stat_t stat;
@@ -64,6 +71,23 @@ QString GameImage_ArchiveMember(const QString& Path)
 QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algorithm, bool WithoutCopierHeader)
 {
     if (!IsRegularFile(Path)) return QString();
+    if (Path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        // The image comes in blocks; the first 512 bytes of a copier's image are left out once
+        // its size is known, so the blocks are kept until the end.
+        QByteArray image;
+        if (!SevenZip_ReadImage(Path, [&](const char* data, qint64 size) {
+                image.append(data, size);
+                return true;
+            }, nullptr, kGameImageLimit))
+            return QString();
+        qint64 at = 0;
+        return hashStream([&](char* data, qint64 max) {
+            const qint64 n = qMin(max, qint64(image.size()) - at);
+            memcpy(data, image.constData() + at, size_t(n));
+            at += n;
+            return n;
+        }, image.size(), Algorithm, WithoutCopierHeader);
+    }
     if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
         QFile file(Path);
         if (!file.open(QIODevice::ReadOnly) || file.size() > kGameImageLimit) return QString();

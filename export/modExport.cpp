@@ -105,7 +105,7 @@ QString ExportFileType(const QString& Filename)
     static const QList<std::pair<const char*, const char*>> types = {
         {".058", "058 File"},      {".078", "078 File"},      {".1", "Split ROM Image"},
         {".fig", "FIG File"},      {".sfc", "Super Famicom"}, {".smc", "Super Magicom"},
-        {".swc", "Super WildCard"}, {".zip", "Zip Compressed"}};
+        {".swc", "Super WildCard"}, {".zip", "Zip Compressed"}, {".7z", "7-Zip Compressed"}};
     for (const auto& [ext, name] : types)
         if (extension == QLatin1String(ext)) return QString::fromLatin1(name);
     return QString();

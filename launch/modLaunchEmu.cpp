@@ -178,7 +178,7 @@ void launch(GameRecord& game, int romIndex)
     };
     QString folder = game.Folder;
     QString fileName = game.Filename;
-    if (game.Filename.right(3).toLower() == QLatin1String("zip")) {
+    if (IsArchiveFileName(game.Filename)) {
         zipped = true;
         AddToEventLog(QStringLiteral("    Decompressing: ") + game.Folder + game.Filename + QStringLiteral("..."));
         fileName = ExtractGame(game.Folder + game.Filename);

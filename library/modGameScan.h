@@ -11,7 +11,7 @@
 
 // The file patterns of a game, matched ignoring case.
 inline const QString GameFilePatterns =
-    QStringLiteral("*.1;*.058;*.078;*.fig;*.sfc;*.smc;*.swc;*.zip");
+    QStringLiteral("*.1;*.058;*.078;*.fig;*.sfc;*.smc;*.swc;*.zip;*.7z");
 
 // The progress window a rebuild shows while it runs (none when unset, as in tests of the core).
 using LoadProgressWindowFactory = std::function<std::unique_ptr<LoadProgress>()>;

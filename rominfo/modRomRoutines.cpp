@@ -1,6 +1,7 @@
 #include "rominfo/modRomRoutines.h"
 
 #include "app/modMain.h"
+#include "archive/modExtractGame.h"
 #include "rominfo/clsRomInfo.h"
 #include "settings/modSettings.h"
 
@@ -21,7 +22,7 @@ QString ReadInternalTitle(const QString& path)
 {
     QString title;
     QString name = path;
-    if (path.right(3).toLower() == QLatin1String("zip"))
+    if (IsArchiveFileName(path))
         name = GetFileName(path); // archives are not opened here
     else
         title = headerTitle(path);

@@ -2,7 +2,9 @@
 
 #include "app/modDeclarations.h"
 #include "archive/QuzUnzipFiles.h"
+#include "archive/mod7z.h"
 #include "archive/modExtractGame.h"
+#include "archive/modGameImage.h"
 #include "settings/modSettings.h"
 
 #include <QApplication>
@@ -289,5 +291,98 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new UnzipTest, new ExtractGameTest)
+// 7z games: unpacked into the unzip folder as safely as zipped ones, hashed as their image.
+class SevenZipTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QTemporaryDir m_dir;
+    QString unzipFolder() const { return m_dir.path() + "/unzip/"; }
+private slots:
+    void init()
+    {
+        resetProcessState();
+        m_prompts.attach();
+        QDir(unzipFolder()).removeRecursively();
+        QDir().mkpath(unzipFolder());
+        Settings.UnzipFolder = m_dir.path() + "/unzip";
+        SevenZipMaxTotalBytes = qint64(512) << 20;
+    }
+
+    // The game comes out flat, beside a file already there under a free name, and goes again.
+    void gameUnpackedAndCleared()
+    {
+        writeFile(unzipFolder() + "Game.sfc", "the user's");
+        const QString archive = make7z(m_dir.path() + "/g.7z", {{"docs", {}, 'd'}, {"docs/readme.txt", "read me"},
+                                                                  {"roms/Game.sfc", makeRomImage("SEVEN")}});
+        QCOMPARE(ExtractGame(archive), QString("Game (2).sfc"));
+        QCOMPARE(filesUnder(unzipFolder()), (QStringList{"Game (2).sfc", "Game.sfc", "readme.txt"}));
+        QCOMPARE(GameImage_Hash(archive, QCryptographicHash::Sha1, true), GameImage_Hash(unzipFolder() + "Game (2).sfc", QCryptographicHash::Sha1, true));
+        QCOMPARE(GameImage_ArchiveMember(archive), QString("roms/Game.sfc"));
+        ExtractGame("flush");
+        QCOMPARE(filesUnder(unzipFolder()), QStringList{"Game.sfc"});
+        QVERIFY(m_prompts.calls.isEmpty());
+    }
+
+    // What is not a plain file with a name inside the folder never comes out: links (to a
+    // system file or to another entry), absolute names, names that climb out.
+    void hostileEntries_data()
+    {
+        QTest::addColumn<QList<SevenZipEntry>>("entries");
+        QTest::newRow("link to a system file") << QList<SevenZipEntry>{{"evil.sfc", "/etc/passwd", 'l'}};
+        QTest::newRow("link out of the folder") << QList<SevenZipEntry>{{"up.sfc", "../../outside.sfc", 'l'}};
+        QTest::newRow("dot-dot") << QList<SevenZipEntry>{{"../escape.sfc", "x"}, {"a/../../escape.sfc", "x"}};
+        QTest::newRow("absolute") << QList<SevenZipEntry>{{"/tmp/absolute.sfc", "x"}, {"C:\\game.sfc", "x"}};
+    }
+    void hostileEntries()
+    {
+        QFETCH(QList<SevenZipEntry>, entries);
+        entries.append(SevenZipEntry{"ok.txt", "fine"});
+        const QString archive = make7z(m_dir.path() + "/h/h.7z", entries);
+        QVERIFY(ExtractGame(archive).isNull());
+        QCOMPARE(filesUnder(m_dir.path() + "/h"), QStringList{"h.7z"});
+        QVERIFY(!QFile::exists("/tmp/absolute.sfc"));
+        QVERIFY(!QFile::exists(m_dir.path() + "/escape.sfc"));
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+        QVERIFY(m_prompts.calls.isEmpty());
+        QVERIFY(GameImage_Hash(archive, QCryptographicHash::Sha1, true).isEmpty());
+    }
+
+    // Refused with a message, nothing left behind: an encrypted archive (data, or names too), a
+    // bomb past the limit, a damaged or truncated one, one that is no 7z at all.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("encrypted") << QString(FIXTURES_DIR "/encrypted.7z") << "\"encrypted.7z\" is encrypted: nothing was extracted.";
+        QTest::newRow("names encrypted") << QString(FIXTURES_DIR "/encrypted-names.7z")
+                                         << "\"encrypted-names.7z\" is encrypted: nothing was extracted.";
+        QTest::newRow("bomb") << "bomb" << "The archive \"bomb.7z\" would unpack to more than 1 MiB; extraction stopped.";
+        QTest::newRow("truncated") << "truncated" << "The archive \"truncated.7z\" is damaged: ";
+        QTest::newRow("a 7z signature, then garbage") << "signature" << "The archive \"signature.7z\" is damaged: ";
+        QTest::newRow("not a 7z") << "garbage" << "\"garbage.7z\" is not a 7z archive that can be read.";
+    }
+    void refused()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QString, message);
+        if (archive == "bomb") {
+            SevenZipMaxTotalBytes = qint64(1) << 20;
+            archive = make7z(m_dir.path() + "/bomb.7z", {{"a.sfc", QByteArray(700 * 1024, '\0')}, {"b.sfc", QByteArray(700 * 1024, '\0')}});
+        } else if (archive == "truncated") {
+            QFile whole(make7z(m_dir.path() + "/whole.7z", {{"a.sfc", makeRomImage("WHOLE").repeated(8)}}));
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            archive = writeFile(m_dir.path() + "/truncated.7z", whole.read(whole.size() / 2));
+        } else if (archive == "signature") {
+            archive = writeFile(m_dir.path() + "/signature.7z", QByteArray("7z\xbc\xaf\x27\x1c", 6) + QByteArray(64, 'x'));
+        } else if (archive == "garbage") {
+            archive = writeFile(m_dir.path() + "/garbage.7z", "plain text, not an archive");
+        }
+        QVERIFY(ExtractGame(archive).isNull());
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY2(m_prompts.messages().first().startsWith(message), qPrintable(m_prompts.messages().first()));
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+    }
+};
+
+CARTOBOX_TEST_MAIN(new UnzipTest, new ExtractGameTest, new SevenZipTest)
 #include "tst_archive.moc"

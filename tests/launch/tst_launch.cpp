@@ -414,18 +414,27 @@ private slots:
         QVERIFY(!QFile::exists(roms() + "pwned"));
     }
 
+    // A zipped or 7z game is unpacked for the emulator and cleared away after play.
+    void zippedWaiting_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("zip") << "pack.zip";
+        QTest::newRow("7z") << "pack.7z";
+    }
     void zippedWaiting()
     {
+        QFETCH(QString, archive);
         standIn("snes9x.bat");
-        makeZip(roms() + "pack.zip", {{"docs/readme.txt", "x"}, {"Game.SMC", "ROM"}});
-        GameRecord& g = game("pack.zip");
+        if (archive.endsWith(".zip")) makeZip(roms() + archive, {{"docs/readme.txt", "x"}, {"Game.SMC", "ROM"}});
+        else make7z(roms() + archive, {{"docs/readme.txt", "x"}, {"Game.SMC", "ROM"}});
+        GameRecord& g = game(archive);
         qint16 index = 0;
         LaunchEmu(index);
         QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "Game.SMC]"});
         QCOMPARE(g.UnzippedLongName, QString("Game.SMC"));
         QCOMPARE(g.UnzippedName, QString("Game.SMC"));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
-        QVERIFY(m_log.text.contains("\r\n    Decompressing: " + roms() + "pack.zip...done.\r\n    Filename: " + unzip() + "Game.SMC\r\n    Emulator: Snes9X"));
+        QVERIFY(m_log.text.contains("\r\n    Decompressing: " + roms() + archive + "...done.\r\n    Filename: " + unzip() + "Game.SMC\r\n    Emulator: Snes9X"));
     }
 
     // A start that does not wait keeps the unpacked game until its emulator has gone.

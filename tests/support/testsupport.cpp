@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <zip.h>
+#include <archive.h>
+#include <archive_entry.h>
 
 QStringList ScriptedPrompts::messages() const
 {
@@ -184,6 +186,42 @@ QString makeZip(const QString& path, const QList<ZipEntry>& entries)
             zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, entry.password.constData());
     }
     if (zip_close(archive) != 0) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString make7z(const QString& path, const QList<SevenZipEntry>& entries)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    struct archive* writer = archive_write_new();
+    archive_write_set_format_7zip(writer);
+    if (archive_write_open_filename(writer, QFile::encodeName(path).constData()) != ARCHIVE_OK)
+        qFatal("cannot create %s", qPrintable(path));
+    for (const SevenZipEntry& item : entries) {
+        struct archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname_utf8(entry, item.name.toUtf8().constData());
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_mtime(entry, 1700000000, 0);
+        switch (item.kind) {
+        case 'd': archive_entry_set_filetype(entry, AE_IFDIR); break;
+        case 'l':
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_symlink(entry, item.data.constData());
+            break;
+        case 'h':
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_hardlink(entry, item.data.constData());
+            break;
+        default:
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_size(entry, item.data.size());
+        }
+        if (archive_write_header(writer, entry) != ARCHIVE_OK) qFatal("cannot add %s", qPrintable(item.name));
+        if (item.kind == 'f' && !item.data.isEmpty()) archive_write_data(writer, item.data.constData(), size_t(item.data.size()));
+        archive_entry_free(entry);
+    }
+    if (archive_write_close(writer) != ARCHIVE_OK) qFatal("cannot write %s", qPrintable(path));
+    archive_write_free(writer);
     return path;
 }
 

@@ -131,6 +131,14 @@ struct ZipEntry {
 // Writes a zip archive made with libzip; returns its path.
 QString makeZip(const QString& path, const QList<ZipEntry>& entries);
 
+struct SevenZipEntry {
+    QString name;
+    QByteArray data;     // a link's target for the link kinds
+    char kind = 'f';     // 'f' file, 'd' folder, 'l' symbolic link, 'h' hard link
+};
+// Writes a 7z archive (LZMA2) made with libarchive, names and kinds as given; returns its path.
+QString make7z(const QString& path, const QList<SevenZipEntry>& entries);
+
 int runTestObjects(int argc, char** argv, const QList<QObject*>& tests);
 
 #define CARTOBOX_TEST_MAIN(...)                                                                    \

@@ -480,7 +480,7 @@ void frmMain::mnuRomMenu_GameInfo_Click()
     info.RomFilename = game->Filename;
     info.RomGroup = game->Group;
     info.RomPath = game->Folder;
-    const bool zipped = game->Filename.right(3).compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
+    const bool zipped = IsArchiveFileName(game->Filename);
     if (zipped) {
         if (MsgBox(QStringLiteral("The file you are requesting information for is compressed.") + vbCrLf + vbCrLf +
                        QStringLiteral("Do you want to decompress it and retrieve the additional internal data?"),

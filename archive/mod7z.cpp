@@ -1,0 +1,189 @@
+#include "archive/mod7z.h"
+
+#include "app/modMain.h"
+#include "archive/modExtractGame.h"
+#include "launch/modWinAPI.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+using Reader = std::unique_ptr<struct archive, decltype(&archive_read_free)>;
+
+// Only the 7z format, raw or with any filter libarchive knows; nothing else is taken for one.
+Reader openArchive(const QString& path)
+{
+    Reader reader(archive_read_new(), &archive_read_free);
+    archive_read_support_format_7zip(reader.get());
+    archive_read_support_filter_all(reader.get());
+    if (!IsRegularFile(path) ||
+        archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK)
+        return Reader(nullptr, &archive_read_free);
+    return reader;
+}
+
+QString errorOf(struct archive* reader)
+{
+    const char* text = archive_error_string(reader);
+    return text ? QString::fromUtf8(text) : QStringLiteral("its contents cannot be read");
+}
+
+bool encrypted(struct archive* reader, struct archive_entry* entry)
+{
+    if (entry && (archive_entry_is_encrypted(entry) || archive_entry_is_data_encrypted(entry))) return true;
+    return errorOf(reader).contains(QLatin1String("encrypt"), Qt::CaseInsensitive);
+}
+
+// The entry's name when it may be unpacked: a plain file whose name is relative and never
+// climbs out; its last part alone is used. "" otherwise.
+QString plainName(struct archive_entry* entry)
+{
+    if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) || archive_entry_symlink(entry))
+        return QString();
+    const char* utf8 = archive_entry_pathname_utf8(entry);
+    const QString name = utf8 ? QString::fromUtf8(utf8) : QFile::decodeName(archive_entry_pathname(entry));
+    QString path = name;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || (path.size() > 1 && path[1] == QLatin1Char(':')))
+        return QString();
+    for (const QString& part : path.split(QLatin1Char('/')))
+        if (part == QLatin1String("..")) return QString();
+    const QString last = path.section(QLatin1Char('/'), -1);
+    if (last.isEmpty() || last == QLatin1String(".") || last.contains(QChar(0))) return QString();
+    return last;
+}
+
+QString freeName(const QString& folder, const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype cut = dot > 0 ? dot : name.size();
+    QString candidate = name;
+    for (int n = 2; QFileInfo::exists(folder + candidate) || QFileInfo(folder + candidate).isSymLink(); ++n)
+        candidate = name.left(cut) + QStringLiteral(" (%1)").arg(n) + name.mid(cut);
+    return candidate;
+}
+} // namespace
+
+SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
+{
+    SevenZipExtract result;
+    const QString archiveName = QFileInfo(Archive).fileName();
+    const QString folder = AddBackslash(Folder);
+    auto fail = [&](const QString& message) {
+        // Nothing half-unpacked stays behind.
+        for (const QString& name : std::as_const(result.Written)) QFile::remove(folder + name);
+        result.Written.clear();
+        result.Message = message;
+        return result;
+    };
+    Reader reader = openArchive(Archive);
+    if (!reader) return fail(QStringLiteral("\"") + archiveName + QStringLiteral("\" is not a 7z archive that can be read."));
+    if (!QDir().mkpath(folder)) return fail(QStringLiteral("The folder \"") + folder + QStringLiteral("\" cannot be created."));
+    qint64 total = 0;
+    struct archive_entry* entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF) break;
+        if (status < ARCHIVE_WARN || encrypted(reader.get(), entry)) {
+            if (encrypted(reader.get(), entry))
+                return fail(QStringLiteral("\"") + archiveName + QStringLiteral("\" is encrypted: nothing was extracted."));
+            if (archive_format(reader.get()) == 0)
+                return fail(QStringLiteral("\"") + archiveName + QStringLiteral("\" is not a 7z archive that can be read."));
+            return fail(QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" is damaged: ") + errorOf(reader.get()));
+        }
+        const QString name = plainName(entry);
+        if (name.isEmpty()) continue;
+        if (archive_entry_size_is_set(entry) && total + archive_entry_size(entry) > SevenZipMaxTotalBytes)
+            return fail(QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" would unpack to more than %1 MiB; extraction stopped.").arg(SevenZipMaxTotalBytes >> 20));
+        // Written to a temporary name, then given a free name without replacing anything.
+        QByteArray temporary = QFile::encodeName(folder + QStringLiteral(".cartobox-XXXXXX"));
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0) return fail(QStringLiteral("Cannot write into \"") + folder + QStringLiteral("\"."));
+        bool ok = true;
+        QString problem;
+        char buffer[1 << 16];
+        for (;;) {
+            const la_ssize_t got = archive_read_data(reader.get(), buffer, sizeof buffer);
+            if (got == 0) break;
+            if (got < 0) {
+                ok = false;
+                problem = encrypted(reader.get(), entry)
+                              ? QStringLiteral("\"") + archiveName + QStringLiteral("\" is encrypted: nothing was extracted.")
+                              : QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" is damaged: ") + errorOf(reader.get());
+                break;
+            }
+            total += got;
+            if (total > SevenZipMaxTotalBytes) {
+                ok = false;
+                problem = QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" would unpack to more than %1 MiB; extraction stopped.").arg(SevenZipMaxTotalBytes >> 20);
+                break;
+            }
+            for (la_ssize_t done = 0; done < got && ok;) {
+                const ssize_t w = ::write(fd, buffer + done, size_t(got - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    ok = false;
+                    problem = QStringLiteral("Cannot write into \"") + folder + QStringLiteral("\".");
+                }
+                done += w > 0 ? w : 0;
+            }
+            if (!ok) break;
+        }
+        ok = ::close(fd) == 0 && ok;
+        QString target = freeName(folder, name);
+        if (ok) {
+            ::fchmodat(AT_FDCWD, temporary.constData(), 0644, 0);
+            // A file that appeared at the name meanwhile is not replaced either.
+            while (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, QFile::encodeName(folder + target).constData(),
+                               RENAME_NOREPLACE) != 0) {
+                if (errno != EEXIST) {
+                    ok = false;
+                    problem = QStringLiteral("Cannot write into \"") + folder + QStringLiteral("\".");
+                    break;
+                }
+                target = freeName(folder, target);
+            }
+        }
+        if (!ok) {
+            ::unlink(temporary.constData());
+            return fail(problem);
+        }
+        result.Written << target;
+    }
+    return result;
+}
+
+bool SevenZip_ReadImage(const QString& Archive, const std::function<bool(const char*, qint64)>& Sink, QString* Name, qint64 Limit)
+{
+    Reader reader = openArchive(Archive);
+    if (!reader) return false;
+    struct archive_entry* entry = nullptr;
+    while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
+        const QString name = plainName(entry);
+        if (name.isEmpty() || !IsSnesFileName(name)) continue;
+        if (encrypted(reader.get(), entry)) return false;
+        if (Name) {
+            const char* utf8 = archive_entry_pathname_utf8(entry);
+            *Name = utf8 ? QString::fromUtf8(utf8) : name;
+        }
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > Limit) return false;
+        qint64 total = 0;
+        char buffer[1 << 16];
+        for (;;) {
+            const la_ssize_t got = archive_read_data(reader.get(), buffer, sizeof buffer);
+            if (got == 0) return true;
+            if (got < 0) return false;
+            total += got;
+            if (total > Limit || !Sink(buffer, qint64(got))) return false;
+        }
+    }
+    return false;
+}
