@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/termination.h"
 #include "ui/main/frmMain.h"
+#include "verify/verifycli.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +21,16 @@
 
 int main(int argc, char* argv[])
 {
+    // Verification from the command line needs no display.
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        if (VerifyCli_Asked(arguments)) {
+            QCoreApplication application(argc, argv);
+            QCoreApplication::setApplicationName(AppTitle);
+            return VerifyCli_Run(arguments);
+        }
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(QStringLiteral(CARTOBOX_VERSION));

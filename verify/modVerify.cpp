@@ -1,0 +1,387 @@
+#include "verify/modVerify.h"
+
+#include "app/modMain.h"
+#include "history/modHistory.h"
+#include "library/modGameList.h"
+#include "settings/settingsstore.h"
+#include "verify/modImageHash.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+const QString kAppName = QStringLiteral("Cartobox");
+const QString kDatSection = QStringLiteral("DAT Files");
+
+constexpr char kSchema[] = "CREATE TABLE IF NOT EXISTS image_hashes("
+                           " path TEXT PRIMARY KEY,"       // folder and file name, as listed
+                           " size INTEGER NOT NULL,"       // of the file
+                           " mtime_ns INTEGER NOT NULL,"   // of the file
+                           " crc32 TEXT, sha1 TEXT, md5 TEXT," // of the image without a copier header; NULL: unreadable
+                           " image_size INTEGER,"
+                           " verdict TEXT, dat_game TEXT, dat_name TEXT);"; // of the last verification
+
+struct Kept {
+    qint64 size = -1, mtimeNs = -1;
+    QString crc32, sha1, md5, verdict;
+    qint64 imageSize = 0;
+};
+
+// A connection of its own: verification runs off the window's thread.
+class Database {
+public:
+    explicit Database(const QString& file)
+    {
+        if (file.isEmpty() || sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                              nullptr) != SQLITE_OK) {
+            close();
+            return;
+        }
+        sqlite3_busy_timeout(m_db, 2000);
+        if (!exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) close();
+    }
+    ~Database() { close(); }
+    bool open() const { return m_db != nullptr; }
+    bool exec(const char* sql) { return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    sqlite3* handle() const { return m_db; }
+
+private:
+    void close()
+    {
+        if (m_db) sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+    sqlite3* m_db = nullptr;
+};
+
+QString text(sqlite3_stmt* s, int at)
+{
+    if (sqlite3_column_type(s, at) == SQLITE_NULL) return QString();
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)), sqlite3_column_bytes(s, at));
+}
+void bind(sqlite3_stmt* s, int at, const QString& value)
+{
+    if (value.isNull()) {
+        sqlite3_bind_null(s, at);
+        return;
+    }
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_text(s, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool fileStamp(const QString& path, qint64* size, qint64* mtimeNs)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *size = info.st_size;
+    *mtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
+template <std::size_t N>
+bool fromHex(const QString& hex, std::array<std::uint8_t, N>& bytes)
+{
+    const QByteArray raw = QByteArray::fromHex(hex.toLatin1());
+    if (raw.size() != qsizetype(N)) return false;
+    std::copy(raw.begin(), raw.end(), bytes.begin());
+    return true;
+}
+
+QString csvField(const QString& value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
+        !value.contains(QLatin1Char('\r')))
+        return value;
+    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// The verdicts remembered, by path; loaded from the database once when first asked.
+QHash<QString, KnownVerdict> s_verdicts;
+bool s_verdictsLoaded = false;
+
+QString pathOf(int index) { return AddBackslash(GameList[index].Folder) + GameList[index].Filename; }
+} // namespace
+
+QString Verdict_Text(Verdict Value)
+{
+    switch (Value) {
+    case Verdict::Verified: return QStringLiteral("verified");
+    case Verdict::BadDump: return QStringLiteral("bad dump");
+    case Verdict::NotInDat: return QStringLiteral("not in DAT");
+    case Verdict::Unreadable: return QStringLiteral("unreadable");
+    }
+    return QString();
+}
+
+bool Verdict_FromText(const QString& Text, Verdict* Value)
+{
+    for (const Verdict v : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
+        if (Verdict_Text(v) == Text) {
+            *Value = v;
+            return true;
+        }
+    return false;
+}
+
+QList<QPair<int, QString>> Verify_ListedGames()
+{
+    QList<QPair<int, QString>> games;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        if (GameList[i].Title != InvisibleTitle) games.append({i, pathOf(i)});
+    return games;
+}
+
+VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& DatabaseFile,
+                        const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
+{
+    VerifyReport report;
+    QElapsedTimer clock;
+    clock.start();
+    Database db(DatabaseFile);
+    // The kept hashes, read once.
+    QHash<QString, Kept> kept;
+    if (db.open()) {
+        sqlite3_stmt* all = nullptr;
+        sqlite3_prepare_v2(db.handle(), "SELECT path, size, mtime_ns, crc32, sha1, md5, image_size, verdict FROM image_hashes", -1, &all, nullptr);
+        while (all && sqlite3_step(all) == SQLITE_ROW)
+            kept.insert(text(all, 0), {sqlite3_column_int64(all, 1), sqlite3_column_int64(all, 2), text(all, 3), text(all, 4), text(all, 5),
+                                       text(all, 7), sqlite3_column_int64(all, 6)});
+        sqlite3_finalize(all);
+    }
+    sqlite3_stmt* store = nullptr;
+    sqlite3_stmt* judged = nullptr;
+    if (db.open()) {
+        sqlite3_prepare_v2(db.handle(),
+                           "INSERT OR REPLACE INTO image_hashes(path, size, mtime_ns, crc32, sha1, md5, image_size, verdict, dat_game, dat_name)"
+                           " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+                           -1, &store, nullptr);
+        sqlite3_prepare_v2(db.handle(), "UPDATE image_hashes SET verdict = ?2, dat_game = ?3, dat_name = ?4 WHERE path = ?1", -1, &judged,
+                           nullptr);
+        db.exec("BEGIN");
+    }
+    // Written in steps: a cancel or a crash keeps every row whole.
+    QElapsedTimer sinceCommit;
+    sinceCommit.start();
+    std::vector<bool> found(Dats.gameCount(), false);
+    const bool md5 = Dats.needsMd5();
+    VerifyProgress progress;
+    progress.Total = int(Games.size());
+    for (const auto& [index, path] : Games) {
+        if (Cancel && Cancel->load()) {
+            report.Cancelled = true;
+            break;
+        }
+        VerifiedGame game;
+        game.Index = index;
+        game.Path = path;
+        qint64 size = -1, mtimeNs = -1;
+        ImageHashes hashes;
+        bool fresh = false;
+        const bool exists = fileStamp(path, &size, &mtimeNs);
+        const auto it = kept.constFind(path);
+        if (exists && it != kept.cend() && it->size == size && it->mtimeNs == mtimeNs && (!md5 || !it->md5.isEmpty() || it->sha1.isEmpty())) {
+            hashes.Ok = !it->sha1.isEmpty() && fromHex(it->sha1, hashes.Sha1);
+            hashes.Crc32 = it->crc32.toUInt(nullptr, 16);
+            hashes.HasMd5 = fromHex(it->md5, hashes.Md5);
+            hashes.ImageSize = it->imageSize;
+        } else if (exists) {
+            hashes = ImageHashes_Of(path, md5, Cancel);
+            if (Cancel && Cancel->load()) {
+                report.Cancelled = true;
+                break;
+            }
+            fresh = true;
+            ++report.FilesHashed;
+            report.BytesHashed += hashes.BytesRead;
+            progress.Bytes += hashes.BytesRead;
+        }
+        if (hashes.Ok) {
+            game.Crc32 = ImageHashes_Crc32Hex(hashes.Crc32);
+            game.Sha1 = ImageHashes_Hex(hashes.Sha1.data(), hashes.Sha1.size());
+            const DatRom* rom = Dats.find(hashes.Crc32, hashes.Sha1, hashes.HasMd5 ? &hashes.Md5 : nullptr, hashes.ImageSize);
+            if (rom) {
+                found[rom->Game] = true;
+                game.Result = rom->BadDump ? Verdict::BadDump : Verdict::Verified;
+                game.DatGame = Dats.gameName(rom->Game);
+                game.DatName = Dats.datName(rom->Game);
+            } else {
+                game.Result = Verdict::NotInDat;
+            }
+        }
+        const QString verdict = Verdict_Text(game.Result);
+        if (exists && fresh && store) {
+            sqlite3_reset(store);
+            bind(store, 1, path);
+            sqlite3_bind_int64(store, 2, size);
+            sqlite3_bind_int64(store, 3, mtimeNs);
+            bind(store, 4, hashes.Ok ? game.Crc32 : QString());
+            bind(store, 5, hashes.Ok ? game.Sha1 : QString());
+            bind(store, 6, hashes.Ok && hashes.HasMd5 ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString());
+            sqlite3_bind_int64(store, 7, hashes.ImageSize);
+            bind(store, 8, verdict);
+            bind(store, 9, game.DatGame);
+            bind(store, 10, game.DatName);
+            sqlite3_step(store);
+        } else if (exists && judged && it->verdict != verdict) {
+            sqlite3_reset(judged);
+            bind(judged, 1, path);
+            bind(judged, 2, verdict);
+            bind(judged, 3, game.DatGame);
+            bind(judged, 4, game.DatName);
+            sqlite3_step(judged);
+        }
+        if (db.open() && sinceCommit.elapsed() > 500) {
+            db.exec("COMMIT");
+            db.exec("BEGIN");
+            sinceCommit.restart();
+        }
+        ++report.Counts[int(game.Result)];
+        report.Games << game;
+        ++progress.Done;
+        progress.Seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (Progress) Progress(progress);
+    }
+    sqlite3_finalize(store);
+    sqlite3_finalize(judged);
+    db.exec("COMMIT");
+    if (!report.Cancelled) {
+        // The DAT's games no file is: each once, with its first ROM's hashes.
+        std::vector<bool> said(Dats.gameCount(), false);
+        for (const DatRom& rom : Dats.roms()) {
+            if (found[rom.Game] || said[rom.Game]) continue;
+            said[rom.Game] = true;
+            report.Missing.append({Dats.gameName(rom.Game), Dats.datName(rom.Game),
+                                   rom.Has & kHasCrc ? ImageHashes_Crc32Hex(rom.Crc32) : QString(),
+                                   rom.Has & kHasSha1 ? ImageHashes_Hex(rom.Sha1.data(), rom.Sha1.size()) : QString()});
+        }
+    }
+    return report;
+}
+
+bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QString* Error)
+{
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (Error) *Error = file.errorString();
+        return false;
+    }
+    QString out = QStringLiteral("file,verdict,dat_name,crc32,sha1\n");
+    for (const VerifiedGame& game : Report.Games)
+        out += csvField(game.Path) + QLatin1Char(',') + Verdict_Text(game.Result) + QLatin1Char(',') + csvField(game.DatGame) +
+               QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 + QLatin1Char('\n');
+    for (const MissingGame& game : Report.Missing)
+        out += QStringLiteral(",missing,") + csvField(game.DatGame) + QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 +
+               QLatin1Char('\n');
+    const QByteArray bytes = out.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (Error) *Error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString Verify_CountsText(const VerifyReport& Report)
+{
+    return QStringLiteral("verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5")
+        .arg(Report.Counts[0])
+        .arg(Report.Counts[1])
+        .arg(Report.Counts[2])
+        .arg(Report.Counts[3])
+        .arg(Report.Missing.size());
+}
+
+void Verify_Remember(const VerifyReport& Report)
+{
+    s_verdictsLoaded = true;
+    for (const VerifiedGame& game : Report.Games) s_verdicts.insert(game.Path, {true, game.Result, game.DatGame, game.DatName});
+}
+
+void Verify_Forget()
+{
+    s_verdicts.clear();
+    s_verdictsLoaded = false;
+}
+
+KnownVerdict Verify_VerdictOf(int RomIndex)
+{
+    if (RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return {};
+    if (!s_verdictsLoaded) {
+        s_verdictsLoaded = true;
+        const QString file = History_FileName();
+        sqlite3* db = nullptr;
+        // Read only, and only when there is a database with verdicts: the start costs nothing else.
+        if (!file.isEmpty() && QFileInfo::exists(file) &&
+            sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT path, verdict, dat_game, dat_name FROM image_hashes WHERE verdict IS NOT NULL", -1, &s,
+                                   nullptr) == SQLITE_OK)
+                while (sqlite3_step(s) == SQLITE_ROW) {
+                    KnownVerdict known;
+                    if (!Verdict_FromText(text(s, 1), &known.Result)) continue;
+                    known.Known = true;
+                    known.DatGame = text(s, 2);
+                    known.DatName = text(s, 3);
+                    s_verdicts.insert(text(s, 0), known);
+                }
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+    }
+    if (s_verdicts.isEmpty()) return {};
+    return s_verdicts.value(pathOf(RomIndex));
+}
+
+QStringList Verify_DatFiles()
+{
+    QStringList files;
+    for (const auto& [key, value] : GetAllSettings(kAppName, kDatSection))
+        if (!value.isEmpty()) files << value;
+    return files;
+}
+
+void Verify_SetDatFiles(const QStringList& Files)
+{
+    StoreBatch batch;
+    DeleteSection(kAppName, kDatSection);
+    for (int i = 0; i < Files.size(); ++i) SaveSetting(kAppName, kDatSection, QStringLiteral("DAT %1").arg(i + 1), Files[i]);
+}
+
+bool Verify_LoadDats(const QStringList& Files, DatSet& Dats, QStringList* Problems)
+{
+    // The set read last, with each file's size and change time: read again only when one changed.
+    struct Stamp {
+        QString file;
+        qint64 size, mtimeNs;
+    };
+    static QList<Stamp> s_stamps;
+    static DatSet s_dats;
+    static QStringList s_problems;
+    QList<Stamp> stamps;
+    for (const QString& file : Files) {
+        Stamp stamp{file, -1, -1};
+        fileStamp(file, &stamp.size, &stamp.mtimeNs);
+        stamps << stamp;
+    }
+    const bool same = stamps.size() == s_stamps.size() &&
+                      std::equal(stamps.begin(), stamps.end(), s_stamps.begin(), [](const Stamp& a, const Stamp& b) {
+                          return a.file == b.file && a.size == b.size && a.mtimeNs == b.mtimeNs && a.size >= 0;
+                      });
+    if (!same) {
+        s_dats = DatSet();
+        s_problems.clear();
+        for (const QString& file : Files) {
+            QString problem;
+            if (!s_dats.add(file, &problem)) s_problems << problem;
+        }
+        s_stamps = stamps;
+    }
+    Dats = s_dats;
+    if (Problems) *Problems = s_problems;
+    return s_problems.isEmpty();
+}

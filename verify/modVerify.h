@@ -1,0 +1,79 @@
+#pragma once
+// Verification of the collection against DAT files: every game gets a verdict ("verified" with
+// the DAT's name, "bad dump", "not in DAT" or "unreadable"), nothing is hidden, and the DAT's
+// games no file matched are "missing". Hashes are kept in the play history's database by path,
+// size and modification time, so a second verification reads no file that did not change. No
+// widgets here: the window, the list's marks and the command line use it.
+
+#include "verify/modDat.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+
+enum class Verdict { Verified, BadDump, NotInDat, Unreadable };
+// "verified", "bad dump", "not in DAT", "unreadable": as the report and the CSV spell them.
+QString Verdict_Text(Verdict Value);
+bool Verdict_FromText(const QString& Text, Verdict* Value);
+
+struct VerifiedGame {
+    int Index = -1;     // in the game table
+    QString Path;       // as stored: folder and file name
+    Verdict Result = Verdict::Unreadable;
+    QString DatGame;    // the DAT's name for it (verified, bad dump)
+    QString DatName;    // which DAT
+    QString Crc32, Sha1; // lower-case hex ("" when unreadable)
+};
+struct MissingGame {
+    QString DatGame, DatName, Crc32, Sha1;
+};
+struct VerifyReport {
+    QList<VerifiedGame> Games;
+    QList<MissingGame> Missing;
+    int Counts[4] = {0, 0, 0, 0}; // by Verdict
+    bool Cancelled = false;
+    int FilesHashed = 0;          // read this time (the others came from the kept hashes)
+    qint64 BytesHashed = 0;
+};
+struct VerifyProgress {
+    int Done = 0, Total = 0;
+    qint64 Bytes = 0;
+    double Seconds = 0;
+};
+
+// The listed games (removed ones left out): table indexes with their paths.
+QList<QPair<int, QString>> Verify_ListedGames();
+
+// Verifies the games against the DATs, the kept hashes in Database (the history's file). Runs on
+// any thread (its own database connection); Progress is called from that thread. Cancel stops
+// between files: what was hashed by then is kept, the report says Cancelled.
+VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& Database,
+                        const std::function<void(const VerifyProgress&)>& Progress = {}, const std::atomic_bool* Cancel = nullptr);
+
+// The report as CSV: "file,verdict,dat_name,crc32,sha1", a row per game file, then a row per
+// missing DAT game (empty file, verdict "missing"). Whole or not at all.
+bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QString* Error = nullptr);
+// "verified: 3, bad dump: 1, not in DAT: 2, unreadable: 0, missing: 5"
+QString Verify_CountsText(const VerifyReport& Report);
+
+// The verdicts of the last verification, for the list's marks and the information window: from
+// this run, or kept in the database from an earlier one.
+void Verify_Remember(const VerifyReport& Report);
+struct KnownVerdict {
+    bool Known = false;
+    Verdict Result = Verdict::Unreadable;
+    QString DatGame, DatName;
+};
+KnownVerdict Verify_VerdictOf(int RomIndex);
+// Forgets what was remembered (a new database, tests).
+void Verify_Forget();
+
+// The DAT files chosen, kept in the settings file's section "DAT Files".
+QStringList Verify_DatFiles();
+void Verify_SetDatFiles(const QStringList& Files);
+// The DATs read; the ones read before are read again only when their file changed. False with
+// the reasons (one line per DAT that could not be read) when any could not.
+bool Verify_LoadDats(const QStringList& Files, DatSet& Dats, QStringList* Problems);

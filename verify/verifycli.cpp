@@ -1,0 +1,110 @@
+#include "verify/verifycli.h"
+
+#include "app/modDeclarations.h"
+#include "app/ownerlock.h"
+#include "app/prompts.h"
+#include "history/modHistory.h"
+#include "library/modGameScan.h"
+#include "library/modGameList.h"
+#include "settings/modEmulators.h"
+#include "settings/modGameFolders.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+#include "verify/modVerify.h"
+
+#include <cstdio>
+
+namespace {
+void say(FILE* to, const QString& text)
+{
+    std::fprintf(to, "%s\n", qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+    std::fflush(to);
+}
+
+// Whatever would have asked the user is said on standard error and answered "no".
+class ConsolePrompts final : public Prompts {
+public:
+    MsgResult messageBox(const QString& text, const QString&, MsgButtons buttons, MsgIcon) override
+    {
+        say(stderr, text);
+        return buttons == MsgButtons::OK ? MsgResult::OK : buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> openFileName(const QString&, const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QStringList&, QString*) override { return std::nullopt; }
+    std::optional<QString> browseForFolder(const QString&) override { return std::nullopt; }
+};
+
+const char kUsage[] = "Usage: cartobox --verify DAT [DAT...] [--csv FILE]";
+} // namespace
+
+bool VerifyCli_Asked(const QStringList& Arguments) { return Arguments.contains(QStringLiteral("--verify")); }
+
+int VerifyCli_Run(const QStringList& Arguments)
+{
+    QStringList dats;
+    QString csv;
+    bool verify = false;
+    for (qsizetype i = 0; i < Arguments.size(); ++i) {
+        const QString& argument = Arguments[i];
+        if (argument == QLatin1String("--verify")) {
+            verify = true;
+        } else if (argument == QLatin1String("--csv")) {
+            if (i + 1 >= Arguments.size() || !csv.isEmpty()) {
+                say(stderr, QString::fromLatin1(kUsage));
+                return 2;
+            }
+            csv = Arguments[++i];
+        } else if (verify && !argument.startsWith(QLatin1String("--"))) {
+            dats << argument;
+        } else {
+            say(stderr, QStringLiteral("Unknown argument: ") + argument + QLatin1Char('\n') + QString::fromLatin1(kUsage));
+            return 2;
+        }
+    }
+    if (dats.isEmpty()) {
+        say(stderr, QString::fromLatin1(kUsage));
+        return 2;
+    }
+    ConsolePrompts console;
+    setPrompts(&console);
+    // Like a second window: the running copy owns the settings and the history.
+    OwnerLock owner(SettingsStore_OwnerLockName(AppTitle));
+    if (owner.take() != OwnerLock::State::Owned) {
+        say(stderr, AppTitle + QStringLiteral(" is running (or its lock file ") + SettingsStore_OwnerLockName(AppTitle) +
+                        QStringLiteral(" is in doubt); close it first, then verify again."));
+        return 1;
+    }
+    DatSet set;
+    for (const QString& dat : std::as_const(dats)) {
+        QString problem;
+        if (!set.add(dat, &problem)) {
+            say(stderr, problem);
+            return 1;
+        }
+    }
+    ImageTypes_Fill();
+    Emulators_Define();
+    Settings_Import(QStringLiteral("reg"), QString());
+    GameList_SetSize(Settings.MaxGames);
+    GameFolders_Import(QStringLiteral("reg"), QString());
+    History_Open();
+    GameList_Refresh();
+    const QList<QPair<int, QString>> games = Verify_ListedGames();
+    const VerifyReport report = Verify_Run(games, set, History_FileName());
+    History_Close();
+    std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set.gameCount()), qPrintable(set.files().join(QStringLiteral(", "))));
+    for (const Verdict verdict : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
+        std::printf("%s: %d\n", qPrintable(Verdict_Text(verdict)), report.Counts[int(verdict)]);
+    std::printf("missing: %d\n", int(report.Missing.size()));
+    std::fflush(stdout);
+    if (!csv.isEmpty()) {
+        QString error;
+        if (!Verify_WriteCsv(report, csv, &error)) {
+            say(stderr, QStringLiteral("The CSV file ") + csv + QStringLiteral(" could not be written: ") + error);
+            return 1;
+        }
+        say(stdout, QStringLiteral("Wrote ") + csv);
+    }
+    return 0;
+}
