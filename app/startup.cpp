@@ -16,6 +16,7 @@
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
+#include "verify/verifymarks.h"
 #include "ui/main/mainstyle.h"
 
 #include <QPointer>
@@ -129,6 +130,7 @@ frmMain* Main(const QString& commandLine)
     GameFolders_Import(QStringLiteral("reg"), QString());
     // The play history, owned with the settings file (the owner lock is held by now).
     History_Open();
+    if (VerifyCaptions_Enabled()) VerifyCaptions_SetEnabled(true);
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });

@@ -208,11 +208,21 @@ std::vector<qsizetype> captionOrder(qsizetype n, const std::function<const QStri
     return order;
 }
 
-// Table indexes in the list's order, by their games' captions.
+ShownCaptionSource s_shownCaptions = nullptr;
+
+// Table indexes in the list's order, by their games' captions (as shown).
 QList<int> orderedByCaption(const QList<int>& indexes)
 {
     QList<int> ordered;
     ordered.reserve(indexes.size());
+    if (s_shownCaptions) {
+        QStringList shown;
+        shown.reserve(indexes.size());
+        for (const int index : indexes) shown << s_shownCaptions(index);
+        for (const qsizetype k : captionOrder(indexes.size(), [&](qsizetype m) -> const QString& { return shown[m]; }))
+            ordered << indexes[k];
+        return ordered;
+    }
     for (const qsizetype k : captionOrder(indexes.size(), [&](qsizetype m) -> const QString& { return GameList[indexes[m]].Title; }))
         ordered << indexes[k];
     return ordered;
@@ -273,6 +283,10 @@ QList<int> GameList_Matches(const QString& Text)
 }
 
 QList<int> GameList_InCaptionOrder(const QList<int>& Indexes) { return orderedByCaption(Indexes); }
+
+void GameList_SetShownCaptionSource(ShownCaptionSource Source) { s_shownCaptions = Source; }
+
+QString GameList_ShownCaption(int Index) { return s_shownCaptions ? s_shownCaptions(Index) : GameList[Index].Title; }
 
 QList<int> GameList_GroupMembers(const QString& Group)
 {

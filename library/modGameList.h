@@ -43,6 +43,11 @@ void SortCaptions(QStringList& Captions);
 // The games of Group (case ignored, removed ones left out): table indexes in the list's order.
 // A play-history list's key (HistoryList_Key) gives that list's games in its own order.
 QList<int> GameList_GroupMembers(const QString& Group);
+// The caption a list shows for a game: its own, unless a source of shown captions is set (the
+// DAT names, when the user chose them); the list's order follows what is shown. None: nullptr.
+using ShownCaptionSource = QString (*)(int Index);
+void GameList_SetShownCaptionSource(ShownCaptionSource Source);
+QString GameList_ShownCaption(int Index);
 // Table indexes put in the list's order (by caption).
 QList<int> GameList_InCaptionOrder(const QList<int>& Indexes);
 // The removed games (caption "/invisible"), by file name.

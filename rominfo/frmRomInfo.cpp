@@ -8,6 +8,7 @@
 #include "app/units.h"
 #include "library/modGameList.h"
 #include "media/mediapictures.h"
+#include "verify/verifymarks.h"
 #include "rominfo/clsRomInfo.h"
 #include "ui/main/frmMain.h"
 
@@ -34,6 +35,10 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     m_played = new QLabel(general);
     m_played->setObjectName(QStringLiteral("lblPlayed"));
     m_played->setWordWrap(true);
+    m_verdict = new QLabel(general);
+    m_verdict->setObjectName(QStringLiteral("lblVerdict"));
+    m_verdict->setWordWrap(true);
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLabel* label : {m_filename, m_folder, m_group, m_played}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* captionLabel = new QLabel(QStringLiteral("Caption:"), general);
     m_caption = new QLineEdit(general);
@@ -62,6 +67,7 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     generalLayout->addWidget(m_folder);
     generalLayout->addWidget(m_group);
     generalLayout->addWidget(m_played);
+    generalLayout->addWidget(m_verdict);
     generalLayout->addWidget(captionLabel);
     auto* captionRow = new QHBoxLayout;
     captionRow->addWidget(m_caption);
@@ -105,6 +111,9 @@ void frmRomInfo::Form_Load()
     m_folder->setToolTip(DisplayPath);
     m_group->setText(QStringLiteral("Group: ") + RomGroup);
     m_played->setText(History_Summary(History_Of(SelRomIndex)));
+    // What the DATs say, once a verification was made.
+    m_verdict->setVisible(VerifyMarks_Shown());
+    if (VerifyMarks_Shown()) m_verdict->setText(QStringLiteral("DAT: ") + VerifyMarks_ToolTip(SelRomIndex));
     m_caption->setText(RomCaption);
     if (ExtractData) {
         AddToEventLog(QStringLiteral("Retrieving internal data..."));

@@ -42,6 +42,7 @@ public:
     QLabel* lblGroup() const { return m_group; }
     QLabel* lblPlayed() const { return m_played; }
     QLabel* lblBoxArt() const { return m_boxArt; }
+    QLabel* lblVerdict() const { return m_verdict; }
     QString internalCaption() const { return m_internalCaption; }
 
 protected:
@@ -55,6 +56,7 @@ private:
     QLabel* m_group = nullptr;
     QLabel* m_played = nullptr;
     QLabel* m_boxArt = nullptr;
+    QLabel* m_verdict = nullptr;
     QLineEdit* m_caption = nullptr;
     QPlainTextEdit* m_info = nullptr;
     QPushButton* m_getTitle = nullptr;

@@ -304,13 +304,14 @@ void Verify_Remember(const VerifyReport& Report)
 
 void Verify_Forget()
 {
+    // What was remembered belongs to the database: a new one is read again when asked.
     s_verdicts.clear();
     s_verdictsLoaded = false;
 }
 
-KnownVerdict Verify_VerdictOf(int RomIndex)
+namespace {
+void loadVerdicts()
 {
-    if (RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return {};
     if (!s_verdictsLoaded) {
         s_verdictsLoaded = true;
         const QString file = History_FileName();
@@ -333,6 +334,37 @@ KnownVerdict Verify_VerdictOf(int RomIndex)
         }
         sqlite3_close(db);
     }
+}
+} // namespace
+
+void Verify_Moved(const QString& From, const QString& To)
+{
+    loadVerdicts();
+    if (const auto it = s_verdicts.constFind(From); it != s_verdicts.cend()) {
+        const KnownVerdict known = *it;
+        s_verdicts.remove(From);
+        s_verdicts.insert(To, known);
+    }
+    Database db(History_FileName());
+    sqlite3_stmt* move = nullptr;
+    if (db.open() && sqlite3_prepare_v2(db.handle(), "UPDATE OR REPLACE image_hashes SET path = ?2 WHERE path = ?1", -1, &move, nullptr) == SQLITE_OK) {
+        bind(move, 1, From);
+        bind(move, 2, To);
+        sqlite3_step(move);
+    }
+    sqlite3_finalize(move);
+}
+
+bool Verify_AnyVerdicts()
+{
+    loadVerdicts();
+    return !s_verdicts.isEmpty();
+}
+
+KnownVerdict Verify_VerdictOf(int RomIndex)
+{
+    if (RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return {};
+    loadVerdicts();
     if (s_verdicts.isEmpty()) return {};
     return s_verdicts.value(pathOf(RomIndex));
 }

@@ -68,6 +68,10 @@ struct KnownVerdict {
     QString DatGame, DatName;
 };
 KnownVerdict Verify_VerdictOf(int RomIndex);
+// A game file renamed: its kept hashes and verdict follow it.
+void Verify_Moved(const QString& From, const QString& To);
+// True when any game has a verdict.
+bool Verify_AnyVerdicts();
 // Forgets what was remembered (a new database, tests).
 void Verify_Forget();
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <zip.h>
+#include "verify/modVerify.h"
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -107,6 +108,8 @@ void resetProcessState()
     SettingsStore_Reset();
     LaunchEmu_EndSession(false);
     History_Close();
+    Verify_Forget();
+    GameList_SetShownCaptionSource(nullptr);
 }
 
 void removeHistory()

@@ -19,6 +19,9 @@
 #include "history/modHistory.h"
 #include "media/mediapictures.h"
 #include "collection/frmGamelistImport.h"
+#include "verify/frmDatRename.h"
+#include "verify/frmVerify.h"
+#include "verify/verifymarks.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
@@ -210,13 +213,29 @@ void frmMain::buildMenus()
                 frmExportGameList window(this);
                 window.exec();
             });
+    // Verification against DAT files: the window, the captions, the renames; the list shows it.
+    connect(add(options, QStringLiteral("mnuOptions_Verify"), QStringLiteral("&Verify with DAT Files...")), &QAction::triggered, this,
+            [this] {
+                frmVerify window(this);
+                connect(&window, &frmVerify::verified, this, [this] { refreshShownList(); });
+                window.exec();
+            });
+    QAction* datNames = add(options, QStringLiteral("mnuOptions_DatNames"), QStringLiteral("Use &DAT Names as Captions"));
+    datNames->setCheckable(true);
+    connect(options, &QMenu::aboutToShow, datNames, [datNames] { datNames->setChecked(VerifyCaptions_Enabled()); });
+    connect(datNames, &QAction::triggered, this, [this](bool on) {
+        VerifyCaptions_SetEnabled(on);
+        refreshShownList();
+    });
+    connect(add(options, QStringLiteral("mnuOptions_DatRename"), QStringLiteral("Rena&me Files to Their DAT Names...")),
+            &QAction::triggered, this, [this] {
+                if (DatRename_Run(this) > 0) refreshShownList();
+            });
     connect(add(options, QStringLiteral("mnuOptions_ImportGamelist"), QStringLiteral("&Import gamelist.xml...")),
             &QAction::triggered, this, [this] {
                 if (!GamelistImport_Run(this)) return;
                 refreshHistoryLists();
-                if (filterActive()) applyFilter();
-                else lstGameList_AddGameList(shownGroup());
-                lstGameList_Click();
+                refreshShownList();
             });
     options->addSeparator();
     connect(add(options, QStringLiteral("mnuOptions_Exit"), QStringLiteral("E&xit")),
@@ -474,8 +493,13 @@ void frmMain::applyFilter()
 
 int frmMain::lstGameList_SearchIndex(const QString& Caption) const
 {
-    for (int i = 0; i < m_lstGameList->count(); ++i)
-        if (m_lstGameList->item(i)->text().toLower() == Caption.toLower()) return i;
+    for (int i = 0; i < m_lstGameList->count(); ++i) {
+        // By the game's caption, also where the list shows another (a DAT name).
+        const int index = m_lstGameList->item(i)->data(Qt::UserRole).toInt();
+        if (m_lstGameList->item(i)->text().toLower() == Caption.toLower() ||
+            (index >= 0 && index < GameListSize && GameList[index].Title.toLower() == Caption.toLower()))
+            return i;
+    }
     return -1;
 }
 
@@ -488,7 +512,7 @@ void frmMain::lstGameList_AddGameList(const QString& Group)
     const QList<int> members = GameList_GroupMembers(Group);
     QStringList captions;
     captions.reserve(members.size());
-    for (const int index : members) captions << GameList[index].Title;
+    for (const int index : members) captions << GameList_ShownCaption(index);
     fillList(captions, members);
     AddToEventLog(QStringLiteral("Done."), true);
 }
@@ -504,21 +528,7 @@ QVariant favouriteMark(bool favourite)
         return QIcon(blank);
     }();
     if (!favourite) return room;
-    static const QIcon mark = [] {
-        QPixmap star(16, 16);
-        star.fill(Qt::transparent);
-        QPainter painter(&star);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPolygonF points;
-        for (int i = 0; i < 10; ++i) {
-            const double radius = i % 2 == 0 ? 7.5 : 3.2, angle = -M_PI / 2 + i * M_PI / 5;
-            points << QPointF(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
-        }
-        painter.setPen(QPen(QColor(150, 105, 0), 1));
-        painter.setBrush(QColor(245, 190, 30));
-        painter.drawPolygon(points);
-        return QIcon(star);
-    }();
+    static const QIcon mark(ListMarks_Star());
     return mark;
 }
 
@@ -531,8 +541,11 @@ public:
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
         if (role == Qt::UserRole) return m_index;
-        if (role == Qt::DecorationRole)
+        if (role == Qt::DecorationRole) {
+            if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, History_IsFavourite(m_index), History_HasFavourites());
             return History_IsFavourite(m_index) ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
+        }
+        if (role == Qt::ToolTipRole && VerifyMarks_Shown()) return VerifyMarks_ToolTip(m_index);
         return QListWidgetItem::data(role);
     }
     void setData(int role, const QVariant& value) override
@@ -552,6 +565,7 @@ void frmMain::fillList(const QStringList& Texts, const QList<int>& Indexes)
 {
     // Into an empty list, the model tells the view once, not once a row.
     const bool bulk = m_lstGameList->count() == 0 && Texts.size() > 1;
+    m_lstGameList->setIconSize(VerifyMarks_IconSize());
     if (bulk) m_lstGameList->model()->blockSignals(true);
     for (int row = 0; row < Texts.size(); ++row) m_lstGameList->addItem(new GameListItem(Texts[row], Indexes[row]));
     if (bulk) {
@@ -611,6 +625,18 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
         return;
     }
     showPicture(found);
+}
+
+void frmMain::refreshShownList()
+{
+    const int index = CurrentRomIndex;
+    if (filterActive()) applyFilter();
+    else lstGameList_AddGameList(shownGroup());
+    // The same game stays chosen when it is still listed.
+    for (int row = 0; row < m_lstGameList->count(); ++row)
+        if (m_lstGameList->item(row)->data(Qt::UserRole).toInt() == index) m_lstGameList->setCurrentRow(row);
+    if (m_lstGameList->currentRow() < 0 && m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(0);
+    lstGameList_Click();
 }
 
 void frmMain::setMediaChoice(const MediaChoice& Choice)

@@ -42,6 +42,9 @@ public:
     // The media folders and picture order in use; a new choice shows the selected game again.
     const MediaChoice& mediaChoice() const { return m_mediaChoice; }
     void setMediaChoice(const MediaChoice& Choice);
+    // Fills the shown group or search again (the same game stays chosen): after an import, a
+    // verification, a rename, another choice of captions.
+    void refreshShownList();
     class MediaPictures* mediaPictures() const { return m_media; }
     // The picture at Path in the picture area, scaled; an empty area when it cannot be shown.
     void showPicture(const QString& Path);

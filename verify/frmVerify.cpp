@@ -1,0 +1,265 @@
+#include "verify/frmVerify.h"
+
+#include "app/modDeclarations.h"
+#include "app/modMain.h"
+#include "app/prompts.h"
+#include "history/modHistory.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* button(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* made = new QPushButton(text, parent);
+    made->setObjectName(name);
+    return made;
+}
+
+QString duration(double seconds)
+{
+    const qint64 s = qint64(seconds + 0.5);
+    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')) : QStringLiteral("%1 s").arg(s);
+}
+} // namespace
+
+frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmVerify"));
+    setWindowTitle(QStringLiteral("Verify with DAT Files"));
+
+    auto* datBox = new QGroupBox(QStringLiteral("DAT files (Logiqx XML, as No-Intro publishes them)"), this);
+    m_dats = new QListWidget(datBox);
+    m_dats->setObjectName(QStringLiteral("lstDatFiles"));
+    m_dats->addItems(Verify_DatFiles());
+    auto* add = button(QStringLiteral("&Add..."), QStringLiteral("cmdAdd"), datBox);
+    m_remove = button(QStringLiteral("&Remove"), QStringLiteral("cmdRemove"), datBox);
+    auto* datLayout = new QGridLayout(datBox);
+    datLayout->addWidget(m_dats, 0, 0, 3, 1);
+    datLayout->addWidget(add, 0, 1);
+    datLayout->addWidget(m_remove, 1, 1);
+    datLayout->setRowStretch(2, 1);
+
+    m_verify = button(QStringLiteral("&Verify"), QStringLiteral("cmdVerify"), this);
+    m_verify->setDefault(true);
+    m_cancelButton = button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    m_cancelButton->setEnabled(false);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgVerify"));
+    m_progress->setValue(0);
+    m_progressText = new QLabel(QStringLiteral("Every listed game is read once; what did not change since is not read again."), this);
+    m_progressText->setObjectName(QStringLiteral("lblProgress"));
+    m_progressText->setWordWrap(true);
+    auto* run = new QHBoxLayout;
+    run->addWidget(m_verify);
+    run->addWidget(m_progress, 1);
+    run->addWidget(m_cancelButton);
+
+    m_counts = new QLabel(this);
+    m_counts->setObjectName(QStringLiteral("lblCounts"));
+    m_counts->setWordWrap(true);
+    m_tabs = new QTabWidget(this);
+    m_notInDat = new QListWidget(m_tabs);
+    m_notInDat->setObjectName(QStringLiteral("lstNotInDat"));
+    m_badOrUnreadable = new QListWidget(m_tabs);
+    m_badOrUnreadable->setObjectName(QStringLiteral("lstBadOrUnreadable"));
+    m_missing = new QListWidget(m_tabs);
+    m_missing->setObjectName(QStringLiteral("lstMissing"));
+    m_tabs->addTab(m_notInDat, QStringLiteral("Not in DAT"));
+    m_tabs->addTab(m_badOrUnreadable, QStringLiteral("Bad dumps and unreadable"));
+    m_tabs->addTab(m_missing, QStringLiteral("Missing"));
+    m_saveCsv = button(QStringLiteral("&Save CSV..."), QStringLiteral("cmdSaveCsv"), this);
+    m_saveCsv->setEnabled(false);
+    auto* close = button(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_saveCsv);
+    bottom->addStretch();
+    bottom->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(datBox);
+    layout->addLayout(run);
+    layout->addWidget(m_progressText);
+    layout->addWidget(m_counts);
+    layout->addWidget(m_tabs, 1);
+    layout->addLayout(bottom);
+    resize(640, 560);
+
+    connect(add, &QPushButton::clicked, this, &frmVerify::cmdAdd_Click);
+    connect(m_remove, &QPushButton::clicked, this, &frmVerify::cmdRemove_Click);
+    connect(m_verify, &QPushButton::clicked, this, &frmVerify::cmdVerify_Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &frmVerify::cmdCancel_Click);
+    connect(m_saveCsv, &QPushButton::clicked, this, &frmVerify::cmdSaveCsv_Click);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_dats, &QListWidget::currentRowChanged, this, [this](int row) { m_remove->setEnabled(row >= 0 && !running()); });
+    m_remove->setEnabled(false);
+    m_verify->setEnabled(m_dats->count() > 0);
+}
+
+frmVerify::~frmVerify()
+{
+    // However the window goes, the work stops first (what was hashed is kept).
+    if (m_thread) {
+        m_cancel = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void frmVerify::done(int result)
+{
+    if (m_thread) {
+        m_cancel = true;
+        m_thread->wait();
+    }
+    QDialog::done(result);
+}
+
+void frmVerify::saveDatFiles()
+{
+    QStringList files;
+    for (int i = 0; i < m_dats->count(); ++i) files << m_dats->item(i)->text();
+    Verify_SetDatFiles(files);
+    SettingsStore_Sync(AppTitle);
+    m_verify->setEnabled(!files.isEmpty() && !running());
+}
+
+void frmVerify::cmdAdd_Click()
+{
+    const std::optional<QString> chosen =
+        prompts().openFileName(QStringLiteral("Add a DAT File"), DefaultFolder(),
+                               {QStringLiteral("DAT files (*.dat *.xml)"), QStringLiteral("All Files (*)")});
+    if (!chosen || chosen->isEmpty()) return;
+    for (int i = 0; i < m_dats->count(); ++i)
+        if (m_dats->item(i)->text() == *chosen) return;
+    m_dats->addItem(*chosen);
+    saveDatFiles();
+}
+
+void frmVerify::cmdRemove_Click()
+{
+    if (running()) return;
+    delete m_dats->takeItem(m_dats->currentRow());
+    saveDatFiles();
+}
+
+void frmVerify::cmdVerify_Click()
+{
+    if (running() || m_dats->count() == 0) return;
+    QStringList files;
+    for (int i = 0; i < m_dats->count(); ++i) files << m_dats->item(i)->text();
+    const QList<QPair<int, QString>> games = Verify_ListedGames();
+    const QString database = History_FileName();
+    m_cancel = false;
+    m_verify->setEnabled(false);
+    m_remove->setEnabled(false);
+    m_cancelButton->setEnabled(true);
+    m_saveCsv->setEnabled(false);
+    m_progress->setRange(0, int(games.size()));
+    m_progress->setValue(0);
+    m_progressText->setText(QStringLiteral("Reading the DAT files..."));
+    QPointer<frmVerify> self(this);
+    m_thread = QThread::create([this, self, files, games, database] {
+        DatSet dats;
+        QStringList problems;
+        Verify_LoadDats(files, dats, &problems);
+        // Said a few times a second, not once a file.
+        QElapsedTimer since;
+        since.start();
+        VerifyReport report = Verify_Run(games, dats, database, [&](const VerifyProgress& progress) {
+            if (since.elapsed() < 100 && progress.Done < progress.Total) return;
+            since.restart();
+            QMetaObject::invokeMethod(this, [this, progress] { progressed(progress); }, Qt::QueuedConnection);
+        }, &m_cancel);
+        QMetaObject::invokeMethod(this, [this, report, problems] { finished(report, problems); }, Qt::QueuedConnection);
+    });
+    m_thread->start();
+}
+
+void frmVerify::cmdCancel_Click()
+{
+    m_cancel = true;
+    m_progressText->setText(QStringLiteral("Stopping..."));
+}
+
+void frmVerify::progressed(const VerifyProgress& Progress)
+{
+    m_progress->setValue(Progress.Done);
+    const double rate = Progress.Seconds > 0 ? double(Progress.Bytes) / Progress.Seconds / 1e6 : 0;
+    QString text = QStringLiteral("%1 of %2 games, %3 MB/s").arg(Progress.Done).arg(Progress.Total).arg(rate, 0, 'f', 1);
+    if (Progress.Done > 0 && Progress.Done < Progress.Total)
+        text += QStringLiteral(", about %1 left").arg(duration(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done)));
+    m_progressText->setText(text);
+}
+
+void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems)
+{
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+    m_cancelButton->setEnabled(false);
+    m_verify->setEnabled(m_dats->count() > 0);
+    m_remove->setEnabled(m_dats->currentRow() >= 0);
+    m_report = Report;
+    if (!Report.Cancelled) Verify_Remember(Report);
+    m_progressText->setText(
+        (Report.Cancelled ? QStringLiteral("Cancelled after %1 of %2 games; what was read is kept for the next verification.")
+                                .arg(Report.Games.size())
+                                .arg(m_progress->maximum())
+                          : QStringLiteral("%1 games, %2 of them read (%3 MB); the others had not changed.")
+                                .arg(Report.Games.size())
+                                .arg(Report.FilesHashed)
+                                .arg(double(Report.BytesHashed) / 1e6, 0, 'f', 1)) +
+        (Problems.isEmpty() ? QString() : QStringLiteral("\n") + Problems.join(QLatin1Char('\n'))));
+    showReport();
+    if (!Problems.isEmpty())
+        MsgBox(QStringLiteral("Not every DAT file could be read:\n\n") + Problems.join(QLatin1Char('\n')), MsgButtons::OK,
+               MsgIcon::Exclamation, windowTitle());
+    if (!Report.Cancelled) emit verified();
+}
+
+void frmVerify::showReport()
+{
+    m_counts->setText(Verify_CountsText(m_report));
+    m_notInDat->clear();
+    m_badOrUnreadable->clear();
+    m_missing->clear();
+    for (const VerifiedGame& game : std::as_const(m_report.Games)) {
+        if (game.Result == Verdict::NotInDat) m_notInDat->addItem(game.Path);
+        else if (game.Result != Verdict::Verified)
+            m_badOrUnreadable->addItem(Verdict_Text(game.Result) + QStringLiteral(": ") + game.Path +
+                                       (game.DatGame.isEmpty() ? QString() : QStringLiteral(" (") + game.DatGame + QLatin1Char(')')));
+    }
+    for (const MissingGame& game : std::as_const(m_report.Missing)) m_missing->addItem(game.DatGame);
+    m_tabs->setTabText(0, QStringLiteral("Not in DAT (%1)").arg(m_notInDat->count()));
+    m_tabs->setTabText(1, QStringLiteral("Bad dumps and unreadable (%1)").arg(m_badOrUnreadable->count()));
+    m_tabs->setTabText(2, QStringLiteral("Missing (%1)").arg(m_missing->count()));
+    m_saveCsv->setEnabled(!m_report.Games.isEmpty() || !m_report.Missing.isEmpty());
+}
+
+void frmVerify::cmdSaveCsv_Click()
+{
+    QString filter;
+    const std::optional<QString> chosen = prompts().saveFileName(
+        QStringLiteral("Save the Report"), AddBackslash(Settings.ExportFolder) + QStringLiteral("verification.csv"),
+        {QStringLiteral("CSV (*.csv)"), QStringLiteral("All Files (*)")}, &filter);
+    if (!chosen || chosen->isEmpty()) return;
+    QString error;
+    if (!Verify_WriteCsv(m_report, *chosen, &error))
+        MsgBox(QStringLiteral("The report could not be written to ") + *chosen + QStringLiteral(": ") + error, MsgButtons::OK,
+               MsgIcon::Exclamation, windowTitle());
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Options > "Verify with DAT Files...": the DAT files chosen (kept in the settings file), the
+// verification with its progress (games done, MB/s, time left, Cancel), and the report: counts
+// per verdict, the games not in the DATs, the DAT games missing, savable as CSV.
+
+#include "verify/modVerify.h"
+
+#include <QDialog>
+
+#include <atomic>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QThread;
+
+class frmVerify final : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmVerify(QWidget* owner = nullptr);
+    ~frmVerify() override;
+
+    void cmdAdd_Click();
+    void cmdRemove_Click();
+    void cmdVerify_Click();
+    void cmdCancel_Click();
+    void cmdSaveCsv_Click();
+    bool running() const { return m_thread != nullptr; }
+    const VerifyReport& report() const { return m_report; }
+
+    QListWidget* lstDatFiles() const { return m_dats; }
+    QPushButton* cmdVerify() const { return m_verify; }
+    QPushButton* cmdCancel() const { return m_cancelButton; }
+    QPushButton* cmdSaveCsv() const { return m_saveCsv; }
+    QLabel* lblProgress() const { return m_progressText; }
+    QLabel* lblCounts() const { return m_counts; }
+    QListWidget* lstNotInDat() const { return m_notInDat; }
+    QListWidget* lstMissing() const { return m_missing; }
+
+    void done(int result) override;
+
+signals:
+    // A verification ended (its verdicts are remembered by then): the list shows its marks.
+    void verified();
+
+private:
+    void progressed(const VerifyProgress& Progress);
+    void finished(const VerifyReport& Report, const QStringList& Problems);
+    void showReport();
+    void saveDatFiles();
+    QListWidget* m_dats = nullptr;
+    QPushButton* m_remove = nullptr;
+    QPushButton* m_verify = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_saveCsv = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_progressText = nullptr;
+    QLabel* m_counts = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QListWidget* m_notInDat = nullptr;
+    QListWidget* m_badOrUnreadable = nullptr;
+    QListWidget* m_missing = nullptr;
+    QThread* m_thread = nullptr;
+    std::atomic_bool m_cancel{false};
+    VerifyReport m_report;
+};
