@@ -13,9 +13,14 @@
 #include "frmSnes9X.h"
 #include "rominfo/frmRomInfo.h"
 #include "collection/frmGamelistImport.h"
+#include "library/modListStorage.h"
+#include "verify/frmVerify.h"
+#include "verify/modDatRename.h"
+#include "verify/verifymarks.h"
 #include "media/frmMediaPage.h"
 #include "settings/frmSettings.h"
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1107,6 +1112,64 @@ private slots:
         m_prompts.messageAnswers = {MsgResult::OK};
         import->trigger();
         QVERIFY2(m_prompts.messages().last().contains("DOCTYPE declaration"), qPrintable(m_prompts.messages().last()));
+    }
+
+    // Verify with DAT Files...: the DAT is kept, the games verified off the window's thread, the
+    // report shown; the list marks each game and says the verdict; DAT names as captions; the
+    // files renamed to their DAT names with their records.
+    void verifyWithDats()
+    {
+        frmMain* window = start();
+        const QString roms = m_dir.path() + "/";
+        auto game = [](const QByteArray& name, const QByteArray& image, const QByteArray& extra = {}) {
+            return "<game name=\"" + name + "\"><rom name=\"" + name + ".sfc\" size=\"" + QByteArray::number(image.size()) +
+                   "\" sha1=\"" + QCryptographicHash::hash(image, QCryptographicHash::Sha1).toHex() + "\"" + extra + "/></game>\n";
+        };
+        const QString datFile = writeFile(m_dir.path() + "-dats/snes.dat",
+                                          "<?xml version=\"1.0\"?>\n<datafile><header><name>Test DAT</name></header>\n" +
+                                              game("Alpha (World)", makeRomImage("ALPHA")) +
+                                              game("Bravo (Japan)", makeRomImage("BRAVO"), " status=\"baddump\"") +
+                                              game("Zulu (USA)", makeRomImage("ZULU")) + "</datafile>\n");
+        {
+            frmVerify verify(window);
+            connect(&verify, &frmVerify::verified, window, &frmMain::refreshShownList);
+            m_prompts.textAnswers = {datFile};
+            verify.cmdAdd_Click();
+            QCOMPARE(verify.lstDatFiles()->count(), 1);
+            QCOMPARE(Verify_DatFiles(), QStringList{datFile});
+            verify.cmdVerify_Click();
+            QVERIFY(verify.running());
+            QTRY_VERIFY_WITH_TIMEOUT(!verify.running(), 20000);
+            QCOMPARE(verify.lblCounts()->text(), QString("verified: 1, bad dump: 1, not in DAT: 3, unreadable: 0, missing: 1"));
+            QCOMPARE(verify.lstMissing()->item(0)->text(), QString("Zulu (USA)"));
+            QCOMPARE(verify.lstNotInDat()->count(), 3);
+            QVERIFY(verify.cmdSaveCsv()->isEnabled());
+        }
+        const int alpha = window->lstGameList_SearchIndex("Alpha");
+        QCOMPARE(window->lstGameList()->iconSize(), QSize(32, 16));
+        QCOMPARE(window->lstGameList()->item(alpha)->toolTip(), QString("Verified: Alpha (World) (Test DAT)"));
+        VerifyCaptions_SetEnabled(true);
+        window->refreshShownList();
+        QVERIFY(listed(window).contains("Alpha (World)"));
+        QCOMPARE(window->lstGameList_SearchIndex("Alpha"), listed(window).indexOf("Alpha (World)"));
+        VerifyCaptions_SetEnabled(false);
+
+        // The renames: previewed, a file already at one name left alone.
+        writeFile(roms + "Bravo (Japan).smc", "the user's own");
+        const QList<DatRename> plan = DatRename_Plan();
+        QCOMPARE(plan.size(), 2);
+        QCOMPARE(plan[0].To, QString("Alpha (World).smc"));
+        QCOMPARE(plan[1].Skip, QString("a file of that name is there"));
+        GameRecord& record = GameList[GameList_Search("title", "Alpha")];
+        record.Group = "Racing";
+        QCOMPARE(DatRename_Apply(plan, nullptr), 1);
+        QVERIFY(QFile::exists(roms + "Alpha (World).smc") && !QFile::exists(roms + "a.smc"));
+        QCOMPARE(record.Filename, QString("Alpha (World).smc"));
+        const QString section = GameList_StoreSection(roms);
+        QVERIFY(GetSetting(AppTitle, section, "Alpha (World).smc").startsWith("Alpha;Racing;"));
+        QCOMPARE(GetSetting(AppTitle, section, "a.smc"), QString());
+        QCOMPARE(Verify_VerdictOf(GameList_Search("title", "Alpha")).DatGame, QString("Alpha (World)"));
+        QCOMPARE(QFile(roms + "Bravo (Japan).smc").size(), qint64(14));
     }
 
     void gameInformation()
