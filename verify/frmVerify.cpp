@@ -244,11 +244,13 @@ void frmVerify::showReport()
             m_badOrUnreadable->addItem(Verdict_Text(game.Result) + QStringLiteral(": ") + game.Path +
                                        (game.DatGame.isEmpty() ? QString() : QStringLiteral(" (") + game.DatGame + QLatin1Char(')')));
     }
-    for (const MissingGame& game : std::as_const(m_report.Missing)) m_missing->addItem(game.DatGame);
+    QStringList missing;
+    for (const MissingGame& game : m_report.missing()) missing << game.DatGame;
+    m_missing->addItems(missing);
     m_tabs->setTabText(0, QStringLiteral("Not in DAT (%1)").arg(m_notInDat->count()));
     m_tabs->setTabText(1, QStringLiteral("Bad dumps and unreadable (%1)").arg(m_badOrUnreadable->count()));
     m_tabs->setTabText(2, QStringLiteral("Missing (%1)").arg(m_missing->count()));
-    m_saveCsv->setEnabled(!m_report.Games.isEmpty() || !m_report.Missing.isEmpty());
+    m_saveCsv->setEnabled(!m_report.Games.isEmpty() || m_report.missingCount() > 0);
 }
 
 void frmVerify::cmdSaveCsv_Click()

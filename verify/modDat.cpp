@@ -9,16 +9,24 @@
 #include <algorithm>
 
 namespace {
+int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
 // Hex text into Bytes; false unless it is exactly that many bytes of hex.
 template <std::size_t N>
 bool fromHex(QStringView text, std::array<std::uint8_t, N>& bytes)
 {
     if (text.size() != qsizetype(2 * N)) return false;
+    const char16_t* c = text.utf16();
     for (std::size_t i = 0; i < N; ++i) {
-        bool ok = false;
-        const uint value = text.mid(qsizetype(2 * i), 2).toUInt(&ok, 16);
-        if (!ok) return false;
-        bytes[i] = std::uint8_t(value);
+        const int high = hexDigit(c[2 * i]), low = hexDigit(c[2 * i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes[i] = std::uint8_t(high << 4 | low);
     }
     return true;
 }

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 #include <sqlite3.h>
@@ -33,7 +35,7 @@ struct Kept {
     qint64 imageSize = 0;
 };
 
-// A connection of its own: verification runs off the window's thread.
+// A connection of its own: verification runs off the window's thread (one run at a time).
 class Database {
 public:
     explicit Database(const QString& file)
@@ -47,6 +49,8 @@ public:
         if (!exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) close();
     }
     ~Database() { close(); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
     bool open() const { return m_db != nullptr; }
     bool exec(const char* sql) { return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     sqlite3* handle() const { return m_db; }
@@ -137,23 +141,77 @@ QList<QPair<int, QString>> Verify_ListedGames()
     return games;
 }
 
+namespace {
+// The connection and the kept hashes of the last run, for the next one in this process: read
+// again when another connection changed the database (its data_version moved) or another
+// database is asked for.
+struct KeptCache {
+    QString file;
+    dev_t device = 0;
+    ino_t inode = 0; // a database moved aside and made anew at the same name is another one
+    std::unique_ptr<Database> db;
+    qint64 dataVersion = -1;
+    QHash<QString, Kept> rows;
+};
+QMutex s_keptMutex;
+KeptCache s_kept;
+
+qint64 dataVersion(Database& db)
+{
+    sqlite3_stmt* s = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(db.handle(), "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        version = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return version;
+}
+} // namespace
+
+QList<MissingGame> VerifyReport::missing() const
+{
+    QList<MissingGame> games;
+    games.reserve(missingCount());
+    for (const std::uint32_t at : MissingRoms) {
+        const DatRom& rom = Dats->roms()[at];
+        games.append({Dats->gameName(rom.Game), Dats->datName(rom.Game), rom.Has & kHasCrc ? ImageHashes_Crc32Hex(rom.Crc32) : QString(),
+                      rom.Has & kHasSha1 ? ImageHashes_Hex(rom.Sha1.data(), rom.Sha1.size()) : QString()});
+    }
+    return games;
+}
+
 VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& DatabaseFile,
                         const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
 {
     VerifyReport report;
     QElapsedTimer clock;
     clock.start();
-    Database db(DatabaseFile);
-    // The kept hashes, read once.
-    QHash<QString, Kept> kept;
-    if (db.open()) {
+    QMutexLocker one(&s_keptMutex);
+    struct stat file {};
+    const bool there = ::stat(QFile::encodeName(DatabaseFile).constData(), &file) == 0;
+    if (s_kept.file != DatabaseFile || !s_kept.db || !s_kept.db->open() || !there || file.st_dev != s_kept.device ||
+        file.st_ino != s_kept.inode) {
+        s_kept = KeptCache();
+        s_kept.file = DatabaseFile;
+        s_kept.db = std::make_unique<Database>(DatabaseFile);
+        if (::stat(QFile::encodeName(DatabaseFile).constData(), &file) == 0) {
+            s_kept.device = file.st_dev;
+            s_kept.inode = file.st_ino;
+        }
+    }
+    Database& db = *s_kept.db;
+    // The kept hashes, read once (again only when someone else wrote).
+    QHash<QString, Kept>& kept = s_kept.rows;
+    if (db.open() && dataVersion(db) != s_kept.dataVersion) {
+        kept.clear();
         sqlite3_stmt* all = nullptr;
         sqlite3_prepare_v2(db.handle(), "SELECT path, size, mtime_ns, crc32, sha1, md5, image_size, verdict FROM image_hashes", -1, &all, nullptr);
         while (all && sqlite3_step(all) == SQLITE_ROW)
             kept.insert(text(all, 0), {sqlite3_column_int64(all, 1), sqlite3_column_int64(all, 2), text(all, 3), text(all, 4), text(all, 5),
                                        text(all, 7), sqlite3_column_int64(all, 6)});
         sqlite3_finalize(all);
+        s_kept.dataVersion = dataVersion(db);
     }
+    report.Games.reserve(Games.size());
     sqlite3_stmt* store = nullptr;
     sqlite3_stmt* judged = nullptr;
     if (db.open()) {
@@ -184,12 +242,15 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
         ImageHashes hashes;
         bool fresh = false;
         const bool exists = fileStamp(path, &size, &mtimeNs);
-        const auto it = kept.constFind(path);
-        if (exists && it != kept.cend() && it->size == size && it->mtimeNs == mtimeNs && (!md5 || !it->md5.isEmpty() || it->sha1.isEmpty())) {
+        auto it = kept.find(path);
+        QString keptCrc, keptSha1;
+        if (exists && it != kept.end() && it->size == size && it->mtimeNs == mtimeNs && (!md5 || !it->md5.isEmpty() || it->sha1.isEmpty())) {
             hashes.Ok = !it->sha1.isEmpty() && fromHex(it->sha1, hashes.Sha1);
             hashes.Crc32 = it->crc32.toUInt(nullptr, 16);
-            hashes.HasMd5 = fromHex(it->md5, hashes.Md5);
+            hashes.HasMd5 = !it->md5.isEmpty() && fromHex(it->md5, hashes.Md5);
             hashes.ImageSize = it->imageSize;
+            keptCrc = it->crc32;
+            keptSha1 = it->sha1;
         } else if (exists) {
             hashes = ImageHashes_Of(path, md5, Cancel);
             if (Cancel && Cancel->load()) {
@@ -202,8 +263,8 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
             progress.Bytes += hashes.BytesRead;
         }
         if (hashes.Ok) {
-            game.Crc32 = ImageHashes_Crc32Hex(hashes.Crc32);
-            game.Sha1 = ImageHashes_Hex(hashes.Sha1.data(), hashes.Sha1.size());
+            game.Crc32 = fresh ? ImageHashes_Crc32Hex(hashes.Crc32) : keptCrc;
+            game.Sha1 = fresh ? ImageHashes_Hex(hashes.Sha1.data(), hashes.Sha1.size()) : keptSha1;
             const DatRom* rom = Dats.find(hashes.Crc32, hashes.Sha1, hashes.HasMd5 ? &hashes.Md5 : nullptr, hashes.ImageSize);
             if (rom) {
                 found[rom->Game] = true;
@@ -227,14 +288,17 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
             bind(store, 8, verdict);
             bind(store, 9, game.DatGame);
             bind(store, 10, game.DatName);
-            sqlite3_step(store);
+            if (sqlite3_step(store) == SQLITE_DONE)
+                kept.insert(path, {size, mtimeNs, hashes.Ok ? game.Crc32 : QString(), hashes.Ok ? game.Sha1 : QString(),
+                                   hashes.Ok && hashes.HasMd5 ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString(), verdict,
+                                   hashes.ImageSize});
         } else if (exists && judged && it->verdict != verdict) {
             sqlite3_reset(judged);
             bind(judged, 1, path);
             bind(judged, 2, verdict);
             bind(judged, 3, game.DatGame);
             bind(judged, 4, game.DatName);
-            sqlite3_step(judged);
+            if (sqlite3_step(judged) == SQLITE_DONE) it->verdict = verdict;
         }
         if (db.open() && sinceCommit.elapsed() > 500) {
             db.exec("COMMIT");
@@ -250,15 +314,17 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
     sqlite3_finalize(store);
     sqlite3_finalize(judged);
     db.exec("COMMIT");
+    // Our own writes are in the kept rows already: only another connection's make them stale.
+    if (db.open()) s_kept.dataVersion = dataVersion(db);
+    report.Dats = std::make_shared<const DatSet>(Dats);
     if (!report.Cancelled) {
-        // The DAT's games no file is: each once, with its first ROM's hashes.
+        // The DAT's games no file is: each once, by its first ROM.
         std::vector<bool> said(Dats.gameCount(), false);
-        for (const DatRom& rom : Dats.roms()) {
-            if (found[rom.Game] || said[rom.Game]) continue;
-            said[rom.Game] = true;
-            report.Missing.append({Dats.gameName(rom.Game), Dats.datName(rom.Game),
-                                   rom.Has & kHasCrc ? ImageHashes_Crc32Hex(rom.Crc32) : QString(),
-                                   rom.Has & kHasSha1 ? ImageHashes_Hex(rom.Sha1.data(), rom.Sha1.size()) : QString()});
+        for (std::uint32_t at = 0; at < Dats.roms().size(); ++at) {
+            const std::uint32_t game = Dats.roms()[at].Game;
+            if (found[game] || said[game]) continue;
+            said[game] = true;
+            report.MissingRoms.push_back(at);
         }
     }
     return report;
@@ -275,7 +341,7 @@ bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QStrin
     for (const VerifiedGame& game : Report.Games)
         out += csvField(game.Path) + QLatin1Char(',') + Verdict_Text(game.Result) + QLatin1Char(',') + csvField(game.DatGame) +
                QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 + QLatin1Char('\n');
-    for (const MissingGame& game : Report.Missing)
+    for (const MissingGame& game : Report.missing())
         out += QStringLiteral(",missing,") + csvField(game.DatGame) + QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 +
                QLatin1Char('\n');
     const QByteArray bytes = out.toUtf8();
@@ -293,7 +359,7 @@ QString Verify_CountsText(const VerifyReport& Report)
         .arg(Report.Counts[1])
         .arg(Report.Counts[2])
         .arg(Report.Counts[3])
-        .arg(Report.Missing.size());
+        .arg(Report.missingCount());
 }
 
 void Verify_Remember(const VerifyReport& Report)

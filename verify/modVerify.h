@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 enum class Verdict { Verified, BadDump, NotInDat, Unreadable };
 // "verified", "bad dump", "not in DAT", "unreadable": as the report and the CSV spell them.
@@ -32,7 +33,12 @@ struct MissingGame {
 };
 struct VerifyReport {
     QList<VerifiedGame> Games;
-    QList<MissingGame> Missing;
+    // The DAT games no file is: their first ROMs, named when asked (a DAT of thousands of games
+    // the collection lacks costs nothing until they are shown or written).
+    std::shared_ptr<const DatSet> Dats;
+    std::vector<std::uint32_t> MissingRoms;
+    qsizetype missingCount() const { return qsizetype(MissingRoms.size()); }
+    QList<MissingGame> missing() const;
     int Counts[4] = {0, 0, 0, 0}; // by Verdict
     bool Cancelled = false;
     int FilesHashed = 0;          // read this time (the others came from the kept hashes)

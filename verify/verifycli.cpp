@@ -96,7 +96,7 @@ int VerifyCli_Run(const QStringList& Arguments)
     std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set.gameCount()), qPrintable(set.files().join(QStringLiteral(", "))));
     for (const Verdict verdict : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
         std::printf("%s: %d\n", qPrintable(Verdict_Text(verdict)), report.Counts[int(verdict)]);
-    std::printf("missing: %d\n", int(report.Missing.size()));
+    std::printf("missing: %d\n", int(report.missingCount()));
     std::fflush(stdout);
     if (!csv.isEmpty()) {
         QString error;

@@ -111,8 +111,8 @@ private slots:
                                                 "pal.zip|verified|Accuracy (Europe)", "cpu.7z|verified|CPU Test (World)",
                                                 "broken.zip|unreadable|", "gone.sfc|unreadable|"}));
         QCOMPARE(report.Games[0].DatName, QString("Nintendo - Super Nintendo Entertainment System"));
-        QCOMPARE(report.Missing.size(), 1);
-        QCOMPARE(report.Missing[0].DatGame, QString("Missing Game (USA)"));
+        QCOMPARE(report.missingCount(), 1);
+        QCOMPARE(report.missing()[0].DatGame, QString("Missing Game (USA)"));
         QCOMPARE(Verify_CountsText(report), QString("verified: 4, bad dump: 1, not in DAT: 1, unreadable: 2, missing: 1"));
         QCOMPARE(report.FilesHashed, 7);
 
@@ -157,7 +157,7 @@ private slots:
         }, &cancel);
         QVERIFY(report.Cancelled);
         QCOMPARE(report.Games.size(), 3);
-        QVERIFY(report.Missing.isEmpty());
+        QCOMPARE(report.missingCount(), 0);
         report = Verify_Run(Verify_ListedGames(), dats, database());
         QCOMPARE(report.FilesHashed, 4); // the three before the cancel were kept (and one file is gone)
         report = Verify_Run(Verify_ListedGames(), dats, database());
