@@ -74,6 +74,23 @@ for game in "$work/roms/homebrew/pvsneslib_hello_world.sfc" "$work/roms/homebrew
         VALUES('$(sha1sum "$game" | cut -d' ' -f1)', $(stat -c %s "$game"), '$(dirname "$game")/', '$(basename "$game")',
                $((n % 2)), $n, $((n * 600000)), $(date +%s)000 - $n * 3600000);"
 done
+# A DAT made from some of the sample games (their real hashes; one marked a bad dump) and a game
+# the collection lacks.
+dat="$work/snes.dat"
+{
+    echo '<?xml version="1.0"?>'
+    echo '<datafile><header><name>Nintendo - Super Nintendo Entertainment System</name></header>'
+    for game in "$work/roms/homebrew/pvsneslib_hello_world.sfc" "$work/roms/homebrew/pino_lorom-template.sfc" \
+                "$work/roms/tests/accuracysnes-hirom.sfc" "$work/roms/tests/gilyon_cputest-basic.sfc"; do
+        name=$(basename "$game" .sfc | sed 's/_/ /g')
+        status=""
+        [ "$(basename "$game")" = gilyon_cputest-basic.sfc ] && status=' status="baddump"'
+        echo "<game name=\"$name (World)\"><rom name=\"$name (World).sfc\" size=\"$(stat -c %s "$game")\" sha1=\"$(sha1sum "$game" | cut -d' ' -f1)\"$status/></game>"
+    done
+    echo '<game name="Some Game (USA)"><rom name="Some Game (USA).sfc" size="524288" sha1="0123456789abcdef0123456789abcdef01234567"/></game>'
+    echo '</datafile>'
+} >"$dat"
+printf '\n[DAT%%20Files]\nDAT%%201=%s\n' "$dat" >>"$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 display=:97
 Xvfb $display -screen 0 720x440x24 -noreset >/dev/null 2>&1 &
 xvfb=$!
@@ -150,6 +167,18 @@ x key Up Up Up Return; sleep 0.5
 x key alt+o; sleep 0.4; x key r
 shoot_window '^Removed Games$' removed-games.png
 x key Escape; sleep 0.5
+# The verification against the DAT, and its report; then the list with its marks.
+x windowfocus --sync "$window"; x key alt+o; sleep 0.4; x key v
+for _ in $(seq 50); do
+    id=$(x search --onlyvisible --name '^Verify with DAT Files$' 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.1
+done
+x key alt+v; sleep 2
+shoot_window '^Verify with DAT Files$' verify-report.png
+x key Escape; sleep 0.5
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/verify-marks.png"
+echo "wrote docs/screenshots/verify-marks.png"
 kill $app; wait $app 2>/dev/null
 # The first start: no game folder yet.
 mv "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" "$work/Cartobox.ini.kept"

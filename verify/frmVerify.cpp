@@ -95,7 +95,7 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
     layout->addWidget(m_counts);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
-    resize(640, 560);
+    resize(600, 420);
 
     connect(add, &QPushButton::clicked, this, &frmVerify::cmdAdd_Click);
     connect(m_remove, &QPushButton::clicked, this, &frmVerify::cmdRemove_Click);
