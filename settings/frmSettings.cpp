@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -402,6 +403,15 @@ void frmSettings::showProgram()
     for (int i = 0; i < m_found.size(); ++i) {
         m_program->addItem(m_found[i].Label, i);
         if (m_found[i].Path == current.Path && m_found[i].Arguments == current.Arguments) selected = i;
+        // Shown, so the user knows it was found, but not to be chosen.
+        if (!m_found[i].CannotPlay.isEmpty()) {
+            if (auto* model = qobject_cast<QStandardItemModel*>(m_program->model()))
+                model->item(m_program->count() - 1)->setEnabled(false);
+            m_program->setItemData(m_program->count() - 1,
+                                   QStringLiteral("Found, but it ") + m_found[i].CannotPlay +
+                                       QStringLiteral(" on its command line: it would open its own start screen."),
+                                   Qt::ToolTipRole);
+        }
     }
     if (!current.Path.isEmpty() && selected < 0) {
         m_program->addItem(current.Label.isEmpty() ? current.Path : current.Label, kChosenProgram);

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QProcess>
 #include <QProcessEnvironment>
 
 namespace {
@@ -46,8 +48,11 @@ QString homeFolder(const QString& home, const char* below)
 // A known emulator's program at path.
 EmulatorProgram fromKnown(const Known& known, const QString& path, const QString& home)
 {
-    return {QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
-            homeFolder(home, known.screenshots)};
+    EmulatorProgram program{QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
+                            homeFolder(home, known.screenshots)};
+    program.CannotPlay = EmulatorProgram_CannotPlay(program.Kind, path);
+    if (!program.CannotPlay.isEmpty()) program.Label += QStringLiteral(" (") + program.CannotPlay + QLatin1Char(')');
+    return program;
 }
 
 bool isProgram(const QString& path)
@@ -229,6 +234,7 @@ QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found)
     // A program that already plays a slot does not fill a second one.
     QList<EmulatorProgram> left;
     for (const EmulatorProgram& program : found) {
+        if (!program.CannotPlay.isEmpty()) continue; // listed for the user, never put in a slot
         bool used = false;
         for (const EmulatorDefinition& emulator : Emulators)
             used = used || (emulator.Program.Path == program.Path && emulator.Program.Arguments == program.Arguments);
@@ -273,6 +279,26 @@ QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found)
     return filled;
 }
 
+QString EmulatorProgram_CannotPlay(const QString& Kind, const QString& Path)
+{
+    if (Kind != QLatin1String("ares") || Path.isEmpty() || QFileInfo(Path).fileName() != QLatin1String("ares")) return QString();
+    // Asked once per program file: dpkg knows the version of Debian's own.
+    static QHash<QString, QString> s_answers;
+    const QString real = QFileInfo(Path).canonicalFilePath();
+    if (const auto it = s_answers.constFind(real); it != s_answers.cend()) return *it;
+    QString version;
+    if (real == QLatin1String("/usr/bin/ares")) {
+        QProcess dpkg;
+        dpkg.start(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Version}"), QStringLiteral("ares")});
+        if (dpkg.waitForFinished(3000) && dpkg.exitCode() == 0) version = QString::fromLatin1(dpkg.readAllStandardOutput()).trimmed();
+    }
+    bool newer = false;
+    const int major = version.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('.'), 0, 0).toInt(&newer);
+    const QString answer = newer && major > 126 ? QString() : QStringLiteral("cannot be given a game");
+    s_answers.insert(real, answer);
+    return answer;
+}
+
 QString EmulatorProgram_Problem(const EmulatorProgram& program)
 {
     // A relative name would be looked for in one folder when checked and another when started.
@@ -282,6 +308,9 @@ QString EmulatorProgram_Problem(const EmulatorProgram& program)
     if (!info.exists()) return QStringLiteral("it is no longer there");
     if (info.isDir()) return QStringLiteral("it is a folder, not a program");
     if (!info.isExecutable()) return QStringLiteral("it is not executable");
+    if (const QString cannot = EmulatorProgram_CannotPlay(program.Kind, program.Path); !cannot.isEmpty())
+        return QStringLiteral("it ") + cannot + QStringLiteral(" on its command line (it opens its own start screen); choose "
+                                                       "another program for this slot");
     // A RetroArch core that went away: RetroArch would only show its menu.
     const qsizetype core = program.Arguments.indexOf(QStringLiteral("-L"));
     if (core >= 0 && core + 1 < program.Arguments.size() &&

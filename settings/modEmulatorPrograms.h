@@ -16,6 +16,7 @@ struct EmulatorProgram {
     QString ScreenshotFolder; // where it writes screenshots unless told otherwise; "" when unknown
     bool Sandboxed = false;   // a Flatpak: the game's folder is opened to it at launch
     QString Options{};        // the user's own switches for it ("-video.fs 1"), split as a shell would
+    QString CannotPlay{};     // why it cannot start a game ("" when it can): listed, never put in a slot
 };
 
 // Where the finder looks.
@@ -43,7 +44,12 @@ void EmulatorPrograms_Export();
 // folder holds one of its launch files is stored as "Launch files" instead (the user's set-up). A filled slot whose
 // save folder was never stored takes the emulator's screenshot folder. Returns the slots filled.
 QStringList EmulatorPrograms_FillFreeSlots(const QList<EmulatorProgram>& found);
-// Why the slot's program cannot be started ("" when it can): vanished, a folder, not executable.
+// Why a program of this kind at this path cannot be given a game on its command line; "" when it
+// can. Debian's ares 126 opens its start screen whatever it is given (a newer one, as dpkg tells,
+// is taken at its word).
+QString EmulatorProgram_CannotPlay(const QString& Kind, const QString& Path);
+// Why the slot's program cannot be started ("" when it can): vanished, a folder, not executable,
+// cannot be given a game.
 QString EmulatorProgram_Problem(const EmulatorProgram& program);
 // Words as a shell splits them: blanks part them, '...' and "..." keep them whole (the quotes
 // go), a backslash keeps the next character. Nothing is expanded.

@@ -801,6 +801,8 @@ private slots:
         QTest::newRow("core vanished") << "core" << "its core";
         // Checked in one folder and started in another, a relative name would run another file.
         QTest::newRow("relative path") << "relative" << "its path is not absolute";
+        // ares 126, stored in a slot by an earlier start: it would show its start screen and wait.
+        QTest::newRow("ares 126") << "ares" << "it cannot be given a game on its command line";
     }
     void programSlotUnusable()
     {
@@ -818,7 +820,8 @@ private slots:
             path = standIn("emulator", {}, true);
             fixed = QStringList{"-L", emu() + "gone_libretro.so"};
         }
-        Emulators[2].Program = {"kind", "Emulator", path, fixed, path, {}};
+        if (kind == "ares") path = standIn("ares", {}, true);
+        Emulators[2].Program = {kind == "ares" ? "ares" : "kind", "Emulator", path, fixed, path, {}};
         writeFile(roms() + "game.smc", "ROM");
         makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}});
         game("pack.zip", "ZSnes");

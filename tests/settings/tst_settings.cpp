@@ -701,7 +701,7 @@ private slots:
             << QStringList{}
             << QStringList{"Snes9x (GTK)|@/usr/bin/snes9x-gtk||@/usr/bin/snes9x-gtk|", "ZSNES|@/usr/bin/zsnes||@/usr/bin/zsnes|",
                            "Mednafen|@/usr/games/mednafen||@/usr/games/mednafen|@/home/.mednafen/snaps/", "bsnes|@/usr/bin/bsnes||@/usr/bin/bsnes|",
-                           "higan|@/usr/bin/higan||@/usr/bin/higan|", "ares|@/usr/bin/ares||@/usr/bin/ares|", "Mesen|@/usr/bin/Mesen||@/usr/bin/Mesen|"};
+                           "higan|@/usr/bin/higan||@/usr/bin/higan|", "ares (cannot be given a game)|@/usr/bin/ares||@/usr/bin/ares|", "Mesen|@/usr/bin/Mesen||@/usr/bin/Mesen|"};
     }
     void finds()
     {
@@ -727,6 +727,9 @@ private slots:
                                              << QStringList{"", "Snes9x", "Mednafen"};
         QTest::newRow("three") << QStringList{"/usr/games/mednafen", "/usr/bin/zsnes", "/usr/bin/bsnes"} << ""
                                << QStringList{"Mednafen", "bsnes", "ZSNES"};
+        // ares 126 opens its start screen whatever it is given: found, never put in a slot.
+        QTest::newRow("ares cannot be given a game") << QStringList{"/usr/bin/ares", "/usr/games/mednafen"} << ""
+                                                     << QStringList{"", "", "Mednafen"};
         QTest::newRow("default slot stored as none") << QStringList{"/usr/games/mednafen"} << "ZSnes"
                                                      << QStringList{"Mednafen", "", ""};
         // The old layout: Snes9X and ZSnes folders hold snes9x.bat and zsnes.bat.
