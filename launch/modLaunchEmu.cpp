@@ -108,7 +108,14 @@ void reportFailure(const QString& programName, const RunResult& result)
                (result.Crashed ? QStringLiteral("by a crash") : QStringLiteral("with exit status %1").arg(result.ExitCode)) +
                QLatin1Char('.') + crlf + crlf +
                (last.isEmpty() ? QStringLiteral("It wrote nothing.")
-                               : QStringLiteral("The last lines it wrote:") + crlf + last),
+                               : QStringLiteral("The last lines it wrote:") + crlf + last) +
+               // RetroArch (through GameMode) ends at once without a session bus.
+               (result.Output.contains(QLatin1String("D-Bus"), Qt::CaseInsensitive) ||
+                        result.Output.contains(QLatin1String("DBus"), Qt::CaseInsensitive)
+                    ? crlf + crlf +
+                          QStringLiteral("It needs a desktop session bus (D-Bus): start ") + AppTitle +
+                          QStringLiteral(" from your desktop session, or as \"dbus-run-session -- cartobox\".")
+                    : QString()),
            MsgButtons::OK, MsgIcon::Critical);
 }
 

@@ -1,5 +1,6 @@
 #!/bin/sh
-# The real program with Debian's real RetroArch (bsnes-mercury core) and mednafen under Xvfb:
+# The real program with Debian's real RetroArch (bsnes-mercury core) and mednafen under Xvfb and a
+# session bus (dbus-run-session), as on a desktop:
 #   1. RetroArch plays the game: F2 saves slot 0 and F8 takes a screenshot; when it ends, the
 #      wizard offers that screenshot (from RetroArch's own folder) and it becomes the snapshot;
 #      the save-state window (game menu > Save States > All Emulators...) lists the state, and
@@ -19,6 +20,7 @@ mednafen=/usr/games/mednafen
 for file in "$retroarch" "$core" "$mednafen"; do
     [ -e "$file" ] || fail "$file is not installed (scripts/install-deps.sh installs it)"
 done
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run this journey under dbus-run-session"
 start_xvfb
 unset CARTOBOX_EMULATOR_ROOT
 ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"

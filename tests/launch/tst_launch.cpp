@@ -849,6 +849,10 @@ private slots:
         QTest::newRow("bad switch, not waiting") << "echo 'bad switch' >&2; exit 3" << false
                                                  << QStringList{"with exit status 3.", "bad switch"};
         QTest::newRow("crash") << "kill -SEGV $$" << true << QStringList{"by a crash"};
+        // As Debian's RetroArch does without a session bus (GameMode asks D-Bus).
+        QTest::newRow("no session bus")
+            << "echo 'ERROR: Could not connect to D-Bus: org.freedesktop.DBus.Error.NotSupported' >&2; exit 1" << true
+            << QStringList{"with exit status 1.", "It needs a desktop session bus (D-Bus): start Cartobox from your desktop session"};
         QTest::newRow("normal end") << "echo chatter >&2; exit 0" << true << QStringList{};
     }
     void failingEmulatorSpeaks()
@@ -872,6 +876,7 @@ private slots:
         }
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().startsWith("Failing Emulator ended after "));
+        QCOMPARE(messages.first().contains("session bus"), body.contains("D-Bus"));
         for (const QString& text : said) QVERIFY2(messages.first().contains(text), qPrintable(messages.first()));
     }
 
