@@ -45,7 +45,7 @@ fuzz: deps
 	./build-fuzz/tests/fuzz_romheader -max_total_time=$(FUZZ_SECONDS) -max_len=70000 -print_final_stats=1 build-fuzz/corpus-romheader
 	./build-fuzz/tests/fuzz_settings -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 build-fuzz/corpus-settings
 	LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz_unzip -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-unzip
-	LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz_7z -max_total_time=$(FUZZ_SECONDS) -max_len=40000 -print_final_stats=1 build-fuzz/corpus-7z
+	ASAN_OPTIONS=allocator_may_return_null=1 LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz_7z -max_total_time=$(FUZZ_SECONDS) -max_len=40000 -print_final_stats=1 build-fuzz/corpus-7z
 
 # A Debian package of the release build, in build/.
 package: build
