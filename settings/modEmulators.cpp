@@ -1,6 +1,9 @@
 #include "settings/modEmulators.h"
 
 #include "app/modEventLog.h"
+#include "settings/modSettings.h"
+
+#include <QFileInfo>
 
 std::array<EmulatorDefinition, 3> Emulators;
 
@@ -23,6 +26,32 @@ qint16 Emulators_Search(const QString& Name)
     for (qint16 i = 0; i < qint16(Emulators.size()); ++i)
         if (Emulators[i].Name.toLower() == Name.toLower()) return i;
     return -1;
+}
+
+QString Emulators_SlotCaption(qint16 Index)
+{
+    if (Index < 0 || Index >= qint16(Emulators.size()) || Emulators[Index].Name.isEmpty()) return QString();
+    const EmulatorProgram& program = Emulators[Index].Program;
+    const QString label = program.Path.isEmpty() ? QStringLiteral("launch files")
+                          : !program.Label.isEmpty() ? program.Label
+                                                     : QFileInfo(program.Path).fileName();
+    return Emulators[Index].Name + QStringLiteral(" \u2014 ") + label;
+}
+
+QString Emulators_SlotOf(const QString& GameEmulator)
+{
+    return GameEmulator.isEmpty() || GameEmulator.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0 ? Settings.DefaultEmulator
+                                                                                                                 : GameEmulator;
+}
+
+QString Emulators_ProfileUnused(qint16 Index)
+{
+    if (Index < 0 || Index >= qint16(Emulators.size())) return QStringLiteral("the game plays in no known slot");
+    const EmulatorDefinition& emulator = Emulators[Index];
+    const bool takes = emulator.Program.Path.isEmpty() ? emulator.Name.compare(QLatin1String("Snes9X"), Qt::CaseInsensitive) == 0
+                                                       : emulator.Program.Kind == QLatin1String("snes9x");
+    if (takes) return QString();
+    return QStringLiteral("profiles are Snes9X switches, and ") + Emulators_SlotCaption(Index) + QStringLiteral(" takes none");
 }
 
 void Emulators_Clear() { Emulators = {}; }

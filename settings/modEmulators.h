@@ -24,5 +24,13 @@ extern std::array<EmulatorDefinition, 3> Emulators;
 void Emulators_Define();
 // Index of the emulator named Name ignoring case; -1 for the empty name or no match.
 qint16 Emulators_Search(const QString& Name);
+// The slot with the program that plays it, as menus show it: "ZSnes — Mednafen", "Snes9X —
+// launch files" when no program is set; "" for no slot.
+QString Emulators_SlotCaption(qint16 Index);
+// The slot a game plays in: its own, or the default emulator's for "Default" or none.
+QString Emulators_SlotOf(const QString& GameEmulator);
+// Why the slot's profile (Snes9X switches) is not used; "" when it is: only a Snes9X program, or
+// the Snes9X slot's launch file, takes them.
+QString Emulators_ProfileUnused(qint16 Index);
 // Empties every field, as before start-up.
 void Emulators_Clear();

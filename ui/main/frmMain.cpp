@@ -19,6 +19,7 @@
 #include "history/modHistory.h"
 #include "media/mediapictures.h"
 #include "collection/frmGamelistImport.h"
+#include "settings/modEmulators.h"
 #include "verify/frmDatRename.h"
 #include "verify/frmVerify.h"
 #include "verify/verifymarks.h"
@@ -698,8 +699,20 @@ void frmMain::lstGameList_Click()
     const QVariant index = item->data(Qt::UserRole);
     CurrentRomIndex = index.isValid() ? qint16(index.toInt()) : GameList_Search(QStringLiteral("title"), item->text());
     if (CurrentRomIndex < 0) return;
+    showPlaysWith();
     if (Settings.Snapshots_Show == 1)
         picSnapshot_ShowSnapshot(GameList[CurrentRomIndex].Filename, Settings.SnapshotFolder);
+}
+
+void frmMain::showPlaysWith()
+{
+    if (!m_playsWith) {
+        m_playsWith = new QLabel(this);
+        m_playsWith->setObjectName(QStringLiteral("lblPlaysWith"));
+        statusBar()->addPermanentWidget(m_playsWith);
+    }
+    const qint16 slot = CurrentRomIndex < 0 ? -1 : Emulators_Search(Emulators_SlotOf(GameList[CurrentRomIndex].Emulator));
+    m_playsWith->setText(slot < 0 ? QString() : QStringLiteral("Plays with ") + Emulators_SlotCaption(slot));
 }
 
 void frmMain::lstGameList_DblClick()

@@ -45,6 +45,9 @@ public:
     // Fills the shown group or search again (the same game stays chosen): after an import, a
     // verification, a rename, another choice of captions.
     void refreshShownList();
+    // The status bar names the slot and program that will play the chosen game.
+    void showPlaysWith();
+    class QLabel* lblPlaysWith() const { return m_playsWith; }
     class MediaPictures* mediaPictures() const { return m_media; }
     // The picture at Path in the picture area, scaled; an empty area when it cannot be shown.
     void showPicture(const QString& Path);
@@ -84,6 +87,7 @@ public:
     void replaceSelectedCaption(const QString& caption);
 
     QList<QAction*> launchUsingEntries() const { return m_launchEntries; }
+    QList<QMenu*> saveStateMenus() const { return m_saveStateMenus; }
     QList<QAction*> profileEntries() const { return m_profileEntries; }
     QList<QAction*> groupEntries() const { return m_groupEntries; }
 
@@ -152,6 +156,7 @@ private:
     QString m_shownPicture;
     class MediaPictures* m_media = nullptr;
     MediaChoice m_mediaChoice;
+    class QLabel* m_playsWith = nullptr;
     QString m_mediaFor; // the game whose media picture is awaited
     QComboBox* m_cboGroupList = nullptr;
     QListWidget* m_lstGameList = nullptr;

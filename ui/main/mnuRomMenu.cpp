@@ -64,6 +64,7 @@ void frmMain::buildRomMenu()
     m_mnuLaunchUsing->menuAction()->setObjectName(QStringLiteral("mnuLaunchUsing"));
 
     m_mnuProfile = m_mnuRomMenu->addMenu(QStringLiteral("&Profile..."));
+    m_mnuProfile->setToolTipsVisible(true);
     m_mnuProfile->menuAction()->setObjectName(QStringLiteral("mnuProfile"));
     QAction* first = add(m_mnuProfile, "mnuProfile_List", kNoProfiles);
     m_profileEntries.append(first);
@@ -192,20 +193,26 @@ void frmMain::mnuRomMenu_Click()
         for (int i = 0; i < int(Emulators.size()); ++i) {
             QAction* entry = m_mnuLaunchUsing->addAction(Emulators[i].Name);
             entry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
+            entry->setData(Emulators[i].Name);
             m_launchEntries.append(entry);
         }
         m_launchEntries.append(m_mnuLaunchUsing->addSeparator());
         QAction* defaultEntry = m_mnuLaunchUsing->addAction(QStringLiteral("Default"));
         defaultEntry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
+        defaultEntry->setData(QStringLiteral("Default"));
         m_launchEntries.append(defaultEntry);
         for (int i = 0; i < m_launchEntries.size(); ++i) {
             m_launchEntries[i]->setCheckable(!m_launchEntries[i]->isSeparator());
             connect(m_launchEntries[i], &QAction::triggered, this, [this, i] { mnuLaunchUsing_Emu_Click(i); });
         }
     }
+    // Each slot with the program that plays it (the programs may have changed since).
+    for (int i = 0; i < int(Emulators.size()) && i < m_launchEntries.size(); ++i) m_launchEntries[i]->setText(Emulators_SlotCaption(qint16(i)));
+    m_launchEntries.last()->setText(QStringLiteral("Default (") + Emulators_SlotCaption(Emulators_Search(Settings.DefaultEmulator)) +
+                                    QLatin1Char(')'));
     for (QAction* entry : std::as_const(m_launchEntries))
         if (!entry->isSeparator())
-            entry->setChecked(entry->text().compare(game->Emulator, Qt::CaseInsensitive) == 0);
+            entry->setChecked(entry->data().toString().compare(game->Emulator, Qt::CaseInsensitive) == 0);
     action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(CurrentRomIndex));
 
     // Send To Group: one entry per entry of the group selector; the fixed group has its own.
@@ -239,14 +246,25 @@ void frmMain::mnuRomMenu_Click()
     if (game->Group == UngroupedGroup) m_fixedGroup->setChecked(true);
 
     mnuProfile_AddProfileList();
+    // The profile menu names the slot it is for; Edit works only where the profile is used.
+    const qint16 slot = Emulators_Search(emulatorOf(*game));
+    m_mnuProfile->setTitle(QStringLiteral("&Profile (") + (slot >= 0 ? Emulators_SlotCaption(slot) : emulatorOf(*game)) +
+                           QStringLiteral(")..."));
+    QAction* edit = action(QStringLiteral("mnuProfile_Edit"));
+    const QString unused = Emulators_ProfileUnused(slot);
+    edit->setEnabled(unused.isEmpty() && !game->Profile.isEmpty());
+    edit->setToolTip(!unused.isEmpty() ? QStringLiteral("Nothing to edit: ") + unused + QLatin1Char('.')
+                     : game->Profile.isEmpty() ? QStringLiteral("Nothing to edit: no profile is chosen for this game.")
+                                               : QStringLiteral("Edit the profile ") + game->Profile + QLatin1Char('.'));
 }
 
 void frmMain::mnuLaunchUsing_Emu_Click(int Index)
 {
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game || Index < 0 || Index >= m_launchEntries.size()) return;
-    const QString caption = m_launchEntries[Index]->text();
-    if (caption.compare(game->Emulator, Qt::CaseInsensitive) != 0) game->Emulator = caption;
+    const QString slot = m_launchEntries[Index]->data().toString();
+    if (slot.compare(game->Emulator, Qt::CaseInsensitive) != 0) game->Emulator = slot;
+    showPlaysWith();
 }
 
 void frmMain::mnuProfile_AddProfileList()
@@ -567,6 +585,8 @@ void frmMain::mnuSaveStates_Click()
     for (int e = 0; e < 3; ++e) {
         QList<QAction*>& entries = m_stateEntries[e];
         QMenu* menu = m_saveStateMenus[e];
+        // The slot with its program, its first letter the menu's key.
+        menu->setTitle(QLatin1Char('&') + Emulators_SlotCaption(qint16(e)));
         const QVector<SaveStateEntry>& wanted = states[e].States;
         for (int i = 0; i < wanted.size(); ++i) {
             if (i >= entries.size()) {

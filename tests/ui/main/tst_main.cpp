@@ -14,6 +14,7 @@
 #include "rominfo/frmRomInfo.h"
 #include "collection/frmGamelistImport.h"
 #include "library/modListStorage.h"
+#include "settings/modEmulators.h"
 #include "verify/frmVerify.h"
 #include "verify/modDatRename.h"
 #include "verify/verifymarks.h"
@@ -821,13 +822,19 @@ private slots:
         QVERIFY(window->groupEntries()[1]->isChecked());
         QCOMPARE(window->groupEntries()[1]->text(), QString("Racing"));
 
-        // Launch Using: built once; checked ignoring case.
+        // Launch Using: built once, each slot with its program; checked ignoring case. The status
+        // bar names what will play the chosen game.
+        Emulators[2].Program = {"mednafen", "Mednafen", "/usr/games/mednafen", {}, "/usr/games/mednafen", {}};
         select("Charlie");
+        QCOMPARE(window->lblPlaysWith()->text(), QString("Plays with Snes9X \u2014 launch files"));
         window->mnuRomMenu_Click();
         window->mnuRomMenu_Click();
         QStringList captions;
         for (QAction* entry : window->launchUsingEntries()) captions << (entry->isSeparator() ? "-" : entry->text());
-        QCOMPARE(captions, (QStringList{"Nlke", "Snes9X", "ZSnes", "-", "Default"}));
+        QCOMPARE(captions, (QStringList{"Nlke \u2014 launch files", "Snes9X \u2014 launch files", "ZSnes \u2014 Mednafen", "-",
+                                        "Default (ZSnes \u2014 Mednafen)"}));
+        window->mnuSaveStates_Click(); // as the Save States menu opens
+        QCOMPARE(window->saveStateMenus()[2]->title(), QString("&ZSnes \u2014 Mednafen"));
         for (QAction* entry : window->launchUsingEntries()) QVERIFY(entry->text() != "-"); // no stray entry
         QVERIFY(window->launchUsingEntries()[1]->isChecked());
         QVERIFY(!window->launchUsingEntries()[4]->isChecked());
@@ -835,6 +842,7 @@ private slots:
         QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("snes9x")); // case only: unchanged
         window->launchUsingEntries()[2]->trigger();
         QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("ZSnes"));
+        QCOMPARE(window->lblPlaysWith()->text(), QString("Plays with ZSnes \u2014 Mednafen"));
         select("Delta");
         window->mnuRomMenu_Click();
         QVERIFY(window->launchUsingEntries()[4]->isChecked());
@@ -862,6 +870,10 @@ private slots:
         for (QAction* entry : window->profileEntries()) if (entry->isVisible()) shown << entry->text();
         QCOMPARE(shown, QStringList{"<no profiles found>"});
         QVERIFY(!window->profileEntries()[0]->isEnabled());
+        // Edit does nothing where the profile is not used: off, saying why.
+        QVERIFY(!item("mnuProfile_Edit")->isEnabled());
+        QCOMPARE(item("mnuProfile_Edit")->toolTip(),
+                 QString("Nothing to edit: profiles are Snes9X switches, and ZSnes \u2014 launch files takes none."));
 
         Settings.DefaultEmulator = "Snes9X"; // "Default" follows the setting
         window->mnuRomMenu_Click();
