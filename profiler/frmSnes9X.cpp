@@ -45,7 +45,7 @@ const Option kOptions[frmSnes9X::OptionCount] = {
     {Video, "Display FPS Counter", "-dfr"},
     {Sound, "Disable Sound", "-ns"},
     {Sound, "Sound Skip: 0", "-sk 0"},
-    {Sound, "Enable Sereo Sound", "-st"},
+    {Sound, "Enable Stereo Sound", "-st"},
     {Sound, "Sound Rate: 0", "-r 4"},
     {Sound, "Enable volume envelope height reading", "-envx"},
     {Sound, "Use Sound-Sync Code", "-sy"},

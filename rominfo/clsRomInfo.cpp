@@ -209,10 +209,15 @@ QString clsRomInfo::VerdictText() const
     case ChecksumVerdict::Matches: return QStringLiteral("matches the image");
     case ChecksumVerdict::DoesNotMatch:
         return QStringLiteral("does not match: bad dump, hack or translation; the image sums to ") +
-               QString::number(m_imageChecksum.value_or(0));
+               ChecksumText(m_imageChecksum.value_or(0));
     case ChecksumVerdict::Unknown: break;
     }
     return QStringLiteral("cannot be verified");
+}
+
+QString clsRomInfo::ChecksumText(quint16 Value)
+{
+    return QStringLiteral("0x%1 (%2)").arg(Value, 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x")).arg(Value);
 }
 
 QString clsRomInfo::GameData(int index) const

@@ -91,6 +91,8 @@ public:
     std::optional<quint16> ImageChecksum() const { return m_imageChecksum; }
     // The verdict as the information window words it.
     QString VerdictText() const;
+    // A 16-bit checksum as the information window shows it: "0xDC66 (56422)".
+    static QString ChecksumText(quint16 Value);
 
     // Decodes a header into the eleven texts; subtype is the byte before it, when known.
     void GetInfo(const RomHeader& header, std::optional<quint8> subtype = std::nullopt);

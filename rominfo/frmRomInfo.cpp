@@ -125,7 +125,10 @@ void frmRomInfo::Form_Load()
             {"Bank Size: ", 1}, {"Country:   ", 3},  {"License:   ", 7},  {"Checksum:  ", 2}};
         QString text;
         for (const auto& [label, index] : lines) {
-            text += QLatin1String(label) + info.GameData(index);
+            // The checksum in hex, as headers are read, and in decimal.
+            text += QLatin1String(label) + (index == 2 && !info.GameData(2).isEmpty()
+                                                 ? clsRomInfo::ChecksumText(quint16(info.GameData(2).toUInt()))
+                                                 : info.GameData(index));
             // The stored checksum is only worth showing with what the image itself sums to.
             if (index == 2 && !info.GameData(2).isEmpty()) text += QStringLiteral(" (") + info.VerdictText() + QLatin1Char(')');
             text += twoBreaks;

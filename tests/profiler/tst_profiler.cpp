@@ -181,7 +181,8 @@ private slots:
         QCOMPARE(m_window->txtOptions()->text(), QString(" -ns"));
         click(6);
         QVERIFY(m_window->chkOption(12)->isEnabled());
-        QVERIFY(m_window->hscrBufferSize()->isEnabled());
+        QVERIFY(m_window->hscrBufferSize()->isEnabled());        // Its label, as a player reads it.
+        QCOMPARE(m_window->chkOption(8)->text(), QString("Enable Stereo Sound"));
     }
 
     void slidersReplaceTheirSwitch()

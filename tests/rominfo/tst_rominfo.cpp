@@ -317,7 +317,9 @@ private slots:
         const int sum = 0x34 + 0x12 + 0xCB + 0xED + 'S' + 'U' + 'M' + 'S' + 17 * ' ' + 0x20 + 8 + 1 + 0x33;
         QCOMPARE(info.Verdict(), ChecksumVerdict::DoesNotMatch);
         QCOMPARE(info.ImageChecksum(), std::optional<quint16>(sum));
-        QCOMPARE(info.VerdictText(), QString("does not match: bad dump, hack or translation; the image sums to %1").arg(sum));
+        QCOMPARE(info.VerdictText(), QString("does not match: bad dump, hack or translation; the image sums to %1").arg(clsRomInfo::ChecksumText(quint16(sum))));
+        QCOMPARE(clsRomInfo::ChecksumText(0xDC66), QString("0xDC66 (56422)"));
+        QCOMPARE(clsRomInfo::ChecksumText(0x53D), QString("0x053D (1341)"));
         // The same image with the checksum it should have (complement and checksum bytes always
         // add 0x1FE), behind a copier header of non-zero bytes that are not counted.
         const quint16 right = quint16(sum - (0x34 + 0x12 + 0xCB + 0xED) + 0x1FE);

@@ -1209,7 +1209,7 @@ private slots:
                                    "Country:   Japan (NTSC)\n\nLicense:   \n\n"),
                  qPrintable(header));
         // "ALPHA" 358 + 16 blanks 512 + checksum and complement bytes 510.
-        QVERIFY2(header.contains("Checksum:  60875 (does not match: bad dump, hack or translation; the image sums to 1380)\n\n"),
+        QVERIFY2(header.contains("Checksum:  0xEDCB (60875) (does not match: bad dump, hack or translation; the image sums to 0x0564 (1380))\n\n"),
                  qPrintable(header));
         QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Super Alpha"));
         QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Super Alpha"));
@@ -1241,7 +1241,7 @@ private slots:
             info->cmdCancel_Click();
         });
         item("mnuRomMenu_GameInfo")->trigger();
-        QVERIFY2(header.contains("Checksum:  1341 (matches the image)\n\n"), qPrintable(header));
+        QVERIFY2(header.contains("Checksum:  0x053D (1341) (matches the image)\n\n"), qPrintable(header));
     }
 };
 
