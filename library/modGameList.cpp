@@ -238,6 +238,13 @@ void SortCaptions(QStringList& Captions)
     Captions = std::move(sorted);
 }
 
+QString GameList_ToolTip(int Index)
+{
+    if (Index < 0 || Index >= GameListSize) return QString();
+    return GameList[Index].Filename + QStringLiteral("\nin ") + GameList[Index].Folder;
+}
+
+
 QString FoldForSearch(const QString& Text)
 {
     bool plain = true;
@@ -280,6 +287,24 @@ QList<int> GameList_Matches(const QString& Text)
     }
     // The list's order, by caption; equal captions (in other groups) keep table order.
     return orderedByCaption(matches);
+}
+
+QString GameList_SearchRow(int Index, const QString& Text)
+{
+    const GameRecord& game = GameList[Index];
+    QString row = GameList_ShownCaption(Index);
+    // The folded caption and file name the search just compared, when they are still the game's.
+    bool inCaption = false;
+    if (std::size_t(Index) < s_folded.size() && s_folded[std::size_t(Index)].title == game.Title &&
+        s_folded[std::size_t(Index)].filename == game.Filename) {
+        const QString& folded = s_folded[std::size_t(Index)].text;
+        const qsizetype at = folded.indexOf(FoldForSearch(Text));
+        inCaption = at >= 0 && at < folded.indexOf(QChar(0));
+    } else {
+        inCaption = FoldForSearch(game.Title).contains(FoldForSearch(Text));
+    }
+    if (!inCaption) row += QStringLiteral("   (") + game.Filename + QLatin1Char(')');
+    return row + QStringLiteral("   [") + game.Group + QLatin1Char(']');
 }
 
 QList<int> GameList_InCaptionOrder(const QList<int>& Indexes) { return orderedByCaption(Indexes); }

@@ -55,6 +55,12 @@ QList<int> GameList_Removed();
 // Brings removed games back with the captions their headers (or file names) give; a caption
 // already in use is tagged as at start.
 void GameList_Restore(const QList<int>& Indexes);
+// A list entry's tooltip: the game's file and its folder, which tell games of one caption apart
+// ("Hello_World (2)").
+QString GameList_ToolTip(int Index);
+// A search row: the caption and group, and the file name too when the match is in it alone (a
+// caption that does not hold the text would not say why it is listed).
+QString GameList_SearchRow(int Index, const QString& Text);
 // Text as the search compares it: case folded, accents and other combining marks dropped.
 QString FoldForSearch(const QString& Text);
 // The listed games (every group, removed ones left out) whose caption or file name holds Text

@@ -481,7 +481,7 @@ void frmMain::applyFilter()
         m_lstGameList->clear();
         QStringList texts;
         texts.reserve(matches.size());
-        for (const int index : matches) texts << GameList[index].Title + QStringLiteral("   [") + GameList[index].Group + QLatin1Char(']');
+        for (const int index : matches) texts << GameList_SearchRow(index, m_txtFilter->text());
         fillList(texts, matches);
         const int row = int(matches.indexOf(keep));
         if (!matches.isEmpty()) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
@@ -546,7 +546,8 @@ public:
             if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, History_IsFavourite(m_index), History_HasFavourites());
             return History_IsFavourite(m_index) ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
         }
-        if (role == Qt::ToolTipRole && VerifyMarks_Shown()) return VerifyMarks_ToolTip(m_index);
+        if (role == Qt::ToolTipRole)
+            return GameList_ToolTip(m_index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(m_index) : QString());
         return QListWidgetItem::data(role);
     }
     void setData(int role, const QVariant& value) override

@@ -537,6 +537,12 @@ private slots:
         QCOMPARE(listed(window), (QStringList{"Mario Kart   [Racing]", "Super Mario World   [RPG]", "Super Mario World (2)   [Ungrouped]"}));
         QCOMPARE(window->lstGameList()->currentRow(), 1);
         QCOMPARE(window->txtFilter()->text(), QString("mario"));
+        // A match in the file name alone shows the file name, which holds the text; each entry's
+        // tooltip names its file and folder (games of one caption told apart).
+        window->txtFilter()->setText("kart.s");
+        QCOMPARE(listed(window), QStringList{"Mario Kart   (kart.smc)   [Racing]"});
+        window->txtFilter()->setText("mario");
+        QCOMPARE(window->lstGameList()->item(2)->toolTip(), "mario.smc\nin " + m_dir.path() + "/More/");
         // Choosing a group ends the search.
         window->cboGroupList()->setCurrentIndex(2);
         QCOMPARE(window->txtFilter()->text(), QString());
@@ -1159,7 +1165,7 @@ private slots:
         }
         const int alpha = window->lstGameList_SearchIndex("Alpha");
         QCOMPARE(window->lstGameList()->iconSize(), QSize(32, 16));
-        QCOMPARE(window->lstGameList()->item(alpha)->toolTip(), QString("Verified: Alpha (World) (Test DAT)"));
+        QCOMPARE(window->lstGameList()->item(alpha)->toolTip(), "a.smc\nin " + roms + "\nVerified: Alpha (World) (Test DAT)");
         VerifyCaptions_SetEnabled(true);
         window->refreshShownList();
         QVERIFY(listed(window).contains("Alpha (World)"));
