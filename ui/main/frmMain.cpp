@@ -20,6 +20,7 @@
 #include "media/mediapictures.h"
 #include "collection/frmGamelistImport.h"
 #include "settings/modEmulators.h"
+#include "settings/settingsstore.h"
 #include "verify/frmDatRename.h"
 #include "verify/frmVerify.h"
 #include "verify/verifymarks.h"
@@ -285,6 +286,8 @@ void frmMain::Form_Load()
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + AppTitle + QStringLiteral(" ==="));
     if (IsDebugCommandLine(m_commandLine)) m_mnuDevMenu->menuAction()->setVisible(true);
 
+    // Read before the list's first choice writes over it.
+    const QString lastGame = GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"));
     GroupList_Import(QStringLiteral("reg"), QString());
     cboGroupList_AddGroupList();
     GameList_Refresh();
@@ -301,12 +304,37 @@ void frmMain::Form_Load()
         m_cboGroupList->setCurrentIndex(index);
     }
     cboGroupList_Click();
+    selectGameOfLastSession(lastGame);
     Form_Resize();
     Settings.MainForm = saved;
     showFirstStart();
     // The keyboard starts in the game list: arrows pick a game, Enter plays it.
     if (m_firstStart->isVisible()) m_cmdAddGameFolder->setFocus();
     else m_lstGameList->setFocus();
+}
+
+void frmMain::selectGameOfLastSession(const QString& path)
+{
+    if (path.isEmpty()) return;
+    int index = -1;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty() && index < 0; ++i)
+        if (GameList[i].Title != InvisibleTitle && AddBackslash(GameList[i].Folder) + GameList[i].Filename == path) index = i;
+    if (index < 0) return; // gone, or removed from view
+    auto rowOf = [this, index] {
+        for (int row = 0; row < m_lstGameList->count(); ++row)
+            if (m_lstGameList->item(row)->data(Qt::UserRole).toInt() == index) return row;
+        return -1;
+    };
+    // In its own group when the one shown at start does not hold it.
+    if (rowOf() < 0) {
+        const int group = cboGroupList_SearchIndex(GameList[index].Group);
+        if (group < 0) return;
+        m_cboGroupList->setCurrentIndex(group);
+    }
+    if (const int row = rowOf(); row >= 0) {
+        m_lstGameList->setCurrentRow(row);
+        lstGameList_Click();
+    }
 }
 
 void frmMain::showAsSaved()
@@ -874,8 +902,16 @@ void frmMain::closeEvent(QCloseEvent* event)
 }
 
 // True when everything was saved, or the user chose to quit without it.
+void frmMain::rememberSelectedGame()
+{
+    if (CurrentRomIndex < 0 || CurrentRomIndex >= GameListSize || GameList[CurrentRomIndex].Filename.isEmpty()) return;
+    SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"),
+                AddBackslash(GameList[CurrentRomIndex].Folder) + GameList[CurrentRomIndex].Filename);
+}
+
 bool frmMain::saveOrAsk()
 {
+    rememberSelectedGame();
     if (SaveEverything()) return true;
     return MsgBox(SaveFailureText(), MsgButtons::YesNo, MsgIcon::Critical) == MsgResult::Yes;
 }
@@ -885,6 +921,7 @@ void frmMain::endSession()
     if (m_closing) return;
     Form_Resize();
     // Nobody is there to answer: the old file stays whole and the failure is on stderr.
+    rememberSelectedGame();
     if (!SaveEverything()) qWarning("%s", qPrintable(SaveFailureText().section(QStringLiteral("\r\n\r\nQuit"), 0, 0)));
     finishClose();
 }

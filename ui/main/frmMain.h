@@ -47,6 +47,10 @@ public:
     void refreshShownList();
     // The status bar names the slot and program that will play the chosen game.
     void showPlaysWith();
+    // The game chosen when the last session ended, chosen again (in its group).
+    void selectGameOfLastSession(const QString& Path);
+    // Kept with the settings as the session ends ("Selected Game" of section "Main Window").
+    void rememberSelectedGame();
     class QLabel* lblPlaysWith() const { return m_playsWith; }
     class MediaPictures* mediaPictures() const { return m_media; }
     // The picture at Path in the picture area, scaled; an empty area when it cannot be shown.

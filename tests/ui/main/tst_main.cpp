@@ -402,7 +402,9 @@ private slots:
         saved.close();
         SettingsStore_Reset();
         window = start();
-        QCOMPARE(listed(window), QStringList{"Mario Kart"});
+        // The game chosen when the last session ended is chosen again, in its group.
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Ungrouped"));
+        QCOMPARE(GameList[window->CurrentRomIndex].Filename, QString("pack.zip"));
         QVERIFY(window->close());
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray second = saved.readAll();
