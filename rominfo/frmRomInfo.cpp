@@ -84,6 +84,11 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(m_info, 1);
+    // Eight facts with a blank line after each, and the longest line ("Country: ..."), whole.
+    const QFontMetrics metrics(m_info->font());
+    m_info->setMinimumHeight(metrics.lineSpacing() * 20 + 2 * m_info->frameWidth() + 12); // and a wrapped verdict
+    m_info->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Country:   Australia, Europe, Oceania and Asia (PAL)")) +
+                            2 * m_info->frameWidth() + 16);
     // The game's box art from the player's scraped pictures, beside the header's facts.
     m_boxArt = new QLabel(this);
     m_boxArt->setObjectName(QStringLiteral("lblBoxArt"));

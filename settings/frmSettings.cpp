@@ -426,8 +426,9 @@ void frmSettings::showProgram()
                                 : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
                                       QStringLiteral(" GAME") +
                                       (current.FoundAt.isEmpty() ? QString() : vbCrLf + QStringLiteral("Found at ") + current.FoundAt));
-    m_emulatorForm->setRowVisible(m_launchFiles, launchFiles);
-    m_emulatorForm->setRowVisible(m_programOptions, !launchFiles);
+    // The rows stay where they are whichever slot is chosen; what does not apply is greyed.
+    m_launchFiles->setEnabled(launchFiles);
+    m_programOptions->setEnabled(!launchFiles);
     const QSignalBlocker quietOptions(m_programOptions);
     m_programOptions->setText(current.Options);
 }

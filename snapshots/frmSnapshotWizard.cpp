@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,6 +86,14 @@ void frmSnapshotWizard::listChanged()
     const QSignalBlocker quiet(m_list);
     m_list->clear();
     m_list->addItems(newImages());
+    // Long names (RetroArch's carry the game and the time) are shown whole, and on hover.
+    int widest = 0;
+    for (int row = 0; row < m_list->count(); ++row) {
+        m_list->item(row)->setToolTip(m_list->item(row)->text());
+        widest = std::max(widest, m_list->fontMetrics().horizontalAdvance(m_list->item(row)->text()));
+    }
+    const QRect screen = m_list->screen() ? m_list->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    m_list->setMinimumWidth(std::min(widest + 2 * m_list->frameWidth() + 24, screen.width() - m_preview->width() - 80));
 }
 
 void frmSnapshotWizard::lstNewImages_Click()

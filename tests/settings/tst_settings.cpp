@@ -871,11 +871,15 @@ private slots:
             window.cboEmulators()->setCurrentIndex(2);
             QCOMPARE(window.cboProgram()->currentText(), QString("Mednafen"));
             QVERIFY(window.lblProgramFound()->text().endsWith("Found at " + mednafen));
-            QVERIFY(!window.lblLaunchFiles()->isVisible());
+            QVERIFY(!window.lblLaunchFiles()->isEnabled());
+            const QRect options = window.txtProgramOptions()->geometry();
 
+            // Another slot: the rows stay where they were, what does not apply greyed.
             window.cboEmulators()->setCurrentIndex(0);
             QCOMPARE(window.cboProgram()->currentText(), QString("Launch files in the emulator's folder"));
-            QVERIFY(window.lblLaunchFiles()->isVisible());
+            QVERIFY(window.lblLaunchFiles()->isEnabled());
+            QVERIFY(!window.txtProgramOptions()->isEnabled());
+            QCOMPARE(window.txtProgramOptions()->geometry(), options);
             window.cboProgram()->setCurrentIndex(0);
             emit window.cboProgram()->activated(0);
             QCOMPARE(Emulators[0].Program.Path, mednafen);
@@ -892,7 +896,7 @@ private slots:
             QCOMPARE(Emulators[0].Program.Path, own);
             QCOMPARE(window.cboProgram()->currentText(), QString("ZSNES"));
             // The program's own switches, typed on the page.
-            QVERIFY(window.txtProgramOptions()->isVisibleTo(&window));
+            QVERIFY(window.txtProgramOptions()->isEnabled());
             QTest::keyClicks(window.txtProgramOptions(), "-fullscreen 'a b'");
             QCOMPARE(Emulators[0].Program.Options, QString("-fullscreen 'a b'"));
 
@@ -901,7 +905,7 @@ private slots:
             window.cboProgram()->setCurrentIndex(last);
             emit window.cboProgram()->activated(last);
             QCOMPARE(Emulators[2].Program.Path, QString());
-            QVERIFY(!window.txtProgramOptions()->isVisibleTo(&window));
+            QVERIFY(!window.txtProgramOptions()->isEnabled());
         }
         qputenv("CARTOBOX_EMULATOR_ROOT", before);
         // Kept over a restart: a slot set to launch files is not filled again.

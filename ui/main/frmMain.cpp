@@ -97,6 +97,9 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_txtFilter = new QLineEdit(client);
     m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
     m_txtFilter->setPlaceholderText(QStringLiteral("Find a game in every group (Ctrl+F)"));
+    // The hint whole beside the picture, in whatever font size the desktop uses.
+    setMinimumWidth(std::max(kMinimumWidth, kPictureWidth + 30 +
+                                                m_txtFilter->fontMetrics().horizontalAdvance(m_txtFilter->placeholderText()) + 24));
     m_txtFilter->installEventFilter(this);
     // The clear button shows only with text; its icon is loaded then, not at every start.
     connect(m_txtFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -131,6 +134,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
                                            "(.sfc, .smc, .zip and the other game files): ") +
                                 AppTitle + QStringLiteral(" lists every game in it, by the title in its header."),
                             m_firstStart);
+    hint->setObjectName(QStringLiteral("lblFirstStart"));
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
     m_cmdAddGameFolder = new QPushButton(QStringLiteral("&Add Game Folder..."), m_firstStart);
@@ -278,9 +282,14 @@ void frmMain::Form_Load()
     WaitCursor hourglass;
     const MainFormGeometry saved = Settings.MainForm;
     // Whatever the file says, the window fits on a screen and can be used.
-    const QRect place = placeOnScreen(QRect(TwipsToPixels(saved.Left), TwipsToPixels(saved.Top),
-                                            TwipsToPixels(saved.Width), TwipsToPixels(saved.Height)),
-                                      minimumSize());
+    // Never placed by the user (nothing stored): a size that shows the first start's words whole,
+    // on the primary screen.
+    QRect wanted(TwipsToPixels(saved.Left), TwipsToPixels(saved.Top), TwipsToPixels(saved.Width), TwipsToPixels(saved.Height));
+    if (GetSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("MainForm")).isEmpty()) {
+        wanted.setSize(QSize(std::max(minimumWidth(), 720), std::max(minimumHeight(), 440)));
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) wanted.moveCenter(screen->availableGeometry().center());
+    }
+    const QRect place = placeOnScreen(wanted, minimumSize());
     move(place.topLeft());
     resize(place.size());
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + AppTitle + QStringLiteral(" ==="));
@@ -378,7 +387,14 @@ void frmMain::Form_Resize()
         m_cboGroupList->setGeometry(5, 5, right - 10, m_cboGroupList->sizeHint().height());
         m_txtFilter->setGeometry(5, filterTop, right - 10, m_txtFilter->sizeHint().height());
         m_lstGameList->setGeometry(5, listTop, right - 10, h - listTop - 5);
-        m_firstStart->setGeometry(m_lstGameList->geometry());
+        // With no game there is no picture: the first start's words take its room too.
+        m_firstStart->setGeometry(!m_firstStart->isHidden() ? QRect(5, listTop, w - 10, h - listTop - 5) : m_lstGameList->geometry());
+        if (!m_firstStart->isHidden()) {
+            m_picSnapshot->hide();
+            // The words wrap to the panel's width and keep the height they then need.
+            if (auto* hint = m_firstStart->findChild<QLabel*>(QStringLiteral("lblFirstStart")))
+                hint->setMinimumHeight(hint->heightForWidth(m_firstStart->width() - 40));
+        }
     }
     if (!m_loaded) return;
     MainFormGeometry& g = Settings.MainForm;
@@ -434,6 +450,10 @@ void frmMain::showFirstStart()
 {
     const bool none = GameFolderList[0].Path.isEmpty();
     m_firstStart->setVisible(none);
+    // Laid out again for its words; the geometry to be saved is not this call's business.
+    const MainFormGeometry kept = Settings.MainForm;
+    Form_Resize();
+    Settings.MainForm = kept;
     m_lstGameList->setVisible(!none);
 }
 

@@ -45,6 +45,7 @@
 #include <sys/stat.h>
 #include <QFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +109,51 @@ private slots:
         QCOMPARE(frmEventLog::instance()->text(), text);
     }
 
+    // At their default sizes, in the usual font and one step larger, the windows show their
+    // whole content: the first start's words, the search field's hint, the header's eight facts.
+    void windowsFit_data()
+    {
+        QTest::addColumn<int>("larger");
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("one step larger") << 2;
+    }
+    void windowsFit()
+    {
+        QFETCH(int, larger);
+        const QFont usual = QApplication::font();
+        QFont font = usual;
+        font.setPointSizeF(usual.pointSizeF() + larger);
+        QApplication::setFont(font);
+        frmMain* window = start("");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* hint = window->findChild<QLabel*>("lblFirstStart");
+        QVERIFY(hint && hint->isVisible());
+        QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(),
+                 qPrintable(QString("%1 > %2").arg(hint->heightForWidth(hint->width())).arg(hint->height())));
+        QVERIFY(window->txtFilter()->fontMetrics().horizontalAdvance(window->txtFilter()->placeholderText()) <=
+                window->txtFilter()->width() - 8);
+        delete window;
+
+        const QString roms = testEnvironment().tmp() + "/fit-roms/";
+        writeFile(roms + "game.sfc", makeRomImage("FIT"));
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms);
+        SettingsStore_Sync(AppTitle);
+        window = start("");
+        window->show();
+        window->lstGameList()->setCurrentRow(0);
+        bool whole = false;
+        QTimer::singleShot(100, [&] {
+            auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
+            if (!info) return;
+            whole = info->txtRomInfo()->verticalScrollBar()->maximum() == 0;
+            info->cmdCancel_Click();
+        });
+        window->mnuRomMenu_GameInfo_Click();
+        QApplication::setFont(usual);
+        QVERIFY(whole);
+    }
+
     void noLogWithoutDebug()
     {
         frmMain* window = start("/debug x");
@@ -121,9 +167,10 @@ private slots:
     {
         frmMain* window = start("");
         QVERIFY(window->isVisible());
-        QCOMPARE(window->width(), TwipsToPixels(6810));
+        // Nothing saved: a size that shows the first start's words whole.
+        QCOMPARE(window->width(), std::max(window->minimumWidth(), 720));
         window->move(40, 50);
-        window->resize(500, 320);
+        window->resize(600, 320);
         QVERIFY(window->close());
         QVERIFY(!QFile::exists(settingsFile() + ".lock"));
         QSettings file(settingsFile(), QSettings::IniFormat);
@@ -132,7 +179,7 @@ private slots:
         QCOMPARE(file.value("MaxGames").toString(), QString("1000"));
         QCOMPARE(file.value("MainForm").toString(),
                  QString("%1;%2;%3;%4;0").arg(PixelsToTwips(40)).arg(PixelsToTwips(50))
-                     .arg(PixelsToTwips(500)).arg(PixelsToTwips(320)));
+                     .arg(PixelsToTwips(600)).arg(PixelsToTwips(320)));
         file.endGroup();
         file.beginGroup("Folders");
         QCOMPARE(file.childKeys().size(), 7);
@@ -140,24 +187,24 @@ private slots:
 
         window = start("");
         QCOMPARE(window->pos(), QPoint(40, 50));
-        QCOMPARE(window->size(), QSize(500, 320));
+        QCOMPARE(window->size(), QSize(600, 320));
     }
 
     // A maximized window keeps the normal size it had for when it is restored.
     void maximizedKeepsNormalSize()
     {
         frmMain* window = start("");
-        window->resize(480, 300);
+        window->resize(620, 300);
         window->showMaximized();
         QTRY_VERIFY(window->isMaximized());
         QCOMPARE(Settings.MainForm.WindowState, qint16(2));
-        QCOMPARE(Settings.MainForm.Width, PixelsToTwips(480));
+        QCOMPARE(Settings.MainForm.Width, PixelsToTwips(620));
         QVERIFY(window->close());
 
         window = start("");
         QTRY_VERIFY(window->isMaximized());
         window->showNormal();
-        QTRY_COMPARE(window->size(), QSize(480, 300));
+        QTRY_COMPARE(window->size(), QSize(620, 300));
     }
 
     // A stored place or size far off the screen gives a window on the screen, at least as large
@@ -553,6 +600,7 @@ private slots:
 
     void layoutFollowsShowSnapshots()
     {
+        prepareStore(); // games listed: the first start's words would take the picture's room
         frmMain* window = start();
         window->resize(800, 500);
         QVERIFY(window->picSnapshot()->isVisible());
