@@ -73,6 +73,13 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     captionRow->addWidget(m_caption);
     captionRow->addWidget(m_getTitle);
     generalLayout->addLayout(captionRow);
+    // The game's box art from the player's scraped pictures, under the game's facts and beside
+    // the header's: the window stays as wide as it was.
+    m_boxArt = new QLabel(general);
+    m_boxArt->setObjectName(QStringLiteral("lblBoxArt"));
+    m_boxArt->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_boxArt->hide();
+    generalLayout->addWidget(m_boxArt, 1);
     generalLayout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -89,12 +96,7 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     m_info->setMinimumHeight(metrics.lineSpacing() * 20 + 2 * m_info->frameWidth() + 12); // and a wrapped verdict
     m_info->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Country:   Australia, Europe, Oceania and Asia (PAL)")) +
                             2 * m_info->frameWidth() + 16);
-    // The game's box art from the player's scraped pictures, beside the header's facts.
-    m_boxArt = new QLabel(this);
-    m_boxArt->setObjectName(QStringLiteral("lblBoxArt"));
-    m_boxArt->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    m_boxArt->hide();
-    layout->addWidget(m_boxArt);
+
     resize(620, 300);
 
     connect(m_getTitle, &QPushButton::clicked, this, &frmRomInfo::cmdGetInternalTitle_Click);
@@ -140,7 +142,7 @@ void frmRomInfo::Form_Load()
         }
         m_info->setPlainText(text);
         if (m_owner && m_owner->mediaPictures()) {
-            const QImage boxArt = m_owner->mediaPictures()->pictureNow(RomFilename, {MediaKind::BoxArt}, QSize(160, 220));
+            const QImage boxArt = m_owner->mediaPictures()->pictureNow(RomFilename, {MediaKind::BoxArt}, QSize(200, 150));
             m_boxArt->setPixmap(QPixmap::fromImage(boxArt));
             m_boxArt->setVisible(!boxArt.isNull());
         }

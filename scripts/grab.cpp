@@ -52,11 +52,13 @@ int main(int argc, char** argv)
             painter.setFont(QFont(QStringLiteral("sans"), 14, QFont::Bold));
             painter.drawText(shot.rect(), Qt::AlignCenter, QStringLiteral("Screenshot %1").arg(i + 1));
             painter.end();
-            shot.save(folder + QStringLiteral("/snap%1.bmp").arg(i, 3, 10, QLatin1Char('0')));
+            // The second named as RetroArch names its screenshots: the game and the time.
+            shot.save(folder + (i == 0 ? QStringLiteral("/snap000.bmp") : QStringLiteral("/pino_lorom-template-251213-101502.png")));
         }
         wizard.SortForNewImages();
         wizard.lstNewImages()->setCurrentRow(0);
-        wizard.window()->resize(560, 260);
+        // Its own size: everything in it shown whole.
+        wizard.window()->adjustSize();
         wizard.window()->show();
         return wizard.window()->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
@@ -74,7 +76,8 @@ int main(int argc, char** argv)
         window.sstabSettings()->setCurrentIndex(QString::fromLocal8Bit(argv[3]).toInt());
         // The default emulator's slot, which the first start gives to an installed emulator.
         window.cboEmulators()->setCurrentIndex(Emulators_Search(Settings.DefaultEmulator));
-        window.resize(600, 420);
+        // At least its own size hint: what it holds is shown whole, in any font size.
+        window.resize(window.sizeHint().expandedTo(QSize(600, 420)));
         window.show();
         return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }

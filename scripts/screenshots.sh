@@ -192,6 +192,17 @@ sleep 1
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/first-start.png"
 echo "wrote docs/screenshots/first-start.png"
 kill $app; wait $app 2>/dev/null
+# And with fonts one step larger.
+QT_FONT_DPI=110 DISPLAY=$display "$build/cartobox" &
+app=$!
+for _ in $(seq 50); do
+    x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+sleep 1
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/large-font-first-start.png"
+echo "wrote docs/screenshots/large-font-first-start.png"
+kill $app; wait $app 2>/dev/null
 mv "$work/Cartobox.ini.kept" "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 # In debug mode the event log shows what the start did.
 DISPLAY=$display "$build/cartobox" /debug &
@@ -205,8 +216,13 @@ mkdir -p "$work/shots"
 QT_QPA_PLATFORM=offscreen "$grab" wizard "$top/docs/screenshots/snapshot-wizard.png" "$work/shots"
 QT_QPA_PLATFORM=offscreen "$grab" export "$top/docs/screenshots/export.png"
 page=0
-for name in emulators general folders snapshots spc; do
+for name in emulators general folders snapshots spc media; do
     QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-$name.png" $page
     page=$((page + 1))
 done
 echo "wrote docs/screenshots/loading.png, profile-editor.png, snapshot-wizard.png, export.png and settings-*.png"
+# The same windows with fonts one step larger: each must still show its whole content.
+mkdir -p "$work/shots-large"
+QT_FONT_DPI=110 QT_QPA_PLATFORM=offscreen "$grab" wizard "$top/docs/screenshots/large-font-snapshot-wizard.png" "$work/shots-large"
+QT_FONT_DPI=110 QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/large-font-settings-emulators.png" 0
+echo "wrote docs/screenshots/large-font-*.png"

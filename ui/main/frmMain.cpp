@@ -389,12 +389,7 @@ void frmMain::Form_Resize()
         m_lstGameList->setGeometry(5, listTop, right - 10, h - listTop - 5);
         // With no game there is no picture: the first start's words take its room too.
         m_firstStart->setGeometry(!m_firstStart->isHidden() ? QRect(5, listTop, w - 10, h - listTop - 5) : m_lstGameList->geometry());
-        if (!m_firstStart->isHidden()) {
-            m_picSnapshot->hide();
-            // The words wrap to the panel's width and keep the height they then need.
-            if (auto* hint = m_firstStart->findChild<QLabel*>(QStringLiteral("lblFirstStart")))
-                hint->setMinimumHeight(hint->heightForWidth(m_firstStart->width() - 40));
-        }
+        if (!m_firstStart->isHidden()) m_picSnapshot->hide();
     }
     if (!m_loaded) return;
     MainFormGeometry& g = Settings.MainForm;
