@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -29,6 +30,8 @@ MediaPictures::MediaPictures(QObject* parent) : QObject(parent), m_pool(new QThr
 {
     // One at a time, newest wins: moving through the list never piles up decodes.
     m_pool->setMaxThreadCount(1);
+    // Below the window's thread: a big folder's first listing never slows what is on screen.
+    m_pool->setThreadPriority(QThread::LowPriority);
 }
 
 MediaPictures::~MediaPictures() { waitForDone(); }
@@ -38,6 +41,7 @@ void MediaPictures::setFolders(const QList<MediaFolder>& Folders, const QList<Me
     QMutexLocker lock(&m_mutex);
     m_folders = Folders;
     m_order = Order;
+    QMutexLocker indexes(&m_indexMutex);
     m_indexes.clear();
 }
 
@@ -57,11 +61,20 @@ void MediaPictures::request(const QString& GameFileName, const QSize& Size)
     }
     QPointer<MediaPictures> self(this);
     m_pool->start([this, self, number, GameFileName, Size] {
-        QString path;
+        if (number != m_latest) return; // a newer game was asked for meanwhile
+        QList<MediaFolder> folders;
+        QList<MediaKind> order;
         {
             QMutexLocker lock(&m_mutex);
-            if (number != m_latest) return; // a newer game was asked for meanwhile
-            path = Media_PictureFor(GameFileName, m_folders, m_order, m_indexes);
+            folders = m_folders;
+            order = m_order;
+        }
+        // The indexes have their own lock: a first listing of a big folder here never keeps the
+        // window's thread waiting to ask for the next picture.
+        QString path;
+        {
+            QMutexLocker lock(&m_indexMutex);
+            path = Media_PictureFor(GameFileName, folders, order, m_indexes);
         }
         QImage picture;
         QString reason;
@@ -69,10 +82,7 @@ void MediaPictures::request(const QString& GameFileName, const QSize& Size)
         QMetaObject::invokeMethod(this, [this, self, number, GameFileName, path, picture, reason] {
             if (!self) return;
             if (!reason.isEmpty()) emit refused(path, reason);
-            {
-                QMutexLocker lock(&m_mutex);
-                if (number != m_latest) return;
-            }
+            if (number != m_latest) return;
             emit ready(GameFileName, reason.isEmpty() ? path : QString(), picture);
         }, Qt::QueuedConnection);
     });
@@ -80,10 +90,15 @@ void MediaPictures::request(const QString& GameFileName, const QSize& Size)
 
 QImage MediaPictures::pictureNow(const QString& GameFileName, const QList<MediaKind>& Kinds, const QSize& Size)
 {
-    QString path;
+    QList<MediaFolder> folders;
     {
         QMutexLocker lock(&m_mutex);
-        path = Media_PictureFor(GameFileName, m_folders, Kinds, m_indexes);
+        folders = m_folders;
+    }
+    QString path;
+    {
+        QMutexLocker lock(&m_indexMutex);
+        path = Media_PictureFor(GameFileName, folders, Kinds, m_indexes);
     }
     if (path.isEmpty()) return QImage();
     QString reason;

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QSize>
 
+#include <atomic>
+
 class MediaPictures : public QObject {
     Q_OBJECT
 public:
@@ -35,10 +37,11 @@ signals:
     void refused(const QString& Path, const QString& Reason);
 
 private:
-    QMutex m_mutex; // guards the indexes, the folders and the request number
+    QMutex m_mutex; // guards the folders and the order (held briefly)
     QList<MediaFolder> m_folders;
     QList<MediaKind> m_order;
+    QMutex m_indexMutex; // guards the indexes (held while a folder is listed)
     QHash<QString, MediaIndex> m_indexes;
-    quint64 m_latest = 0;
+    std::atomic<quint64> m_latest{0};
     class QThreadPool* m_pool;
 };
