@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -81,4 +82,13 @@ bool GamelistImport_Run(QWidget* owner)
     MsgBox(text, MsgButtons::OK, applied.Problem.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation,
            QStringLiteral("Import gamelist.xml"));
     return true;
+}
+
+void GamelistImport_AddMenuEntry(QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed)
+{
+    QAction* entry = Menu->addAction(QStringLiteral("&Import gamelist.xml..."));
+    entry->setObjectName(QStringLiteral("mnuOptions_ImportGamelist"));
+    QObject::connect(entry, &QAction::triggered, Owner, [Owner, Changed] {
+        if (GamelistImport_Run(Owner)) Changed();
+    });
 }

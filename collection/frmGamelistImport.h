@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +28,8 @@ private:
     QPushButton* m_import = nullptr;
 };
 
+// Options > "Import gamelist.xml...", added to the menu; Changed runs after an import.
+void GamelistImport_AddMenuEntry(class QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed);
 // Options > Import gamelist.xml...: asks for the file, previews, applies on confirmation and
 // says what was done. True when the list changed (it is then to be shown again).
 bool GamelistImport_Run(QWidget* owner);

@@ -238,6 +238,18 @@ void SortCaptions(QStringList& Captions)
     Captions = std::move(sorted);
 }
 
+int GameList_IndexOfPath(const QString& Path)
+{
+    if (Path.isEmpty()) return -1;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i) {
+        const GameRecord& game = GameList[i];
+        if (game.Title == InvisibleTitle || !Path.endsWith(game.Filename)) continue;
+        const QString folder = game.Folder.endsWith(QLatin1Char('/')) ? game.Folder : game.Folder + QLatin1Char('/');
+        if (folder + game.Filename == Path) return i;
+    }
+    return -1;
+}
+
 QString GameList_ToolTip(int Index)
 {
     if (Index < 0 || Index >= GameListSize) return QString();

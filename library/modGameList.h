@@ -55,6 +55,8 @@ QList<int> GameList_Removed();
 // Brings removed games back with the captions their headers (or file names) give; a caption
 // already in use is tagged as at start.
 void GameList_Restore(const QList<int>& Indexes);
+// The listed game (removed ones left out) whose folder and file name make Path; -1 for none.
+int GameList_IndexOfPath(const QString& Path);
 // A list entry's tooltip: the game's file and its folder, which tell games of one caption apart
 // ("Hello_World (2)").
 QString GameList_ToolTip(int Index);

@@ -3,6 +3,8 @@
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
+#include "verify/frmDatRename.h"
+#include "verify/verifymarks.h"
 #include "history/modHistory.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
@@ -264,4 +267,28 @@ void frmVerify::cmdSaveCsv_Click()
     if (!Verify_WriteCsv(m_report, *chosen, &error))
         MsgBox(QStringLiteral("The report could not be written to ") + *chosen + QStringLiteral(": ") + error, MsgButtons::OK,
                MsgIcon::Exclamation, windowTitle());
+}
+
+void Verify_AddMenuEntries(QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed)
+{
+    QAction* verify = Menu->addAction(QStringLiteral("&Verify with DAT Files..."));
+    verify->setObjectName(QStringLiteral("mnuOptions_Verify"));
+    QObject::connect(verify, &QAction::triggered, Owner, [Owner, Changed] {
+        frmVerify window(Owner);
+        QObject::connect(&window, &frmVerify::verified, Owner, Changed);
+        window.exec();
+    });
+    QAction* datNames = Menu->addAction(QStringLiteral("Use &DAT Names as Captions"));
+    datNames->setObjectName(QStringLiteral("mnuOptions_DatNames"));
+    datNames->setCheckable(true);
+    QObject::connect(Menu, &QMenu::aboutToShow, datNames, [datNames] { datNames->setChecked(VerifyCaptions_Enabled()); });
+    QObject::connect(datNames, &QAction::triggered, Owner, [Changed](bool on) {
+        VerifyCaptions_SetEnabled(on);
+        Changed();
+    });
+    QAction* rename = Menu->addAction(QStringLiteral("Rena&me Files to Their DAT Names..."));
+    rename->setObjectName(QStringLiteral("mnuOptions_DatRename"));
+    QObject::connect(rename, &QAction::triggered, Owner, [Owner, Changed] {
+        if (DatRename_Run(Owner) > 0) Changed();
+    });
 }

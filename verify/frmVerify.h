@@ -9,12 +9,19 @@
 
 #include <atomic>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QThread;
+
+// Options > "Verify with DAT Files...", "Use DAT Names as Captions" and "Rename Files to Their
+// DAT Names...", added to the menu; Changed runs after anything the list shows has changed.
+void Verify_AddMenuEntries(QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed);
 
 class frmVerify final : public QDialog {
     Q_OBJECT

@@ -21,7 +21,6 @@
 #include "collection/frmGamelistImport.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"
-#include "verify/frmDatRename.h"
 #include "verify/frmVerify.h"
 #include "verify/verifymarks.h"
 #include "library/modGameScan.h"
@@ -219,30 +218,12 @@ void frmMain::buildMenus()
                 frmExportGameList window(this);
                 window.exec();
             });
-    // Verification against DAT files: the window, the captions, the renames; the list shows it.
-    connect(add(options, QStringLiteral("mnuOptions_Verify"), QStringLiteral("&Verify with DAT Files...")), &QAction::triggered, this,
-            [this] {
-                frmVerify window(this);
-                connect(&window, &frmVerify::verified, this, [this] { refreshShownList(); });
-                window.exec();
-            });
-    QAction* datNames = add(options, QStringLiteral("mnuOptions_DatNames"), QStringLiteral("Use &DAT Names as Captions"));
-    datNames->setCheckable(true);
-    connect(options, &QMenu::aboutToShow, datNames, [datNames] { datNames->setChecked(VerifyCaptions_Enabled()); });
-    connect(datNames, &QAction::triggered, this, [this](bool on) {
-        VerifyCaptions_SetEnabled(on);
+    // The rooms' own entries; the list is shown again after what they change.
+    Verify_AddMenuEntries(options, this, [this] { refreshShownList(); });
+    GamelistImport_AddMenuEntry(options, this, [this] {
+        refreshHistoryLists();
         refreshShownList();
     });
-    connect(add(options, QStringLiteral("mnuOptions_DatRename"), QStringLiteral("Rena&me Files to Their DAT Names...")),
-            &QAction::triggered, this, [this] {
-                if (DatRename_Run(this) > 0) refreshShownList();
-            });
-    connect(add(options, QStringLiteral("mnuOptions_ImportGamelist"), QStringLiteral("&Import gamelist.xml...")),
-            &QAction::triggered, this, [this] {
-                if (!GamelistImport_Run(this)) return;
-                refreshHistoryLists();
-                refreshShownList();
-            });
     options->addSeparator();
     connect(add(options, QStringLiteral("mnuOptions_Exit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &frmMain::mnuOptions_Exit_Click);
@@ -324,10 +305,7 @@ void frmMain::Form_Load()
 
 void frmMain::selectGameOfLastSession(const QString& path)
 {
-    if (path.isEmpty()) return;
-    int index = -1;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty() && index < 0; ++i)
-        if (GameList[i].Title != InvisibleTitle && AddBackslash(GameList[i].Folder) + GameList[i].Filename == path) index = i;
+    const int index = GameList_IndexOfPath(path);
     if (index < 0) return; // gone, or removed from view
     auto rowOf = [this, index] {
         for (int row = 0; row < m_lstGameList->count(); ++row)
