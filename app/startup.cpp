@@ -79,7 +79,16 @@ void ShowStartupNotices(frmMain* window)
     // Games renamed or moved since the last start get their history back (hashing only files of
     // a lost game's size), once the window is up.
     if (History_RejoinMoved() > 0) shown->refreshHistoryLists();
-    if (!s_filledSlots.isEmpty()) shown->statusBar()->showMessage(std::exchange(s_filledSlots, QString()));
+    if (!s_filledSlots.isEmpty()) {
+        // Longer than a small window's status bar: the whole of it on hover.
+        QStatusBar* bar = shown->statusBar();
+        bar->setToolTip(s_filledSlots);
+        bar->showMessage(std::exchange(s_filledSlots, QString()));
+        // Gone with the message.
+        QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& message) {
+            if (message != bar->toolTip()) bar->setToolTip(QString());
+        });
+    }
     shown->reportLeftOut();
 }
 

@@ -713,6 +713,7 @@ private slots:
         frmMain* window = start();
         QCOMPARE(window->statusBar()->currentMessage(),
                  QString("ZSnes plays with Mednafen (found on this computer; change it in Options > Front-End Settings... > Emulators)."));
+        QCOMPARE(window->statusBar()->toolTip(), window->statusBar()->currentMessage());
         QVERIFY(window->close());
         SettingsStore_Reset();
         window = start();
