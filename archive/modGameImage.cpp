@@ -10,27 +10,6 @@
 #include <memory>
 #include <zip.h>
 
-namespace {
-bool hasCopierHeader(qint64 size) { return size % 1024 == 512; }
-
-// Hashes what read() gives, the first 512 bytes left out when asked.
-template <typename Read>
-QString hashStream(Read read, qint64 size, QCryptographicHash::Algorithm algorithm, bool skipHeader)
-{
-    QCryptographicHash hash(algorithm);
-    qint64 skip = skipHeader && hasCopierHeader(size) ? 512 : 0;
-    qint64 total = 0;
-    char buffer[65536];
-    for (qint64 got; (got = read(buffer, qint64(sizeof buffer))) > 0;) {
-        total += got;
-        if (total > kGameImageLimit) return QString();
-        const qint64 dropped = qMin(skip, got);
-        skip -= dropped;
-        hash.addData(QByteArrayView(buffer + dropped, got - dropped));
-    }
-    return QString::fromLatin1(hash.result().toHex());
-}
-} // namespace
 
 namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -68,37 +47,66 @@ QString GameImage_ArchiveMember(const QString& Path)
     return QString::fromUtf8(stat.name);
 }
 
+bool GameImage_Read(const QString& Path, bool WithoutCopierHeader, const std::function<bool(const char*, qint64)>& Data,
+                    qint64* BytesRead)
+{
+    if (!IsRegularFile(Path)) return false;
+    qint64 read = 0;
+    // The image's size is known before its bytes: a copier's 512 bytes (a size of 512 over whole
+    // KiB) are left out of what Data gets.
+    auto feeder = [&](qint64 size) {
+        qint64 skip = WithoutCopierHeader && size % 1024 == 512 ? 512 : 0;
+        return [&, skip](const char* data, qint64 got) mutable {
+            read += got;
+            if (read > kGameImageLimit) return false;
+            const qint64 dropped = qMin(skip, got);
+            skip -= dropped;
+            return got == dropped || Data(data + dropped, got - dropped);
+        };
+    };
+    bool done = false;
+    if (Path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        // The image's size is known at its end only: kept until then.
+        QByteArray image;
+        done = SevenZip_ReadImage(Path, [&](const char* data, qint64 size) {
+            image.append(data, size);
+            return true;
+        }, nullptr, kGameImageLimit) && feeder(image.size())(image.constData(), image.size());
+    } else {
+        constexpr qint64 kBlock = 1 << 20;
+        std::unique_ptr<char[]> buffer(new char[kBlock]);
+        if (Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+            const Archive archive = openZip(Path);
+            zip_stat_t stat;
+            const zip_int64_t at = archive ? imageEntry(archive.get(), &stat) : -1;
+            if (at < 0 || stat.size > zip_uint64_t(kGameImageLimit)) return false;
+            std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), zip_uint64_t(at), 0), &zip_fclose);
+            if (!entry) return false;
+            auto feed = feeder(qint64(stat.size));
+            done = true;
+            for (zip_int64_t got; done && (got = zip_fread(entry.get(), buffer.get(), zip_uint64_t(kBlock))) != 0;)
+                done = got > 0 && feed(buffer.get(), got);
+            // A damaged entry says so at its close (its CRC).
+            done = zip_fclose(entry.release()) == 0 && done;
+        } else {
+            QFile file(Path);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() > kGameImageLimit) return false;
+            auto feed = feeder(file.size());
+            done = true;
+            for (qint64 got; done && (got = file.read(buffer.get(), kBlock)) != 0;) done = got > 0 && feed(buffer.get(), got);
+        }
+    }
+    if (BytesRead) *BytesRead = read;
+    return done;
+}
+
 QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algorithm, bool WithoutCopierHeader)
 {
-    if (!IsRegularFile(Path)) return QString();
-    if (Path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
-        // The image comes in blocks; the first 512 bytes of a copier's image are left out once
-        // its size is known, so the blocks are kept until the end.
-        QByteArray image;
-        if (!SevenZip_ReadImage(Path, [&](const char* data, qint64 size) {
-                image.append(data, size);
-                return true;
-            }, nullptr, kGameImageLimit))
-            return QString();
-        qint64 at = 0;
-        return hashStream([&](char* data, qint64 max) {
-            const qint64 n = qMin(max, qint64(image.size()) - at);
-            memcpy(data, image.constData() + at, size_t(n));
-            at += n;
-            return n;
-        }, image.size(), Algorithm, WithoutCopierHeader);
-    }
-    if (!Path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
-        QFile file(Path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kGameImageLimit) return QString();
-        return hashStream([&](char* data, qint64 max) { return file.read(data, max); }, file.size(), Algorithm, WithoutCopierHeader);
-    }
-    const Archive archive = openZip(Path);
-    zip_stat_t stat;
-    const zip_int64_t at = archive ? imageEntry(archive.get(), &stat) : -1;
-    if (at < 0 || stat.size > zip_uint64_t(kGameImageLimit)) return QString();
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), zip_uint64_t(at), 0), &zip_fclose);
-    if (!entry) return QString();
-    return hashStream([&](char* data, qint64 max) { return qint64(zip_fread(entry.get(), data, zip_uint64_t(max))); },
-                      qint64(stat.size), Algorithm, WithoutCopierHeader);
+    QCryptographicHash hash(Algorithm);
+    if (!GameImage_Read(Path, WithoutCopierHeader, [&](const char* data, qint64 size) {
+            hash.addData(QByteArrayView(data, size));
+            return true;
+        }))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
 }

@@ -24,16 +24,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 // Ends the event loop once the widget has been painted, and reports.
 class PaintWatch final : public QObject {
 public:
@@ -43,7 +33,7 @@ public:
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             QTimer::singleShot(0, [this] {
-                std::printf("%lld %ld\n", static_cast<long long>(m_timer.nsecsElapsed()), residentKiB());
+                std::printf("%lld %ld\n", static_cast<long long>(m_timer.nsecsElapsed()), bench::residentKiB());
                 // For finding where resident memory goes, by hand.
                 if (!qEnvironmentVariableIsEmpty("BENCH_SMAPS")) {
                     QFile maps(QStringLiteral("/proc/self/smaps")), copy(qEnvironmentVariable("BENCH_SMAPS"));

@@ -26,15 +26,6 @@
 #include <cstdio>
 
 namespace {
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 QByteArray randomBytes(qint64 size, quint32 seed)
 {
     QByteArray data(size, Qt::Uninitialized);
@@ -83,10 +74,10 @@ int main(int argc, char** argv)
     {
         const QString dat = writeDat(dir.path() + QStringLiteral("/big.dat"), 170000);
         const double megabytes = double(QFileInfo(dat).size()) / 1e6;
-        const long before = residentKiB();
+        const long before = bench::residentKiB();
         auto* kept = new DatSet;
         kept->add(dat, nullptr);
-        const long grown = residentKiB() - before;
+        const long grown = bench::residentKiB() - before;
         const double allowed = 3.0 * double(kept->romCount()) * 100 / 1024;
         std::printf("reading a %.1f MB DAT of %zu ROMs: resident memory grew %ld KiB (target <= %.0f KiB) %s\n", megabytes,
                     kept->romCount(), grown, allowed, double(grown) <= allowed ? "OK" : "OVER");

@@ -9,6 +9,19 @@
 
 namespace bench {
 
+// This process's resident memory now, in KiB (0 when it cannot be read).
+inline long residentKiB()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kib) == 1) break;
+    std::fclose(status);
+    return kib;
+}
+
 inline double seconds(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();

@@ -53,10 +53,7 @@ PlaylistCore Playlist_CoreOf(int RomIndex)
     PlaylistCore core;
     if (RomIndex < 0 || RomIndex >= GameListSize) return core;
     const GameRecord& game = GameList[RomIndex];
-    const QString slot = game.Emulator.isEmpty() || game.Emulator.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0
-                             ? Settings.DefaultEmulator
-                             : game.Emulator;
-    const qint16 at = Emulators_Search(slot);
+    const qint16 at = Emulators_Search(Emulators_SlotOf(game.Emulator));
     if (at < 0) return core;
     const EmulatorProgram& program = Emulators[at].Program;
     if (program.Kind != QLatin1String("retroarch") || program.Path.isEmpty()) return core;

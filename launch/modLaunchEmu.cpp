@@ -231,9 +231,7 @@ void launch(GameRecord& game, int romIndex)
             AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
             AddToEventLog(QStringLiteral("    Settings Profile: ") + game.Profile + crlf);
         }
-        const QString name = game.Emulator.isEmpty() || game.Emulator.toLower() == QLatin1String("default")
-                                 ? Settings.DefaultEmulator
-                                 : game.Emulator;
+        const QString name = Emulators_SlotOf(game.Emulator);
         emulatorIndex = Emulators_Search(name);
         if (emulatorIndex < 0) {
             MsgBox(QStringLiteral("The emulator \"") + name + QStringLiteral("\" set for ") + game.Title +
@@ -354,7 +352,7 @@ void launch(GameRecord& game, int romIndex)
             const QString profileOptions =
                 profile.isEmpty() ? QString()
                                   : GetSetting(AppTitle, QStringLiteral("Profiles\\Snes9X"), profile, QString()).trimmed();
-            if (program ? emulator.Program.Kind == QLatin1String("snes9x") : emulator.Name.toLower() == QLatin1String("snes9x")) {
+            if (Emulators_TakesProfiles(emulator)) {
                 tail = QStringLiteral(" ") + profileOptions + tail;
                 options = QProcess::splitCommand(profileOptions);
             } else if (program && !profileOptions.isEmpty()) {

@@ -182,27 +182,24 @@ echo "wrote docs/screenshots/verify-marks.png"
 kill $app; wait $app 2>/dev/null
 # The first start: no game folder yet.
 mv "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" "$work/Cartobox.ini.kept"
-DISPLAY=$display "$build/cartobox" &
-app=$!
-for _ in $(seq 50); do
-    x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
-    sleep 0.2
-done
-sleep 1
-DISPLAY=$display "$grab" screen "$top/docs/screenshots/first-start.png"
-echo "wrote docs/screenshots/first-start.png"
-kill $app; wait $app 2>/dev/null
+# Starts Cartobox, waits for its window, shoots the screen, ends it.
+shoot_start() { # picture, then variables for the program (QT_FONT_DPI=...)
+    picture=$1
+    shift
+    env "$@" DISPLAY=$display "$build/cartobox" &
+    app=$!
+    for _ in $(seq 50); do
+        x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
+        sleep 0.2
+    done
+    sleep 1
+    DISPLAY=$display "$grab" screen "$top/docs/screenshots/$picture"
+    echo "wrote docs/screenshots/$picture"
+    kill $app; wait $app 2>/dev/null
+}
+shoot_start first-start.png
 # And with fonts one step larger.
-QT_FONT_DPI=110 DISPLAY=$display "$build/cartobox" &
-app=$!
-for _ in $(seq 50); do
-    x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
-    sleep 0.2
-done
-sleep 1
-DISPLAY=$display "$grab" screen "$top/docs/screenshots/large-font-first-start.png"
-echo "wrote docs/screenshots/large-font-first-start.png"
-kill $app; wait $app 2>/dev/null
+shoot_start large-font-first-start.png QT_FONT_DPI=110
 mv "$work/Cartobox.ini.kept" "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 # In debug mode the event log shows what the start did.
 DISPLAY=$display "$build/cartobox" /debug &

@@ -44,13 +44,16 @@ QString Emulators_SlotOf(const QString& GameEmulator)
                                                                                                                  : GameEmulator;
 }
 
+bool Emulators_TakesProfiles(const EmulatorDefinition& Emulator)
+{
+    return Emulator.Program.Path.isEmpty() ? Emulator.Name.compare(QLatin1String("Snes9X"), Qt::CaseInsensitive) == 0
+                                           : Emulator.Program.Kind == QLatin1String("snes9x");
+}
+
 QString Emulators_ProfileUnused(qint16 Index)
 {
     if (Index < 0 || Index >= qint16(Emulators.size())) return QStringLiteral("the game plays in no known slot");
-    const EmulatorDefinition& emulator = Emulators[Index];
-    const bool takes = emulator.Program.Path.isEmpty() ? emulator.Name.compare(QLatin1String("Snes9X"), Qt::CaseInsensitive) == 0
-                                                       : emulator.Program.Kind == QLatin1String("snes9x");
-    if (takes) return QString();
+    if (Emulators_TakesProfiles(Emulators[Index])) return QString();
     return QStringLiteral("profiles are Snes9X switches, and ") + Emulators_SlotCaption(Index) + QStringLiteral(" takes none");
 }
 

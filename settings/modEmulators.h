@@ -29,8 +29,10 @@ qint16 Emulators_Search(const QString& Name);
 QString Emulators_SlotCaption(qint16 Index);
 // The slot a game plays in: its own, or the default emulator's for "Default" or none.
 QString Emulators_SlotOf(const QString& GameEmulator);
-// Why the slot's profile (Snes9X switches) is not used; "" when it is: only a Snes9X program, or
-// the Snes9X slot's launch file, takes them.
+// True when the slot takes Snes9X profiles (their switches): a Snes9X program, or the Snes9X
+// slot's launch file.
+bool Emulators_TakesProfiles(const EmulatorDefinition& Emulator);
+// Why the slot's profile is not used; "" when it is.
 QString Emulators_ProfileUnused(qint16 Index);
 // Empties every field, as before start-up.
 void Emulators_Clear();

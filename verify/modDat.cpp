@@ -8,30 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-int hexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-}
-
-// Hex text into Bytes; false unless it is exactly that many bytes of hex.
-template <std::size_t N>
-bool fromHex(QStringView text, std::array<std::uint8_t, N>& bytes)
-{
-    if (text.size() != qsizetype(2 * N)) return false;
-    const char16_t* c = text.utf16();
-    for (std::size_t i = 0; i < N; ++i) {
-        const int high = hexDigit(c[2 * i]), low = hexDigit(c[2 * i + 1]);
-        if (high < 0 || low < 0) return false;
-        bytes[i] = std::uint8_t(high << 4 | low);
-    }
-    return true;
-}
-} // namespace
-
 bool DatSet::add(const QString& FileName, QString* Error)
 {
     auto fail = [&](const QString& why) {
@@ -106,8 +82,8 @@ bool DatSet::add(const QString& FileName, QString* Error)
                 rom.Crc32 = crc;
                 rom.Has |= kHasCrc;
             }
-            if (fromHex(attributes.value(QLatin1String("sha1")), rom.Sha1)) rom.Has |= kHasSha1;
-            if (fromHex(attributes.value(QLatin1String("md5")), rom.Md5)) rom.Has |= kHasMd5;
+            if (Dat_FromHex(attributes.value(QLatin1String("sha1")), rom.Sha1)) rom.Has |= kHasSha1;
+            if (Dat_FromHex(attributes.value(QLatin1String("md5")), rom.Md5)) rom.Has |= kHasMd5;
             rom.BadDump = attributes.value(QLatin1String("status")) == QLatin1String("baddump");
             if (rom.Has == 0) continue; // nothing to know it by
             if (!(rom.Has & kHasSha1) && (rom.Has & kHasMd5)) m_md5Only = true;

@@ -5,12 +5,36 @@
 // No widgets here.
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+inline int Dat_HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// Hex text (as DATs and the kept hashes write it) into Bytes; false unless it is exactly that
+// many bytes of hex.
+template <std::size_t N>
+bool Dat_FromHex(QStringView text, std::array<std::uint8_t, N>& bytes)
+{
+    if (text.size() != qsizetype(2 * N)) return false;
+    const char16_t* c = text.utf16();
+    for (std::size_t i = 0; i < N; ++i) {
+        const int high = Dat_HexDigit(c[2 * i]), low = Dat_HexDigit(c[2 * i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes[i] = std::uint8_t(high << 4 | low);
+    }
+    return true;
+}
 
 // The largest DAT read (the largest No-Intro DATs are a few tens of MB).
 inline constexpr qint64 kDatLimit = 128 * 1024 * 1024;

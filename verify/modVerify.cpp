@@ -88,14 +88,6 @@ bool fileStamp(const QString& path, qint64* size, qint64* mtimeNs)
     return true;
 }
 
-template <std::size_t N>
-bool fromHex(const QString& hex, std::array<std::uint8_t, N>& bytes)
-{
-    const QByteArray raw = QByteArray::fromHex(hex.toLatin1());
-    if (raw.size() != qsizetype(N)) return false;
-    std::copy(raw.begin(), raw.end(), bytes.begin());
-    return true;
-}
 
 QString csvField(const QString& value)
 {
@@ -245,9 +237,9 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
         auto it = kept.find(path);
         QString keptCrc, keptSha1;
         if (exists && it != kept.end() && it->size == size && it->mtimeNs == mtimeNs && (!md5 || !it->md5.isEmpty() || it->sha1.isEmpty())) {
-            hashes.Ok = !it->sha1.isEmpty() && fromHex(it->sha1, hashes.Sha1);
+            hashes.Ok = !it->sha1.isEmpty() && Dat_FromHex(it->sha1, hashes.Sha1);
             hashes.Crc32 = it->crc32.toUInt(nullptr, 16);
-            hashes.HasMd5 = !it->md5.isEmpty() && fromHex(it->md5, hashes.Md5);
+            hashes.HasMd5 = !it->md5.isEmpty() && Dat_FromHex(it->md5, hashes.Md5);
             hashes.ImageSize = it->imageSize;
             keptCrc = it->crc32;
             keptSha1 = it->sha1;

@@ -65,10 +65,8 @@ bool VerifyMarks_Shown() { return Verify_AnyVerdicts(); }
 
 QSize VerifyMarks_IconSize() { return VerifyMarks_Shown() ? QSize(32, 16) : QSize(16, 16); }
 
-QIcon VerifyMarks_Icon(int RomIndex, bool Favourite, bool AnyFavourite)
-{
-    Q_UNUSED(AnyFavourite); // the room for the star is kept whenever marks are shown
-    const KnownVerdict known = Verify_VerdictOf(RomIndex);
+QIcon VerifyMarks_Icon(int RomIndex, bool Favourite)
+{    const KnownVerdict known = Verify_VerdictOf(RomIndex);
     // Drawn once per combination.
     static QIcon icons[2][5];
     QIcon& icon = icons[Favourite ? 1 : 0][known.Known ? int(known.Result) : 4];

@@ -11,8 +11,8 @@
 
 // True once any game has a verdict (the list then keeps room for the marks).
 bool VerifyMarks_Shown();
-// The favourite's star and the verdict's mark side by side.
-QIcon VerifyMarks_Icon(int RomIndex, bool Favourite, bool AnyFavourite);
+// The favourite's star (or its room) and the verdict's mark side by side.
+QIcon VerifyMarks_Icon(int RomIndex, bool Favourite);
 QString VerifyMarks_ToolTip(int RomIndex);
 QSize VerifyMarks_IconSize();
 // The star of a favourite, 16 x 16.

@@ -3,9 +3,10 @@
 // reported, and the user's file beside them must stay as it was.
 #include "archive/mod7z.h"
 
+#include "fuzzfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,15 +16,6 @@
 
 namespace {
 QTemporaryDir* s_root = nullptr;
-
-QStringList filesUnder(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next().mid(folder.size() + 1);
-    files.sort();
-    return files;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -4,9 +4,10 @@
 #include "app/prompts.h"
 #include "archive/QuzUnzipFiles.h"
 
+#include "fuzzfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -26,15 +27,6 @@ public:
 };
 
 QTemporaryDir* s_root = nullptr;
-
-QStringList filesUnder(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next().mid(folder.size() + 1);
-    files.sort();
-    return files;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)

@@ -564,7 +564,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
         if (role == Qt::UserRole) return m_index;
         if (role == Qt::DecorationRole) {
-            if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, History_IsFavourite(m_index), History_HasFavourites());
+            if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, History_IsFavourite(m_index));
             return History_IsFavourite(m_index) ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
         }
         if (role == Qt::ToolTipRole)

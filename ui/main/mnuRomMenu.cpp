@@ -36,12 +36,7 @@ GameRecord* selectedGame(qint16 index)
 }
 
 // The emulator a game launches with: its own, or the default one.
-QString emulatorOf(const GameRecord& game)
-{
-    return game.Emulator.isEmpty() || game.Emulator.toLower() == QLatin1String("default")
-               ? Settings.DefaultEmulator
-               : game.Emulator;
-}
+QString emulatorOf(const GameRecord& game) { return Emulators_SlotOf(game.Emulator); }
 } // namespace
 
 QMenu* frmMain::mnuRomMenu()
