@@ -175,7 +175,7 @@ void frmVerify::cmdVerify_Click()
     m_progressText->setText(QStringLiteral("Reading the DAT files..."));
     QPointer<frmVerify> self(this);
     m_thread = QThread::create([this, self, files, games, database] {
-        DatSet dats;
+        std::shared_ptr<const DatSet> dats;
         QStringList problems;
         Verify_LoadDats(files, dats, &problems);
         // Said a few times a second, not once a file.

@@ -174,6 +174,13 @@ QList<MissingGame> VerifyReport::missing() const
 VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& DatabaseFile,
                         const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
 {
+    return Verify_Run(Games, std::make_shared<const DatSet>(Dats), DatabaseFile, Progress, Cancel);
+}
+
+VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shared_ptr<const DatSet>& Set, const QString& DatabaseFile,
+                        const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
+{
+    const DatSet& Dats = *Set;
     VerifyReport report;
     QElapsedTimer clock;
     clock.start();
@@ -308,7 +315,7 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
     db.exec("COMMIT");
     // Our own writes are in the kept rows already: only another connection's make them stale.
     if (db.open()) s_kept.dataVersion = dataVersion(db);
-    report.Dats = std::make_shared<const DatSet>(Dats);
+    report.Dats = Set;
     if (!report.Cancelled) {
         // The DAT's games no file is: each once, by its first ROM.
         std::vector<bool> said(Dats.gameCount(), false);
@@ -442,7 +449,7 @@ void Verify_SetDatFiles(const QStringList& Files)
     for (int i = 0; i < Files.size(); ++i) SaveSetting(kAppName, kDatSection, QStringLiteral("DAT %1").arg(i + 1), Files[i]);
 }
 
-bool Verify_LoadDats(const QStringList& Files, DatSet& Dats, QStringList* Problems)
+bool Verify_LoadDats(const QStringList& Files, std::shared_ptr<const DatSet>& Dats, QStringList* Problems)
 {
     // The set read last, with each file's size and change time: read again only when one changed.
     struct Stamp {
@@ -450,7 +457,7 @@ bool Verify_LoadDats(const QStringList& Files, DatSet& Dats, QStringList* Proble
         qint64 size, mtimeNs;
     };
     static QList<Stamp> s_stamps;
-    static DatSet s_dats;
+    static std::shared_ptr<const DatSet> s_dats = std::make_shared<const DatSet>();
     static QStringList s_problems;
     QList<Stamp> stamps;
     for (const QString& file : Files) {
@@ -463,12 +470,13 @@ bool Verify_LoadDats(const QStringList& Files, DatSet& Dats, QStringList* Proble
                           return a.file == b.file && a.size == b.size && a.mtimeNs == b.mtimeNs && a.size >= 0;
                       });
     if (!same) {
-        s_dats = DatSet();
+        auto dats = std::make_shared<DatSet>();
         s_problems.clear();
         for (const QString& file : Files) {
             QString problem;
-            if (!s_dats.add(file, &problem)) s_problems << problem;
+            if (!dats->add(file, &problem)) s_problems << problem;
         }
+        s_dats = std::move(dats);
         s_stamps = stamps;
     }
     Dats = s_dats;

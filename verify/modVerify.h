@@ -56,6 +56,9 @@ QList<QPair<int, QString>> Verify_ListedGames();
 // Verifies the games against the DATs, the kept hashes in Database (the history's file). Runs on
 // any thread (its own database connection); Progress is called from that thread. Cancel stops
 // between files: what was hashed by then is kept, the report says Cancelled.
+VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shared_ptr<const DatSet>& Dats, const QString& Database,
+                        const std::function<void(const VerifyProgress&)>& Progress = {}, const std::atomic_bool* Cancel = nullptr);
+// The same for a set of the caller's (copied once into the report).
 VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& Database,
                         const std::function<void(const VerifyProgress&)>& Progress = {}, const std::atomic_bool* Cancel = nullptr);
 
@@ -86,4 +89,5 @@ QStringList Verify_DatFiles();
 void Verify_SetDatFiles(const QStringList& Files);
 // The DATs read; the ones read before are read again only when their file changed. False with
 // the reasons (one line per DAT that could not be read) when any could not.
-bool Verify_LoadDats(const QStringList& Files, DatSet& Dats, QStringList* Problems);
+// The set is shared, not copied: the report that follows keeps it too.
+bool Verify_LoadDats(const QStringList& Files, std::shared_ptr<const DatSet>& Dats, QStringList* Problems);

@@ -75,10 +75,10 @@ int VerifyCli_Run(const QStringList& Arguments)
                         QStringLiteral(" is in doubt); close it first, then verify again."));
         return 1;
     }
-    DatSet set;
+    auto set = std::make_shared<DatSet>();
     for (const QString& dat : std::as_const(dats)) {
         QString problem;
-        if (!set.add(dat, &problem)) {
+        if (!set->add(dat, &problem)) {
             say(stderr, problem);
             return 1;
         }
@@ -91,9 +91,9 @@ int VerifyCli_Run(const QStringList& Arguments)
     History_Open();
     GameList_Refresh();
     const QList<QPair<int, QString>> games = Verify_ListedGames();
-    const VerifyReport report = Verify_Run(games, set, History_FileName());
+    const VerifyReport report = Verify_Run(games, std::shared_ptr<const DatSet>(set), History_FileName());
     History_Close();
-    std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set.gameCount()), qPrintable(set.files().join(QStringLiteral(", "))));
+    std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set->gameCount()), qPrintable(set->files().join(QStringLiteral(", "))));
     for (const Verdict verdict : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
         std::printf("%s: %d\n", qPrintable(Verdict_Text(verdict)), report.Counts[int(verdict)]);
     std::printf("missing: %d\n", int(report.missingCount()));

@@ -242,19 +242,23 @@ private slots:
         QVERIFY(SettingsStore_Sync("Cartobox"));
         SettingsStore_Reset();
         QCOMPARE(Verify_DatFiles(), (QStringList{a, b}));
-        DatSet dats;
+        std::shared_ptr<const DatSet> dats;
         QVERIFY(Verify_LoadDats({a, b}, dats, nullptr));
-        QCOMPARE(dats.gameCount(), std::size_t(2));
+        QCOMPARE(dats->gameCount(), std::size_t(2));
+        // Unchanged files: the same set, not read again.
+        const std::shared_ptr<const DatSet> first = dats;
+        QVERIFY(Verify_LoadDats({a, b}, dats, nullptr));
+        QCOMPARE(dats.get(), first.get());
         writeFile(b, dat(datGame("B", "b") + datGame("C", "c")));
         struct timespec times[2] = {{0, UTIME_NOW}, {1600000000, 0}};
         ::utimensat(AT_FDCWD, QFile::encodeName(b).constData(), times, 0);
         QVERIFY(Verify_LoadDats({a, b}, dats, nullptr));
-        QCOMPARE(dats.gameCount(), std::size_t(3));
+        QCOMPARE(dats->gameCount(), std::size_t(3));
         writeFile(b, "<datafile><game");
         QStringList problems;
         QVERIFY(!Verify_LoadDats({a, b}, dats, &problems));
         QCOMPARE(problems.size(), 1);
-        QCOMPARE(dats.gameCount(), std::size_t(1));
+        QCOMPARE(dats->gameCount(), std::size_t(1));
     }
 
     // The command line: counts on standard output, the CSV, status 0; status 1 for a DAT it
