@@ -273,6 +273,10 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
         const QString rel = base.relativeFilePath(path);
         return rel.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(rel) ? path : QStringLiteral("./") + rel;
     };
+    if (const QString problem = ReportTargetProblem(FileName); !problem.isEmpty()) {
+        if (Error) *Error = problem;
+        return false;
+    }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (Error) *Error = file.errorString();

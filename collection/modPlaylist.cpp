@@ -89,6 +89,10 @@ bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString*
                                {QStringLiteral("left_thumbnail_mode"), 0},
                                {QStringLiteral("sort_mode"), 0},
                                {QStringLiteral("items"), items}};
+    if (const QString problem = ReportTargetProblem(FileName); !problem.isEmpty()) {
+        if (Error) *Error = problem;
+        return false;
+    }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(playlist).toJson()) < 0 || !file.commit()) {
         if (Error) *Error = file.errorString();

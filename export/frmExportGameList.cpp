@@ -228,6 +228,11 @@ void frmExportGameList::cmdExport_Click()
     QString filter;
     const std::optional<QString> chosen = prompts().saveFileName(QStringLiteral("Export Game List"), start, filters, &filter);
     if (!chosen || chosen->isEmpty()) return;
+    if (const QString problem = ReportTargetProblem(*chosen); !problem.isEmpty()) {
+        MsgBox(*chosen + QStringLiteral(" is not written: ") + problem + QLatin1Char('.'), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("Export"));
+        return;
+    }
     if (!ShortPathName(*chosen).isEmpty() &&
         MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf + QStringLiteral("Do you want to replace it?"),
                MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Export")) != MsgResult::Yes)

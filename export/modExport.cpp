@@ -1,4 +1,5 @@
 #include "export/modExport.h"
+#include "launch/modWinAPI.h"
 
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
@@ -149,6 +150,8 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         for (std::size_t j = i + 1; j < rows.size(); ++j)
             if (less(rows[j], rows[i])) std::swap(rows[i], rows[j]);
 
+    // Never over a device or a pipe, whatever the caller checked.
+    if (!ReportTargetProblem(FileName).isEmpty()) return false;
     if (Request.Format == ExportFormat::Playlist) {
         QList<int> indexes;
         for (const Row& row : rows) indexes << row.Index;

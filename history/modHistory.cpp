@@ -18,6 +18,7 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 
@@ -32,6 +33,11 @@ bool s_writeProblemSaid = false;
 QSet<QString> s_favourites;
 // Prepared once, by the address of their text (each call site's literal).
 std::map<const char*, sqlite3_stmt*> s_statements;
+// Opened read only for this run: another program held the file at the start.
+bool s_readOnly = false;
+// Another connection's write is waited for this long; the start waits longer for the file.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kOpenBusyTimeoutMs = 4000;
 // The game row of a table entry, while its file keeps its path and size: a play's start then
 // costs one write.
 struct KnownGame {
@@ -40,6 +46,22 @@ struct KnownGame {
     qint64 id;
 };
 QHash<int, KnownGame> s_known;
+
+// Plays that could not be written (the disk full, the file locked by another program): kept
+// here and written at the next chance, never dropped. By their handle (negative, so that a
+// caller can tell them from a row id).
+struct PendingSession {
+    QString folder, file; // the game, where it was played
+    QString slot, program;
+    qint64 startedMs = 0;
+    qint64 row = 0;       // its start is in the database (only its end failed)
+    bool ended = false;
+    qint64 lengthMs = 0;
+};
+std::map<qint64, PendingSession> s_pending;
+qint64 s_nextPending = -1;
+// Every failed write counts here: a caller tells "could not be read" from "could not be written".
+int s_writeFailures = 0;
 
 // The played games, read once and kept until a play ends, a game moves or the table changes:
 // choosing a list then costs no more than filling it.
@@ -98,25 +120,48 @@ QString errorText() { return s_db ? QString::fromUtf8(sqlite3_errmsg(s_db)) : QS
 
 void writeFailed()
 {
+    ++s_writeFailures;
     if (s_writeProblem.isEmpty())
         s_writeProblem = QStringLiteral("The play history could not be written to ") + s_fileName + QStringLiteral(": ") +
-                         errorText() + QStringLiteral(". Games still start; this session's play is not recorded.");
+                         errorText() +
+                         QStringLiteral(". Games still start; a play that could not be written is kept and written as soon as "
+                                        "the history can be written again (until Cartobox ends).");
     AddToEventLog(QStringLiteral("Play history: write failed: ") + errorText());
 }
 
-sqlite3_stmt* statement(const char* sql)
+// A cached statement, reset when its user is done with it: one left on a row keeps its read
+// transaction, and with it an old snapshot, open; the next write after another connection's
+// then fails as "database is locked".
+class Statement {
+public:
+    explicit Statement(sqlite3_stmt* s = nullptr) : m_s(s) {}
+    Statement(Statement&& other) noexcept : m_s(std::exchange(other.m_s, nullptr)) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement()
+    {
+        if (m_s) sqlite3_reset(m_s);
+    }
+    operator sqlite3_stmt*() const { return m_s; }
+
+private:
+    sqlite3_stmt* m_s;
+};
+
+Statement statement(const char* sql)
 {
-    if (!s_db) return nullptr;
+    if (!s_db) return Statement();
     auto it = s_statements.find(sql);
     if (it != s_statements.end()) {
         sqlite3_reset(it->second);
         sqlite3_clear_bindings(it->second);
-        return it->second;
+        return Statement(it->second);
     }
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(s_db, sql, -1, &prepared, nullptr) != SQLITE_OK) return nullptr;
+    if (sqlite3_prepare_v2(s_db, sql, -1, &prepared, nullptr) != SQLITE_OK) return Statement();
     s_statements.emplace(sql, prepared);
-    return prepared;
+    return Statement(prepared);
 }
 
 void bind(sqlite3_stmt* s, int at, const QString& text)
@@ -149,6 +194,9 @@ bool transaction(Work work)
 }
 
 bool step(sqlite3_stmt* s) { return s && sqlite3_step(s) == SQLITE_DONE; }
+// A write that must change exactly one row: a row gone (its insert was never committed) is a
+// failure, not a success.
+bool stepOne(sqlite3_stmt* s) { return step(s) && sqlite3_changes(s_db) == 1; }
 
 void finalizeAll()
 {
@@ -168,46 +216,85 @@ QString moveAside(const QString& file, const QString& why)
     return aside;
 }
 
-bool openAt(const QString& file)
+enum class OpenResult { Opened, Busy, Damaged, Failed };
+
+// What an SQLite result says of the file: held by another program, damaged, or something else
+// (no permission, an input/output error) that moving the file aside would not mend.
+OpenResult classify(int code)
 {
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &s_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(s_db);
-        s_db = nullptr;
-        return false;
+    switch (code & 0xff) {
+    case SQLITE_OK: return OpenResult::Opened;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenResult::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return OpenResult::Damaged;
+    default: return OpenResult::Failed;
     }
-    // Another process holding the file (a backup tool, sqlite3) is waited for a little, never long.
-    sqlite3_busy_timeout(s_db, 500);
+}
+
+int execCode(const char* sql) { return s_db ? sqlite3_exec(s_db, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE; }
+
+void closeDb()
+{
+    finalizeAll();
+    if (s_db) sqlite3_close(s_db);
+    s_db = nullptr;
+}
+
+// Opens the file for writing, the schema made or brought up to date; read only (nothing made,
+// nothing changed) when ReadOnly.
+OpenResult openAt(const QString& file, bool readOnly = false, int busyMs = kBusyTimeoutMs)
+{
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (int code = sqlite3_open_v2(QFile::encodeName(file).constData(), &s_db, flags, nullptr); code != SQLITE_OK) {
+        closeDb();
+        return classify(code);
+    }
+    // Another process holding the file (a backup tool, sqlite3) is waited for a few seconds.
+    sqlite3_busy_timeout(s_db, busyMs);
     // A damaged file says so here, in its header or its schema (a full check would read every
     // page at every start); damage found later is a failed write, said once.
-    bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=NORMAL") && exec(kSchema);
+    int code = readOnly ? SQLITE_OK : execCode("PRAGMA journal_mode=WAL");
+    if (code == SQLITE_OK && !readOnly) code = execCode("PRAGMA synchronous=NORMAL");
+    if (code == SQLITE_OK && !readOnly) code = execCode(kSchema);
     // Plays another frontend counted, kept apart from what was measured here; a database made
     // before they were kept gets the columns (older copies of the program pass them over).
-    if (ok) {
+    if (code == SQLITE_OK && !readOnly) {
         sqlite3_stmt* probe = nullptr;
         const bool has = sqlite3_prepare_v2(s_db, "SELECT imported_plays FROM games LIMIT 0", -1, &probe, nullptr) == SQLITE_OK;
         sqlite3_finalize(probe);
         if (!has)
-            ok = exec("ALTER TABLE games ADD COLUMN imported_plays INTEGER NOT NULL DEFAULT 0;"
-                      "ALTER TABLE games ADD COLUMN imported_last_ms INTEGER");
+            code = execCode("ALTER TABLE games ADD COLUMN imported_plays INTEGER NOT NULL DEFAULT 0;"
+                            "ALTER TABLE games ADD COLUMN imported_last_ms INTEGER");
     }
-    if (ok) {
+    if (code == SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(s_db, "SELECT COUNT(*) FROM games", -1, &check, nullptr) == SQLITE_OK &&
-             sqlite3_step(check) == SQLITE_ROW;
+        code = sqlite3_prepare_v2(s_db, "SELECT COUNT(*) FROM games", -1, &check, nullptr);
+        if (code == SQLITE_OK) {
+            code = sqlite3_step(check);
+            if (code == SQLITE_ROW) code = SQLITE_OK;
+        }
         sqlite3_finalize(check);
     }
-    if (!ok) {
-        sqlite3_close(s_db);
-        s_db = nullptr;
+    if (code != SQLITE_OK) code = sqlite3_extended_errcode(s_db) != SQLITE_OK ? sqlite3_extended_errcode(s_db) : code;
+    OpenResult result = classify(code);
+    if (result == OpenResult::Failed && !readOnly) {
+        // Neither busy nor said to be damaged: a file whose pages fail a quick check is damaged.
+        sqlite3_stmt* quick = nullptr;
+        if (sqlite3_prepare_v2(s_db, "PRAGMA quick_check", -1, &quick, nullptr) != SQLITE_OK) result = OpenResult::Damaged;
+        else if (const int step = sqlite3_step(quick); step != SQLITE_ROW) result = classify(step) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Damaged;
+        else if (QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(quick, 0))) != QLatin1String("ok"))
+            result = OpenResult::Damaged;
+        sqlite3_finalize(quick);
     }
-    return ok;
+    if (result != OpenResult::Opened) closeDb();
+    return result;
 }
 
 void loadFavourites()
 {
     s_favourites.clear();
-    sqlite3_stmt* s = statement("SELECT folder, file FROM games WHERE favourite = 1");
+    Statement s = statement("SELECT folder, file FROM games WHERE favourite = 1");
     while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(column(s, 0), column(s, 1)));
 }
 
@@ -219,57 +306,129 @@ qint64 fileSize(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) ? qint64(info.st_size) : -1;
 }
 
-// The game's row, made when Create and it has none: by its path when the file there has the
-// size recorded, else by the hash of its image (then its path is brought up to date). 0 when
-// the file cannot be read.
+// The game row of the file at Folder (with its "/") and File, made when Create and it has none:
+// by its path when the file there has the size recorded, else by the hash of its image (then
+// its path is brought up to date). 0 when the file cannot be read or the row not written.
+qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool create)
+{
+    {
+        Statement byPath = statement("SELECT id, size FROM games WHERE folder = ?1 AND file = ?2");
+        bind(byPath, 1, folder);
+        bind(byPath, 2, file);
+        if (byPath && sqlite3_step(byPath) == SQLITE_ROW && sqlite3_column_int64(byPath, 1) == size)
+            return sqlite3_column_int64(byPath, 0);
+    }
+    if (!create) return 0;
+    const QString sha1 = GameImage_Hash(folder + file, QCryptographicHash::Sha1, true);
+    if (sha1.isEmpty()) return 0;
+    qint64 id = 0;
+    const bool stored = transaction([&] {
+        Statement bySha = statement("SELECT id FROM games WHERE sha1 = ?1");
+        bind(bySha, 1, sha1);
+        if (bySha && sqlite3_step(bySha) == SQLITE_ROW) {
+            id = sqlite3_column_int64(bySha, 0);
+            Statement move = statement("UPDATE games SET folder = ?1, file = ?2, size = ?3 WHERE id = ?4");
+            bind(move, 1, folder);
+            bind(move, 2, file);
+            sqlite3_bind_int64(move, 3, size);
+            sqlite3_bind_int64(move, 4, id);
+            return stepOne(move);
+        }
+        Statement insert = statement("INSERT INTO games(sha1, size, folder, file) VALUES(?1, ?2, ?3, ?4)");
+        bind(insert, 1, sha1);
+        sqlite3_bind_int64(insert, 2, size);
+        bind(insert, 3, folder);
+        bind(insert, 4, file);
+        if (!step(insert)) return false;
+        id = sqlite3_last_insert_rowid(s_db);
+        return true;
+    });
+    // The row id of an insert whose COMMIT failed names no row.
+    if (!stored) return 0;
+    loadFavourites(); // a joined game may bring its mark to a new path
+    s_played.reset();
+    s_known.clear();
+    return id;
+}
+
+// The same for a table entry, remembered while its file keeps its path and size: a play's start
+// then costs one write.
 qint64 gameId(int index, bool create)
 {
     if (!s_db || index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) return 0;
     const GameRecord& game = GameList[index];
     const QString folder = key(game.Folder, QString());
-    const QString path = folder + game.Filename;
-    const qint64 size = fileSize(path);
+    const qint64 size = fileSize(folder + game.Filename);
     if (size < 0) return 0;
     if (const auto known = s_known.constFind(index);
         known != s_known.cend() && known->size == size && known->file == game.Filename && known->folder == folder)
         return known->id;
-    sqlite3_stmt* byPath = statement("SELECT id, size FROM games WHERE folder = ?1 AND file = ?2");
-    bind(byPath, 1, folder);
-    bind(byPath, 2, game.Filename);
-    if (byPath && sqlite3_step(byPath) == SQLITE_ROW && sqlite3_column_int64(byPath, 1) == size) {
-        const qint64 id = sqlite3_column_int64(byPath, 0);
-        s_known.insert(index, {folder, game.Filename, size, id});
-        return id;
-    }
-    if (!create) return 0;
-    const QString sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
-    if (sha1.isEmpty()) return 0;
-    qint64 id = 0;
-    transaction([&] {
-        sqlite3_stmt* bySha = statement("SELECT id FROM games WHERE sha1 = ?1");
-        bind(bySha, 1, sha1);
-        if (bySha && sqlite3_step(bySha) == SQLITE_ROW) {
-            id = sqlite3_column_int64(bySha, 0);
-            sqlite3_stmt* move = statement("UPDATE games SET folder = ?1, file = ?2, size = ?3 WHERE id = ?4");
-            bind(move, 1, folder);
-            bind(move, 2, game.Filename);
-            sqlite3_bind_int64(move, 3, size);
-            sqlite3_bind_int64(move, 4, id);
-            return step(move);
-        }
-        sqlite3_stmt* insert = statement("INSERT INTO games(sha1, size, folder, file) VALUES(?1, ?2, ?3, ?4)");
-        bind(insert, 1, sha1);
-        sqlite3_bind_int64(insert, 2, size);
-        bind(insert, 3, folder);
-        bind(insert, 4, game.Filename);
-        if (!step(insert)) return false;
-        id = sqlite3_last_insert_rowid(s_db);
-        return true;
-    });
-    loadFavourites(); // a joined game may bring its mark to a new path
-    s_played.reset();
-    s_known.clear();
+    const qint64 id = gameIdAt(folder, game.Filename, size, create);
+    if (id != 0) s_known.insert(index, {folder, game.Filename, size, id});
     return id;
+}
+
+void reopenWritable();
+
+// Writes the plays kept in memory; true when none is left.
+bool flushPending()
+{
+    if (!s_pending.empty()) reopenWritable();
+    if (!s_db) return s_pending.empty();
+    for (auto it = s_pending.begin(); it != s_pending.end();) {
+        PendingSession& play = it->second;
+        if (play.row == 0) {
+            const qint64 size = fileSize(play.folder + play.file);
+            const int failuresBefore = s_writeFailures;
+            const qint64 game = size < 0 ? 0 : gameIdAt(play.folder, play.file, size, true);
+            if (game == 0) {
+                if (s_writeFailures != failuresBefore) return false;
+                // The file is gone or unreadable: nothing names the game any more.
+                AddToEventLog(QStringLiteral("Play history: a kept play of ") + play.folder + play.file +
+                              QStringLiteral(" cannot be written: the file cannot be read"));
+                it = s_pending.erase(it);
+                continue;
+            }
+            qint64 row = 0;
+            const bool done = transaction([&] {
+                Statement insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
+                sqlite3_bind_int64(insert, 1, game);
+                bind(insert, 2, play.slot);
+                bind(insert, 3, play.program);
+                sqlite3_bind_int64(insert, 4, play.startedMs);
+                if (!step(insert)) return false;
+                row = sqlite3_last_insert_rowid(s_db);
+                if (!play.ended) return true;
+                Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
+                sqlite3_bind_int64(end, 1, play.lengthMs);
+                sqlite3_bind_int64(end, 2, row);
+                return stepOne(end);
+            });
+            if (!done) return false;
+            play.row = row;
+        } else if (play.ended) {
+            const bool done = transaction([&] {
+                Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
+                sqlite3_bind_int64(end, 1, play.lengthMs);
+                sqlite3_bind_int64(end, 2, play.row);
+                return step(end); // no row: a later start closed it, its length unknown
+            });
+            if (!done) return false;
+        }
+        if (play.ended) {
+            AddToEventLog(QStringLiteral("Play history: a kept play of ") + play.folder + play.file + QStringLiteral(" is written"));
+            s_played.reset();
+            it = s_pending.erase(it);
+            // Written again: a later failure is said again.
+            if (s_pending.empty()) {
+                s_writeProblem.clear();
+                s_writeProblemSaid = false;
+            }
+        } else {
+            ++it;
+        }
+    }
+    return true;
 }
 
 // Table index of every listed game by its path.
@@ -284,60 +443,109 @@ QHash<QString, int> indexesByPath()
 
 } // namespace
 
+namespace {
+// What every start does once the file is open for writing. Sessions a killed run left open:
+// their length is unknown, never made up. Only the last run's sessions are looked at (every
+// earlier one was closed by the start after it).
+void startRun()
+{
+    if (!exec("UPDATE sessions SET open = 0 WHERE open = 1 AND"
+              " id >= COALESCE((SELECT value FROM meta WHERE key = 'run_first_session'), 0);"
+              "INSERT OR REPLACE INTO meta(key, value) VALUES('run_first_session',"
+              " (SELECT COALESCE(MAX(id), 0) + 1 FROM sessions))"))
+        writeFailed();
+}
+
+// A history opened read only because another program held it: written again once it let go.
+void reopenWritable()
+{
+    if (!s_readOnly || s_fileName.isEmpty()) return;
+    closeDb();
+    if (openAt(s_fileName, false, 200) == OpenResult::Opened) {
+        s_readOnly = false;
+        AddToEventLog(QStringLiteral("Play history: ") + s_fileName + QStringLiteral(" is free again and written from now on"));
+        startRun();
+    } else if (openAt(s_fileName, true, 200) != OpenResult::Opened) {
+        AddToEventLog(QStringLiteral("Play history: ") + s_fileName + QStringLiteral(" cannot be read any more"));
+    }
+}
+} // namespace
+
 bool History_Open(const QString& Folder)
 {
     History_Close();
     s_openNotice.clear();
     s_writeProblem.clear();
     s_writeProblemSaid = false;
+    s_readOnly = false;
     const QString folder = Folder.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox")
                                : Folder;
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/history.sqlite");
+    const QString named = QStringLiteral("The play history ") + file;
     // Not a file (a FIFO would hang the open), or damaged: kept aside, a new one started.
     const QFileInfo info(file);
-    bool opened = false;
+    OpenResult opened = OpenResult::Failed;
     if ((info.exists() || info.isSymLink()) && !IsRegularFile(file)) {
         const QString aside = moveAside(file, QStringLiteral("unreadable"));
-        s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" is not a regular file. ") +
+        s_openNotice = named + QStringLiteral(" is not a regular file. ") +
                        (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
     } else {
-        opened = openAt(file);
-        if (!opened && QFileInfo::exists(file)) {
+        opened = openAt(file, false, kOpenBusyTimeoutMs);
+        if (opened == OpenResult::Busy) {
+            // Held by another program: never moved aside (it goes on writing into it), nothing
+            // lost. Read only when it lets us read; else no history this run.
+            AddToEventLog(named + QStringLiteral(" is in use by another program"));
+            if (openAt(file, true, 500) == OpenResult::Opened) {
+                s_readOnly = true;
+                s_fileName = file;
+                s_openNotice = named + QStringLiteral(" is in use by another program: it is shown but not written this session "
+                                                      "(until the other program lets go of it). Nothing in it was changed.");
+                loadFavourites();
+                return true;
+            }
+            s_openNotice = named + QStringLiteral(" is in use by another program; no history is kept this session. Nothing in it "
+                                                  "was changed.");
+            return false;
+        }
+        if (opened == OpenResult::Damaged && QFileInfo::exists(file)) {
             const QString aside = moveAside(file, QStringLiteral("damaged"));
-            s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" could not be read (it is damaged). ") +
+            s_openNotice = named + QStringLiteral(" could not be read (it is damaged). ") +
                            (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
         }
     }
-    if (!opened) opened = openAt(file);
+    if (opened != OpenResult::Opened && !s_openNotice.isEmpty()) opened = openAt(file);
     if (!s_openNotice.isEmpty())
-        s_openNotice += opened ? QStringLiteral("a new history is kept from now on.")
-                               : QStringLiteral("no history can be kept this session.");
-    if (!opened) {
+        s_openNotice += opened == OpenResult::Opened ? QStringLiteral("a new history is kept from now on.")
+                                                     : QStringLiteral("no history can be kept this session.");
+    if (opened != OpenResult::Opened) {
         if (s_openNotice.isEmpty())
-            s_openNotice = QStringLiteral("The play history ") + file + QStringLiteral(" cannot be opened; no history is kept this session.");
+            s_openNotice = named + QStringLiteral(" cannot be opened; no history is kept this session.");
         return false;
     }
     s_fileName = file;
-    // Sessions a killed run left open: their length is unknown, never made up. Only the last
-    // run's sessions are looked at (every earlier one was closed by the start after it).
-    if (!exec("UPDATE sessions SET open = 0 WHERE open = 1 AND"
-              " id >= COALESCE((SELECT value FROM meta WHERE key = 'run_first_session'), 0);"
-              "INSERT OR REPLACE INTO meta(key, value) VALUES('run_first_session',"
-              " (SELECT COALESCE(MAX(id), 0) + 1 FROM sessions))"))
-        writeFailed();
+    startRun();
     loadFavourites();
     return true;
 }
 
 void History_Close()
 {
+    // The last chance for plays kept in memory; what still cannot be written is named in the
+    // event log rather than dropped without a word.
+    if (!flushPending() || (!s_db && !s_pending.empty())) {
+        for (const auto& [handle, play] : s_pending)
+            AddToEventLog(QStringLiteral("Play history: a play of ") + play.folder + play.file + QStringLiteral(" started ") +
+                          QDateTime::fromMSecsSinceEpoch(play.startedMs).toString(Qt::ISODate) +
+                          (play.ended ? QStringLiteral(", %1 ms long,").arg(play.lengthMs) : QString()) +
+                          QStringLiteral(" could not be written"));
+    }
+    s_pending.clear();
     s_played.reset();
     s_known.clear();
-    finalizeAll();
-    if (s_db) sqlite3_close(s_db);
-    s_db = nullptr;
+    closeDb();
+    s_readOnly = false;
     s_fileName.clear();
     s_favourites.clear();
 }
@@ -358,7 +566,7 @@ GameHistory History_Of(int RomIndex)
     if (!s_db || RomIndex < 0 || RomIndex >= GameListSize) return history;
     const qint64 id = gameId(RomIndex, false);
     if (id == 0) return history;
-    sqlite3_stmt* s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)),"
+    Statement s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)),"
                                 " unknown_plays, imported_plays FROM games WHERE id = ?1");
     sqlite3_bind_int64(s, 1, id);
     if (!s || sqlite3_step(s) != SQLITE_ROW) return history;
@@ -405,57 +613,99 @@ bool History_IsFavourite(int RomIndex)
 
 bool History_SetFavourite(int RomIndex, bool Favourite)
 {
+    reopenWritable();
+    flushPending();
     const qint64 id = gameId(RomIndex, true);
     if (id == 0) return false;
     const bool done = transaction([&] {
-        sqlite3_stmt* s = statement("UPDATE games SET favourite = ?1 WHERE id = ?2");
+        Statement s = statement("UPDATE games SET favourite = ?1 WHERE id = ?2");
         sqlite3_bind_int(s, 1, Favourite ? 1 : 0);
         sqlite3_bind_int64(s, 2, id);
-        return step(s);
+        return stepOne(s);
     });
     if (done) {
         if (Favourite) s_favourites.insert(pathOf(RomIndex));
         else s_favourites.remove(pathOf(RomIndex));
+    } else {
+        s_known.clear(); // the row may be gone with the transaction that made it
     }
     return done;
 }
 
 qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program)
 {
-    const qint64 id = gameId(RomIndex, true);
-    if (id == 0) return 0;
-    sqlite3_stmt* insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
-    if (!insert) return 0;
-    sqlite3_bind_int64(insert, 1, id);
-    bind(insert, 2, Slot);
-    bind(insert, 3, Program);
-    sqlite3_bind_int64(insert, 4, QDateTime::currentMSecsSinceEpoch());
-    if (!step(insert)) {
-        writeFailed();
-        return 0;
+    if (!s_db || RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return 0;
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    reopenWritable();
+    const int failuresBefore = s_writeFailures;
+    // Plays kept earlier go first; when even they cannot be written, this one is kept at once
+    // (a launch waits for the database once, not twice).
+    if (flushPending()) {
+        if (const qint64 id = gameId(RomIndex, true); id != 0) {
+            Statement insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
+            sqlite3_bind_int64(insert, 1, id);
+            bind(insert, 2, Slot);
+            bind(insert, 3, Program);
+            sqlite3_bind_int64(insert, 4, started);
+            if (step(insert)) return sqlite3_last_insert_rowid(s_db);
+            writeFailed();
+            s_known.clear();
+        }
     }
-    return sqlite3_last_insert_rowid(s_db);
+    // An unreadable file: nothing can name the game. Otherwise the play is kept until it can be written.
+    if (s_writeFailures == failuresBefore) return 0;
+    const qint64 handle = s_nextPending--;
+    s_pending[handle] = {key(GameList[RomIndex].Folder, QString()), GameList[RomIndex].Filename, Slot, Program, started};
+    return handle;
 }
 
 void History_EndSession(qint64 Session, qint64 LengthMs)
 {
-    if (Session <= 0 || !s_db) return;
-    sqlite3_stmt* end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
-    if (!end) return;
+    if (Session < 0) {
+        if (const auto it = s_pending.find(Session); it != s_pending.end()) {
+            it->second.ended = true;
+            it->second.lengthMs = LengthMs;
+        }
+        flushPending();
+        return;
+    }
+    if (Session == 0 || !s_db) return;
+    const bool flushed = flushPending();
+    Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
     sqlite3_bind_int64(end, 1, LengthMs);
     sqlite3_bind_int64(end, 2, Session);
-    if (!step(end)) writeFailed();
+    if (!flushed || !step(end)) {
+        if (flushed) writeFailed();
+        // Its start is written; its end waits here for the next chance.
+        PendingSession play;
+        play.row = Session;
+        play.ended = true;
+        play.lengthMs = LengthMs;
+        Statement game = statement("SELECT g.folder, g.file FROM sessions s JOIN games g ON g.id = s.game WHERE s.id = ?1");
+        sqlite3_bind_int64(game, 1, Session);
+        if (game && sqlite3_step(game) == SQLITE_ROW) {
+            play.folder = column(game, 0);
+            play.file = column(game, 1);
+        }
+        s_pending[s_nextPending--] = play;
+    }
     s_played.reset();
 }
 
 void History_CancelSession(qint64 Session)
 {
-    if (Session <= 0 || !s_db) return;
-    sqlite3_stmt* remove = statement("DELETE FROM sessions WHERE id = ?1 AND open = 1");
+    if (Session < 0) {
+        s_pending.erase(Session);
+        return;
+    }
+    if (Session == 0 || !s_db) return;
+    Statement remove = statement("DELETE FROM sessions WHERE id = ?1 AND open = 1");
     if (!remove) return;
     sqlite3_bind_int64(remove, 1, Session);
     if (!step(remove)) writeFailed();
 }
+
+int History_PendingPlays() { return int(s_pending.size()); }
 
 QString HistoryList_Caption(HistoryList List)
 {
@@ -491,7 +741,7 @@ const PlayedCache& playedGames()
 {
     if (s_played) return *s_played;
     PlayedCache cache;
-    sqlite3_stmt* s = statement("SELECT folder, file, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)) AS last,"
+    Statement s = statement("SELECT folder, file, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)) AS last,"
                                 " played_ms, plays + imported_plays, id FROM games WHERE plays > 0 OR imported_plays > 0"
                                 " OR imported_last_ms IS NOT NULL ORDER BY last DESC, id DESC");
     const QHash<QString, int> indexes = indexesByPath();
@@ -572,7 +822,7 @@ QList<HistoryList> HistoryList_Shown()
     QList<HistoryList> shown;
     if (!s_db) return shown;
     if (!s_favourites.isEmpty()) shown << HistoryList::Favourites;
-    sqlite3_stmt* s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR imported_last_ms IS NOT NULL LIMIT 1");
+    Statement s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR imported_last_ms IS NOT NULL LIMIT 1");
     if (s && sqlite3_step(s) == SQLITE_ROW) shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
     return shown;
 }
@@ -582,35 +832,46 @@ int History_Import(const QList<HistoryImport>& Items)
     if (!s_db) return -1;
     // The rows first (a game new to the history is hashed and gets its own), then every change
     // in one transaction.
+    reopenWritable();
+    flushPending();
     std::vector<std::pair<qint64, const HistoryImport*>> rows;
     rows.reserve(std::size_t(Items.size()));
+    const int failuresBefore = s_writeFailures;
     for (const HistoryImport& item : Items)
         if (const qint64 id = gameId(item.RomIndex, true); id != 0) rows.emplace_back(id, &item);
+    // A game whose row could not be written would be left out while the rest said done.
+    if (s_writeFailures != failuresBefore) {
+        s_known.clear();
+        loadFavourites();
+        s_played.reset();
+        return -1;
+    }
     const bool done = transaction([&] {
-        sqlite3_stmt* favourite = statement("UPDATE games SET favourite = 1 WHERE id = ?1");
-        sqlite3_stmt* plays = statement("UPDATE games SET imported_plays = ?1 WHERE id = ?2");
-        sqlite3_stmt* last = statement("UPDATE games SET imported_last_ms = MAX(COALESCE(imported_last_ms, 0), ?1) WHERE id = ?2");
+        Statement favourite = statement("UPDATE games SET favourite = 1 WHERE id = ?1");
+        Statement plays = statement("UPDATE games SET imported_plays = ?1 WHERE id = ?2");
+        Statement last = statement("UPDATE games SET imported_last_ms = MAX(COALESCE(imported_last_ms, 0), ?1) WHERE id = ?2");
         for (const auto& [id, item] : rows) {
             if (item->Favourite) {
                 sqlite3_reset(favourite);
                 sqlite3_bind_int64(favourite, 1, id);
-                if (!step(favourite)) return false;
+                if (!stepOne(favourite)) return false;
             }
             if (item->Plays >= 0) {
                 sqlite3_reset(plays);
                 sqlite3_bind_int(plays, 1, item->Plays);
                 sqlite3_bind_int64(plays, 2, id);
-                if (!step(plays)) return false;
+                if (!stepOne(plays)) return false;
             }
             if (item->LastPlayed.isValid()) {
                 sqlite3_reset(last);
                 sqlite3_bind_int64(last, 1, item->LastPlayed.toMSecsSinceEpoch());
                 sqlite3_bind_int64(last, 2, id);
-                if (!step(last)) return false;
+                if (!stepOne(last)) return false;
             }
         }
         return true;
     });
+    if (!done) s_known.clear();
     loadFavourites();
     s_played.reset();
     return done ? int(rows.size()) : -1;
@@ -626,7 +887,7 @@ int History_RejoinMoved()
     };
     QMultiHash<qint64, Lost> lost;
     QSet<QString> known;
-    sqlite3_stmt* all = statement("SELECT id, sha1, size, folder, file FROM games");
+    Statement all = statement("SELECT id, sha1, size, folder, file FROM games");
     while (all && sqlite3_step(all) == SQLITE_ROW) {
         const QString path = key(column(all, 3), column(all, 4));
         known.insert(path);
@@ -645,11 +906,11 @@ int History_RejoinMoved()
             if (it->sha1 != sha1) continue;
             const qint64 id = it->id;
             const bool done = transaction([&] {
-                sqlite3_stmt* move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
+                Statement move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
                 bind(move, 1, key(GameList[i].Folder, QString()));
                 bind(move, 2, GameList[i].Filename);
                 sqlite3_bind_int64(move, 3, id);
-                return step(move);
+                return stepOne(move);
             });
             if (done) {
                 ++joined;

@@ -48,10 +48,14 @@ bool History_SetFavourite(int RomIndex, bool Favourite);
 // A session begins: the game, its slot and program; its id (0 when it could not be recorded,
 // which never stops the launch).
 qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program);
+// A session that could not be written (the disk full, the database locked) gets a negative id: it
+// is kept in memory and written at the next write that succeeds, never dropped without a word.
 // The session ended after LengthMs.
 void History_EndSession(qint64 Session, qint64 LengthMs);
 // The program never started: the session is taken back.
 void History_CancelSession(qint64 Session);
+// The plays kept in memory, waiting to be written.
+int History_PendingPlays();
 
 // The lists of the group selector: their keys, captions and members (table indexes, in the
 // list's own order). A list with no members is left out of the selector.

@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,6 +149,20 @@ bool IsRegularFile(const QString& Path)
 {
     struct stat info {};
     return !Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+QString ReportTargetProblem(const QString& Path)
+{
+    if (Path.isEmpty()) return QStringLiteral("no file name was given");
+    const QByteArray name = QFile::encodeName(Path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? QString()
+               : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
+                                       : QStringLiteral("it is a device, a pipe or another special file, not a regular file");
+    if (errno != ENOENT) return QString::fromLocal8Bit(std::strerror(errno));
+    if (::lstat(name.constData(), &info) == 0) return QStringLiteral("it is a link that leads nowhere");
+    return QString();
 }
 
 std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt)

@@ -1,15 +1,18 @@
 #include "verify/frmVerify.h"
 
 #include "app/modDeclarations.h"
+#include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "verify/frmDatRename.h"
 #include "verify/verifymarks.h"
 #include "history/modHistory.h"
+#include "launch/modWinAPI.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -227,7 +230,8 @@ void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems
                                 .arg(Report.Games.size())
                                 .arg(Report.FilesHashed)
                                 .arg(double(Report.BytesHashed) / 1e6, 0, 'f', 1)) +
-        (Problems.isEmpty() ? QString() : QStringLiteral("\n") + Problems.join(QLatin1Char('\n'))));
+        (Problems.isEmpty() ? QString() : QStringLiteral("\n") + Problems.join(QLatin1Char('\n'))) +
+        (Report.KeepProblem.isEmpty() ? QString() : QStringLiteral("\n") + Report.KeepProblem));
     showReport();
     if (!Problems.isEmpty())
         MsgBox(QStringLiteral("Not every DAT file could be read:\n\n") + Problems.join(QLatin1Char('\n')), MsgButtons::OK,
@@ -263,6 +267,12 @@ void frmVerify::cmdSaveCsv_Click()
         QStringLiteral("Save the Report"), AddBackslash(Settings.ExportFolder) + QStringLiteral("verification.csv"),
         {QStringLiteral("CSV (*.csv)"), QStringLiteral("All Files (*)")}, &filter);
     if (!chosen || chosen->isEmpty()) return;
+    // As the export window does: an existing file is replaced only when the user says so.
+    if (QFileInfo::exists(*chosen) && IsRegularFile(*chosen) &&
+        MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf + QStringLiteral("Do you want to replace it?"), MsgButtons::YesNo,
+               MsgIcon::Exclamation, windowTitle()) !=
+            MsgResult::Yes)
+        return;
     QString error;
     if (!Verify_WriteCsv(m_report, *chosen, &error))
         MsgBox(QStringLiteral("The report could not be written to ") + *chosen + QStringLiteral(": ") + error, MsgButtons::OK,

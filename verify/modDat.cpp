@@ -31,8 +31,19 @@ bool DatSet::add(const QString& FileName, QString* Error)
     QString datName;
     QXmlStreamReader xml(&file);
     bool rootSeen = false, inHeader = false;
+    // How deep the reader is, and at which depth the open <game> is (0: none): a <rom> counts
+    // only inside a game, never for the one before it.
+    int depth = 0, gameDepth = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (depth == gameDepth) gameDepth = 0;
+            --depth;
+        }
+        if (token == QXmlStreamReader::StartElement && ++depth > kDatMaxDepth) {
+            xml.raiseError(QStringLiteral("its elements are nested deeper than %1 levels, which no DAT needs").arg(kDatMaxDepth));
+            break;
+        }
         if (token == QXmlStreamReader::DTD) {
             // Older DATs name the Logiqx DTD; one that declares entities is how an XML file
             // grows a billion-fold or reads other files, and no DAT needs that.
@@ -61,16 +72,18 @@ bool DatSet::add(const QString& FileName, QString* Error)
             inHeader = true;
         } else if (inHeader && name == QLatin1String("name")) {
             datName = xml.readElementText().simplified();
+            --depth; // the reader is on its end
         } else if (name == QLatin1String("game") || name == QLatin1String("machine")) {
             if (m_gameNameAt.size() >= 0xFFFFFFF0u || m_names.size() > 0x7FFFFFF0) {
                 xml.raiseError(QStringLiteral("it holds too many games"));
                 break;
             }
+            gameDepth = depth;
             m_gameNameAt.push_back(std::uint32_t(m_names.size()));
             m_gameDat.push_back(dat);
             m_names += xml.attributes().value(QLatin1String("name")).toUtf8();
             m_names += '\0';
-        } else if (name == QLatin1String("rom") && m_gameNameAt.size() > gamesBefore) {
+        } else if (name == QLatin1String("rom") && gameDepth > 0 && m_gameNameAt.size() > gamesBefore) {
             const QXmlStreamAttributes attributes = xml.attributes();
             DatRom rom;
             rom.Game = std::uint32_t(m_gameNameAt.size() - 1);

@@ -38,6 +38,8 @@ bool Dat_FromHex(QStringView text, std::array<std::uint8_t, N>& bytes)
 
 // The largest DAT read (the largest No-Intro DATs are a few tens of MB).
 inline constexpr qint64 kDatLimit = 128 * 1024 * 1024;
+// No DAT nests its elements deeper than a few levels; a file that does is refused, not followed.
+inline constexpr int kDatMaxDepth = 64;
 
 struct DatRom {
     std::array<std::uint8_t, 20> Sha1{};
@@ -66,6 +68,8 @@ public:
     // The name of the DAT (its header's <name>, else its file name) a game came from.
     QString datName(std::uint32_t Game) const;
     QStringList files() const { return m_files; }
+    // The name of each DAT read, in the order read.
+    QStringList datNames() const { return m_datNames; }
 
 private:
     void index();

@@ -1,7 +1,9 @@
 #include "verify/modVerify.h"
 
+#include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "history/modHistory.h"
+#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/settingsstore.h"
 #include "verify/modImageHash.h"
@@ -13,6 +15,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QSet>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -28,6 +31,8 @@ constexpr char kSchema[] = "CREATE TABLE IF NOT EXISTS image_hashes("
                            " crc32 TEXT, sha1 TEXT, md5 TEXT," // of the image without a copier header; NULL: unreadable
                            " image_size INTEGER,"
                            " verdict TEXT, dat_game TEXT, dat_name TEXT);"; // of the last verification
+
+constexpr int kBusyTimeoutMs = 3000;
 
 struct Kept {
     qint64 size = -1, mtimeNs = -1;
@@ -45,8 +50,22 @@ public:
             close();
             return;
         }
-        sqlite3_busy_timeout(m_db, 2000);
-        if (!exec("PRAGMA journal_mode=WAL") || !exec(kSchema)) close();
+        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+        if (!exec("PRAGMA journal_mode=WAL")) {
+            close();
+            return;
+        }
+        // The kept hashes are a cache: a table of another layout (an older or newer copy of the
+        // program, a hand edit) is made again, never read by columns it lacks.
+        if (!hasOurColumns()) {
+            AddToEventLog(QStringLiteral("Kept hashes: the table image_hashes of ") + file +
+                          QStringLiteral(" has another layout; it is made again (its games are read again)"));
+            if (!exec("DROP TABLE image_hashes")) {
+                close();
+                return;
+            }
+        }
+        if (!exec(kSchema)) close();
     }
     ~Database() { close(); }
     Database(const Database&) = delete;
@@ -56,6 +75,16 @@ public:
     sqlite3* handle() const { return m_db; }
 
 private:
+    bool hasOurColumns()
+    {
+        static const QStringList ours = {"path", "size", "mtime_ns", "crc32", "sha1", "md5", "image_size", "verdict", "dat_game", "dat_name"};
+        QStringList columns;
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA table_info(image_hashes)", -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW) columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        sqlite3_finalize(s);
+        return columns.isEmpty() || columns == ours;
+    }
     void close()
     {
         if (m_db) sqlite3_close(m_db);
@@ -89,8 +118,11 @@ bool fileStamp(const QString& path, qint64* size, qint64* mtimeNs)
 }
 
 
-QString csvField(const QString& value)
+QString csvField(QString value)
 {
+    // A cell a spreadsheet would take for a formula (DAT names and file names reach one) is
+    // written as text.
+    if (!value.isEmpty() && QStringView(u"=+-@\t\r").contains(value.front())) value.prepend(QLatin1Char('\''));
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
         !value.contains(QLatin1Char('\r')))
         return value;
@@ -222,6 +254,21 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
                            nullptr);
         db.exec("BEGIN");
     }
+    // Hashes that cannot be kept (another program holds the database, the disk is full) are
+    // said once; the verification goes on without keeping them rather than waiting at each game.
+    auto keepFailed = [&] {
+        if (report.KeepProblem.isEmpty())
+            report.KeepProblem = QStringLiteral("The hashes read could not be kept in ") + DatabaseFile + QStringLiteral(": ") +
+                                 QString::fromUtf8(sqlite3_errmsg(db.handle())) +
+                                 QStringLiteral(". The verification went on; the next one reads these files again.");
+        db.exec("ROLLBACK");
+        sqlite3_finalize(store);
+        sqlite3_finalize(judged);
+        store = judged = nullptr;
+        // What this run put in the kept rows is read again from what the database holds.
+        kept.clear();
+        s_kept.dataVersion = -1;
+    };
     // Written in steps: a cancel or a crash keeps every row whole.
     QElapsedTimer sinceCommit;
     sinceCommit.start();
@@ -291,17 +338,20 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
                 kept.insert(path, {size, mtimeNs, hashes.Ok ? game.Crc32 : QString(), hashes.Ok ? game.Sha1 : QString(),
                                    hashes.Ok && hashes.HasMd5 ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString(), verdict,
                                    hashes.ImageSize});
-        } else if (exists && judged && it->verdict != verdict) {
+            else
+                keepFailed();
+        } else if (exists && !fresh && judged && it != kept.end() && it->verdict != verdict) {
             sqlite3_reset(judged);
             bind(judged, 1, path);
             bind(judged, 2, verdict);
             bind(judged, 3, game.DatGame);
             bind(judged, 4, game.DatName);
             if (sqlite3_step(judged) == SQLITE_DONE) it->verdict = verdict;
+            else keepFailed();
         }
-        if (db.open() && sinceCommit.elapsed() > 500) {
-            db.exec("COMMIT");
-            db.exec("BEGIN");
+        if (store && sinceCommit.elapsed() > 500) {
+            if (!db.exec("COMMIT")) keepFailed();
+            else db.exec("BEGIN");
             sinceCommit.restart();
         }
         ++report.Counts[int(game.Result)];
@@ -310,13 +360,28 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
         progress.Seconds = double(clock.nsecsElapsed()) / 1e9;
         if (Progress) Progress(progress);
     }
+    if (store && !db.exec("COMMIT")) keepFailed();
     sqlite3_finalize(store);
     sqlite3_finalize(judged);
-    db.exec("COMMIT");
     // Our own writes are in the kept rows already: only another connection's make them stale.
-    if (db.open()) s_kept.dataVersion = dataVersion(db);
+    if (db.open() && report.KeepProblem.isEmpty()) s_kept.dataVersion = dataVersion(db);
     report.Dats = Set;
     if (!report.Cancelled) {
+        // A DAT given twice (or two copies of it) lists each game twice; a file matches the first
+        // copy only, and the second must not be called missing.
+        const QStringList datNames = Dats.datNames();
+        if (QSet<QString>(datNames.begin(), datNames.end()).size() != datNames.size()) {
+            QSet<QString> foundNames; // found, or already said missing
+            for (std::uint32_t game = 0; game < Dats.gameCount(); ++game)
+                if (found[game]) foundNames.insert(Dats.datName(game) + QChar(0) + Dats.gameName(game));
+            // A game no file is, listed by both copies, is said once.
+            for (std::uint32_t game = 0; game < Dats.gameCount(); ++game) {
+                if (found[game]) continue;
+                const QString key = Dats.datName(game) + QChar(0) + Dats.gameName(game);
+                if (foundNames.contains(key)) found[game] = true;
+                else foundNames.insert(key);
+            }
+        }
         // The DAT's games no file is: each once, by its first ROM.
         std::vector<bool> said(Dats.gameCount(), false);
         for (std::uint32_t at = 0; at < Dats.roms().size(); ++at) {
@@ -331,6 +396,10 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
 
 bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QString* Error)
 {
+    if (const QString problem = ReportTargetProblem(FileName); !problem.isEmpty()) {
+        if (Error) *Error = problem;
+        return false;
+    }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
         if (Error) *Error = file.errorString();
@@ -384,6 +453,7 @@ void loadVerdicts()
         // Read only, and only when there is a database with verdicts: the start costs nothing else.
         if (!file.isEmpty() && QFileInfo::exists(file) &&
             sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(db, "SELECT path, verdict, dat_game, dat_name FROM image_hashes WHERE verdict IS NOT NULL", -1, &s,
                                    nullptr) == SQLITE_OK)

@@ -41,6 +41,7 @@ struct VerifyReport {
     QList<MissingGame> missing() const;
     int Counts[4] = {0, 0, 0, 0}; // by Verdict
     bool Cancelled = false;
+    QString KeepProblem;          // why the hashes read could not be kept ("" when they were)
     int FilesHashed = 0;          // read this time (the others came from the kept hashes)
     qint64 BytesHashed = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/ownerlock.h"
 #include "app/prompts.h"
 #include "history/modHistory.h"
+#include "launch/modWinAPI.h"
 #include "library/modGameScan.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
@@ -44,16 +45,19 @@ int VerifyCli_Run(const QStringList& Arguments)
 {
     QStringList dats;
     QString csv;
-    bool verify = false;
+    bool verify = false, csvGiven = false;
     for (qsizetype i = 0; i < Arguments.size(); ++i) {
         const QString& argument = Arguments[i];
         if (argument == QLatin1String("--verify")) {
             verify = true;
         } else if (argument == QLatin1String("--csv")) {
-            if (i + 1 >= Arguments.size() || !csv.isEmpty()) {
-                say(stderr, QString::fromLatin1(kUsage));
+            if (i + 1 >= Arguments.size() || csvGiven || Arguments[i + 1].isEmpty()) {
+                say(stderr, (i + 1 < Arguments.size() && Arguments[i + 1].isEmpty() ? QStringLiteral("--csv needs a file name.\n")
+                                                                                      : QString()) +
+                                QString::fromLatin1(kUsage));
                 return 2;
             }
+            csvGiven = true;
             csv = Arguments[++i];
         } else if (verify && !argument.startsWith(QLatin1String("--"))) {
             dats << argument;
@@ -65,6 +69,14 @@ int VerifyCli_Run(const QStringList& Arguments)
     if (dats.isEmpty()) {
         say(stderr, QString::fromLatin1(kUsage));
         return 2;
+    }
+    // A report goes to a regular file or a new name, never over a device or a pipe: said before
+    // any work is done.
+    if (csvGiven) {
+        if (const QString problem = ReportTargetProblem(csv); !problem.isEmpty()) {
+            say(stderr, QStringLiteral("The CSV file ") + csv + QStringLiteral(" is not written: ") + problem + QLatin1Char('.'));
+            return 1;
+        }
     }
     ConsolePrompts console;
     setPrompts(&console);
@@ -98,6 +110,7 @@ int VerifyCli_Run(const QStringList& Arguments)
         std::printf("%s: %d\n", qPrintable(Verdict_Text(verdict)), report.Counts[int(verdict)]);
     std::printf("missing: %d\n", int(report.missingCount()));
     std::fflush(stdout);
+    if (!report.KeepProblem.isEmpty()) say(stderr, report.KeepProblem);
     if (!csv.isEmpty()) {
         QString error;
         if (!Verify_WriteCsv(report, csv, &error)) {

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "app/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "settings/settingsstore.h"
@@ -9,11 +10,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -48,6 +51,7 @@ QByteArray dat(const QByteArray& games)
 class VerifyTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+    MemoryLog m_log;
     QString roms() const { return m_dir.path() + "/roms/"; }
     QString database() const { return m_dir.path() + "/history.sqlite"; }
 
@@ -261,6 +265,150 @@ private slots:
         QCOMPARE(dats->gameCount(), std::size_t(1));
     }
 
+
+    // A report is written to a regular file or a new name only: a pipe, a folder or a link that
+    // leads nowhere is refused, says why and stays as it was.
+    void csvTargets_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("new name") << "new" << true;
+        QTest::newRow("regular file") << "regular" << true;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link that leads nowhere") << "dangling" << false;
+    }
+    void csvTargets()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+        QDir().mkpath(m_dir.path());
+        const QString target = m_dir.path() + "/target.csv";
+        QFile::remove(target);
+        QDir(target).removeRecursively();
+        if (kind == "regular") writeFile(target, "old");
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkpath(target));
+        if (kind == "dangling") QVERIFY(QFile::link(m_dir.path() + "/nowhere/at/all", target));
+        VerifyReport report;
+        report.Games.append({0, "/games/a.sfc", Verdict::NotInDat});
+        QString error;
+        QCOMPARE(Verify_WriteCsv(report, target, &error), written);
+        struct stat info {};
+        if (written) {
+            QCOMPARE(readAll(target), QByteArray("file,verdict,dat_name,crc32,sha1\n/games/a.sfc,not in DAT,,,\n"));
+        } else {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(::lstat(QFile::encodeName(target).constData(), &info), 0);
+            QVERIFY(kind != "fifo" || S_ISFIFO(info.st_mode));
+            QVERIFY(kind != "folder" || S_ISDIR(info.st_mode));
+            QVERIFY(kind != "dangling" || S_ISLNK(info.st_mode));
+        }
+        QFile::remove(target);
+        QDir(target).removeRecursively();
+    }
+
+    // Cells a spreadsheet would run as a formula (DAT names reach one) are written as text.
+    void csvFormulas()
+    {
+        VerifyReport report;
+        report.Games.append({0, "/games/a.sfc", Verdict::Verified, "=HYPERLINK(\"http://x\",\"a\")"});
+        report.Games.append({1, "/games/b.sfc", Verdict::Verified, "-2+3"});
+        report.Games.append({2, "/games/c.sfc", Verdict::Verified, "@SUM(1)"});
+        report.Games.append({3, "/games/d.sfc", Verdict::Verified, "\tTab"});
+        report.Games.append({4, "/games/e.sfc", Verdict::Verified, "Plain - Name"});
+        QDir().mkpath(m_dir.path());
+        const QString csv = writeFile(m_dir.path() + "/formulas.csv", "");
+        QVERIFY(Verify_WriteCsv(report, csv));
+        const QList<QByteArray> lines = readAll(csv).split('\n');
+        QCOMPARE(lines[1], QByteArray("/games/a.sfc,verified,\"'=HYPERLINK(\"\"http://x\"\",\"\"a\"\")\",,"));
+        QCOMPARE(lines[2], QByteArray("/games/b.sfc,verified,'-2+3,,"));
+        QCOMPARE(lines[3], QByteArray("/games/c.sfc,verified,'@SUM(1),,"));
+        QCOMPARE(lines[4], QByteArray("/games/d.sfc,verified,'\tTab,,"));
+        QCOMPARE(lines[5], QByteArray("/games/e.sfc,verified,Plain - Name,,"));
+    }
+
+    // A <rom> outside any <game> belongs to no game; a DAT given twice does not call the games
+    // its files are missing, and a game no file is is said missing once.
+    void datOddities()
+    {
+        const QString datFile = makeCollection();
+        const QByteArray hello = readAll(kFixtures + "pvsneslib_hello_world.sfc");
+        const QString stray = writeFile(m_dir.path() + "/stray.dat",
+                                        dat(datGame("Other (World)", "other") +
+                                            datGame("Hello World (World)", hello).replace("<game name=\"Hello World (World)\">", "").replace("</game>", "")));
+        DatSet strayDats;
+        QVERIFY(strayDats.add(stray, nullptr));
+        QCOMPARE(strayDats.gameCount(), std::size_t(1));
+        QCOMPARE(strayDats.romCount(), std::size_t(1));
+        DatSet twice;
+        QVERIFY(twice.add(datFile, nullptr));
+        QVERIFY(twice.add(datFile, nullptr));
+        const VerifyReport report = Verify_Run(Verify_ListedGames(), twice, database());
+        QCOMPARE(report.missingCount(), 1);
+        QCOMPARE(report.missing()[0].DatGame, QString("Missing Game (USA)"));
+        QCOMPARE(report.Counts[int(Verdict::Verified)], 4);
+    }
+
+    // The kept hashes' table of another layout (an older or newer copy, a hand edit) is made
+    // again with a line in the event log; the verification is whole.
+    void otherLayout_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::newRow("older, without md5 and image_size")
+            << QByteArray("CREATE TABLE image_hashes(path TEXT PRIMARY KEY, size INTEGER, mtime_ns INTEGER, crc32 TEXT, sha1 TEXT,"
+                          " verdict TEXT, dat_game TEXT, dat_name TEXT)");
+        QTest::newRow("newer, one more column")
+            << QByteArray("CREATE TABLE image_hashes(path TEXT PRIMARY KEY, size INTEGER NOT NULL, mtime_ns INTEGER NOT NULL, crc32 TEXT,"
+                          " sha1 TEXT, md5 TEXT, image_size INTEGER, verdict TEXT, dat_game TEXT, dat_name TEXT, sha256 TEXT NOT NULL)");
+        QTest::newRow("hand-made") << QByteArray("CREATE TABLE image_hashes(a, b)");
+    }
+    void otherLayout()
+    {
+        QFETCH(QByteArray, table);
+        const QString datFile = makeCollection();
+        DebugMode = true;
+        m_log.attach();
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(database()).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, table.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_exec(db, "INSERT INTO image_hashes(path) VALUES('x')", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        DatSet dats;
+        QVERIFY(dats.add(datFile, nullptr));
+        const VerifyReport report = Verify_Run(Verify_ListedGames(), dats, database());
+        QCOMPARE(Verify_CountsText(report), QString("verified: 4, bad dump: 1, not in DAT: 1, unreadable: 2, missing: 1"));
+        QVERIFY(report.KeepProblem.isEmpty());
+        QVERIFY2(m_log.text.contains("Kept hashes: the table image_hashes of " + database() + " has another layout"), qPrintable(m_log.text));
+        // Kept this time: a second run reads no file.
+        QCOMPARE(Verify_Run(Verify_ListedGames(), dats, database()).FilesHashed, 0);
+    }
+
+    // Another program holding a write lock: the verification goes on and says once that it kept
+    // nothing, instead of waiting at every game.
+    void lockedWhileVerifying()
+    {
+        const QString datFile = makeCollection();
+        DatSet dats;
+        QVERIFY(dats.add(datFile, nullptr));
+        QCOMPARE(Verify_Run({}, dats, database()).Games.size(), 0); // the table made
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(database()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QElapsedTimer clock;
+        clock.start();
+        const VerifyReport report = Verify_Run(Verify_ListedGames(), dats, database());
+        const qint64 took = clock.elapsed();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QCOMPARE(Verify_CountsText(report), QString("verified: 4, bad dump: 1, not in DAT: 1, unreadable: 2, missing: 1"));
+        QVERIFY2(report.KeepProblem.startsWith("The hashes read could not be kept in " + database() + ": "), qPrintable(report.KeepProblem));
+        QVERIFY2(took < 7 * 3000, qPrintable(QString::number(took))); // not a wait at each of the 7 files
+        // Free again: this run keeps them.
+        QCOMPARE(Verify_Run(Verify_ListedGames(), dats, database()).KeepProblem, QString());
+        QCOMPARE(Verify_Run(Verify_ListedGames(), dats, database()).FilesHashed, 0);
+    }
+
     // The command line: counts on standard output, the CSV, status 0; status 1 for a DAT it
     // cannot read and while another copy owns the settings.
     void commandLine()
@@ -297,6 +445,16 @@ private slots:
         QCOMPARE(run({"--verify", m_dir.path() + "/bad.dat"}, nullptr, &err), 1);
         QVERIFY2(err.contains("bad.dat was not read: "), err);
         QCOMPARE(run({"--verify"}, nullptr, &err), 2);
+        QCOMPARE(run({"--verify", datFile, "--csv", ""}, nullptr, &err), 2);
+        QVERIFY2(err.contains("--csv needs a file name."), err);
+        // Never over a pipe or a device: refused before any work, status 1.
+        const QString fifo = m_dir.path() + "/report.fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(run({"--verify", datFile, "--csv", fifo}, &out, &err), 1);
+        QVERIFY2(err.contains("The CSV file " + QFile::encodeName(fifo) + " is not written: it is a device, a pipe or another special file"), err);
+        QVERIFY(!out.contains("Wrote"));
+        struct stat info {};
+        QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
         // While a copy runs (it holds the lock), it refuses and touches nothing.
         QLockFile running(home + "/.config/Cartobox/Cartobox.ini.owner");
         QVERIFY(running.tryLock());
