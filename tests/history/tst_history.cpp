@@ -9,6 +9,8 @@
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
+#include "verify/modDat.h"
+#include "verify/modVerify.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -319,6 +323,124 @@ private slots:
         QCOMPARE(History_Of(0).Plays, 1);
     }
 
+    // A verification's writes between a look at a game's history and its next play: the play is
+    // recorded (a statement left on a row kept an old snapshot, and the write failed as locked).
+    void playsAfterVerification()
+    {
+        addGame(0, "game.smc", "GAME");
+        addGame(1, "other.smc", "OTHER");
+        play(0, 1000);
+        QCOMPARE(History_Of(0).Plays, 1);
+        HistoryList_Shown();
+        const VerifyReport report = Verify_Run(Verify_ListedGames(), DatSet(), History_FileName());
+        QCOMPARE(report.FilesHashed, 2);
+        QVERIFY(report.KeepProblem.isEmpty());
+        play(0, 2000);
+        QVERIFY(History_SetFavourite(1, true));
+        QCOMPARE(History_TakeWriteProblem(), QString());
+        History_Close();
+        QVERIFY(History_Open());
+        QCOMPARE(History_Of(0).Plays, 2);
+        QCOMPARE(History_Of(0).PlayedMs, qint64(3000));
+        QVERIFY(History_IsFavourite(1));
+    }
+
+    // Another program holding the history at the start: it is never called damaged nor moved
+    // aside. Read only while the other program only reads it (favourites shown, plays kept and
+    // written once it lets go); left alone for the run when it holds it whole.
+    void busyAtStart_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("exclusive lock") << "exclusive" << false;
+        QTest::newRow("reader, rollback journal") << "reader" << true;
+    }
+    void busyAtStart()
+    {
+        QFETCH(QString, hold);
+        QFETCH(bool, readable);
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        QVERIFY(History_SetFavourite(0, true));
+        const QString file = History_FileName();
+        History_Close();
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        sqlite3_stmt* reading = nullptr;
+        if (hold == "exclusive") {
+            QCOMPARE(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else {
+            QCOMPARE(sqlite3_exec(other, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_prepare_v2(other, "SELECT * FROM sessions", -1, &reading, nullptr), SQLITE_OK);
+            QCOMPARE(sqlite3_step(reading), SQLITE_ROW); // a read transaction, left open
+        }
+        const QStringList filesBefore = QDir(QFileInfo(file).path()).entryList(QDir::Files);
+        QCOMPARE(History_Open(), readable);
+        const QString notice = History_OpenNotice();
+        QVERIFY2(notice.startsWith("The play history " + file + " is in use by another program") && notice.endsWith("Nothing in it was changed."),
+                 qPrintable(notice));
+        QVERIFY(!notice.contains("damaged"));
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), filesBefore); // nothing moved aside
+        QCOMPARE(History_IsFavourite(0), readable);
+        const qint64 session = History_BeginSession(0, "Snes9X", "stand-in");
+        QVERIFY(readable ? session < 0 : session == 0);
+        sqlite3_finalize(reading);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        History_EndSession(session, 1500);
+        QCOMPARE(History_PendingPlays(), 0);
+        History_Close();
+        QVERIFY(History_Open());
+        QCOMPARE(History_OpenNotice(), QString());
+        QCOMPARE(History_Of(0).Plays, readable ? 2 : 1);
+        QVERIFY(History_IsFavourite(0));
+    }
+
+    // A disk that fills: nothing is said done that was not stored. The star is not set, the
+    // import says it failed, a play is kept and written once writes succeed again.
+    void fullDisk()
+    {
+        addGame(0, "game.smc", "GAME");
+        addGame(1, "other.smc", "OTHER");
+        QVERIFY(History_SetFavourite(1, false)); // the database has been written once
+        {
+            // An empty write-ahead log: every write must grow a file.
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(History_FileName()).constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        }
+        struct rlimit before {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit full = before;
+        full.rlim_cur = 1;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        const bool starred = History_SetFavourite(0, true);
+        const int imported = History_Import({{0, true, 4, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}});
+        const qint64 session = History_BeginSession(0, "Snes9X", "stand-in");
+        History_EndSession(session, 1500);
+        const int pending = History_PendingPlays();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        ::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!starred);
+        QVERIFY(!History_IsFavourite(0));
+        QCOMPARE(imported, -1);
+        QVERIFY(session < 0);
+        QCOMPARE(pending, 1);
+        QVERIFY(History_TakeWriteProblem().startsWith("The play history could not be written to " + History_FileName()));
+        // The next write writes the kept play too.
+        QVERIFY(History_SetFavourite(1, true));
+        QCOMPARE(History_PendingPlays(), 0);
+        History_Close();
+        QVERIFY(History_Open());
+        QVERIFY(!History_IsFavourite(0));
+        QVERIFY(History_IsFavourite(1));
+        QCOMPARE(History_Of(0).Plays, 1);
+        QCOMPARE(History_Of(0).ImportedPlays, 0);
+        QCOMPARE(History_Of(0).PlayedMs, qint64(1500));
+    }
+
     // A write that fails (the file held by another program) never stops a launch, and is said
     // once in a session.
     void failedWriteSaidOnce()
@@ -341,7 +463,12 @@ private slots:
         for (const QString& message : m_prompts.messages())
             if (message.startsWith("The play history could not be written to " + History_FileName())) said << message;
         QCOMPARE(said.size(), 1);
-        QVERIFY(said.first().endsWith("Games still start; this session's play is not recorded."));
+        QVERIFY(said.first().contains("Games still start; a play that could not be written is kept and written as soon as"));
+        // Kept, not lost: written with the next write once the other program let go.
+        QCOMPARE(History_PendingPlays(), 2);
+        QVERIFY(History_SetFavourite(0, true));
+        QCOMPARE(History_PendingPlays(), 0);
+        QCOMPARE(History_Of(0).Plays, 2);
     }
 };
 
