@@ -41,18 +41,53 @@ bool truth(const QString& text)
     return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-// Reads one <game> element (the reader is on its start); fields it cannot read are said in Skipped.
+// The text of the element the reader is on, its children's included, read in a loop (the
+// reader's own way recurses once per level, and a hostile file nests a hundred thousand).
+// Depth is the element's own; deeper than any gamelist needs raises the reader's error.
+QString readText(QXmlStreamReader& xml, int depth)
+{
+    QString text;
+    int inner = 0;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth + ++inner > kGamelistMaxDepth) {
+                xml.raiseError(QStringLiteral("its elements are nested deeper than %1 levels, which no gamelist needs").arg(kGamelistMaxDepth));
+                return text;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (inner-- == 0) return text;
+            break;
+        case QXmlStreamReader::Characters: text += xml.text(); break;
+        case QXmlStreamReader::EntityReference:
+            xml.raiseError(QStringLiteral("it refers to an entity \"%1\"").arg(xml.name()));
+            return text;
+        default: break;
+        }
+    }
+    return text;
+}
+
+// Reads one <game> element (the reader is on its start, at depth 2); fields it cannot read are
+// said in Skipped.
 GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped)
 {
     GamelistEntry entry;
     QStringList problems;
-    while (xml.readNextStartElement()) {
-        const QStringView name = xml.name();
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    while (!xml.hasError() && xml.readNextStartElement()) {
+        const QString name = xml.name().toString();
+        const QString text = readText(xml, 3);
+        if (xml.hasError()) break;
         if (name == QLatin1String("path")) {
             entry.Path = text.trimmed();
         } else if (name == QLatin1String("name")) {
             entry.Name = text.simplified();
+            // The table's own mark of a removed game is never a caption.
+            if (entry.Name == InvisibleTitle) {
+                problems << QStringLiteral("name \"%1\" is not a caption").arg(entry.Name);
+                entry.Name.clear();
+            }
         } else if (name == QLatin1String("favorite")) {
             entry.HasFavorite = true;
             entry.Favorite = truth(text);
@@ -265,7 +300,19 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
     return applied;
 }
 
-bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString* Error)
+namespace {
+// XML 1.0 holds no control character but tab, line feed and carriage return.
+bool xmlCanHold(const QString& text)
+{
+    for (const QChar c : text)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) ||
+            c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            return false;
+    return true;
+}
+} // namespace
+
+bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString* Error, QStringList* Skipped)
 {
     const QString folder = cleanFolder(GameFolder);
     const QDir base(QFileInfo(FileName).absolutePath());
@@ -292,11 +339,15 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
         if (GameList[i].Title != InvisibleTitle && cleanFolder(GameList[i].Folder) == folder) games << i;
     for (const int index : GameList_InCaptionOrder(games)) {
         const GameRecord& game = GameList[index];
+        if (!xmlCanHold(game.Filename) || !xmlCanHold(game.Title)) {
+            if (Skipped) *Skipped << game.Filename;
+            continue;
+        }
         const GameHistory history = History_Of(index);
         xml.writeStartElement(QStringLiteral("game"));
         xml.writeTextElement(QStringLiteral("path"), relative(folder + QLatin1Char('/') + game.Filename));
         xml.writeTextElement(QStringLiteral("name"), game.Title);
-        if (const QString snapshot = FindSnapshot(game.Filename); !snapshot.isEmpty())
+        if (const QString snapshot = FindSnapshot(game.Filename); !snapshot.isEmpty() && xmlCanHold(snapshot))
             xml.writeTextElement(QStringLiteral("image"), relative(snapshot));
         if (history.Favourite) xml.writeTextElement(QStringLiteral("favorite"), QStringLiteral("true"));
         if (const int plays = history.Plays + history.ImportedPlays; plays > 0)

@@ -11,6 +11,8 @@
 
 // The largest gamelist.xml read (ten thousand games with long descriptions stay far below it).
 inline constexpr qint64 kGamelistLimit = 64 * 1024 * 1024;
+// No gamelist nests elements deeper than a few levels; one that does is refused, not followed.
+inline constexpr int kGamelistMaxDepth = 64;
 
 struct GamelistEntry {
     QString Path; // as written ("./Game (USA).sfc")
@@ -56,8 +58,9 @@ struct GamelistApplied {
 GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames);
 
 // Writes a gamelist.xml of the listed games in GameFolder (paths relative to the file's folder,
-// "./" form), whole or not at all; false with Error on failure.
-bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString* Error = nullptr);
+// "./" form), whole or not at all; false with Error on failure. A game whose name or path XML
+// cannot hold (a control character) is left out and named in Skipped.
+bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString* Error = nullptr, QStringList* Skipped = nullptr);
 // The gamelist.xml time form ("20240131T235959", local time), and back (invalid when it is not
 // one).
 QString Gamelist_TimeText(const QDateTime& Time);

@@ -252,6 +252,7 @@ void frmExportGameList::cmdExport_Click()
     request.SortBy = m_sort->currentText();
 
     bool ok = false;
+    QString note;
     {
         WaitCursor hourglass;
         m_progressLabel->show();
@@ -259,11 +260,12 @@ void frmExportGameList::cmdExport_Click()
         ok = ExportGameList(request, *chosen, [this](const QString& label, int percent) {
             m_progressLabel->setText(label);
             m_progress->setValue(percent);
-        });
+        }, &note);
         m_progressLabel->hide();
         m_progress->hide();
     }
-    MsgBox(ok ? QStringLiteral("Game List Exported!") : QStringLiteral("Unknown Error, Export Failed!"));
+    MsgBox(ok ? QStringLiteral("Game List Exported!") + (note.isEmpty() ? QString() : vbCrLf + vbCrLf + note)
+              : QStringLiteral("Unknown Error, Export Failed!"));
 }
 
 void frmExportGameList::cmdClose_Click()

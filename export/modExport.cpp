@@ -113,7 +113,7 @@ QString ExportFileType(const QString& Filename)
 }
 
 bool ExportGameList(const ExportRequest& Request, const QString& FileName,
-                    const std::function<void(const QString&, int)>& Progress)
+                    const std::function<void(const QString&, int)>& Progress, QString* Note)
 {
     auto progress = [&](const QString& label, int percent) {
         if (Progress) Progress(label, percent);
@@ -124,7 +124,13 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         QRegularExpression::CaseInsensitiveOption);
 
     if (Request.Format == ExportFormat::Gamelist)
-        return Request.Method == ExportMethod::GameFolder && Gamelist_Write(Request.GameFolder, FileName);
+    {
+        QStringList skipped;
+        const bool written = Request.Method == ExportMethod::GameFolder && Gamelist_Write(Request.GameFolder, FileName, nullptr, &skipped);
+        if (written && Note && !skipped.isEmpty())
+            *Note = QStringLiteral("Left out, their names hold characters a gamelist.xml cannot: ") + skipped.join(QStringLiteral(", "));
+        return written;
+    }
     std::vector<Row> rows;
     for (int index = 0; index < GameListSize; ++index) {
         const GameRecord& game = GameList[index];

@@ -40,5 +40,6 @@ QString Pad(const QString& Text, int Width, bool AlignRight);
 QString ExportFileType(const QString& Filename);
 // Writes the file (whole or not at all: a failure leaves the file that was there). The progress
 // callback, when given, gets the stage's label and the share done (0 to 100).
+// Note, when given, gets what the user should know of a file that was written (games left out).
 bool ExportGameList(const ExportRequest& Request, const QString& FileName,
-                    const std::function<void(const QString&, int)>& Progress = {});
+                    const std::function<void(const QString&, int)>& Progress = {}, QString* Note = nullptr);

@@ -109,6 +109,14 @@ private slots:
                                                "name><favorite>true</favorite></game>")
                                    << "was not read: ";
         QTest::newRow("empty") << QByteArray() << "was not read: ";
+        // A 700 KB file that overflowed the stack of a reader that recursed once per level.
+        QTest::newRow("nested 100 000 deep in a name")
+            << gamelist("<game><path>./a.sfc</path><name>" + QByteArray("<b>").repeated(100000) + QByteArray("</b>").repeated(100000) +
+                        "</name></game>")
+            << "its elements are nested deeper than 64 levels";
+        QTest::newRow("nested 100 000 deep in a game")
+            << gamelist("<game>" + QByteArray("<x>").repeated(100000) + QByteArray("</x>").repeated(100000) + "</game>")
+            << "its elements are nested deeper than 64 levels";
     }
     void hostileFilesRefused()
     {
@@ -250,6 +258,29 @@ private slots:
         request.Format = ExportFormat::Gamelist;
         QVERIFY(!ExportGameList(request, m_dir.path() + "/none.xml"));
         QVERIFY(!QFile::exists(m_dir.path() + "/none.xml"));
+    }
+
+    // A name that is the table's mark of a removed game is no caption; a game whose file name XML
+    // cannot hold is left out of a written gamelist, and said, instead of failing the file.
+    void oddNames()
+    {
+        const GamelistPlan plan = Gamelist_Plan(writeFile(roms() + "gamelist.xml", gamelist("<game><path>./a.sfc</path><name>/invisible</name></game>")));
+        QVERIFY(plan.Error.isEmpty());
+        QCOMPARE(plan.Names, 0);
+        QCOMPARE(plan.Hidden, 0);
+        const GamelistApplied applied = Gamelist_Apply(plan, true);
+        QCOMPARE(GameList[0].Title, QString("ALPHA"));
+        QCOMPARE(applied.Hidden + applied.Named, 0);
+
+        addGame(4, QString("ctl\x01x.sfc"), "CONTROL");
+        ExportRequest request;
+        request.Format = ExportFormat::Gamelist;
+        request.Method = ExportMethod::GameFolder;
+        request.GameFolder = roms();
+        QString note;
+        QVERIFY(ExportGameList(request, roms() + "out.xml", {}, &note));
+        QCOMPARE(note, QString("Left out, their names hold characters a gamelist.xml cannot: ctl\x01x.sfc"));
+        QCOMPARE(Gamelist_Plan(roms() + "out.xml").Matches.size(), 4);
     }
 
     // The playlist is RetroArch's JSON: version 1.5, each game's path (a zip's member after "#"),

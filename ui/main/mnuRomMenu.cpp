@@ -145,9 +145,12 @@ void frmMain::mnuRomMenu_Favourite_Click()
 {
     if (!selectedGame(CurrentRomIndex)) return;
     if (!History_SetFavourite(CurrentRomIndex, !History_IsFavourite(CurrentRomIndex))) {
+        // The star stays as it was: nothing is shown done that was not stored.
+        const QString why = History_TakeWriteProblem();
         MsgBox(QStringLiteral("The favourite mark could not be kept: ") +
                    (History_FileName().isEmpty() ? QStringLiteral("the play history is not open.")
-                                                 : QStringLiteral("the game file cannot be read, or the play history cannot be written.")),
+                    : why.isEmpty()              ? QStringLiteral("the game file cannot be read, or the play history cannot be written.")
+                                                 : why),
                MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
