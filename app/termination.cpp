@@ -1,5 +1,7 @@
 #include "app/termination.h"
 
+#include "app/prompts.h"
+
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -12,6 +14,9 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onTerminationSignal(int signalNumber)
 {
+    // At once, not when the event loop comes round: work in progress (an unpacking) stops, and
+    // no box opens between now and the save.
+    Prompts_SetEnding();
     const char byte = char(signalNumber);
     const int saved = errno;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);

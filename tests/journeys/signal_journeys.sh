@@ -5,7 +5,9 @@
 #      once, and when the emulator ends the program ends cleanly (status 0, no owner lock left);
 #   2. while a start-up notice (a settings file that could not be read) is open: saved and ended;
 #   3. a FIFO where the owner lock goes: a question at once (no hang); No ends, Yes starts with the
-#      FIFO moved aside.
+#      FIFO moved aside;
+#   4. during a waiting launch whose emulator is then killed: no box about it holds the program;
+#   5. while a launch's message about a damaged archive is open: saved and ended at once.
 #   signal_journeys.sh PATH_TO_CARTOBOX FIXTURE_ROMS
 set -u
 program=$1
@@ -80,6 +82,41 @@ await_end "$pid" || { shot notice-held; fail "SIGTERM was held by the start-up n
 ls "$ini".unreadable-* >/dev/null 2>&1 || fail "the unreadable settings were not kept aside"
 [ -e "$ini.owner" ] && fail "the owner lock was left behind"
 echo "journey 2 done"
+
+# 4. SIGTERM during play, then the emulator is killed (as at a logout): no box about the emulator
+#    holds the program; it ends, saved.
+write_stand_in_store
+rm -f "$work/launched" "$work/release"
+start_program
+pid=$app_pid
+press "$main" Home Return
+box=$(wait_box "$main") || { shot no-command-box-4; fail "journey 4: no command line shown"; }
+press "$box" Return
+for _ in $(seq 100); do [ -e "$work/launched" ] && break; sleep 0.1; done
+[ -e "$work/launched" ] || fail "journey 4: the emulator was not started"
+kill -TERM "$pid"
+for _ in $(seq 100); do grep -q 'pvsneslib_hello_world.sfc="Hello_World' "$ini" && break; sleep 0.1; done
+pkill -KILL -f "$emulator/snes9x.bat"
+await_end "$pid" || { shot failure-box-held; fail "journey 4: a box about the killed emulator held the program"; }
+[ "$status" = 0 ] || fail "journey 4: the program ended with status $status"
+[ -e "$ini.owner" ] && fail "journey 4: the owner lock was left behind"
+echo "journey 4 done"
+
+# 5. SIGTERM while a launch's archive message is open (a damaged zip): saved and ended at once.
+roms="$work/roms-zip"
+mkdir -p "$roms"
+printf 'PK\003\004 this is no zip' >"$roms/Damaged Game.zip"
+write_stand_in_store
+start_program
+pid=$app_pid
+press "$main" Home Return
+box=$(wait_box "$main") || { shot no-archive-message; fail "journey 5: no message about the damaged zip"; }
+kill -TERM "$pid"
+await_end "$pid" || { shot archive-message-held; fail "journey 5: the program stayed up after SIGTERM with the archive message open"; }
+[ "$status" = 0 ] || fail "journey 5: the program ended with status $status"
+[ -e "$ini.owner" ] && fail "journey 5: the owner lock was left behind"
+echo "journey 5 done"
+roms="$work/roms"
 
 # 3. A FIFO in the owner lock's place: asked at once; No ends with status 1, Yes starts.
 mkfifo "$ini.owner"

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "app/prompts.h"
+
 #include "history/modHistory.h"
 
 #include "launch/modLaunchEmu.h"
@@ -107,6 +109,7 @@ void resetProcessState()
     GameFolderList.fill(GameFolderEntry());
     SettingsStore_Reset();
     LaunchEmu_EndSession(false);
+    Prompts_SetEnding(false);
     History_Close();
     Verify_Forget();
     GameList_SetShownCaptionSource(nullptr);

@@ -911,7 +911,13 @@ bool frmMain::saveOrAsk()
 
 void frmMain::endSession()
 {
-    if (m_closing) return;
+    Prompts_SetEnding();
+    // Told again while something still holds the program (a window opened before the first
+    // signal): every loop is left once more.
+    if (m_closing) {
+        QCoreApplication::quit();
+        return;
+    }
     Form_Resize();
     // Nobody is there to answer: the old file stays whole and the failure is on stderr.
     rememberSelectedGame();
