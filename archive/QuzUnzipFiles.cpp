@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QHash>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -57,16 +60,22 @@ QString safeRelativePath(QString name, bool honorDirectories)
 }
 
 // "game (2).smc", "game (3).smc", ...: the first name beside the taken one that nothing holds.
-QString freeName(const QDir& target, const QString& relative)
+// Next remembers where each name's search stopped, so thousands of entries of one name cost
+// one look each instead of a walk past every copy already written.
+QString freeName(const QDir& target, const QString& relative, QHash<QString, int>& next)
 {
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
     const qsizetype cut = dot > slash + 1 ? dot : relative.size();
-    for (int n = 2;; ++n) {
+    int& n = next[relative];
+    for (n = std::max(n, 2);; ++n) {
         const QString candidate =
             relative.left(cut) + QStringLiteral(" (%1)").arg(n) + relative.mid(cut);
         const QString path = target.filePath(candidate);
-        if (!QFileInfo::exists(path) && !isSymLink(path)) return candidate;
+        if (!QFileInfo::exists(path) && !isSymLink(path)) {
+            ++n;
+            return candidate;
+        }
     }
 }
 
@@ -119,8 +128,19 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
     qint64 total = 0;
     bool replaceNone = false;
     int extracted = 0;
+    QHash<QString, int> nextFree;
+    const auto stopped = [&] {
+        r.lastMessage = QStringLiteral("The extraction of \"") + archiveName + QStringLiteral("\" stopped: Cartobox is ending.");
+        return ZIP_ER_CANCELLED;
+    };
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
+        if (Prompts_Ending()) return stopped();
+        if (i == MaxEntries) {
+            r.lastMessage = QStringLiteral("The archive \"") + archiveName +
+                            QStringLiteral("\" holds more than %1 entries; only the first %1 were looked at.").arg(MaxEntries);
+            return ZIP_ER_INCONS;
+        }
         zip_stat_t info;
         if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &info) != 0) continue;
         const QString name = QString::fromUtf8(info.name);
@@ -143,7 +163,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         QString finalPath = entryPath;
         bool exists = QFileInfo::exists(finalPath) || isSymLink(finalPath);
         if (KeepExisting && exists) {
-            relative = freeName(target, relative);
+            relative = freeName(target, relative, nextFree);
             finalPath = target.filePath(relative);
             exists = false;
         }
@@ -214,6 +234,11 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
                 break;
             }
             if (n == 0) break;
+            if (Prompts_Ending()) {
+                ok = false;
+                failure = -2;
+                break;
+            }
             total += n;
             if (total > MaxTotalBytes) {
                 ok = false;
@@ -240,6 +265,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         }
         if (!ok) {
             ::unlink(templ.constData());
+            if (failure == -2) return stopped();
             if (failure == -1) {
                 r.lastMessage = QStringLiteral("The archive \"") + archiveName +
                                 QStringLiteral("\" would unpack to more than 512 MiB; extraction stopped.");
@@ -260,6 +286,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         ++extracted;
         r.written.append(relative);
         if (r.count < FileListSize) r.files[r.count++] = reportedName(name);
+        if (StopAfter && StopAfter(relative)) break;
     }
     r.lastMessage = QStringLiteral("Extracted %1 file(s) from \"").arg(extracted) + archiveName + QStringLiteral("\".");
     return 0;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QuzUnzipFiles {
 public:
     qint16 ExtractNewer = 0;
@@ -24,6 +26,8 @@ public:
     // Set: a file already at an entry's name is never replaced; the entry takes a free name
     // ("name (2).ext") beside it instead.
     qint16 KeepExisting = 0;
+    // Set: the extraction ends after the first entry written whose name (as written) it accepts.
+    std::function<bool(const QString&)> StopAfter;
     QString ZipFileName;
     QString ExtractDir;
 
@@ -42,4 +46,6 @@ public:
     // The most an archive may unpack to in all (a hostile archive must not fill the disk).
     static inline qint64 MaxTotalBytes = qint64(512) << 20;
     static constexpr int FileListSize = 100;
+    // The most entries one extraction looks at; no game archive holds more, a hostile one may.
+    static constexpr int MaxEntries = 1024;
 };

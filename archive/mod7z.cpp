@@ -1,15 +1,19 @@
 #include "archive/mod7z.h"
 
 #include "app/modMain.h"
+#include "app/prompts.h"
+#include "archive/mod7zHeader.h"
 #include "archive/modExtractGame.h"
 #include "launch/modWinAPI.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <algorithm>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -19,12 +23,17 @@ namespace {
 using Reader = std::unique_ptr<struct archive, decltype(&archive_read_free)>;
 
 // Only the 7z format, raw or with any filter libarchive knows; nothing else is taken for one.
-Reader openArchive(const QString& path)
+// Headers that claim more than the file and the limits allow are refused before the reader
+// believes them (Check says why).
+Reader openArchive(const QString& path, SevenZipHeaderCheck* check = nullptr)
 {
     Reader reader(archive_read_new(), &archive_read_free);
     archive_read_support_format_7zip(reader.get());
     archive_read_support_filter_all(reader.get());
-    if (!IsRegularFile(path) ||
+    if (!IsRegularFile(path)) return Reader(nullptr, &archive_read_free);
+    const SevenZipHeaderCheck checked = SevenZip_CheckHeader(path, SevenZipMaxTotalBytes);
+    if (check) *check = checked;
+    if (checked.verdict != SevenZipHeaderCheck::Fine ||
         archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK)
         return Reader(nullptr, &archive_read_free);
     return reader;
@@ -61,18 +70,51 @@ QString plainName(struct archive_entry* entry)
     return last;
 }
 
-QString freeName(const QString& folder, const QString& name)
+bool taken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+// The name itself or "name (2).sfc", "name (3).sfc", ...: the first that nothing holds. Next
+// remembers where each name's search stopped, so thousands of entries of one name stay cheap.
+QString freeName(const QString& folder, const QString& name, QHash<QString, int>& next)
 {
+    if (!next.contains(name) && !taken(folder + name)) {
+        next.insert(name, 2);
+        return name;
+    }
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const qsizetype cut = dot > 0 ? dot : name.size();
-    QString candidate = name;
-    for (int n = 2; QFileInfo::exists(folder + candidate) || QFileInfo(folder + candidate).isSymLink(); ++n)
-        candidate = name.left(cut) + QStringLiteral(" (%1)").arg(n) + name.mid(cut);
-    return candidate;
+    int& n = next[name];
+    for (n = std::max(n, 2);; ++n) {
+        const QString candidate = name.left(cut) + QStringLiteral(" (%1)").arg(n) + name.mid(cut);
+        if (!taken(folder + candidate)) {
+            ++n;
+            return candidate;
+        }
+    }
+}
+
+QString tooBig(const QString& archiveName)
+{
+    return QStringLiteral("The archive \"") + archiveName +
+           QStringLiteral("\" would unpack to more than %1 MiB; extraction stopped.").arg(SevenZipMaxTotalBytes >> 20);
+}
+
+// Reads the current entry's data to nothing, counted into Total: an entry passed over still costs
+// its unpacking in a solid archive, so it counts against the limit like one written.
+bool passOver(struct archive* reader, qint64& total)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const la_ssize_t got = archive_read_data(reader, buffer, sizeof buffer);
+        if (got == 0) return true;
+        if (got < 0 || Prompts_Ending()) return false;
+        total += got;
+        if (total > SevenZipMaxTotalBytes) return false;
+    }
 }
 } // namespace
 
-SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
+SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
+                                 const std::function<bool(const QString&)>& StopAfter)
 {
     SevenZipExtract result;
     const QString archiveName = QFileInfo(Archive).fileName();
@@ -84,12 +126,22 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
         result.Message = message;
         return result;
     };
-    Reader reader = openArchive(Archive);
+    SevenZipHeaderCheck check;
+    Reader reader = openArchive(Archive, &check);
+    if (check.verdict == SevenZipHeaderCheck::TooBig) return fail(tooBig(archiveName));
+    if (check.verdict == SevenZipHeaderCheck::Damaged)
+        return fail(QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" is damaged: ") + check.why + QLatin1Char('.'));
     if (!reader) return fail(QStringLiteral("\"") + archiveName + QStringLiteral("\" is not a 7z archive that can be read."));
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("The folder \"") + folder + QStringLiteral("\" cannot be created."));
     qint64 total = 0;
+    QHash<QString, int> nextFree;
+    const QString stopped = QStringLiteral("The extraction of \"") + archiveName + QStringLiteral("\" stopped: Cartobox is ending.");
     struct archive_entry* entry = nullptr;
-    for (;;) {
+    for (int looked = 0;; ++looked) {
+        if (Prompts_Ending()) return fail(stopped);
+        if (looked == SevenZipMaxEntries)
+            return fail(QStringLiteral("The archive \"") + archiveName +
+                        QStringLiteral("\" holds more than %1 entries; only the first %1 were looked at.").arg(SevenZipMaxEntries));
         const int status = archive_read_next_header(reader.get(), &entry);
         if (status == ARCHIVE_EOF) break;
         if (status < ARCHIVE_WARN || encrypted(reader.get(), entry)) {
@@ -100,9 +152,14 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
             return fail(QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" is damaged: ") + errorOf(reader.get()));
         }
         const QString name = plainName(entry);
-        if (name.isEmpty()) continue;
         if (archive_entry_size_is_set(entry) && total + archive_entry_size(entry) > SevenZipMaxTotalBytes)
-            return fail(QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" would unpack to more than %1 MiB; extraction stopped.").arg(SevenZipMaxTotalBytes >> 20));
+            return fail(tooBig(archiveName));
+        if (name.isEmpty()) {
+            if (!passOver(reader.get(), total))
+                return fail(Prompts_Ending() ? stopped : total > SevenZipMaxTotalBytes ? tooBig(archiveName)
+                                                         : QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" is damaged: ") + errorOf(reader.get()));
+            continue;
+        }
         // Written to a temporary name, then given a free name without replacing anything.
         QByteArray temporary = QFile::encodeName(folder + QStringLiteral(".cartobox-XXXXXX"));
         const int fd = ::mkstemp(temporary.data());
@@ -121,9 +178,9 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
                 break;
             }
             total += got;
-            if (total > SevenZipMaxTotalBytes) {
+            if (total > SevenZipMaxTotalBytes || Prompts_Ending()) {
                 ok = false;
-                problem = QStringLiteral("The archive \"") + archiveName + QStringLiteral("\" would unpack to more than %1 MiB; extraction stopped.").arg(SevenZipMaxTotalBytes >> 20);
+                problem = Prompts_Ending() ? stopped : tooBig(archiveName);
                 break;
             }
             for (la_ssize_t done = 0; done < got && ok;) {
@@ -138,7 +195,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
             if (!ok) break;
         }
         ok = ::close(fd) == 0 && ok;
-        QString target = freeName(folder, name);
+        QString target = freeName(folder, name, nextFree);
         if (ok) {
             ::fchmodat(AT_FDCWD, temporary.constData(), 0644, 0);
             // A file that appeared at the name meanwhile is not replaced either.
@@ -149,7 +206,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
                     problem = QStringLiteral("Cannot write into \"") + folder + QStringLiteral("\".");
                     break;
                 }
-                target = freeName(folder, target);
+                target = freeName(folder, name, nextFree);
             }
         }
         if (!ok) {
@@ -157,6 +214,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder)
             return fail(problem);
         }
         result.Written << target;
+        if (StopAfter && StopAfter(target)) break;
     }
     return result;
 }
@@ -166,9 +224,14 @@ bool SevenZip_ReadImage(const QString& Archive, const std::function<bool(const c
     Reader reader = openArchive(Archive);
     if (!reader) return false;
     struct archive_entry* entry = nullptr;
-    while (archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK) {
+    qint64 passed = 0;
+    for (int looked = 0; looked < SevenZipMaxEntries && archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK; ++looked) {
         const QString name = plainName(entry);
-        if (name.isEmpty() || !IsSnesFileName(name)) continue;
+        if (name.isEmpty() || !IsSnesFileName(name)) {
+            if (archive_entry_size_is_set(entry) && passed + archive_entry_size(entry) > SevenZipMaxTotalBytes) return false;
+            if (!passOver(reader.get(), passed)) return false;
+            continue;
+        }
         if (encrypted(reader.get(), entry)) return false;
         if (Name) {
             const char* utf8 = archive_entry_pathname_utf8(entry);

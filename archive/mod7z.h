@@ -12,12 +12,17 @@ struct SevenZipExtract {
     QString Message;     // what went wrong; "" when nothing did
 };
 // The most a 7z may unpack to (a bomb stops there, and what it wrote is deleted); tests lower it.
+// Entries passed over count too, since a solid archive unpacks them all the same.
 inline qint64 SevenZipMaxTotalBytes = qint64(512) << 20;
+// The most entries one read looks at; no game archive holds more, a hostile one may.
+inline constexpr int SevenZipMaxEntries = 1024;
 
 // Unpacks every plain file of the archive into Folder, flat (no folders), each under its own
 // name or, when that is taken, a free one beside it ("name (2).sfc"); never over a file. An
-// encrypted archive is refused with a message.
-SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder);
+// encrypted archive is refused with a message. Set, StopAfter ends the unpacking after the first
+// file written whose name it accepts. A termination signal stops it (what it wrote goes).
+SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
+                                 const std::function<bool(const QString&)>& StopAfter = {});
 
 // Streams the first SNES game file of the archive to Sink (false from Sink stops); its name in
 // Name. False when there is none, the archive cannot be read, or the entry passes Limit bytes.

@@ -54,8 +54,8 @@ QString ExtractGame(const QString& path)
 
     QString listText;
     if (path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
-        const SevenZipExtract unpacked = SevenZip_Extract(path, Settings.UnzipFolder);
-        if (!unpacked.Message.isEmpty()) MsgBox(unpacked.Message);
+        const SevenZipExtract unpacked = SevenZip_Extract(path, Settings.UnzipFolder, IsSnesFileName);
+        if (!unpacked.Message.isEmpty() && !Prompts_Ending()) MsgBox(unpacked.Message);
         ExtractedFiles = unpacked.Written;
         for (int i = 0; i < ExtractedFiles.size(); ++i)
             listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + ExtractedFiles[i] + vbCrLf;
@@ -65,11 +65,17 @@ QString ExtractGame(const QString& path)
         unzip.ExtractDir = Settings.UnzipFolder;
         unzip.HonorDirectories = 0;
         unzip.KeepExisting = 1;
-        if (unzip.Unzip() != 0) MsgBox(unzip.GetLastMessage());
+        unzip.StopAfter = IsSnesFileName;
+        if (unzip.Unzip() != 0 && !Prompts_Ending()) MsgBox(unzip.GetLastMessage());
         // What was written is what a flush must delete: the names as they lie in the folder.
         ExtractedFiles = unzip.WrittenFiles();
         for (int i = 0; i < ExtractedFiles.size(); ++i)
             listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + ExtractedFiles[i] + vbCrLf;
+    }
+    // A termination signal came while unpacking: the game is not started, nothing stays behind.
+    if (Prompts_Ending()) {
+        flush();
+        return QString();
     }
     if (DebugMode)
         MsgBox(QStringLiteral("The following files were unzipped:") + vbCrLf + vbCrLf + listText);

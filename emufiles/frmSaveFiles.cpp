@@ -10,6 +10,7 @@
 #include "snapshots/modSaveStates.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -156,7 +157,14 @@ bool frmSaveFiles::copyBatteryTo(int emulator)
     }
     AddToEventLog(QStringLiteral("Battery save copied: ") + source + QStringLiteral(" -> ") + target);
     refresh();
-    return true;
+    // Looked up again as the emulator looks for it: a copy it would not read is said, not hidden.
+    const QString label = m_saves.value(emulator).Label;
+    for (const SaveFile& file : m_saves.value(emulator).Files)
+        if (file.What == SaveFileKind::Battery && QFileInfo(file.Path) == QFileInfo(target)) return true;
+    MsgBox(QStringLiteral("The battery save was copied to ") + target + QStringLiteral(", but ") + label +
+               QStringLiteral(" does not look for it there."),
+           MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
 }
 
 void frmSaveFiles::chooseCopyTarget()

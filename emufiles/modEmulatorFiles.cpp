@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 namespace {
@@ -177,6 +178,20 @@ EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Whe
         places.ScreenshotFolder = configFlag(values, "sort_screenshots_by_content_enable") && !Game.ContentFolderName.isEmpty()
                                       ? AddBackslash(shots + Game.ContentFolderName)
                                       : shots;
+        // Sorted by core: a battery save is written where this core reads it, made if need be;
+        // with the core unknown, nowhere (a folder of another core would not be read).
+        if (configFlag(values, "sort_savefiles_enable")) {
+            QString own;
+            if (!Where.CoreName.isEmpty()) {
+                own = AddBackslash(saves + Where.CoreName);
+                if (configFlag(values, "sort_savefiles_by_content_enable") && !Game.ContentFolderName.isEmpty())
+                    own = AddBackslash(own + Game.ContentFolderName);
+                places.BatteryFolders.removeAll(own);
+                places.BatteryFolders.prepend(own);
+            }
+            places.BatteryFolder = own;
+            return places;
+        }
     } else if (Kind == QLatin1String("ares")) {
         // Beside the game unless a Saves or Screenshots path is set (then a "Super Famicom" folder in it).
         const QHash<QString, QString> paths =
@@ -339,7 +354,8 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
 
 QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames& Game)
 {
-    const QString folder = Places.BatteryFolder.isEmpty() ? AddBackslash(Game.Folder) : Places.BatteryFolder;
+    if (Places.BatteryFolder.isEmpty()) return QString();
+    const QString& folder = Places.BatteryFolder;
     const QString& kind = Places.Kind;
     if (kind == QLatin1String("mednafen")) {
         const QString md5 = Game.Md5 ? Game.Md5() : QString();
@@ -364,6 +380,36 @@ bool EmulatorFiles_IsScreenshotOf(const QString& Kind, const QString& FileName, 
     else if (Kind == QLatin1String("mesen")) pattern = b + QStringLiteral("_[0-9]+\\.png");
     else return FileName.startsWith(Base, Qt::CaseInsensitive); // unknown: any picture named after the game
     return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(FileName).hasMatch();
+}
+
+QString EmulatorFiles_CoreName(const QString& CorePath)
+{
+    // The libretro interface lets the system information be asked before the core is started.
+    struct SystemInfo {
+        const char* library_name;
+        const char* library_version;
+        const char* valid_extensions;
+        bool need_fullpath;
+        bool block_extract;
+    };
+    static QHash<QString, QString> known;
+    if (const auto at = known.constFind(CorePath); at != known.cend()) return *at;
+    QString name;
+    if (IsRegularFile(CorePath)) {
+        if (void* core = ::dlopen(QFile::encodeName(CorePath).constData(), RTLD_LAZY | RTLD_LOCAL)) {
+            using GetInfo = void (*)(SystemInfo*);
+            if (const auto get = reinterpret_cast<GetInfo>(::dlsym(core, "retro_get_system_info"))) {
+                SystemInfo info{};
+                get(&info);
+                if (info.library_name) name = QString::fromUtf8(info.library_name);
+            }
+            ::dlclose(core);
+        }
+    }
+    // A name that would climb out of the saves folder is no folder name.
+    if (name.contains(QLatin1Char('/')) || name == QLatin1String("..") || name == QLatin1String(".")) name.clear();
+    known.insert(CorePath, name);
+    return name;
 }
 
 QString EmulatorFiles_CopyBattery(const QString& Source, const QString& Target)

@@ -43,6 +43,9 @@ struct EmulatorHome {
     // $XDG_CONFIG_HOME and $XDG_DATA_HOME of a native program ("": below Home, as by default).
     QString ConfigHome;
     QString DataHome;
+    // RetroArch: the core's own name, the folder its files go to when they are sorted by core
+    // ("" when unknown: then only the folders already there are looked in, and none is written).
+    QString CoreName;
 };
 
 // The game as the emulators name their files after it.
@@ -73,7 +76,11 @@ struct SaveFile {
 // out with a line in Skipped.
 QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped = nullptr);
 // Where the emulator reads the game's battery save from ("" when it keeps none it could read).
+// "" when the emulator's folder for it is not known (never the game's folder in its stead).
 QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames& Game);
+// A libretro core's own name (what RetroArch names its sorted folders after), asked of the core
+// itself; "" when the file is not a core that answers.
+QString EmulatorFiles_CoreName(const QString& CorePath);
 // True when a picture's file name is one the emulator writes for the game.
 bool EmulatorFiles_IsScreenshotOf(const QString& Kind, const QString& FileName, const QString& Base);
 // Copies a battery save to Target atomically; a file already there goes to the trash first (and

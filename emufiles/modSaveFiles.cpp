@@ -34,9 +34,12 @@ QString SaveFiles_ImageMd5(const QString& Path) { return GameImage_Hash(Path, QC
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game)
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const qsizetype dashL = Program.Arguments.indexOf(QStringLiteral("-L"));
+    const QString core = Program.Kind == QLatin1String("retroarch") && dashL >= 0 ? Program.Arguments.value(dashL + 1) : QString();
     return EmulatorFiles_Places(Program.Kind,
                                 {QDir::homePath(), flatpakIdOf(Program), environment.value(QStringLiteral("MEDNAFEN_HOME")),
-                                 environment.value(QStringLiteral("XDG_CONFIG_HOME")), environment.value(QStringLiteral("XDG_DATA_HOME"))},
+                                 environment.value(QStringLiteral("XDG_CONFIG_HOME")), environment.value(QStringLiteral("XDG_DATA_HOME")),
+                                 core.isEmpty() ? QString() : EmulatorFiles_CoreName(core)},
                                 Game);
 }
 

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "app/modDeclarations.h"
+#include "app/prompts.h"
 #include "archive/QuzUnzipFiles.h"
 #include "archive/mod7z.h"
 #include "archive/modExtractGame.h"
@@ -278,6 +279,42 @@ private slots:
         QVERIFY(ExtractGame("").isNull());
     }
 
+    // Thousands of entries of one name: a launch unpacks up to the first game only; a whole
+    // extraction gives each copy its free name in one look and stops looking after the cap.
+    void manyEntriesOfOneName()
+    {
+        // One name in 3000 folders: unpacked flat, they all want the same name.
+        QList<ZipEntry> entries;
+        for (int i = 0; i < 3000; ++i) entries.append({QString::asprintf("%04d/aaaa.sfc", i), QByteArray::number(i), {}, true});
+        const QString zip = makeZip(m_dir.path() + "/many.zip", entries);
+        QCOMPARE(ExtractGame(zip), QString("aaaa.sfc"));
+        QCOMPARE(filesUnder(unzipFolder()), QStringList{"aaaa.sfc"});
+        ExtractGame("flush");
+
+        QuzUnzipFiles unzip;
+        unzip.HonorDirectories = 0;
+        unzip.KeepExisting = 1;
+        QVERIFY(unzip.Unzip(zip, unzipFolder()) != 0);
+        QCOMPARE(unzip.GetLastMessage(), QString("The archive \"many.zip\" holds more than 1024 entries; only the first 1024 were looked at."));
+        const QStringList written = unzip.WrittenFiles();
+        QCOMPARE(written.size(), 1024);
+        QCOMPARE(written.at(1), QString("aaaa (2).sfc"));
+        QCOMPARE(written.last(), QString("aaaa (1024).sfc"));
+        QCOMPARE(readAll(unzipFolder() + "aaaa (1024).sfc"), QByteArray("1023"));
+        QVERIFY(m_prompts.calls.isEmpty());
+    }
+
+    // A termination signal before or while unpacking: no game is started, nothing stays, no box.
+    void signalEndsTheExtraction()
+    {
+        const QString zip = makeZip(m_dir.path() + "/s.zip", {{"readme.txt", "x"}, {"game.sfc", makeRomImage("SIGNAL")}});
+        Prompts_SetEnding();
+        QVERIFY(ExtractGame(zip).isNull());
+        Prompts_SetEnding(false);
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+        QVERIFY(m_prompts.calls.isEmpty());
+    }
+
     void debugListsTheFiles()
     {
         DebugMode = true;
@@ -347,6 +384,35 @@ private slots:
         QVERIFY(GameImage_Hash(archive, QCryptographicHash::Sha1, true).isEmpty());
     }
 
+    // 5000 entries of one name: the launch takes the first game; a whole unpacking stops after the cap.
+    void manyEntriesOfOneName()
+    {
+        QList<SevenZipEntry> entries;
+        for (int i = 0; i < 5000; ++i) entries.append({"a.sfc", QByteArray::number(i)});
+        const QString archive = make7z(m_dir.path() + "/many.7z", entries);
+        QCOMPARE(ExtractGame(archive), QString("a.sfc"));
+        QCOMPARE(filesUnder(unzipFolder()), QStringList{"a.sfc"});
+        ExtractGame("flush");
+
+        const SevenZipExtract all = SevenZip_Extract(archive, unzipFolder());
+        QCOMPARE(all.Message, QString("The archive \"many.7z\" holds more than 1024 entries; only the first 1024 were looked at."));
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+        QVERIFY(m_prompts.calls.isEmpty());
+    }
+
+    // An entry that is passed over still unpacks in a solid archive: its bytes count against the
+    // limit, so a game behind a bomb is refused at once instead of after the bomb is unpacked.
+    void passedOverEntriesCount()
+    {
+        const QString archive = make7z(m_dir.path() + "/behind.7z", {{"junk.bin", QByteArray(3 << 20, 'j')}, {"game.sfc", makeRomImage("BEHIND")}});
+        QVERIFY(!GameImage_Hash(archive, QCryptographicHash::Sha1, true).isEmpty());
+        SevenZipMaxTotalBytes = qint64(1) << 20;
+        QVERIFY(GameImage_Hash(archive, QCryptographicHash::Sha1, true).isEmpty());
+        QVERIFY(ExtractGame(archive).isNull());
+        QCOMPARE(m_prompts.messages(), QStringList{"The archive \"behind.7z\" would unpack to more than 1 MiB; extraction stopped."});
+        QCOMPARE(filesUnder(unzipFolder()), QStringList());
+    }
+
     // Refused with a message, nothing left behind: an encrypted archive (data, or names too), a
     // bomb past the limit, a damaged or truncated one, one that is no 7z at all.
     void refused_data()
@@ -360,6 +426,9 @@ private slots:
         QTest::newRow("truncated") << "truncated" << "The archive \"truncated.7z\" is damaged: ";
         QTest::newRow("a 7z signature, then garbage") << "signature" << "The archive \"signature.7z\" is damaged: ";
         QTest::newRow("not a 7z") << "garbage" << "\"garbage.7z\" is not a 7z archive that can be read.";
+        // 258 bytes that make the reader reserve 18 GB: refused on what its first header claims.
+        QTest::newRow("a header that asks for 18 GB") << QString(FIXTURES_DIR "/../../fuzz/corpus/7z/asks-18-gb.7z")
+                                                      << "The archive \"asks-18-gb.7z\" is damaged: its header lies past the end of the file.";
     }
     void refused()
     {
@@ -367,7 +436,7 @@ private slots:
         QFETCH(QString, message);
         if (archive == "bomb") {
             SevenZipMaxTotalBytes = qint64(1) << 20;
-            archive = make7z(m_dir.path() + "/bomb.7z", {{"a.sfc", QByteArray(700 * 1024, '\0')}, {"b.sfc", QByteArray(700 * 1024, '\0')}});
+            archive = make7z(m_dir.path() + "/bomb.7z", {{"a.txt", QByteArray(700 * 1024, '\0')}, {"b.sfc", QByteArray(700 * 1024, '\0')}});
         } else if (archive == "truncated") {
             QFile whole(make7z(m_dir.path() + "/whole.7z", {{"a.sfc", makeRomImage("WHOLE").repeated(8)}}));
             QVERIFY(whole.open(QIODevice::ReadOnly));

@@ -20,6 +20,11 @@
 
 namespace {
 QString md5Of(const QByteArray& bytes) { return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()); }
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 // Each emulator's states and battery saves, found in a fake home as the emulator lays them out.
@@ -127,7 +132,7 @@ private slots:
         }
         int md5Asked = 0;
         const GameNames game{"Game", roms(), "roms", [&] { ++md5Asked; return GameImage_Hash(roms() + "Game.sfc", QCryptographicHash::Md5, false); }};
-        const EmulatorHome where{home(), flatpak, mednafenHome.isEmpty() ? QString() : home() + "/" + mednafenHome};
+        const EmulatorHome where{home(), flatpak, mednafenHome.isEmpty() ? QString() : home() + "/" + mednafenHome, {}, {}, "bsnes-mercury"};
         const EmulatorPlaces places = EmulatorFiles_Places(kind, where, game);
         QStringList skipped;
         QStringList listed;
@@ -145,6 +150,57 @@ private slots:
             QVERIFY2(places.Log.join(' ').contains("mednafen.cfg cannot be read"), qPrintable(places.Log.join(' ')));
             QVERIFY2(skipped.join(' ').contains("Game." + md5 + ".mc1: not a regular file"), qPrintable(skipped.join(' ')));
         }
+    }
+
+    // RetroArch sorting saves by core: a battery save goes to the folder of the core that plays
+    // the game, made when it is not there yet, and is found there afterwards; never beside the
+    // game, and nowhere when the core is not known.
+    void retroarchSortedByCore_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("battery");
+        const QString byCore = "sort_savefiles_enable = \"true\"\n";
+        QTest::newRow("its folder not made yet") << byCore << "bsnes-mercury" << QStringList{"roms/Game.srm"}
+                                                 << ".config/retroarch/saves/bsnes-mercury/Game.srm";
+        QTest::newRow("another core's folder there") << byCore << "bsnes-mercury" << QStringList{".config/retroarch/saves/Snes9x/Game.srm"}
+                                                     << ".config/retroarch/saves/bsnes-mercury/Game.srm";
+        QTest::newRow("by core and by content") << byCore + "sort_savefiles_by_content_enable = \"true\"\n" << "bsnes-mercury" << QStringList{}
+                                                << ".config/retroarch/saves/bsnes-mercury/roms/Game.srm";
+        QTest::newRow("core unknown") << byCore << "" << QStringList{"roms/Game.srm", ".config/retroarch/saves/Snes9x/Game.srm"} << "";
+    }
+    void retroarchSortedByCore()
+    {
+        QFETCH(QString, config);
+        QFETCH(QString, core);
+        QFETCH(QStringList, files);
+        QFETCH(QString, battery);
+        writeFile(home() + "/.config/retroarch/retroarch.cfg", config.toUtf8());
+        for (const QString& file : files) writeFile(home() + "/" + file, "other");
+        const GameNames game{"Game", roms(), "roms", {}};
+        const EmulatorPlaces places = EmulatorFiles_Places("retroarch", {home(), {}, {}, {}, {}, core}, game);
+        const QString target = EmulatorFiles_BatteryPath(places, game);
+        QCOMPARE(QString(target).remove(home() + "/"), battery);
+        if (target.isEmpty()) return;
+        const QString source = writeFile(m_dir.path() + "/source.srm", QByteArray(8192, '\x22'));
+        QCOMPARE(EmulatorFiles_CopyBattery(source, target), QString());
+        QCOMPARE(readAll(target), QByteArray(8192, '\x22'));
+        QStringList found;
+        for (const SaveFile& save : EmulatorFiles_Saves(EmulatorFiles_Places("retroarch", {home(), {}, {}, {}, {}, core}, game), game))
+            if (save.What == SaveFileKind::Battery) found << save.Path;
+        QVERIFY2(found.contains(target), qPrintable(found.join(' ')));
+        for (const QString& file : files) QCOMPARE(readAll(home() + "/" + file), QByteArray("other"));
+    }
+
+    // The core's name is asked of the core itself (its folder's name in RetroArch, not its label).
+    void coreName()
+    {
+        const QString core = "/usr/lib/x86_64-linux-gnu/libretro/bsnes_mercury_balanced_libretro.so";
+        QVERIFY2(QFile::exists(core), "the test installation brings the bsnes-mercury core");
+        QCOMPARE(EmulatorFiles_CoreName(core), QString("bsnes-mercury"));
+        QCOMPARE(EmulatorFiles_CoreName(writeFile(m_dir.path() + "/fake_libretro.so", "not a core")), QString());
+        QCOMPARE(EmulatorFiles_CoreName(m_dir.path() + "/missing_libretro.so"), QString());
     }
 
     // A zipped game: the states are named after the zip, mednafen's MD5 is that of the file inside.
