@@ -29,23 +29,26 @@ bench: build
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
 
-# Fuzzes the four readers of outside bytes for FUZZ_SECONDS each with clang's libFuzzer: game
-# images, the settings file, zip and 7z archives. Each starts from its committed seeds (and the fixture
-# images); what it finds new is kept in build-fuzz/corpus-*.
+# Fuzzes the readers of outside bytes for FUZZ_SECONDS each with clang's libFuzzer: game images,
+# the settings file, zip and 7z archives, DAT files, gamelist.xml files and the history database.
+# Each starts from its committed seeds (and the fixture images); what it finds new is kept in
+# build-fuzz/corpus-*. Every target runs its whole time: a find stops the command with its input.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = romheader settings unzip 7z dat gamelist history
+FUZZ_ENV = ASAN_OPTIONS=allocator_may_return_null=1 LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp
 fuzz: deps
 	./scripts/install-deps.sh fuzz
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCARTOBOX_SANITIZE=ON -DCARTOBOX_FUZZ=ON
-	cmake --build build-fuzz -j$(JOBS) --target fuzz_romheader fuzz_settings fuzz_unzip fuzz_7z
-	mkdir -p build-fuzz/corpus-romheader build-fuzz/corpus-settings build-fuzz/corpus-unzip build-fuzz/corpus-7z
-	cp tests/rominfo/fixtures/roms/*.s?c tests/fuzz/corpus/romheader/* build-fuzz/corpus-romheader/
-	cp tests/fuzz/corpus/settings/* build-fuzz/corpus-settings/
-	cp tests/fuzz/corpus/unzip/* build-fuzz/corpus-unzip/
-	cp tests/fuzz/corpus/7z/* build-fuzz/corpus-7z/
+	cmake --build build-fuzz -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for t in $(FUZZ_TARGETS); do mkdir -p build-fuzz/corpus-$$t && cp tests/fuzz/corpus/$$t/* build-fuzz/corpus-$$t/ || exit 1; done
+	cp tests/rominfo/fixtures/roms/*.s?c build-fuzz/corpus-romheader/
 	./build-fuzz/tests/fuzz_romheader -max_total_time=$(FUZZ_SECONDS) -max_len=70000 -print_final_stats=1 build-fuzz/corpus-romheader
-	./build-fuzz/tests/fuzz_settings -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 build-fuzz/corpus-settings
-	LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz_unzip -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-unzip
-	ASAN_OPTIONS=allocator_may_return_null=1 LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz_7z -max_total_time=$(FUZZ_SECONDS) -max_len=40000 -print_final_stats=1 build-fuzz/corpus-7z
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_settings -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 build-fuzz/corpus-settings
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_unzip -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-unzip
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_7z -max_total_time=$(FUZZ_SECONDS) -max_len=40000 -print_final_stats=1 build-fuzz/corpus-7z
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_dat -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-dat
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_gamelist -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-gamelist
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_history -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-history
 
 # A Debian package of the release build, in build/.
 package: build

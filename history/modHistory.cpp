@@ -252,9 +252,29 @@ OpenResult openAt(const QString& file, bool readOnly = false, int busyMs = kBusy
     }
     // Another process holding the file (a backup tool, sqlite3) is waited for a few seconds.
     sqlite3_busy_timeout(s_db, busyMs);
-    // A damaged file says so here, in its header or its schema (a full check would read every
-    // page at every start); damage found later is a failed write, said once.
-    int code = readOnly ? SQLITE_OK : execCode("PRAGMA journal_mode=WAL");
+    // A damaged file says so here, in its header, its schema or its games (a full check would
+    // read every page at every start); damage found later is a failed write, said once. It is
+    // read before anything is written, so that a damaged file is moved aside as it was.
+    const auto probe = [](const char* sql) {
+        sqlite3_stmt* check = nullptr;
+        int result = sqlite3_prepare_v2(s_db, sql, -1, &check, nullptr);
+        if (result == SQLITE_OK) {
+            result = sqlite3_step(check);
+            if (result == SQLITE_ROW || result == SQLITE_DONE) result = SQLITE_OK;
+        }
+        sqlite3_finalize(check);
+        return result;
+    };
+    int code = probe("SELECT COUNT(*) FROM sqlite_master");
+    if (code == SQLITE_OK) {
+        sqlite3_stmt* has = nullptr;
+        bool games = false;
+        if (sqlite3_prepare_v2(s_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'games'", -1, &has, nullptr) == SQLITE_OK)
+            games = sqlite3_step(has) == SQLITE_ROW;
+        sqlite3_finalize(has);
+        if (games) code = probe("SELECT COUNT(*) FROM games");
+    }
+    if (code == SQLITE_OK && !readOnly) code = execCode("PRAGMA journal_mode=WAL");
     if (code == SQLITE_OK && !readOnly) code = execCode("PRAGMA synchronous=NORMAL");
     if (code == SQLITE_OK && !readOnly) code = execCode(kSchema);
     // Plays another frontend counted, kept apart from what was measured here; a database made

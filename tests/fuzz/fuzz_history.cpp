@@ -1,0 +1,81 @@
+// libFuzzer entry: any bytes as the play history's database file, opened as at a start, then
+// used: a favourite marked, a play recorded, the lists read, a verification keeping its hashes in
+// the same file. A file moved aside keeps the bytes it had.
+#include "history/modHistory.h"
+#include "library/modGameList.h"
+#include "library/modGroupList.h"
+#include "verify/modDat.h"
+#include "verify/modVerify.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+QTemporaryDir* s_root = nullptr;
+QString s_folder, s_game;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QTemporaryDir root;
+    s_root = &root;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.path() + QStringLiteral("/data")));
+    static QCoreApplication application(*argc, *argv);
+    s_folder = root.path() + QStringLiteral("/history");
+    const QString roms = root.path() + QStringLiteral("/roms/");
+    QDir().mkpath(roms);
+    s_game = roms + QStringLiteral("Game.sfc");
+    QFile game(s_game);
+    if (!game.open(QIODevice::WriteOnly)) std::abort();
+    game.write(QByteArray(32768, 'g'));
+    game.close();
+    GameList_Clear();
+    GameList[0] = {QStringLiteral("Game"), QStringLiteral("Game.sfc"), QString(), QString(), roms, UngroupedGroup,
+                   QStringLiteral("Default"), QStringLiteral("Default")};
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    QDir(s_folder).removeRecursively();
+    QDir().mkpath(s_folder);
+    const QString file = s_folder + QStringLiteral("/history.sqlite");
+    {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly)) std::abort();
+        out.write(input);
+    }
+    if (History_Open(s_folder)) {
+        History_Of(0);
+        History_SetFavourite(0, true);
+        const qint64 session = History_BeginSession(0, QStringLiteral("Nlke"), QStringLiteral("fuzz"));
+        History_EndSession(session, 1000);
+        for (HistoryList list : {HistoryList::Favourites, HistoryList::RecentlyPlayed, HistoryList::MostPlayed})
+            HistoryList_Members(list);
+        History_Close();
+    }
+    Verify_Run({{0, s_game}}, DatSet(), file);
+    // What was moved aside is the file as it was.
+    for (const QString& name : QDir(s_folder).entryList(QDir::Files)) {
+        if (name.startsWith(QLatin1String("history.sqlite.")) && !name.endsWith(QLatin1String("-wal")) &&
+            !name.endsWith(QLatin1String("-shm"))) {
+            QFile aside(s_folder + QLatin1Char('/') + name);
+            if (!aside.open(QIODevice::ReadOnly)) std::abort();
+            // Bytes 18 and 19 say the journal mode, which a file found damaged only once in
+            // use may have had switched; every other byte is the file's own.
+            QByteArray kept = aside.readAll(), given = input;
+            if (kept.size() > 19 && given.size() > 19 && kept.startsWith("SQLite format 3")) {
+                kept[18] = kept[19] = given[18] = given[19] = 0;
+            }
+            if (kept != given) std::abort();
+        }
+    }
+    return 0;
+}
