@@ -307,6 +307,9 @@ OpenResult openAt(const QString& file, bool readOnly = false, int busyMs = kBusy
             result = OpenResult::Damaged;
         sqlite3_finalize(quick);
     }
+    // What the opening wrote stays in the log beside the file and goes aside with it, so that
+    // the damaged file keeps its own pages.
+    if (result == OpenResult::Damaged && s_db) sqlite3_db_config(s_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (result != OpenResult::Opened) closeDb();
     return result;
 }

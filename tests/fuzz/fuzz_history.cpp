@@ -68,11 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             !name.endsWith(QLatin1String("-shm"))) {
             QFile aside(s_folder + QLatin1Char('/') + name);
             if (!aside.open(QIODevice::ReadOnly)) std::abort();
-            // Bytes 18 and 19 say the journal mode, which a file found damaged only once in
-            // use may have had switched; every other byte is the file's own.
+            // A file found damaged only once in use may have had its journal mode switched, which
+            // writes the header's bookkeeping (the mode, the change counter and the version it is
+            // valid for); every other byte is the file's own.
             QByteArray kept = aside.readAll(), given = input;
-            if (kept.size() > 19 && given.size() > 19 && kept.startsWith("SQLite format 3")) {
-                kept[18] = kept[19] = given[18] = given[19] = 0;
+            if (kept.size() >= 100 && given.size() >= 100 && kept.startsWith("SQLite format 3")) {
+                for (int at : {18, 19, 24, 25, 26, 27, 92, 93, 94, 95}) kept[at] = given[at] = 0;
             }
             if (kept != given) std::abort();
         }
