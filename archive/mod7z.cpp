@@ -1,10 +1,9 @@
 #include "archive/mod7z.h"
 
+#include "app/filekinds.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "archive/mod7zHeader.h"
-#include "archive/modExtractGame.h"
-#include "launch/modWinAPI.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,6 @@
 #include "archive/modExtractGame.h"
 
+#include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
@@ -25,22 +26,6 @@ void flush()
 }
 
 } // namespace
-
-bool IsSnesFileName(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot == name.size() - 1) return false;
-    static const QStringList extensions = {QStringLiteral("1"),   QStringLiteral("058"),
-                                           QStringLiteral("078"), QStringLiteral("fig"),
-                                           QStringLiteral("sfc"), QStringLiteral("smc"),
-                                           QStringLiteral("swc")};
-    return extensions.contains(name.mid(dot + 1).toLower());
-}
-
-bool IsArchiveFileName(const QString& name)
-{
-    return name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive);
-}
 
 QString ExtractGame(const QString& path)
 {

@@ -11,9 +11,5 @@ extern QStringList ExtractedFiles;
 // QString when the archive held none (then nothing is left behind) and always for "flush".
 // A file already in the unzip folder is never replaced: the entry takes a free name beside it.
 QString ExtractGame(const QString& path);
-// True when the name's extension (after its last ".") is one of a SNES game file.
-bool IsSnesFileName(const QString& name);
-// True for an archive a game may come in: .zip or .7z, any letter case.
-bool IsArchiveFileName(const QString& name);
 // True when the path is one the last extraction wrote.
 bool ExtractGame_Wrote(const QString& path);

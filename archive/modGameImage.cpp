@@ -1,8 +1,7 @@
 #include "archive/modGameImage.h"
 
+#include "app/filekinds.h"
 #include "archive/mod7z.h"
-#include "archive/modExtractGame.h"
-#include "launch/modWinAPI.h"
 
 #include <QFile>
 #include <QFileInfo>

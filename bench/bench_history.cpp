@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             }
         };
         const auto ours = [&] {
-            for (int i = 0; i < times; ++i) window.lstGameList_AddGameList(HistoryList_Key(list));
+            for (int i = 0; i < times; ++i) window.lstGameList_AddGameList(ShownList::ofHistory(list));
         };
         const QByteArray name = "choosing \"" + HistoryList_Caption(list).toUtf8() + "\" (" + QByteArray::number(members.size()) +
                                 " of 10000 games) vs refilling a bare list";

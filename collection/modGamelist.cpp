@@ -1,10 +1,10 @@
 #include "collection/modGamelist.h"
 
+#include "app/filekinds.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "app/modSave.h"
 #include "history/modHistory.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "snapshots/modSnapshots.h"
 

@@ -1,7 +1,7 @@
 #include "collection/modPlaylist.h"
 
+#include "app/filekinds.h"
 #include "archive/modGameImage.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"

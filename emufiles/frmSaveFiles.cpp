@@ -3,7 +3,6 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/prompts.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "media/modMediaFolders.h"
 #include "settings/modSettings.h"

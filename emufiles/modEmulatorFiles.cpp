@@ -1,5 +1,6 @@
 #include "emufiles/modEmulatorFiles.h"
 
+#include "app/filekinds.h"
 #include "app/modMain.h"
 #include "launch/modWinAPI.h"
 

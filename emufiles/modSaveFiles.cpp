@@ -1,7 +1,6 @@
 #include "emufiles/modSaveFiles.h"
 
 #include "archive/modGameImage.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "snapshots/modSaveStates.h"

@@ -1,5 +1,5 @@
 #include "export/modExport.h"
-#include "launch/modWinAPI.h"
+#include "app/filekinds.h"
 
 #include "app/modDeclarations.h"
 #include "app/modMain.h"

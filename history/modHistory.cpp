@@ -1,8 +1,8 @@
 #include "history/modHistory.h"
 
+#include "app/filekinds.h"
 #include "app/modEventLog.h"
 #include "archive/modGameImage.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 
 #include <QDir>
@@ -738,18 +738,6 @@ QString HistoryList_Caption(HistoryList List)
     case HistoryList::MostPlayed: return QStringLiteral("Most Played");
     }
     return QString();
-}
-
-QString HistoryList_Key(HistoryList List) { return QStringLiteral("history;") + QString::number(int(List)); }
-
-bool HistoryList_FromKey(const QString& Key, HistoryList* List)
-{
-    if (!Key.startsWith(QLatin1String("history;"))) return false;
-    bool ok = false;
-    const int value = QStringView(Key).mid(8).toInt(&ok);
-    if (!ok || value < 0 || value > int(HistoryList::MostPlayed)) return false;
-    if (List) *List = HistoryList(value);
-    return true;
 }
 
 namespace {

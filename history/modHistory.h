@@ -62,9 +62,6 @@ int History_PendingPlays();
 enum class HistoryList { Favourites, RecentlyPlayed, MostPlayed };
 inline constexpr int kRecentlyPlayedCount = 50;
 QString HistoryList_Caption(HistoryList List);
-// The key a selector entry carries ("" for a user group); never a group name (it holds ";").
-QString HistoryList_Key(HistoryList List);
-bool HistoryList_FromKey(const QString& Key, HistoryList* List);
 QList<int> HistoryList_Members(HistoryList List);
 // The lists that have members, in the selector's order.
 QList<HistoryList> HistoryList_Shown();

@@ -1,5 +1,6 @@
 #include "launch/modWinAPI.h"
 
+#include "app/filekinds.h"
 #include "app/prompts.h"
 
 #include <QCoreApplication>
@@ -143,26 +144,6 @@ QString ShortPathName(const QString& Path)
     if (match.isEmpty()) return QString();
     const qsizetype cut = Path.size() - name.size();
     return Path.left(cut) + match;
-}
-
-bool IsRegularFile(const QString& Path)
-{
-    struct stat info {};
-    return !Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-QString ReportTargetProblem(const QString& Path)
-{
-    if (Path.isEmpty()) return QStringLiteral("no file name was given");
-    const QByteArray name = QFile::encodeName(Path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) == 0)
-        return S_ISREG(info.st_mode) ? QString()
-               : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
-                                       : QStringLiteral("it is a device, a pipe or another special file, not a regular file");
-    if (errno != ENOENT) return QString::fromLocal8Bit(std::strerror(errno));
-    if (::lstat(name.constData(), &info) == 0) return QStringLiteral("it is a link that leads nowhere");
-    return QString();
 }
 
 std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt)

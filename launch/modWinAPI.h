@@ -35,12 +35,6 @@ bool RecycleFile(const QString& Path);
 // The path when it exists; else the one entry of its folder whose name matches the last part
 // ignoring case; else "". The program's test for a missing file.
 QString ShortPathName(const QString& Path);
-// True when the path (through links) is a regular file. Asked before a file of the user's
-// folders is opened by name: opening a FIFO would wait for a writer that never comes.
-bool IsRegularFile(const QString& Path);
-// Why a report (an export, a CSV) may not be written at Path: "" when it may (a regular file, or
-// no file yet). A device, a FIFO or a link that leads nowhere is never replaced.
-QString ReportTargetProblem(const QString& Path);
 // The chosen folder, or no value when the user cancels.
 std::optional<QString> BrowseForFolder(QWidget* Owner, const QString& Prompt);
 // Starts (and for the waiting words, waits for) a child process; see the action words.

@@ -1,6 +1,5 @@
 #include "library/modGameList.h"
 
-#include "history/modHistory.h"
 
 #include "app/modEventLog.h"
 #include "app/modMain.h"
@@ -327,14 +326,13 @@ QString GameList_ShownCaption(int Index) { return s_shownCaptions ? s_shownCapti
 
 QList<int> GameList_GroupMembers(const QString& Group)
 {
-    if (HistoryList list; HistoryList_FromKey(Group, &list)) return HistoryList_Members(list);
     QList<int> members;
     for (int i = 0; i < GameListSize; ++i) {
         const GameRecord& game = GameList[i];
         if (game.Filename.isEmpty()) break;
         if (game.Title != InvisibleTitle && game.Group.compare(Group, Qt::CaseInsensitive) == 0) members << i;
     }
-    return History_Sorted(orderedByCaption(members), Settings.SortBy);
+    return orderedByCaption(members);
 }
 
 QList<int> GameList_Removed()

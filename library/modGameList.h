@@ -40,8 +40,7 @@ void GameList_TagDuplicates();
 // Sorts captions as a list shows them: ignoring case, numbers by value ("Game 2" before
 // "Game 10"), letters with accents beside their plain letters (the user's language's order).
 void SortCaptions(QStringList& Captions);
-// The games of Group (case ignored, removed ones left out): table indexes in the list's order.
-// A play-history list's key (HistoryList_Key) gives that list's games in its own order.
+// The games of Group (case ignored, removed ones left out): table indexes in caption order.
 QList<int> GameList_GroupMembers(const QString& Group);
 // The caption a list shows for a game: its own, unless a source of shown captions is set (the
 // DAT names, when the user chose them); the list's order follows what is shown. None: nullptr.

@@ -1,6 +1,6 @@
 #include "media/mediapictures.h"
 
-#include "launch/modWinAPI.h"
+#include "app/filekinds.h"
 
 #include <QImageReader>
 #include <QMetaObject>

@@ -1,8 +1,8 @@
 #include "media/modMediaFolders.h"
 
+#include "app/filekinds.h"
 #include "app/modMain.h"
 #include "emufiles/modEmulatorFiles.h"
-#include "launch/modWinAPI.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>

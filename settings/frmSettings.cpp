@@ -563,7 +563,7 @@ void frmSettings::lstRomFolders_Click()
 void frmSettings::refreshMainList()
 {
     if (!m_main) return;
-    m_main->lstGameList_AddGameList(m_main->cboGroupList()->currentText());
+    m_main->lstGameList_AddGameList(m_main->shownList());
     if (m_main->lstGameList()->count() > 0) {
         m_main->lstGameList()->setCurrentRow(0);
         m_main->lstGameList_Click();

@@ -1,6 +1,6 @@
 #include "snapshots/frmSnapshotWizard.h"
 
-#include "launch/modWinAPI.h"
+#include "app/filekinds.h"
 
 #include "app/modEventLog.h"
 #include "app/modMain.h"

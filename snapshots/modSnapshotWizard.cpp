@@ -1,5 +1,6 @@
 #include "snapshots/modSnapshotWizard.h"
 
+#include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"

@@ -1,5 +1,6 @@
 #include "snapshots/modSnapshots.h"
 
+#include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 #include "app/prompts.h"

@@ -1,5 +1,6 @@
 #include "verify/frmVerify.h"
 
+#include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
@@ -7,7 +8,6 @@
 #include "verify/frmDatRename.h"
 #include "verify/verifymarks.h"
 #include "history/modHistory.h"
-#include "launch/modWinAPI.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 

@@ -1,6 +1,6 @@
 #include "verify/modDat.h"
 
-#include "launch/modWinAPI.h"
+#include "app/filekinds.h"
 
 #include <QFile>
 #include <QFileInfo>

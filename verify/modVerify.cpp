@@ -1,9 +1,9 @@
 #include "verify/modVerify.h"
 
+#include "app/filekinds.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "history/modHistory.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/settingsstore.h"
 #include "verify/modImageHash.h"

@@ -1,10 +1,10 @@
 #include "verify/verifycli.h"
 
+#include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/ownerlock.h"
 #include "app/prompts.h"
 #include "history/modHistory.h"
-#include "launch/modWinAPI.h"
 #include "library/modGameScan.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"

@@ -4,6 +4,7 @@
 #include "archive/modGameImage.h"
 #include "export/modExport.h"
 #include "history/modHistory.h"
+#include "lists/shownlist.h"
 #include "launch/modLaunchEmu.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
@@ -214,12 +215,12 @@ private slots:
         QCOMPARE(members(HistoryList::Favourites), QStringList{"BRAVO"});
         QCOMPARE(members(HistoryList::RecentlyPlayed), (QStringList{"BRAVO", "ALPHA", "CHARLIE"}));
         QCOMPARE(members(HistoryList::MostPlayed), (QStringList{"BRAVO", "CHARLIE", "ALPHA"}));
-        // A list is reached through the group routine by its key, never by a group's name.
-        QCOMPARE(GameList_GroupMembers(HistoryList_Key(HistoryList::Favourites)), HistoryList_Members(HistoryList::Favourites));
+        // A list is a list and a group of its name a group: each shows its own games.
         GameList[1].Group = "Favourites";
-        QCOMPARE(GameList_GroupMembers("Favourites"), QList<int>{1});
-        HistoryList list;
-        QVERIFY(!HistoryList_FromKey("Favourites", &list));
+        GameList[0].Group = "Favourites";
+        QCOMPARE(ShownList_Members(ShownList::ofHistory(HistoryList::Favourites)), QList<int>{1});
+        QCOMPARE(ShownList_Members(ShownList::ofGroup("favourites")), (QList<int>{0, 1}));
+        QVERIFY(ShownList::ofGroup("Favourites") != ShownList::ofHistory(HistoryList::Favourites));
     }
 
     // A group's list in the order chosen: by caption (the default), by when last played or by
@@ -247,7 +248,7 @@ private slots:
         SaveSetting(AppTitle, "Settings", "SortBy", sortBy);
         Settings_Import("reg", "");
         QStringList listed;
-        for (int index : GameList_GroupMembers("Ungrouped")) listed << GameList[index].Title;
+        for (int index : ShownList_Members(ShownList::ofGroup("Ungrouped"))) listed << GameList[index].Title;
         QCOMPARE(listed, order);
         Settings_Export("reg", "");
         QCOMPARE(GetSetting(AppTitle, "Settings", "SortBy"), sortBy == "Size" ? QString("Caption") : sortBy);

@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "app/filekinds.h"
 #include "app/frmAbout.h"
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
@@ -205,9 +206,9 @@ void frmMain::buildMenus()
         connect(entry, &QAction::triggered, this, [this, order] {
             Settings.SortBy = QString::fromLatin1(order);
             if (filterActive()) return;
-            LastGroup.clear();
+            LastGroup.reset();
             showGroupSelecting(CurrentRomIndex);
-            LastGroup = shownGroup();
+            LastGroup = shownList();
         });
     }
     options->addSeparator();
@@ -457,7 +458,7 @@ void frmMain::cmdAddGameFolder_Click()
     }
     if (found < 0) return;
     showFirstStart();
-    LastGroup.clear();
+    LastGroup.reset();
     cboGroupList_Click();
     m_lstGameList->setFocus();
     showScanResult(found, folder);
@@ -485,7 +486,7 @@ void frmMain::txtFilter_Change()
 
 void frmMain::showGroupSelecting(int Index)
 {
-    lstGameList_AddGameList(shownGroup());
+    lstGameList_AddGameList(shownList());
     int row = 0;
     for (int i = 0; i < m_lstGameList->count(); ++i)
         if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == Index) row = i;
@@ -525,13 +526,13 @@ int frmMain::lstGameList_SearchIndex(const QString& Caption) const
     return -1;
 }
 
-void frmMain::lstGameList_AddGameList(const QString& Group)
+void frmMain::lstGameList_AddGameList(const ShownList& List)
 {
     // Built only for the log: choosing a list is a hot path.
-    if (DebugMode) AddToEventLog(QStringLiteral("Adding games to list for group: ") + Group + QStringLiteral("..."));
+    if (DebugMode) AddToEventLog(QStringLiteral("Adding games to list for group: ") + ShownList_Caption(List) + QStringLiteral("..."));
     const QSignalBlocker quiet(m_lstGameList);
     m_lstGameList->clear();
-    const QList<int> members = GameList_GroupMembers(Group);
+    const QList<int> members = ShownList_Members(List);
     QStringList captions;
     captions.reserve(members.size());
     for (const int index : members) captions << GameList_ShownCaption(index);
@@ -597,23 +598,26 @@ void frmMain::fillList(const QStringList& Texts, const QList<int>& Indexes)
     }
 }
 
-int frmMain::cboGroupList_SearchIndex(const QString& Group) const
+ShownList frmMain::selectorEntry(int Row) const
 {
-    // A play-history list by its key; a user group by its name (a list of the same name is not it).
-    const bool list = HistoryList_FromKey(Group, nullptr);
+    // A history list's entry carries the list; a group's is its name alone.
+    const QVariant list = m_cboGroupList->itemData(Row);
+    return list.isValid() ? ShownList::ofHistory(HistoryList(list.toInt())) : ShownList::ofGroup(m_cboGroupList->itemText(Row));
+}
+
+int frmMain::cboGroupList_SearchIndex(const ShownList& List) const
+{
     for (int i = 0; i < m_cboGroupList->count(); ++i) {
-        const QString key = m_cboGroupList->itemData(i).toString();
-        if (list ? key == Group : key.isEmpty() && !m_cboGroupList->itemText(i).isEmpty() &&
-                                      m_cboGroupList->itemText(i).toLower() == Group.toLower())
-            return i;
+        const ShownList entry = selectorEntry(i);
+        if (entry.isGroup() && entry.Group.isEmpty()) continue; // the separator
+        if (entry == List) return i;
     }
     return -1;
 }
 
-QString frmMain::shownGroup() const
+ShownList frmMain::shownList() const
 {
-    const QString key = m_cboGroupList->currentData().toString();
-    return key.isEmpty() ? m_cboGroupList->currentText() : key;
+    return m_cboGroupList->currentIndex() < 0 ? ShownList::ofGroup(QString()) : selectorEntry(m_cboGroupList->currentIndex());
 }
 
 void frmMain::cboGroupList_AddGroupList()
@@ -622,9 +626,17 @@ void frmMain::cboGroupList_AddGroupList()
     const QSignalBlocker quiet(m_cboGroupList);
     m_cboGroupList->clear();
     // The play-history lists that have games, above the user's groups and set apart.
-    for (const HistoryList list : HistoryList_Shown()) m_cboGroupList->addItem(HistoryList_Caption(list), HistoryList_Key(list));
-    if (m_cboGroupList->count() > 0) m_cboGroupList->insertSeparator(m_cboGroupList->count());
-    m_cboGroupList->addItems(GroupList_SelectorEntries());
+    bool lists = false;
+    for (const ShownList& entry : ShownList_SelectorEntries()) {
+        if (entry.History) {
+            m_cboGroupList->addItem(ShownList_Caption(entry), int(*entry.History));
+            lists = true;
+            continue;
+        }
+        if (lists) m_cboGroupList->insertSeparator(m_cboGroupList->count());
+        lists = false;
+        m_cboGroupList->addItem(entry.Group);
+    }
     AddToEventLog(QStringLiteral("Done."), true);
 }
 
@@ -654,7 +666,7 @@ void frmMain::refreshShownList()
 {
     const int index = CurrentRomIndex;
     if (filterActive()) applyFilter();
-    else lstGameList_AddGameList(shownGroup());
+    else lstGameList_AddGameList(shownList());
     // The same game stays chosen when it is still listed.
     for (int row = 0; row < m_lstGameList->count(); ++row)
         if (m_lstGameList->item(row)->data(Qt::UserRole).toInt() == index) m_lstGameList->setCurrentRow(row);
@@ -702,10 +714,10 @@ void frmMain::cboGroupList_Click()
         const QSignalBlocker quiet(m_txtFilter);
         m_txtFilter->clear();
         m_filtering = false;
-        LastGroup.clear();
+        LastGroup.reset();
         statusBar()->clearMessage();
     }
-    const QString group = shownGroup();
+    const ShownList group = shownList();
     if (group == LastGroup) return;
     WaitCursor hourglass;
     lstGameList_AddGameList(group);
@@ -796,7 +808,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::mnuOptions_GroupManager_Click()
 {
-    const QString shown = shownGroup();
+    const ShownList shown = shownList();
     {
         frmGroupManager manager(this);
         manager.exec();
@@ -805,7 +817,7 @@ void frmMain::mnuOptions_GroupManager_Click()
     int index = cboGroupList_SearchIndex(shown);
     if (index < 0) index = cboGroupList_SearchIndex(UngroupedGroup);
     // Games of a removed group moved to "Ungrouped": the shown list is filled again.
-    LastGroup.clear();
+    LastGroup.reset();
     {
         const QSignalBlocker quiet(m_cboGroupList);
         m_cboGroupList->setCurrentIndex(index);

@@ -1,7 +1,10 @@
 #pragma once
 // The main window: groups, their games and the selected game's snapshot.
 
+#include "lists/shownlist.h"
 #include "media/modMediaFolders.h"
+
+#include <optional>
 
 #include <QMainWindow>
 
@@ -30,11 +33,14 @@ public:
 
     // Index of the first entry equal to Caption ignoring case, -1 when none.
     int lstGameList_SearchIndex(const QString& Caption) const;
-    // Refills the game list with the games of one group.
-    void lstGameList_AddGameList(const QString& Group);
+    // Refills the game list with the games of one group or play-history list.
+    void lstGameList_AddGameList(const ShownList& List);
     // Puts the texts in the emptied list, each row knowing its game's table index.
     void fillList(const QStringList& Texts, const QList<int>& Indexes);
-    int cboGroupList_SearchIndex(const QString& Group) const;
+    // The selector's entry of that list, -1 when none; a name alone means a user group (a
+    // history list of the same caption is not it).
+    int cboGroupList_SearchIndex(const ShownList& List) const;
+    int cboGroupList_SearchIndex(const QString& Group) const { return cboGroupList_SearchIndex(ShownList::ofGroup(Group)); }
     void cboGroupList_AddGroupList();
     void picSnapshot_ShowSnapshot(const QString& FileName, const QString& SnapshotFolder);
     // A media picture found for a game without a snapshot (or none: the picture for none).
@@ -77,8 +83,8 @@ public:
     void mnuRomMenu_GameInfo_Click();
     // "Favourite" (Ctrl+D): marks the selected game or takes its mark away.
     void mnuRomMenu_Favourite_Click();
-    // The group or play-history list shown: a user group's name, or a list's key.
-    QString shownGroup() const;
+    // The group or play-history list shown.
+    ShownList shownList() const;
     // The play-history lists again (one may appear or change order), the shown one kept.
     void refreshHistoryLists();
     void mnuSnapshot_Change_Click();
@@ -96,7 +102,7 @@ public:
     QList<QAction*> groupEntries() const { return m_groupEntries; }
 
     qint16 CurrentRomIndex = -1;
-    QString LastGroup;
+    std::optional<ShownList> LastGroup; // the list last filled, unset to fill it again
 
     QComboBox* cboGroupList() const { return m_cboGroupList; }
     QLineEdit* txtFilter() const { return m_txtFilter; }
@@ -136,6 +142,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list the selector entry at Row stands for.
+    ShownList selectorEntry(int Row) const;
     void buildMenus();
     void buildRomMenu();
     void removeSelectedFromList();

@@ -1,6 +1,7 @@
 // The game menu of the main window: launch using, profiles, groups, remove, rename, information.
 #include "ui/main/frmMain.h"
 
+#include "app/filekinds.h"
 #include "Snes9X_Profiler.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
@@ -159,7 +160,7 @@ void frmMain::mnuRomMenu_Favourite_Click()
 
 void frmMain::refreshHistoryLists()
 {
-    const QString shown = shownGroup();
+    const ShownList shown = shownList();
     cboGroupList_AddGroupList();
     const int index = cboGroupList_SearchIndex(shown);
     {
@@ -167,8 +168,8 @@ void frmMain::refreshHistoryLists()
         m_cboGroupList->setCurrentIndex(index >= 0 ? index : cboGroupList_SearchIndex(UngroupedGroup));
     }
     // A shown list whose order or members changed is filled again, its game kept selected.
-    if (!filterActive() && (index < 0 || HistoryList_FromKey(shown, nullptr))) {
-        LastGroup = shownGroup();
+    if (!filterActive() && (index < 0 || shown.History)) {
+        LastGroup = shownList();
         showGroupSelecting(CurrentRomIndex);
     }
     m_lstGameList->viewport()->update();
@@ -213,9 +214,11 @@ void frmMain::mnuRomMenu_Click()
             entry->setChecked(entry->data().toString().compare(game->Emulator, Qt::CaseInsensitive) == 0);
     action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(CurrentRomIndex));
 
-    // Send To Group: one entry per entry of the group selector; the fixed group has its own.
+    // Send To Group: one entry per group of the selector (the fixed group has its own, the
+    // history lists are no groups); the game's own group is checked.
     m_fixedGroup->setText(UngroupedGroup);
-    for (int i = 0; i < m_cboGroupList->count(); ++i) {
+    const QStringList groups = GroupList_SelectorEntries();
+    for (int i = 0; i < groups.size(); ++i) {
         if (i >= m_groupEntries.size()) {
             QAction* entry = new QAction(m_mnuSendToGroup);
             entry->setObjectName(QStringLiteral("mnuSendToGroup_Group"));
@@ -225,23 +228,13 @@ void frmMain::mnuRomMenu_Click()
             m_groupEntries.append(entry);
         }
         QAction* entry = m_groupEntries[i];
-        const QString caption = m_cboGroupList->itemText(i);
-        if (caption != UngroupedGroup) {
-            entry->setText(caption);
-            entry->setVisible(true);
-        } else {
-            entry->setVisible(false);
-        }
-        if (i == m_cboGroupList->currentIndex()) {
-            entry->setChecked(true);
-            m_fixedGroup->setChecked(false);
-        } else {
-            entry->setChecked(false);
-        }
+        entry->setText(groups[i]);
+        entry->setVisible(groups[i] != UngroupedGroup);
+        entry->setChecked(groups[i] != UngroupedGroup && groups[i].compare(game->Group, Qt::CaseInsensitive) == 0);
     }
     // Entries left from groups that are gone are hidden.
-    for (int i = m_cboGroupList->count(); i < m_groupEntries.size(); ++i) m_groupEntries[i]->setVisible(false);
-    if (game->Group == UngroupedGroup) m_fixedGroup->setChecked(true);
+    for (int i = int(groups.size()); i < m_groupEntries.size(); ++i) m_groupEntries[i]->setVisible(false);
+    m_fixedGroup->setChecked(game->Group == UngroupedGroup);
 
     mnuProfile_AddProfileList();
     // The profile menu names the slot it is for; Edit works only where the profile is used.
@@ -383,7 +376,7 @@ void frmMain::sendTo(const QString& target, bool groupEntry)
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
     // While searching, the game's own group is the one shown.
-    if (target == (filterActive() ? game->Group : shownGroup())) return;
+    if (target.compare(game->Group, Qt::CaseInsensitive) == 0) return;
     AddToEventLog(QStringLiteral("Sent \"") + game->Title + QStringLiteral("\" to \"") + target + QStringLiteral("\""));
     if (groupEntry) {
         const qint16 index = GroupList_Search(target);
@@ -394,7 +387,7 @@ void frmMain::sendTo(const QString& target, bool groupEntry)
     if (Settings.AutoSwitchGroup != 0 && !filterActive()) {
         const int index = cboGroupList_SearchIndex(target);
         if (index >= 0) m_cboGroupList->setCurrentIndex(index);
-    } else if (!HistoryList_FromKey(shownGroup(), nullptr)) {
+    } else if (shownList().isGroup()) {
         // A play-history list keeps the game whatever its group.
         removeSelectedFromList();
     }
@@ -413,7 +406,7 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
 {
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
-    const QString shown = shownGroup();
+    const ShownList shown = shownList();
     const std::optional<QString> answer =
         InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"));
     if (!GroupList_AddAnswered(answer)) return;
@@ -442,7 +435,7 @@ void frmMain::mnuRomMenu_Remove_Click()
         applyFilter();
         return;
     }
-    lstGameList_AddGameList(shownGroup());
+    lstGameList_AddGameList(shownList());
     if (m_lstGameList->count() > 1 && noted > 0)
         m_lstGameList->setCurrentRow(noted - 1);
     else if (m_lstGameList->count() > 0)

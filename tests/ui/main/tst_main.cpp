@@ -474,7 +474,7 @@ private slots:
         window->cboGroupList()->setCurrentIndex(2);
         QCOMPARE(m_log.text, QString("\r\nAdding games to list for group: RPG...Done."));
         QCOMPARE(listed(window), QStringList{"Zelda"});
-        QCOMPARE(window->LastGroup, QString("RPG"));
+        QCOMPARE(window->LastGroup.value_or(ShownList()).Group, QString("RPG"));
         QCOMPARE(window->lstGameList_SearchIndex("ZELDA"), 0);
         QCOMPARE(window->lstGameList_SearchIndex("Link"), -1);
         DebugMode = false;
@@ -628,7 +628,7 @@ private slots:
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
         QCOMPARE(requests, 0);
         GameList[0] = {"Game", "game.smc", "", "", "/r/", "Ungrouped", "Default", "Default"};
-        window->LastGroup.clear();
+        window->LastGroup.reset();
         window->cboGroupList_Click();
         QCOMPARE(window->lstGameList()->currentRow(), 0);
         bool shown = false;
@@ -1080,6 +1080,25 @@ private slots:
         for (int i = 0; i < window->cboGroupList()->count(); ++i) entries << window->cboGroupList()->itemText(i);
         QCOMPARE(entries.mid(0, 4), (QStringList{"Favourites", "Recently Played", "Most Played", ""}));
         window->cboGroupList()->setCurrentIndex(1);
+        QCOMPARE(listed(window), QStringList{"Charlie"});
+        select("Charlie");
+        // Send To Group offers the user's groups, never a history list or the separator.
+        window->mnuRomMenu_Click();
+        QStringList offered;
+        for (const QAction* entry : window->groupEntries())
+            if (entry->isVisible()) offered << entry->text();
+        QStringList groups = GroupList_SelectorEntries();
+        groups.removeAll("Ungrouped");
+        QCOMPARE(offered, groups);
+        // A game folder added in the settings window while a history list is shown: the list stays.
+        {
+            const QString more = m_dir.path() + "/more/";
+            writeFile(more + "echo.smc", makeRomImage("ECHO"));
+            m_prompts.textAnswers = {more};
+            frmSettings settings(window);
+            settings.cmdRomFolders_Add_Click();
+        }
+        QCOMPARE(window->cboGroupList()->currentText(), QString("Recently Played"));
         QCOMPARE(listed(window), QStringList{"Charlie"});
         select("Charlie");
         QString played;

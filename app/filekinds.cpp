@@ -1,0 +1,44 @@
+#include "app/filekinds.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+bool IsRegularFile(const QString& Path)
+{
+    struct stat info {};
+    return !Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+QString ReportTargetProblem(const QString& Path)
+{
+    if (Path.isEmpty()) return QStringLiteral("no file name was given");
+    const QByteArray name = QFile::encodeName(Path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? QString()
+               : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
+                                       : QStringLiteral("it is a device, a pipe or another special file, not a regular file");
+    if (errno != ENOENT) return QString::fromLocal8Bit(std::strerror(errno));
+    if (::lstat(name.constData(), &info) == 0) return QStringLiteral("it is a link that leads nowhere");
+    return QString();
+}
+
+bool IsSnesFileName(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == name.size() - 1) return false;
+    static const QStringList extensions = {QStringLiteral("1"),   QStringLiteral("058"),
+                                           QStringLiteral("078"), QStringLiteral("fig"),
+                                           QStringLiteral("sfc"), QStringLiteral("smc"),
+                                           QStringLiteral("swc")};
+    return extensions.contains(name.mid(dot + 1).toLower());
+}
+
+bool IsArchiveFileName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What kind of file a path is, and what a game file's name says, asked by every room without
+// pulling in the process services or the archive code. No widgets, no messages here.
+
+#include <QString>
+
+// True when the path (through links) is a regular file. Asked before a file of the user's
+// folders is opened by name: opening a FIFO would wait for a writer that never comes.
+bool IsRegularFile(const QString& Path);
+// Why a report (an export, a CSV) may not be written at Path: "" when it may (a regular file, or
+// no file yet). A device, a FIFO or a link that leads nowhere is never replaced.
+QString ReportTargetProblem(const QString& Path);
+// True when the name's extension (after its last ".") is one of a SNES game file.
+bool IsSnesFileName(const QString& name);
+// True for an archive a game may come in: .zip or .7z, any letter case.
+bool IsArchiveFileName(const QString& name);
