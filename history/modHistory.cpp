@@ -888,6 +888,31 @@ int History_Import(const QList<HistoryImport>& Items)
     return done ? int(rows.size()) : -1;
 }
 
+bool History_Moved(const QString& FromFolder, const QString& FromFile, const QString& ToFolder, const QString& ToFile)
+{
+    if (!s_db) return true;
+    reopenWritable();
+    const QString from = key(FromFolder, FromFile), to = key(ToFolder, ToFile);
+    bool had = false;
+    const bool done = transaction([&] {
+        Statement move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE folder = ?3 AND file = ?4");
+        bind(move, 1, key(ToFolder, QString()));
+        bind(move, 2, ToFile);
+        bind(move, 3, key(FromFolder, QString()));
+        bind(move, 4, FromFile);
+        if (!move || sqlite3_step(move) != SQLITE_DONE) return false;
+        had = sqlite3_changes(s_db) > 0;
+        return true;
+    });
+    if (!done) return false;
+    if (had) {
+        if (s_favourites.remove(from)) s_favourites.insert(to);
+        s_played.reset();
+        s_known.clear();
+    }
+    return true;
+}
+
 int History_RejoinMoved()
 {
     if (!s_db) return 0;

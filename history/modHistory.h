@@ -82,6 +82,11 @@ struct HistoryImport {
 // history is off or the write failed: History_TakeWriteProblem says why).
 int History_Import(const QList<HistoryImport>& Items);
 
+// A game's file took a new name or place (a rename by Cartobox): its history, favourite mark and
+// place in the lists follow at once. False when it had history that could not be moved (said
+// through History_TakeWriteProblem); true when it had none.
+bool History_Moved(const QString& FromFolder, const QString& FromFile, const QString& ToFolder, const QString& ToFile);
+
 // After a scan: files whose history lost its file are looked for among the listed games of the
 // same size (only those are hashed) and joined to it. The number joined.
 int History_RejoinMoved();

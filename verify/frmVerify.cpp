@@ -5,7 +5,6 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
-#include "verify/frmDatRename.h"
 #include "verify/verifymarks.h"
 #include "history/modHistory.h"
 #include "settings/modSettings.h"
@@ -295,10 +294,5 @@ void Verify_AddMenuEntries(QMenu* Menu, QWidget* Owner, const std::function<void
     QObject::connect(datNames, &QAction::triggered, Owner, [Changed](bool on) {
         VerifyCaptions_SetEnabled(on);
         Changed();
-    });
-    QAction* rename = Menu->addAction(QStringLiteral("Rena&me Files to Their DAT Names..."));
-    rename->setObjectName(QStringLiteral("mnuOptions_DatRename"));
-    QObject::connect(rename, &QAction::triggered, Owner, [Owner, Changed] {
-        if (DatRename_Run(Owner) > 0) Changed();
     });
 }

@@ -22,6 +22,7 @@
 #include "collection/frmGamelistImport.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"
+#include "rename/frmDatRename.h"
 #include "verify/frmVerify.h"
 #include "verify/verifymarks.h"
 #include "library/modGameScan.h"
@@ -221,6 +222,7 @@ void frmMain::buildMenus()
             });
     // The rooms' own entries; the list is shown again after what they change.
     Verify_AddMenuEntries(options, this, [this] { refreshShownList(); });
+    DatRename_AddMenuEntry(options, this, [this] { refreshShownList(); });
     GamelistImport_AddMenuEntry(options, this, [this] {
         refreshHistoryLists();
         refreshShownList();

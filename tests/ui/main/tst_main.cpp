@@ -16,7 +16,7 @@
 #include "library/modListStorage.h"
 #include "settings/modEmulators.h"
 #include "verify/frmVerify.h"
-#include "verify/modDatRename.h"
+#include "rename/modDatRename.h"
 #include "verify/verifymarks.h"
 #include "media/frmMediaPage.h"
 #include "settings/frmSettings.h"

@@ -2,9 +2,11 @@
 // Options > "Rename Files to Their DAT Names...": the preview of every rename (and why some are
 // not made), applied only on confirmation.
 
-#include "verify/modDatRename.h"
+#include "rename/modDatRename.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QPushButton;
 class QTreeWidget;
@@ -23,3 +25,5 @@ private:
 
 // Shows the preview and renames on confirmation; says what was done. The number renamed.
 int DatRename_Run(QWidget* owner);
+// The menu entry that does it; Changed runs after files were renamed.
+void DatRename_AddMenuEntry(class QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed);

@@ -1,7 +1,8 @@
 #pragma once
 // "Rename Files to Their DAT Names...": each game a DAT knows takes the DAT's name (its own
-// extension kept), never over an existing file, each rename atomic; the settings file's records
-// (caption, group, emulator, profile) and the game's snapshot follow the new name.
+// extension kept), never over an existing file, each rename one operation: the settings file's
+// records (caption, group, emulator, profile), the snapshot, every emulator's states and battery
+// saves, the play history and the kept hashes follow the new name.
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,7 @@ struct DatRename {
     QString Folder; // with a trailing "/"
     QString From, To;
     QString Skip;   // why it is not renamed ("" when it is)
+    QStringList Moves; // every file that moves with it, for the preview ("what: from -> to")
 };
 // The renames the last verification allows, for the preview: games verified or bad dumps whose
 // file name is not the DAT name already.

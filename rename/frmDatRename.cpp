@@ -1,4 +1,4 @@
-#include "verify/frmDatRename.h"
+#include "rename/frmDatRename.h"
 
 #include "app/prompts.h"
 #include "app/waitcursor.h"
@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -17,7 +18,8 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
     int ready = 0;
     for (const DatRename& rename : Plan) ready += rename.Skip.isEmpty();
     auto* heading = new QLabel(QStringLiteral("%1 of %2 files would take their DAT names. A file is never renamed over another; "
-                                              "captions, groups, emulators, profiles and snapshots follow.")
+                                              "captions, groups, emulators, profiles, snapshots, states, battery saves and the "
+                                              "play history follow (the files that move are listed under each game).")
                                    .arg(ready)
                                    .arg(Plan.size()),
                                this);
@@ -26,7 +28,14 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
     m_list->setObjectName(QStringLiteral("lstRenames"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({QStringLiteral("File"), QStringLiteral("New name"), QStringLiteral("Not renamed because")});
-    for (const DatRename& rename : Plan) m_list->addTopLevelItem(new QTreeWidgetItem({rename.From, rename.To, rename.Skip}));
+    m_list->setRootIsDecorated(true);
+    for (const DatRename& rename : Plan) {
+        auto* item = new QTreeWidgetItem({rename.From, rename.To, rename.Skip});
+        // The game's own file is the first move; what follows it is what moves with it.
+        for (qsizetype i = 1; i < rename.Moves.size(); ++i) item->addChild(new QTreeWidgetItem({rename.Moves[i]}));
+        m_list->addTopLevelItem(item);
+        item->setExpanded(true);
+    }
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* buttons = new QDialogButtonBox(this);
     m_rename = buttons->addButton(QStringLiteral("&Rename"), QDialogButtonBox::AcceptRole);
@@ -40,6 +49,15 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
     resize(700, 420);
+}
+
+void DatRename_AddMenuEntry(QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed)
+{
+    QAction* rename = Menu->addAction(QStringLiteral("Rena&me Files to Their DAT Names..."));
+    rename->setObjectName(QStringLiteral("mnuOptions_DatRename"));
+    QObject::connect(rename, &QAction::triggered, Owner, [Owner, Changed] {
+        if (DatRename_Run(Owner) > 0) Changed();
+    });
 }
 
 int DatRename_Run(QWidget* owner)

@@ -1,0 +1,76 @@
+#include "rename/modDatRename.h"
+
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/modMain.h"
+#include "app/modSave.h"
+#include "library/modGameList.h"
+#include "rename/modGameRename.h"
+#include "settings/modEmulatorPrograms.h"
+#include "verify/modVerify.h"
+
+#include <QSet>
+
+namespace {
+// A DAT name as a file name: what a file name cannot hold becomes "_".
+QString fileNameOf(const QString& datGame)
+{
+    QString name = datGame.trimmed();
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QChar(0) || c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    return name;
+}
+} // namespace
+
+QList<DatRename> DatRename_Plan()
+{
+    QList<DatRename> plan;
+    QSet<QString> taken; // the new paths, so that two games never take one name
+    const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i) {
+        const GameRecord& game = GameList[i];
+        if (game.Title == InvisibleTitle) continue;
+        const KnownVerdict known = Verify_VerdictOf(i);
+        if (!known.Known || known.DatGame.isEmpty() || (known.Result != Verdict::Verified && known.Result != Verdict::BadDump)) continue;
+        const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot > 0 ? game.Filename.mid(dot) : QString();
+        DatRename rename{i, AddBackslash(game.Folder), game.Filename, fileNameOf(known.DatGame) + extension, {}, {}};
+        if (rename.To == rename.From) continue;
+        if (fileNameOf(known.DatGame).isEmpty()) {
+            rename.Skip = QStringLiteral("the DAT name is no file name");
+        } else if (taken.contains(rename.Folder + rename.To)) {
+            rename.Skip = QStringLiteral("another game takes that name");
+        } else {
+            const GameRename whole = GameRename_Plan(i, rename.To, installed);
+            rename.Skip = whole.Skip;
+            rename.Moves = GameRename_MovesText(whole);
+        }
+        if (rename.Skip.isEmpty()) taken.insert(rename.Folder + rename.To);
+        plan << rename;
+    }
+    return plan;
+}
+
+int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems)
+{
+    int renamed = 0;
+    const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
+    for (const DatRename& rename : Plan) {
+        if (!rename.Skip.isEmpty() || rename.Index < 0 || rename.Index >= GameListSize) continue;
+        const GameRecord& game = GameList[rename.Index];
+        if (game.Filename != rename.From || AddBackslash(game.Folder) != rename.Folder) continue; // the list changed since
+        // Planned again: a file that appeared since the preview is never moved over.
+        const GameRename whole = GameRename_Plan(rename.Index, rename.To, installed);
+        const QString problem = GameRename_Apply(whole);
+        if (!problem.isEmpty() && game.Filename == rename.From) {
+            if (Problems) *Problems << rename.From + QStringLiteral(": ") + problem;
+            continue;
+        }
+        ++renamed;
+        AddToEventLog(QStringLiteral("Renamed to its DAT name: ") + rename.Folder + rename.From + QStringLiteral(" -> ") + rename.To);
+        if (!problem.isEmpty() && Problems) *Problems << rename.To + QStringLiteral(": ") + problem;
+    }
+    if (renamed > 0 && !SaveEverything() && Problems) *Problems << SaveFailureText();
+    return renamed;
+}

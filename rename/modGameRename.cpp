@@ -1,0 +1,154 @@
+#include "rename/modGameRename.h"
+
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/modMain.h"
+#include "emufiles/modSaveFiles.h"
+#include "history/modHistory.h"
+#include "library/modGameList.h"
+#include "library/modListStorage.h"
+#include "settings/settingsstore.h"
+#include "snapshots/modSnapshots.h"
+#include "verify/modVerify.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+
+namespace {
+QString baseOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+bool taken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+bool moveNoReplace(const QString& from, const QString& to)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                       RENAME_NOREPLACE) == 0;
+}
+
+// The name an emulator gives a file of the game after the rename: the game's base at its start
+// replaced, the rest (a slot, mednafen's MD5, an extension) kept.
+QString renamedSibling(const QString& path, const QString& oldBase, const QString& newBase)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    if (!name.startsWith(oldBase)) return QString();
+    return file.path() + QLatin1Char('/') + newBase + name.mid(oldBase.size());
+}
+
+QString describe(const SaveFile& file, const QString& label)
+{
+    if (file.What == SaveFileKind::Battery) return label + QStringLiteral(": battery save");
+    if (file.Slot < 0) return label + QStringLiteral(": automatic state");
+    return label + QStringLiteral(": state ") + QString::number(file.Slot);
+}
+} // namespace
+
+GameRename GameRename_Plan(int Index, const QString& NewName, const QList<EmulatorProgram>& Installed)
+{
+    GameRename plan;
+    if (Index < 0 || Index >= GameListSize || GameList[Index].Filename.isEmpty()) {
+        plan.Skip = QStringLiteral("the game is not listed");
+        return plan;
+    }
+    const GameRecord& game = GameList[Index];
+    plan.Index = Index;
+    plan.Folder = AddBackslash(game.Folder);
+    plan.From = game.Filename;
+    plan.To = NewName;
+    if (NewName.isEmpty() || NewName.contains(QLatin1Char('/')) || NewName == QLatin1String(".") || NewName == QLatin1String("..")) {
+        plan.Skip = QStringLiteral("\"") + NewName + QStringLiteral("\" is no file name");
+        return plan;
+    }
+    if (NewName == plan.From) {
+        plan.Skip = QStringLiteral("it has that name already");
+        return plan;
+    }
+    plan.Moves << GameMove{plan.Folder + plan.From, plan.Folder + plan.To, QStringLiteral("the game")};
+    const QString oldBase = baseOf(plan.From), newBase = baseOf(plan.To);
+    if (oldBase != newBase) {
+        if (const QString snapshot = FindSnapshot(plan.From); !snapshot.isEmpty()) {
+            const QFileInfo shot(snapshot);
+            plan.Moves << GameMove{snapshot, shot.path() + QLatin1Char('/') + newBase + QLatin1Char('.') + shot.suffix(),
+                                   QStringLiteral("the snapshot")};
+        }
+        QSet<QString> seen{plan.Moves.first().From};
+        for (const EmulatorSaves& saves : SaveFiles_ForGame(Index, Installed)) {
+            for (const SaveFile& file : saves.Files) {
+                for (const QString& path : {file.Path, file.Thumbnail}) {
+                    if (path.isEmpty() || seen.contains(path)) continue;
+                    seen.insert(path);
+                    const QString to = renamedSibling(path, oldBase, newBase);
+                    if (to.isEmpty()) continue;
+                    plan.Moves << GameMove{path, to, path == file.Path ? describe(file, saves.Label) : describe(file, saves.Label) + QStringLiteral(" (its picture)")};
+                }
+            }
+        }
+    }
+    // Nothing is ever moved over a file, and no two files take one name.
+    QSet<QString> targets;
+    for (const GameMove& move : std::as_const(plan.Moves)) {
+        if (taken(move.To)) {
+            plan.Skip = move.To == plan.Folder + plan.To ? QStringLiteral("a file of that name is there")
+                                                           : QStringLiteral("a file is already at ") + move.To + QStringLiteral(" (") + move.What + QLatin1Char(')');
+            break;
+        }
+        if (targets.contains(move.To)) {
+            plan.Skip = QStringLiteral("two files would take the name ") + move.To;
+            break;
+        }
+        targets.insert(move.To);
+    }
+    return plan;
+}
+
+QStringList GameRename_MovesText(const GameRename& Plan)
+{
+    QStringList lines;
+    for (const GameMove& move : Plan.Moves)
+        lines << move.What + QStringLiteral(": ") + move.From + QStringLiteral(" -> ") + QFileInfo(move.To).fileName();
+    return lines;
+}
+
+QString GameRename_Apply(const GameRename& Plan)
+{
+    if (!Plan.Skip.isEmpty()) return Plan.Skip;
+    if (Plan.Index < 0 || Plan.Index >= GameListSize) return QStringLiteral("the game is not listed");
+    GameRecord& game = GameList[Plan.Index];
+    if (game.Filename != Plan.From || AddBackslash(game.Folder) != Plan.Folder)
+        return QStringLiteral("the list changed since the preview");
+    QList<GameMove> done;
+    for (const GameMove& move : Plan.Moves) {
+        if (moveNoReplace(move.From, move.To)) {
+            done << move;
+            continue;
+        }
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        // What moved goes back, newest first; what cannot go back is named with where it is.
+        QStringList stands;
+        for (auto it = done.crbegin(); it != done.crend(); ++it)
+            if (!moveNoReplace(it->To, it->From)) stands << it->What + QStringLiteral(" is now at ") + it->To;
+        QString message = move.What + QStringLiteral(" could not be moved (") + move.From + QStringLiteral("): ") + why +
+                          QStringLiteral(". Nothing was renamed");
+        if (!stands.isEmpty()) message += QStringLiteral(", except: ") + stands.join(QStringLiteral("; "));
+        return message;
+    }
+    for (const GameMove& move : std::as_const(done))
+        AddToEventLog(QStringLiteral("Moved with its game: ") + move.From + QStringLiteral(" -> ") + move.To);
+    // The record goes to the new name (the caller saves); the old key would be a stranger's.
+    RemoveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_StoreKey(Plan.From));
+    RemoveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_LegacyStoreKey(Plan.From));
+    game.Filename = Plan.To;
+    Verify_Moved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
+    if (!History_Moved(Plan.Folder, Plan.From, Plan.Folder, Plan.To))
+        return QStringLiteral("The game was renamed, but its play history could not follow: ") + History_TakeWriteProblem();
+    return QString();
+}

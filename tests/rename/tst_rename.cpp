@@ -1,0 +1,149 @@
+#include "testsupport.h"
+
+#include "app/modDeclarations.h"
+#include "archive/modGameImage.h"
+#include "history/modHistory.h"
+#include "library/modGameList.h"
+#include "library/modGroupList.h"
+#include "rename/modGameRename.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// A game renamed as one operation: its file, record, snapshot, every emulator's states and
+// battery saves (each under the name that emulator looks for), its favourite mark and history.
+class GameRenameTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QTemporaryDir m_dir;
+    QString m_md5;
+    QList<EmulatorProgram> m_installed;
+
+    QString roms() const { return m_dir.path() + "/roms/"; }
+    QString home() const { return QDir::homePath(); }
+    QString ra() const { return testEnvironment().configHome() + "/retroarch/"; }
+    // Every file of the game under its base name, as each emulator names it.
+    QStringList filesOf(const QString& base) const
+    {
+        return {roms() + base + ".sfc",
+                Settings.SnapshotFolder + base + ".png",
+                home() + "/.mednafen/mcs/" + base + "." + m_md5 + ".mc0",
+                home() + "/.mednafen/sav/" + base + "." + m_md5 + ".srm",
+                ra() + "states/" + base + ".state1",
+                ra() + "states/" + base + ".state1.png",
+                ra() + "saves/" + base + ".srm"};
+    }
+
+private slots:
+    void init()
+    {
+        resetProcessState();
+        m_prompts.attach();
+        ImageTypes_Fill();
+        Emulators_Define();
+        removeHistory();
+        QDir(home() + "/.mednafen").removeRecursively();
+        QDir(ra()).removeRecursively();
+        QDir(roms()).removeRecursively();
+        Settings.SnapshotFolder = m_dir.path() + "/snaps/";
+        QDir(Settings.SnapshotFolder).removeRecursively();
+        const QByteArray image = makeRomImage("SAVE COUNTER");
+        m_md5 = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
+        writeFile(roms() + "Save Counter (USA).sfc", image);
+        GameList[0] = {"Save Counter", "Save Counter (USA).sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        GameList[1] = {"Save Counter 2", "Save Counter (USA) 2.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        writeFile(roms() + "Save Counter (USA) 2.sfc", makeRomImage("ANOTHER"));
+        for (const QString& file : filesOf("Save Counter (USA)").mid(1)) writeFile(file, file.toUtf8());
+        // Another game's files whose names begin alike stay where they are.
+        writeFile(ra() + "saves/Save Counter (USA) 2.srm", "other game");
+        // The ZSnes slot plays with mednafen; RetroArch is installed.
+        const QString mednafen = writeFile(m_dir.path() + "/bin/mednafen", "#!/bin/sh\n");
+        Emulators[2].Program = {"mednafen", "Mednafen", mednafen, {}, mednafen, {}};
+        const QString retroarch = writeFile(m_dir.path() + "/bin/retroarch", "#!/bin/sh\n");
+        m_installed = {{"retroarch", "RetroArch: a core", retroarch, {}, retroarch, {}}};
+        QVERIFY(History_Open());
+    }
+    void cleanup() { History_Close(); }
+
+    void everythingFollows()
+    {
+        QVERIFY(History_SetFavourite(0, true));
+        History_EndSession(History_BeginSession(0, "ZSnes", "mednafen"), 4000);
+        const GameRename plan = GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed);
+        QCOMPARE(plan.Skip, QString());
+        QStringList from, to;
+        for (const GameMove& move : plan.Moves) {
+            from << move.From;
+            to << move.To;
+        }
+        from.sort();
+        to.sort();
+        QStringList before = filesOf("Save Counter (USA)"), after = filesOf("Save Counter (Europe)");
+        before.sort();
+        after.sort();
+        QCOMPARE(from, before);
+        QCOMPARE(to, after);
+        QVERIFY(GameRename_MovesText(plan).join('\n').contains("ZSnes: Mednafen: battery save"));
+
+        QCOMPARE(GameRename_Apply(plan), QString());
+        for (const QString& file : filesOf("Save Counter (USA)")) QVERIFY2(!QFile::exists(file), qPrintable(file));
+        const QStringList old = filesOf("Save Counter (USA)");
+        const QStringList moved = filesOf("Save Counter (Europe)");
+        for (int i = 1; i < moved.size(); ++i) QCOMPARE(readAll(moved[i]), old[i].toUtf8());
+        QCOMPARE(readAll(ra() + "saves/Save Counter (USA) 2.srm"), QByteArray("other game"));
+        QCOMPARE(GameList[0].Filename, QString("Save Counter (Europe).sfc"));
+        // The history and the star follow at once, not at the next start.
+        QVERIFY(History_IsFavourite(0));
+        QCOMPARE(History_Of(0).Plays, 1);
+        QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<int>{0});
+    }
+
+    // A step that fails (a file appeared at one of the new names since the preview): every file
+    // already moved goes back, and the message says what failed.
+    void failedStepIsUndone()
+    {
+        const GameRename plan = GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed);
+        QCOMPARE(plan.Skip, QString());
+        writeFile(home() + "/.mednafen/sav/Save Counter (Europe)." + m_md5 + ".srm", "appeared");
+        const QString problem = GameRename_Apply(plan);
+        QVERIFY2(problem.contains("could not be moved") && problem.contains("Nothing was renamed"), qPrintable(problem));
+        for (const QString& file : filesOf("Save Counter (USA)")) QVERIFY2(QFile::exists(file), qPrintable(file));
+        QVERIFY(!QFile::exists(roms() + "Save Counter (Europe).sfc"));
+        QCOMPARE(GameList[0].Filename, QString("Save Counter (USA).sfc"));
+        // Planned again, the file in the way is named and nothing is attempted.
+        QVERIFY(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed).Skip.startsWith("a file is already at "));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("skip");
+        QTest::newRow("same name") << "Save Counter (USA).sfc" << "it has that name already";
+        QTest::newRow("a folder in it") << "sub/x.sfc" << "\"sub/x.sfc\" is no file name";
+        QTest::newRow("another game's name") << "Save Counter (USA) 2.sfc" << "a file of that name is there";
+    }
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, skip);
+        const GameRename plan = GameRename_Plan(0, name, m_installed);
+        QCOMPARE(plan.Skip, skip);
+        QCOMPARE(GameRename_Apply(plan), skip);
+        for (const QString& file : filesOf("Save Counter (USA)")) QVERIFY(QFile::exists(file));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new GameRenameTest)
+#include "tst_rename.moc"
