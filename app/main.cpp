@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "app/termination.h"
 #include "ui/main/frmMain.h"
+#include "rename/modDatRename.h"
 #include "verify/verifycli.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
         if (VerifyCli_Asked(arguments)) {
             QCoreApplication application(argc, argv);
             QCoreApplication::setApplicationName(AppTitle);
-            return VerifyCli_Run(arguments);
+            return VerifyCli_Run(arguments, [] { return DatRename_CommandLine(); });
         }
     }
     QApplication application(argc, argv);

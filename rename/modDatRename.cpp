@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <cstdio>
+
 namespace {
 // A DAT name as a file name: what a file name cannot hold becomes "_".
 QString fileNameOf(const QString& datGame)
@@ -73,4 +75,25 @@ int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems)
     }
     if (renamed > 0 && !SaveEverything() && Problems) *Problems << SaveFailureText();
     return renamed;
+}
+
+int DatRename_CommandLine()
+{
+    const QList<DatRename> plan = DatRename_Plan();
+    QStringList problems;
+    const int renamed = DatRename_Apply(plan, &problems);
+    for (const DatRename& rename : plan) {
+        if (!rename.Skip.isEmpty()) {
+            std::fprintf(stderr, "Not renamed: %s: %s\n", qPrintable(rename.Folder + rename.From), qPrintable(rename.Skip));
+            continue;
+        }
+        if (GameList[rename.Index].Filename != rename.To) continue;
+        std::printf("Renamed: %s -> %s\n", qPrintable(rename.Folder + rename.From), qPrintable(rename.To));
+        for (qsizetype i = 1; i < rename.Moves.size(); ++i) std::printf("  %s\n", qPrintable(rename.Moves[i]));
+    }
+    for (const QString& problem : std::as_const(problems)) std::fprintf(stderr, "Not renamed: %s\n", qPrintable(problem));
+    std::printf("%d files renamed.\n", renamed);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return problems.isEmpty() ? 0 : 1;
 }

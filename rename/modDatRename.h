@@ -20,3 +20,7 @@ QList<DatRename> DatRename_Plan();
 // Renames those without a Skip; the number renamed. Problems gets one line per rename that
 // failed (the file keeps its name). The settings file is saved.
 int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems);
+// --verify ... --rename: the renames the verification allows, made; each printed on standard
+// output with the files that moved with it, what was not renamed (and why) on standard error.
+// 0 when every rename that was tried was made, 1 otherwise.
+int DatRename_CommandLine();

@@ -7,6 +7,7 @@
 #include "history/modHistory.h"
 #include "library/modGameScan.h"
 #include "library/modGameList.h"
+#include "library/modGroupList.h"
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
@@ -36,16 +37,16 @@ public:
     std::optional<QString> browseForFolder(const QString&) override { return std::nullopt; }
 };
 
-const char kUsage[] = "Usage: cartobox --verify DAT [DAT...] [--csv FILE]";
+const char kUsage[] = "Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]";
 } // namespace
 
 bool VerifyCli_Asked(const QStringList& Arguments) { return Arguments.contains(QStringLiteral("--verify")); }
 
-int VerifyCli_Run(const QStringList& Arguments)
+int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rename)
 {
     QStringList dats;
     QString csv;
-    bool verify = false, csvGiven = false;
+    bool verify = false, csvGiven = false, rename = false;
     for (qsizetype i = 0; i < Arguments.size(); ++i) {
         const QString& argument = Arguments[i];
         if (argument == QLatin1String("--verify")) {
@@ -59,6 +60,8 @@ int VerifyCli_Run(const QStringList& Arguments)
             }
             csvGiven = true;
             csv = Arguments[++i];
+        } else if (argument == QLatin1String("--rename") && Rename && !rename) {
+            rename = true;
         } else if (verify && !argument.startsWith(QLatin1String("--"))) {
             dats << argument;
         } else {
@@ -100,11 +103,12 @@ int VerifyCli_Run(const QStringList& Arguments)
     Settings_Import(QStringLiteral("reg"), QString());
     GameList_SetSize(Settings.MaxGames);
     GameFolders_Import(QStringLiteral("reg"), QString());
+    // Read whole, as at a start: a rename saves the settings file, which must keep the groups.
+    GroupList_Import(QStringLiteral("reg"), QString());
     History_Open();
     GameList_Refresh();
     const QList<QPair<int, QString>> games = Verify_ListedGames();
     const VerifyReport report = Verify_Run(games, std::shared_ptr<const DatSet>(set), History_FileName());
-    History_Close();
     std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set->gameCount()), qPrintable(set->files().join(QStringLiteral(", "))));
     for (const Verdict verdict : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
         std::printf("%s: %d\n", qPrintable(Verdict_Text(verdict)), report.Counts[int(verdict)]);
@@ -115,9 +119,16 @@ int VerifyCli_Run(const QStringList& Arguments)
         QString error;
         if (!Verify_WriteCsv(report, csv, &error)) {
             say(stderr, QStringLiteral("The CSV file ") + csv + QStringLiteral(" could not be written: ") + error);
+            History_Close();
             return 1;
         }
         say(stdout, QStringLiteral("Wrote ") + csv);
     }
-    return 0;
+    int status = 0;
+    if (rename) {
+        Verify_Remember(report);
+        status = Rename();
+    }
+    History_Close();
+    return status;
 }

@@ -9,6 +9,7 @@
 #include "verify/modVerify.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -459,9 +460,30 @@ private slots:
         QLockFile running(home + "/.config/Cartobox/Cartobox.ini.owner");
         QVERIFY(running.tryLock());
         QFile::remove(csv);
-        QCOMPARE(run({"--verify", datFile, "--csv", csv}, nullptr, &err), 1);
+        QCOMPARE(run({"--verify", datFile, "--csv", csv, "--rename"}, nullptr, &err), 1);
         QVERIFY2(err.contains("is running"), err);
         QVERIFY(!QFile::exists(csv));
+        QVERIFY(QFile::exists(roms() + "hello.sfc"));
+        running.unlock();
+
+        // --rename: the verified games take their DAT names, each printed with what moved with
+        // it (here mednafen's battery save, MD5 kept); the stored folders and groups stay.
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(readAll(roms() + "hello.sfc"), QCryptographicHash::Md5).toHex());
+        writeFile(home + "/.mednafen/sav/hello." + md5 + ".srm", "battery");
+        const QString root = qEnvironmentVariable("CARTOBOX_EMULATOR_ROOT");
+        writeFile(root + "/usr/bin/mednafen", "#!/bin/sh\n");
+        QFile::setPermissions(root + "/usr/bin/mednafen", QFile::permissions(root + "/usr/bin/mednafen") | QFile::ExeOwner);
+        const auto gone = qScopeGuard([&] { QDir(root + "/usr").removeRecursively(); });
+        QCOMPARE(run({"--verify", datFile, "--rename", "--rename"}, nullptr, &err), 2);
+        const int renameStatus = run({"--verify", datFile, "--rename"}, &out, &err);
+        QVERIFY2(renameStatus == 0, out + err);
+        QVERIFY2(out.contains("Renamed: " + QFile::encodeName(roms()) + "hello.sfc -> Hello World (World).sfc\n"), out + err);
+        QVERIFY2(out.contains("battery save: " + QFile::encodeName(home) + "/.mednafen/sav/hello." + md5.toLatin1() + ".srm -> Hello World (World)." + md5.toLatin1() + ".srm"), out);
+        QVERIFY2(out.contains("5 files renamed."), out);
+        QVERIFY(QFile::exists(roms() + "Hello World (World).sfc") && !QFile::exists(roms() + "hello.sfc"));
+        QCOMPARE(readAll(home + "/.mednafen/sav/Hello World (World)." + md5 + ".srm"), QByteArray("battery"));
+        QCOMPARE(run({"--verify", datFile}, &out, &err), 0);
+        QVERIFY2(out.contains("verified: 4\n"), out + err);
     }
 };
 
