@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "app/qtprompts.h"
 #include "app/startup.h"
+#include "settings/profilerinstance.h"
 #include "app/termination.h"
 #include "ui/main/frmMain.h"
 #include "rename/modDatRename.h"

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "settings/profilerinstance.h"
 
 #include "Snes9X_Profiler.h"
 #include "app/frmEventLog.h"
@@ -24,22 +25,10 @@
 
 #include <algorithm>
 
-std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
-
 namespace {
 // What the start gave the free emulator slots, for the status bar.
 QString s_filledSlots;
 } // namespace
-
-Snes9X_Profiler& Snes9XProfiler_Instance()
-{
-    if (!Snes9XProfiler) {
-        Snes9XProfiler = std::make_unique<Snes9X_Profiler>();
-        Snes9XProfiler->setReg_AppName(AppTitle);
-        Snes9XProfiler->setReg_Section(QStringLiteral("Profiles"));
-    }
-    return *Snes9XProfiler;
-}
 
 QString DamagedSettingsText()
 {

@@ -3,14 +3,7 @@
 #include <QString>
 #include <memory>
 
-class Snes9X_Profiler;
 class frmMain;
-
-// The one profile editor of the process, created first thing at start-up.
-extern std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
-
-// The profile editor component, created again (for this program's store) if it is missing.
-Snes9X_Profiler& Snes9XProfiler_Instance();
 
 // Builds the process-wide state, reads the command line, loads the settings and shows the main
 // window, which it returns.

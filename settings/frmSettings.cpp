@@ -7,7 +7,7 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
-#include "app/startup.h"
+#include "settings/profilerinstance.h"
 #include "app/waitcursor.h"
 #include "frmSnes9X.h"
 #include "launch/modWinAPI.h"

@@ -5,6 +5,7 @@
 #include "launch/modWinAPI.h"
 #include "Snes9X_Profiler.h"
 #include "app/startup.h"
+#include "settings/profilerinstance.h"
 #include "library/modGameList.h"
 #include "settings/frmSettings.h"
 #include "settings/modEmulatorPrograms.h"

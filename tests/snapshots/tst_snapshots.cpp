@@ -3,6 +3,7 @@
 #include "Snes9X_Profiler.h"
 #include "app/modDeclarations.h"
 #include "app/startup.h"
+#include "settings/profilerinstance.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"

@@ -6,7 +6,7 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/prompts.h"
-#include "app/startup.h"
+#include "settings/profilerinstance.h"
 #include "app/waitcursor.h"
 #include "archive/modExtractGame.h"
 #include "frmSnes9X.h"

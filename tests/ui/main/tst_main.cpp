@@ -4,6 +4,7 @@
 #include "app/frmEventLog.h"
 #include "app/modDeclarations.h"
 #include "app/startup.h"
+#include "settings/profilerinstance.h"
 #include "app/units.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
