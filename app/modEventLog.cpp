@@ -1,7 +1,6 @@
 #include "app/modEventLog.h"
 
 #include "app/modDeclarations.h"
-#include "app/prompts.h"
 
 namespace {
 EventLogSink* s_sink = nullptr;
@@ -20,12 +19,4 @@ QString ShowErrorText(qint32 ErrNumber, const QString& ErrDescription, const QSt
     return ErrDescription + QStringLiteral(" (") + QString::number(ErrNumber) + QStringLiteral(")") +
            vbCrLf + QStringLiteral("Accured in ") + RoutineName + vbCrLf + vbCrLf +
            QStringLiteral("I'll try to solve the problem!");
-}
-
-void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName)
-{
-    const QString message = ShowErrorText(ErrNumber, ErrDescription, RoutineName);
-    AddToEventLog(QStringLiteral("Error: ") + QString::number(ErrNumber) + QStringLiteral(", ") +
-                  RoutineName);
-    MsgBox(message, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
 }

@@ -15,8 +15,7 @@ void setEventLogSink(EventLogSink* sink);
 
 // Does nothing unless DebugMode is on.
 void AddToEventLog(const QString& Text, bool SameLine = false);
-void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName);
-// The text ShowError shows, for callers and tests that need it word for word.
+// The text ShowError (with the prompts) shows, for callers and tests that need it word for word.
 QString ShowErrorText(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName);
 
 // A line break as the log writes it.

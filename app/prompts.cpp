@@ -1,6 +1,7 @@
 #include "app/prompts.h"
 
 #include "app/modDeclarations.h"
+#include "app/modEventLog.h"
 
 #include <QtGlobal>
 
@@ -120,4 +121,11 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText)
 {
     return prompts().inputBox(prompt, title.isNull() ? AppTitle : title, defaultText);
+}
+
+void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName)
+{
+    const QString message = ShowErrorText(ErrNumber, ErrDescription, RoutineName);
+    AddToEventLog(QStringLiteral("Error: ") + QString::number(ErrNumber) + QStringLiteral(", ") + RoutineName);
+    MsgBox(message, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
 }

@@ -50,6 +50,8 @@ FittedText FitForBox(const QString& text);
 QString ReadableTail(const QString& output, int Lines, int Columns);
 
 // A message box with the application title unless another one is given.
+// An error as the program reports it: logged, then said in a box (ShowErrorText's words).
+void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName);
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, const QString& title = {});
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
