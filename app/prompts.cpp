@@ -37,7 +37,6 @@ public:
 
 CancellingPrompts s_cancelling;
 // Set from a signal handler too.
-volatile std::sig_atomic_t s_ending = 0;
 Prompts* s_prompts = &s_cancelling;
 
 } // namespace
@@ -107,10 +106,8 @@ QString ReadableTail(const QString& output, int Lines, int Columns)
 void setPrompts(Prompts* prompts) { s_prompts = prompts ? prompts : &s_cancelling; }
 // Once the program was told to end, nobody may be there to answer: every question gets the
 // answer of a user who presses Escape, its text on standard error.
-Prompts& prompts() { return s_ending ? static_cast<Prompts&>(s_cancelling) : *s_prompts; }
+Prompts& prompts() { return Prompts_Ending() ? static_cast<Prompts&>(s_cancelling) : *s_prompts; }
 
-void Prompts_SetEnding(bool Ending) { s_ending = Ending ? 1 : 0; }
-bool Prompts_Ending() { return s_ending != 0; }
 
 MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
 {

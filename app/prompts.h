@@ -2,6 +2,8 @@
 // Every message box, input box and file dialog goes through this one interface, so that tests
 // can answer the questions and read the exact texts.
 
+#include "app/ending.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,10 +31,8 @@ public:
 
 void setPrompts(Prompts* prompts);
 Prompts& prompts();
-// Told to end (a termination signal; safe to call from its handler): from then on no box or
-// question is shown, each is answered as Escape would, and long work stops at once.
-void Prompts_SetEnding(bool Ending = true);
-bool Prompts_Ending();
+// Told to end (Prompts_SetEnding, app/ending.h): from then on no box or question is shown, each
+// is answered as Escape would.
 
 // A message's text as a box shows it: at most kBoxLines lines of at most kBoxColumns characters
 // each (a cut is marked with "…"); the whole text, up to kDetailsKept characters, goes to a

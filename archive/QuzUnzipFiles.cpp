@@ -1,7 +1,6 @@
 #include "archive/QuzUnzipFiles.h"
 
-#include "app/modDeclarations.h"
-#include "app/prompts.h"
+#include "app/ending.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,12 +169,9 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         if (exists) {
             if (replaceNone) continue;
             if (PromptOverwrite) {
-                const MsgResult answer =
-                    prompts().messageBox(QStringLiteral("Overwrite ") + relative + QStringLiteral("?"),
-                                         QStringLiteral("VBUnZip32 - File Already Exists!"),
-                                         MsgButtons::YesNoCancel, MsgIcon::Exclamation);
-                if (answer == MsgResult::No) continue;
-                if (answer == MsgResult::Cancel) {
+                const Overwrite answer = AskOverwrite ? AskOverwrite(relative) : Overwrite::No;
+                if (answer == Overwrite::No) continue;
+                if (answer == Overwrite::NoMore) {
                     replaceNone = true;
                     continue;
                 }
@@ -195,9 +191,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
             const int code = zip_error_code_zip(zip_get_error(archive.get()));
             if ((code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD) && !r.passwordAsked) {
                 r.passwordAsked = true;
-                const QString password =
-                    prompts().inputBox(QStringLiteral("Please Enter The Password!"), AppTitle, QString())
-                        .value_or(QString()).left(255);
+                const QString password = (AskPassword ? AskPassword().value_or(QString()) : QString()).left(255);
                 if (!password.isEmpty()) {
                     zip_set_default_password(archive.get(), password.toLatin1().constData());
                     entry.reset(zip_fopen_index(archive.get(), zip_uint64_t(i), 0));

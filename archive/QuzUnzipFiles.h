@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QuzUnzipFiles {
 public:
@@ -28,6 +29,15 @@ public:
     qint16 KeepExisting = 0;
     // Set: the extraction ends after the first entry written whose name (as written) it accepts.
     std::function<bool(const QString&)> StopAfter;
+    // How the user is asked; unset, nothing is asked. The password of an encrypted archive (once;
+    // no value or "" for none); with PromptOverwrite, whether an entry replaces a file already
+    // there (Yes, No, or NoMore: none of the others either).
+    enum class Overwrite { Yes, No, NoMore };
+    std::function<std::optional<QString>()> AskPassword;
+    std::function<Overwrite(const QString& Relative)> AskOverwrite;
+    // The classic question's words, for a caller that asks it in a box.
+    static QString OverwriteQuestion(const QString& Relative) { return QStringLiteral("Overwrite ") + Relative + QStringLiteral("?"); }
+    static QString OverwriteTitle() { return QStringLiteral("VBUnZip32 - File Already Exists!"); }
     QString ZipFileName;
     QString ExtractDir;
 

@@ -1,8 +1,8 @@
 #include "archive/mod7z.h"
 
+#include "app/ending.h"
 #include "app/filekinds.h"
 #include "app/modMain.h"
-#include "app/prompts.h"
 #include "archive/mod7zHeader.h"
 
 #include <QDir>

@@ -1,14 +1,11 @@
 #include "archive/modExtractGame.h"
 
+#include "app/ending.h"
 #include "app/filekinds.h"
-#include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
-#include "app/prompts.h"
 #include "archive/QuzUnzipFiles.h"
 #include "archive/mod7z.h"
-#include "launch/modWinAPI.h"
-#include "settings/modSettings.h"
 
 #include <QFile>
 
@@ -17,58 +14,62 @@
 QStringList ExtractedFiles;
 
 namespace {
+QString s_folder;
+} // namespace
 
-void flush()
+void ExtractGame_Flush()
 {
-    Settings.UnzipFolder = AddBackslash(Settings.UnzipFolder);
-    for (const QString& name : std::as_const(ExtractedFiles)) QFile::remove(Settings.UnzipFolder + name);
+    for (const QString& name : std::as_const(ExtractedFiles)) QFile::remove(s_folder + name);
     ExtractedFiles.clear();
 }
 
-} // namespace
+QString ExtractGame_Folder() { return s_folder; }
 
-QString ExtractGame(const QString& path)
+ExtractedGame ExtractGame_Unpack(const QString& Archive, const QString& Folder,
+                                 const std::function<std::optional<QString>()>& AskPassword)
 {
-    if (path.toLower() == QLatin1String("flush")) {
-        flush();
-        return QString();
-    }
+    ExtractedGame result;
     ExtractedFiles.clear();
-    if (path.isEmpty()) return QString();
-    Settings.UnzipFolder = UnzipFolderInUse(Settings.UnzipFolder);
-
-    QString listText;
-    if (path.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
-        const SevenZipExtract unpacked = SevenZip_Extract(path, Settings.UnzipFolder, IsSnesFileName);
-        if (!unpacked.Message.isEmpty() && !Prompts_Ending()) MsgBox(unpacked.Message);
+    s_folder = result.Folder = AddBackslash(Folder);
+    if (Archive.isEmpty()) return result;
+    if (Archive.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive)) {
+        const SevenZipExtract unpacked = SevenZip_Extract(Archive, result.Folder, IsSnesFileName);
+        result.Message = unpacked.Message;
         ExtractedFiles = unpacked.Written;
-        for (int i = 0; i < ExtractedFiles.size(); ++i)
-            listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + ExtractedFiles[i] + vbCrLf;
     } else {
         QuzUnzipFiles unzip;
-        unzip.ZipFileName = path;
-        unzip.ExtractDir = Settings.UnzipFolder;
+        unzip.ZipFileName = Archive;
+        unzip.ExtractDir = result.Folder;
         unzip.HonorDirectories = 0;
         unzip.KeepExisting = 1;
         unzip.StopAfter = IsSnesFileName;
-        if (unzip.Unzip() != 0 && !Prompts_Ending()) MsgBox(unzip.GetLastMessage());
+        unzip.AskPassword = AskPassword;
+        if (unzip.Unzip() != 0) result.Message = unzip.GetLastMessage();
         // What was written is what a flush must delete: the names as they lie in the folder.
         ExtractedFiles = unzip.WrittenFiles();
-        for (int i = 0; i < ExtractedFiles.size(); ++i)
-            listText += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + ExtractedFiles[i] + vbCrLf;
     }
+    result.Written = ExtractedFiles;
     // A termination signal came while unpacking: the game is not started, nothing stays behind.
     if (Prompts_Ending()) {
-        flush();
-        return QString();
+        ExtractGame_Flush();
+        result.Message.clear();
+        return result;
     }
-    if (DebugMode)
-        MsgBox(QStringLiteral("The following files were unzipped:") + vbCrLf + vbCrLf + listText);
-
     for (const QString& name : std::as_const(ExtractedFiles))
-        if (IsSnesFileName(name)) return name;
-    flush();
-    return QString();
+        if (IsSnesFileName(name)) {
+            result.Game = name;
+            return result;
+        }
+    ExtractGame_Flush();
+    return result;
+}
+
+QString ExtractGame_ListText(const ExtractedGame& Unpacked)
+{
+    QString list;
+    for (int i = 0; i < Unpacked.Written.size(); ++i)
+        list += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + Unpacked.Written[i] + vbCrLf;
+    return QStringLiteral("The following files were unzipped:") + vbCrLf + vbCrLf + list;
 }
 
 bool ExtractGame_Wrote(const QString& path)
@@ -77,10 +78,9 @@ bool ExtractGame_Wrote(const QString& path)
     // another way (a link, a trailing separator, another letter case of a launch file).
     struct stat asked {};
     if (::stat(QFile::encodeName(path).constData(), &asked) != 0) return false;
-    const QString folder = AddBackslash(Settings.UnzipFolder);
     for (const QString& name : std::as_const(ExtractedFiles)) {
         struct stat written {};
-        if (::stat(QFile::encodeName(folder + name).constData(), &written) == 0 && written.st_dev == asked.st_dev &&
+        if (::stat(QFile::encodeName(s_folder + name).constData(), &written) == 0 && written.st_dev == asked.st_dev &&
             written.st_ino == asked.st_ino)
             return true;
     }

@@ -1,15 +1,34 @@
 #pragma once
-// Unpacks a zipped game into the unzip folder, and deletes what it unpacked ("flush").
+// Unpacks a zipped or 7z game into a folder up to its game file, and deletes what it unpacked
+// afterwards. It asks nothing and shows nothing: what went wrong comes back in words, for the
+// caller to say.
 
 #include <QString>
 #include <QStringList>
 
-// The files the last extraction wrote, relative to the unzip folder: every one, and only those.
+#include <functional>
+#include <optional>
+
+// The files the last extraction wrote, relative to its folder: every one, and only those.
 extern QStringList ExtractedFiles;
 
-// path: a zip archive, or "flush" in any case. The extracted game file's name, or a null
-// QString when the archive held none (then nothing is left behind) and always for "flush".
-// A file already in the unzip folder is never replaced: the entry takes a free name beside it.
-QString ExtractGame(const QString& path);
+struct ExtractedGame {
+    QString Game;        // the game file's name in the folder; "" when the archive held none
+    QString Folder;      // where it was unpacked, with a trailing "/"
+    QStringList Written; // every file written, relative to the folder, in archive order
+    QString Message;     // what went wrong; "" when nothing did
+};
+
+// Unpacks Archive (.zip or .7z) into Folder up to its first game file. A file already there is
+// never replaced: the entry takes a free name beside it. With no game (or after a termination
+// signal) nothing is left behind. AskPassword gives an encrypted zip's password (unset: none).
+ExtractedGame ExtractGame_Unpack(const QString& Archive, const QString& Folder,
+                                 const std::function<std::optional<QString>()>& AskPassword = {});
+// Deletes every file the last extraction wrote, and only those.
+void ExtractGame_Flush();
+// The folder the last extraction wrote into ("" before any).
+QString ExtractGame_Folder();
+// "The following files were unzipped:" and the list, as debug mode shows it.
+QString ExtractGame_ListText(const ExtractedGame& Unpacked);
 // True when the path is one the last extraction wrote.
 bool ExtractGame_Wrote(const QString& path);

@@ -76,7 +76,7 @@ void watchPending()
 // Keeps what a flush would delete, for later.
 void deferFlush(qint64 pid)
 {
-    PendingFlush pending{pid, AddBackslash(Settings.UnzipFolder), std::exchange(ExtractedFiles, {})};
+    PendingFlush pending{pid, ExtractGame_Folder(), std::exchange(ExtractedFiles, {})};
     if (pid == 0) {
         deleteFiles(pending);
         return;
@@ -181,7 +181,7 @@ void launch(GameRecord& game, int romIndex)
     bool zipped = false;
     // Ends the launch before anything started: what was unpacked goes, the log says why.
     auto giveUp = [&zipped](const QString& why) {
-        if (zipped) ExtractGame(QStringLiteral("flush"));
+        if (zipped) ExtractGame_Flush();
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (") + why + QLatin1Char(')'));
     };
     QString folder = game.Folder;
@@ -189,9 +189,8 @@ void launch(GameRecord& game, int romIndex)
     if (IsArchiveFileName(game.Filename)) {
         zipped = true;
         AddToEventLog(QStringLiteral("    Decompressing: ") + game.Folder + game.Filename + QStringLiteral("..."));
-        fileName = ExtractGame(game.Folder + game.Filename);
+        fileName = LaunchEmu_Unpack(game.Folder + game.Filename, &folder);
         AddToEventLog(QStringLiteral("done."), true);
-        folder = AddBackslash(Settings.UnzipFolder);
         AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
         game.UnzippedLongName = fileName;
         game.UnzippedName = GetFileName(ShortPathName(folder + fileName));
@@ -450,7 +449,7 @@ void launch(GameRecord& game, int romIndex)
     // H. End: what was unpacked goes once the emulator no longer needs it.
     if (zipped) {
         if (waited)
-            ExtractGame(QStringLiteral("flush"));
+            ExtractGame_Flush();
         else
             deferFlush(startedPid);
     }
@@ -484,3 +483,17 @@ void LaunchEmu_EndSession(bool ending) { s_sessionEnding = ending; }
 bool LaunchEmu_SessionEnding() { return s_sessionEnding; }
 
 bool LaunchEmu_Running() { return s_running > 0; }
+
+QString LaunchEmu_Unpack(const QString& Archive, QString* Folder)
+{
+    const ExtractedGame unpacked = ExtractGame_Unpack(Archive, UnzipFolderInUse(Settings.UnzipFolder), [] {
+        return prompts().inputBox(QStringLiteral("Please Enter The Password!"), AppTitle, QString());
+    });
+    // Once the process is told to end, nothing more is said.
+    if (!Prompts_Ending()) {
+        if (!unpacked.Message.isEmpty()) MsgBox(unpacked.Message);
+        if (DebugMode) MsgBox(ExtractGame_ListText(unpacked));
+    }
+    if (Folder) *Folder = unpacked.Folder;
+    return unpacked.Game;
+}

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QString>
+
 #include <QtGlobal>
 
 // Starts the game at RomIndex in its emulator: a batch file beside the game, or the emulator's
 // launch file with the game's path; a zipped game is unpacked first.
 void LaunchEmu(qint16& RomIndex);
+// Unpacks a zipped or 7z game into the unzip folder in use, asking for a password when one is
+// needed and saying what went wrong (and, in debug mode, what was unpacked). The game file's
+// name ("" for none); its folder in Folder. ExtractGame_Flush takes it away again.
+QString LaunchEmu_Unpack(const QString& Archive, QString* Folder);
 // Deletes what non-waiting launches of zipped games unpacked and still wait to delete (at exit).
 void LaunchEmu_FlushPending();
 // The program is ending (its session saved): a launch still under way starts nothing more and

@@ -143,19 +143,23 @@ private slots:
         const QString zip = makeZip(m_dir.path() + "/locked.zip",
                                     {{"game.smc", QByteArray(5000, 'g'), "secret"}, {"b.sfc", "B", "secret"}});
         QuzUnzipFiles unzip;
-        m_prompts.textAnswers = {QString("secret")};
+        int asked = 0;
+        QString answer = "secret";
+        unzip.AskPassword = [&]() -> std::optional<QString> {
+            ++asked;
+            return answer;
+        };
         QCOMPARE(unzip.Unzip(zip, target()), 0);
-        QCOMPARE(m_prompts.calls.size(), 1);
-        QCOMPARE(m_prompts.calls[0].text, QString("Please Enter The Password!"));
+        QCOMPARE(asked, 1);
         QCOMPARE(readAll(target() + "/game.smc"), QByteArray(5000, 'g'));
 
         for (const char* wrong : {"wrong", "", "nope1", "nope2", "nope3"}) {
             QDir(target()).removeRecursively();
             QDir().mkpath(target());
-            m_prompts.reset();
-            m_prompts.textAnswers = {QString::fromLatin1(wrong)};
+            asked = 0;
+            answer = QString::fromLatin1(wrong);
             QVERIFY(unzip.Unzip(zip, target()) != 0);
-            QCOMPARE(m_prompts.calls.size(), 1);
+            QCOMPARE(asked, 1);
             QVERIFY2(unzip.GetLastMessage().contains("password"), qPrintable(unzip.GetLastMessage()));
             QCOMPARE(filesUnder(target()), QStringList());
         }
@@ -209,13 +213,15 @@ private slots:
         const QString zip = makeZip(m_dir.path() + "/over.zip", {{"a.smc", "NEW A"}, {"b.smc", "NEW B"}, {"c.smc", "NEW C"}});
         QuzUnzipFiles unzip;
         unzip.PromptOverwrite = 1;
-        m_prompts.messageAnswers = {MsgResult::Yes, MsgResult::Cancel};
+        QStringList asked;
+        QList<QuzUnzipFiles::Overwrite> answers = {QuzUnzipFiles::Overwrite::Yes, QuzUnzipFiles::Overwrite::NoMore};
+        unzip.AskOverwrite = [&](const QString& relative) {
+            asked << QuzUnzipFiles::OverwriteQuestion(relative);
+            return answers.takeFirst();
+        };
         QCOMPARE(unzip.Unzip(zip, target()), 0);
-        QCOMPARE(m_prompts.calls.size(), 2);
-        QCOMPARE(m_prompts.calls[0].text, QString("Overwrite a.smc?"));
-        QCOMPARE(m_prompts.calls[0].title, QString("VBUnZip32 - File Already Exists!"));
-        QCOMPARE(m_prompts.calls[0].buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(m_prompts.calls[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(asked, (QStringList{"Overwrite a.smc?", "Overwrite b.smc?"}));
+        QCOMPARE(QuzUnzipFiles::OverwriteTitle(), QString("VBUnZip32 - File Already Exists!"));
         QCOMPARE(readAll(target() + "/a.smc"), QByteArray("NEW A"));
         QCOMPARE(readAll(target() + "/b.smc"), QByteArray("OLD B"));
         QCOMPARE(readAll(target() + "/c.smc"), QByteArray("OLD C"));
@@ -256,16 +262,16 @@ private slots:
         QList<ZipEntry> entries;
         for (const QString& name : names) entries.append({name, name.toUtf8()});
         const QString zip = makeZip(m_dir.path() + "/g.zip", entries);
-        QCOMPARE(ExtractGame(zip), game);
+        QCOMPARE(ExtractGame_Unpack(zip, unzipFolder()).Game, game);
         QVERIFY(QFile::exists(unzipFolder() + game));
-        ExtractGame("FLUSH");
+        ExtractGame_Flush();
         QCOMPARE(filesUnder(unzipFolder()), QStringList());
     }
 
     void noGameLeavesNothing()
     {
         const QString zip = makeZip(m_dir.path() + "/n.zip", {{"readme.txt", "x"}, {"game.", "y"}, {"game", "z"}});
-        QVERIFY(ExtractGame(zip).isNull());
+        QVERIFY(ExtractGame_Unpack(zip, unzipFolder()).Game.isEmpty());
         QCOMPARE(filesUnder(unzipFolder()), QStringList());
         QVERIFY(m_prompts.calls.isEmpty());
     }
@@ -273,10 +279,11 @@ private slots:
     void damagedArchiveShowsItsMessage()
     {
         writeFile(m_dir.path() + "/bad.zip", "garbage");
-        QVERIFY(ExtractGame(m_dir.path() + "/bad.zip").isNull());
-        QCOMPARE(m_prompts.messages(), QStringList{"\"bad.zip\" is not a zip archive."});
-        QCOMPARE(m_prompts.calls.first().icon, MsgIcon::None);
-        QVERIFY(ExtractGame("").isNull());
+        const ExtractedGame bad = ExtractGame_Unpack(m_dir.path() + "/bad.zip", unzipFolder());
+        QVERIFY(bad.Game.isEmpty());
+        QCOMPARE(bad.Message, QString("\"bad.zip\" is not a zip archive."));
+        QVERIFY(m_prompts.calls.isEmpty());
+        QVERIFY(ExtractGame_Unpack("", unzipFolder()).Game.isEmpty());
     }
 
     // Thousands of entries of one name: a launch unpacks up to the first game only; a whole
@@ -287,9 +294,9 @@ private slots:
         QList<ZipEntry> entries;
         for (int i = 0; i < 3000; ++i) entries.append({QString::asprintf("%04d/aaaa.sfc", i), QByteArray::number(i), {}, true});
         const QString zip = makeZip(m_dir.path() + "/many.zip", entries);
-        QCOMPARE(ExtractGame(zip), QString("aaaa.sfc"));
+        QCOMPARE(ExtractGame_Unpack(zip, unzipFolder()).Game, QString("aaaa.sfc"));
         QCOMPARE(filesUnder(unzipFolder()), QStringList{"aaaa.sfc"});
-        ExtractGame("flush");
+        ExtractGame_Flush();
 
         QuzUnzipFiles unzip;
         unzip.HonorDirectories = 0;
@@ -309,7 +316,7 @@ private slots:
     {
         const QString zip = makeZip(m_dir.path() + "/s.zip", {{"readme.txt", "x"}, {"game.sfc", makeRomImage("SIGNAL")}});
         Prompts_SetEnding();
-        QVERIFY(ExtractGame(zip).isNull());
+        QVERIFY(ExtractGame_Unpack(zip, unzipFolder()).Game.isEmpty());
         Prompts_SetEnding(false);
         QCOMPARE(filesUnder(unzipFolder()), QStringList());
         QVERIFY(m_prompts.calls.isEmpty());
@@ -319,11 +326,13 @@ private slots:
     {
         DebugMode = true;
         const QString zip = makeZip(m_dir.path() + "/d.zip", {{"a.txt", "a"}, {"b.smc", "b"}});
-        QCOMPARE(ExtractGame(zip), QString("b.smc"));
+        const ExtractedGame unpacked = ExtractGame_Unpack(zip, m_dir.path() + "/unzip");
+        QCOMPARE(unpacked.Game, QString("b.smc"));
+        QCOMPARE(unpacked.Folder, unzipFolder());
         DebugMode = false;
-        QCOMPARE(m_prompts.messages(), QStringList{"The following files were unzipped:\r\n\r\n 0) a.txt\r\n 1) b.smc\r\n"});
-        ExtractGame("flush");
-        QCOMPARE(Settings.UnzipFolder, unzipFolder());
+        QCOMPARE(ExtractGame_ListText(unpacked), QString("The following files were unzipped:\r\n\r\n 0) a.txt\r\n 1) b.smc\r\n"));
+        QVERIFY(m_prompts.calls.isEmpty());
+        ExtractGame_Flush();
         QCOMPARE(filesUnder(unzipFolder()), QStringList());
     }
 };
@@ -351,11 +360,11 @@ private slots:
         writeFile(unzipFolder() + "Game.sfc", "the user's");
         const QString archive = make7z(m_dir.path() + "/g.7z", {{"docs", {}, 'd'}, {"docs/readme.txt", "read me"},
                                                                   {"roms/Game.sfc", makeRomImage("SEVEN")}});
-        QCOMPARE(ExtractGame(archive), QString("Game (2).sfc"));
+        QCOMPARE(ExtractGame_Unpack(archive, unzipFolder()).Game, QString("Game (2).sfc"));
         QCOMPARE(filesUnder(unzipFolder()), (QStringList{"Game (2).sfc", "Game.sfc", "readme.txt"}));
         QCOMPARE(GameImage_Hash(archive, QCryptographicHash::Sha1, true), GameImage_Hash(unzipFolder() + "Game (2).sfc", QCryptographicHash::Sha1, true));
         QCOMPARE(GameImage_ArchiveMember(archive), QString("roms/Game.sfc"));
-        ExtractGame("flush");
+        ExtractGame_Flush();
         QCOMPARE(filesUnder(unzipFolder()), QStringList{"Game.sfc"});
         QVERIFY(m_prompts.calls.isEmpty());
     }
@@ -375,7 +384,7 @@ private slots:
         QFETCH(QList<SevenZipEntry>, entries);
         entries.append(SevenZipEntry{"ok.txt", "fine"});
         const QString archive = make7z(m_dir.path() + "/h/h.7z", entries);
-        QVERIFY(ExtractGame(archive).isNull());
+        QVERIFY(ExtractGame_Unpack(archive, unzipFolder()).Game.isEmpty());
         QCOMPARE(filesUnder(m_dir.path() + "/h"), QStringList{"h.7z"});
         QVERIFY(!QFile::exists("/tmp/absolute.sfc"));
         QVERIFY(!QFile::exists(m_dir.path() + "/escape.sfc"));
@@ -390,9 +399,9 @@ private slots:
         QList<SevenZipEntry> entries;
         for (int i = 0; i < 5000; ++i) entries.append({"a.sfc", QByteArray::number(i)});
         const QString archive = make7z(m_dir.path() + "/many.7z", entries);
-        QCOMPARE(ExtractGame(archive), QString("a.sfc"));
+        QCOMPARE(ExtractGame_Unpack(archive, unzipFolder()).Game, QString("a.sfc"));
         QCOMPARE(filesUnder(unzipFolder()), QStringList{"a.sfc"});
-        ExtractGame("flush");
+        ExtractGame_Flush();
 
         const SevenZipExtract all = SevenZip_Extract(archive, unzipFolder());
         QCOMPARE(all.Message, QString("The archive \"many.7z\" holds more than 1024 entries; only the first 1024 were looked at."));
@@ -408,8 +417,9 @@ private slots:
         QVERIFY(!GameImage_Hash(archive, QCryptographicHash::Sha1, true).isEmpty());
         SevenZipMaxTotalBytes = qint64(1) << 20;
         QVERIFY(GameImage_Hash(archive, QCryptographicHash::Sha1, true).isEmpty());
-        QVERIFY(ExtractGame(archive).isNull());
-        QCOMPARE(m_prompts.messages(), QStringList{"The archive \"behind.7z\" would unpack to more than 1 MiB; extraction stopped."});
+        const ExtractedGame refused = ExtractGame_Unpack(archive, unzipFolder());
+        QVERIFY(refused.Game.isEmpty());
+        QCOMPARE(refused.Message, QString("The archive \"behind.7z\" would unpack to more than 1 MiB; extraction stopped."));
         QCOMPARE(filesUnder(unzipFolder()), QStringList());
     }
 
@@ -446,9 +456,9 @@ private slots:
         } else if (archive == "garbage") {
             archive = writeFile(m_dir.path() + "/garbage.7z", "plain text, not an archive");
         }
-        QVERIFY(ExtractGame(archive).isNull());
-        QCOMPARE(m_prompts.messages().size(), 1);
-        QVERIFY2(m_prompts.messages().first().startsWith(message), qPrintable(m_prompts.messages().first()));
+        const ExtractedGame refused = ExtractGame_Unpack(archive, unzipFolder());
+        QVERIFY(refused.Game.isEmpty());
+        QVERIFY2(refused.Message.startsWith(message), qPrintable(refused.Message));
         QCOMPARE(filesUnder(unzipFolder()), QStringList());
     }
 };

@@ -10,6 +10,7 @@
 #include "app/waitcursor.h"
 #include "archive/modExtractGame.h"
 #include "frmSnes9X.h"
+#include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
@@ -495,8 +496,7 @@ void frmMain::mnuRomMenu_GameInfo_Click()
                        QStringLiteral("Do you want to decompress it and retrieve the additional internal data?"),
                    MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
             WaitCursor hourglass;
-            info.RomFilename = ExtractGame(game->Folder + game->Filename);
-            info.RomPath = Settings.UnzipFolder;
+            info.RomFilename = LaunchEmu_Unpack(game->Folder + game->Filename, &info.RomPath);
             AddToEventLog(QStringLiteral("Decompressed: ") + game->Folder + game->Filename);
         } else {
             info.ExtractData = false;
@@ -505,7 +505,7 @@ void frmMain::mnuRomMenu_GameInfo_Click()
     info.DisplayFilename = game->Filename;
     info.DisplayPath = game->Folder;
     info.showModal();
-    if (info.ExtractData && zipped) ExtractGame(QStringLiteral("flush"));
+    if (info.ExtractData && zipped) ExtractGame_Flush();
 }
 
 void frmMain::mnuSnapshot_Change_Click()
