@@ -188,11 +188,11 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
 
     // The listed games by their cleaned paths.
     QHash<QString, int> games;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+    for (const int i : GameList_Used(true))
         games.insert(cleanFolder(GameList[i].Folder) + QLatin1Char('/') + GameList[i].Filename, i);
     const QString folder = cleanFolder(QFileInfo(FileName).absolutePath());
     QStringList gameFolders;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+    for (const int i : GameList_Used(true))
         if (const QString at = cleanFolder(GameList[i].Folder); at != folder && !gameFolders.contains(at)) gameFolders << at;
     QHash<int, qsizetype> matched; // a game named twice takes the later entry, as the frontends do
     for (const GamelistEntry& entry : std::as_const(entries)) {
@@ -335,8 +335,8 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("gameList"));
     QList<int> games;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
-        if (GameList[i].Title != InvisibleTitle && cleanFolder(GameList[i].Folder) == folder) games << i;
+    for (const int i : GameList_Used())
+        if (cleanFolder(GameList[i].Folder) == folder) games << i;
     for (const int index : GameList_InCaptionOrder(games)) {
         const GameRecord& game = GameList[index];
         if (!xmlCanHold(game.Filename) || !xmlCanHold(game.Title)) {

@@ -48,7 +48,7 @@ GameNames SaveFiles_GameNames(int RomIndex)
     const GameRecord& game = GameList[RomIndex];
     QString folder = game.Folder;
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    const QString path = folder + game.Filename;
+    const QString path = GameList_PathOf(RomIndex);
     // Asked at most once, and only when a file name needs it.
     auto md5 = std::make_shared<std::optional<QString>>();
     return {baseOf(game.Filename), folder, QDir(folder).dirName(), [md5, path] {

@@ -132,12 +132,11 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         return written;
     }
     std::vector<Row> rows;
-    for (int index = 0; index < GameListSize; ++index) {
+    for (const int index : GameList_Used()) {
         const GameRecord& game = GameList[index];
-        if (game.Filename.isEmpty()) break;
-        if (game.Title == InvisibleTitle || !selected(game, Request, pattern)) continue;
+        if (!selected(game, Request, pattern)) continue;
         Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, index};
-        row.Size = QFileInfo(AddBackslash(game.Folder) + game.Filename).size();
+        row.Size = QFileInfo(GameList_PathOf(index)).size();
         rows.push_back(row);
     }
 

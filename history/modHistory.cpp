@@ -321,7 +321,7 @@ void loadFavourites()
     while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(column(s, 0), column(s, 1)));
 }
 
-QString pathOf(int index) { return key(GameList[index].Folder, GameList[index].Filename); }
+QString pathOf(int index) { return GameList_PathOf(index); }
 
 qint64 fileSize(const QString& path)
 {
@@ -459,8 +459,7 @@ QHash<QString, int> indexesByPath()
 {
     QHash<QString, int> indexes;
     indexes.reserve(GameListSize);
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
-        if (GameList[i].Title != InvisibleTitle) indexes.insert(pathOf(i), i);
+    for (const int i : GameList_Used()) indexes.insert(pathOf(i), i);
     return indexes;
 }
 

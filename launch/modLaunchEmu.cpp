@@ -163,7 +163,7 @@ void launch(GameRecord& game, int romIndex)
     game.Folder = withSeparator(game.Folder);
 
     // The game file must still be there, under a name the argument vector can carry.
-    const QString gameFile = game.Folder + game.Filename;
+    const QString gameFile = game.Folder + game.Filename; // the folder made to end in "/" above
     if (ShortPathName(gameFile).isEmpty()) {
         if (game.Filename.contains(QChar::ReplacementCharacter))
             MsgBox(gameFile + crlf + QStringLiteral("cannot be launched: its file name is not valid UTF-8 text, "
@@ -188,8 +188,8 @@ void launch(GameRecord& game, int romIndex)
     QString fileName = game.Filename;
     if (IsArchiveFileName(game.Filename)) {
         zipped = true;
-        AddToEventLog(QStringLiteral("    Decompressing: ") + game.Folder + game.Filename + QStringLiteral("..."));
-        fileName = LaunchEmu_Unpack(game.Folder + game.Filename, &folder);
+        AddToEventLog(QStringLiteral("    Decompressing: ") + gameFile + QStringLiteral("..."));
+        fileName = LaunchEmu_Unpack(gameFile, &folder);
         AddToEventLog(QStringLiteral("done."), true);
         AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
         game.UnzippedLongName = fileName;

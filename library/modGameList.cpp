@@ -237,14 +237,27 @@ void SortCaptions(QStringList& Captions)
     Captions = std::move(sorted);
 }
 
+QString GameList_PathOf(int Index)
+{
+    if (Index < 0 || Index >= GameListSize || GameList[Index].Filename.isEmpty()) return QString();
+    const GameRecord& game = GameList[Index];
+    return (game.Folder.endsWith(QLatin1Char('/')) ? game.Folder : game.Folder + QLatin1Char('/')) + game.Filename;
+}
+
+QList<int> GameList_Used(bool WithRemoved)
+{
+    QList<int> used;
+    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+        if (WithRemoved || GameList[i].Title != InvisibleTitle) used << i;
+    return used;
+}
+
 int GameList_IndexOfPath(const QString& Path)
 {
     if (Path.isEmpty()) return -1;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i) {
+    for (const int i : GameList_Used()) {
         const GameRecord& game = GameList[i];
-        if (game.Title == InvisibleTitle || !Path.endsWith(game.Filename)) continue;
-        const QString folder = game.Folder.endsWith(QLatin1Char('/')) ? game.Folder : game.Folder + QLatin1Char('/');
-        if (folder + game.Filename == Path) return i;
+        if (Path.endsWith(game.Filename) && GameList_PathOf(i) == Path) return i;
     }
     return -1;
 }

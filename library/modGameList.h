@@ -54,6 +54,12 @@ QList<int> GameList_Removed();
 // Brings removed games back with the captions their headers (or file names) give; a caption
 // already in use is tagged as at start.
 void GameList_Restore(const QList<int>& Indexes);
+// The one way a game's file is named and the table walked. A game's file: its folder (with a
+// trailing "/") and its name; "" outside the used part.
+QString GameList_PathOf(int Index);
+// The games in use (the table up to its first free entry), in table order; the removed ones
+// (caption "/invisible") only when asked for.
+QList<int> GameList_Used(bool WithRemoved = false);
 // The listed game (removed ones left out) whose folder and file name make Path; -1 for none.
 int GameList_IndexOfPath(const QString& Path);
 // A list entry's tooltip: the game's file and its folder, which tell games of one caption apart

@@ -30,9 +30,8 @@ QList<DatRename> DatRename_Plan()
     QList<DatRename> plan;
     QSet<QString> taken; // the new paths, so that two games never take one name
     const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i) {
+    for (const int i : GameList_Used()) {
         const GameRecord& game = GameList[i];
-        if (game.Title == InvisibleTitle) continue;
         const KnownVerdict known = Verify_VerdictOf(i);
         if (!known.Known || known.DatGame.isEmpty() || (known.Result != Verdict::Verified && known.Result != Verdict::BadDump)) continue;
         const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));

@@ -133,7 +133,7 @@ QString csvField(QString value)
 QHash<QString, KnownVerdict> s_verdicts;
 bool s_verdictsLoaded = false;
 
-QString pathOf(int index) { return AddBackslash(GameList[index].Folder) + GameList[index].Filename; }
+QString pathOf(int index) { return GameList_PathOf(index); }
 } // namespace
 
 QString Verdict_Text(Verdict Value)
@@ -160,8 +160,7 @@ bool Verdict_FromText(const QString& Text, Verdict* Value)
 QList<QPair<int, QString>> Verify_ListedGames()
 {
     QList<QPair<int, QString>> games;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
-        if (GameList[i].Title != InvisibleTitle) games.append({i, pathOf(i)});
+    for (const int i : GameList_Used()) games.append({i, pathOf(i)});
     return games;
 }
 

@@ -911,9 +911,9 @@ void frmMain::closeEvent(QCloseEvent* event)
 // True when everything was saved, or the user chose to quit without it.
 void frmMain::rememberSelectedGame()
 {
-    if (CurrentRomIndex < 0 || CurrentRomIndex >= GameListSize || GameList[CurrentRomIndex].Filename.isEmpty()) return;
-    SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"),
-                AddBackslash(GameList[CurrentRomIndex].Folder) + GameList[CurrentRomIndex].Filename);
+    const QString path = GameList_PathOf(CurrentRomIndex);
+    if (path.isEmpty()) return;
+    SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"), path);
 }
 
 bool frmMain::saveOrAsk()

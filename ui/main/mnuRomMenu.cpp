@@ -496,8 +496,8 @@ void frmMain::mnuRomMenu_GameInfo_Click()
                        QStringLiteral("Do you want to decompress it and retrieve the additional internal data?"),
                    MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
             WaitCursor hourglass;
-            info.RomFilename = LaunchEmu_Unpack(game->Folder + game->Filename, &info.RomPath);
-            AddToEventLog(QStringLiteral("Decompressed: ") + game->Folder + game->Filename);
+            info.RomFilename = LaunchEmu_Unpack(GameList_PathOf(CurrentRomIndex), &info.RomPath);
+            AddToEventLog(QStringLiteral("Decompressed: ") + GameList_PathOf(CurrentRomIndex));
         } else {
             info.ExtractData = false;
         }
