@@ -3,6 +3,7 @@
 #include "app/filekinds.h"
 #include "app/modMain.h"
 #include "launch/modWinAPI.h"
+#include "settings/emulatorkinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,8 +137,9 @@ QString EmulatorConfig_Folder(const QString& Value, const QString& Home, const Q
 
 QStringList EmulatorFiles_Kinds()
 {
-    return {QStringLiteral("mednafen"), QStringLiteral("retroarch"), QStringLiteral("ares"), QStringLiteral("snes9x"),
-            QStringLiteral("bsnes"),    QStringLiteral("higan"),     QStringLiteral("zsnes"), QStringLiteral("mesen")};
+    QStringList kinds;
+    for (const EmulatorKind& kind : EmulatorKinds()) kinds << kind.Kind;
+    return kinds;
 }
 
 EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Where, const GameNames& Game)
@@ -237,34 +239,14 @@ struct NameRule {
 
 QList<NameRule> rulesFor(const QString& kind, const QString& base)
 {
+    QList<NameRule> rules;
+    const EmulatorKind* known = EmulatorKind_Find(kind);
+    if (!known) return rules;
     const QString b = escaped(base);
-    auto re = [](const QString& text) { return QRegularExpression(QLatin1Char('^') + text + QLatin1Char('$')); };
-    const SaveFileKind S = SaveFileKind::State, B = SaveFileKind::Battery;
-    if (kind == QLatin1String("mednafen"))
-        return {{S, re(b + QStringLiteral("\\.mc([0-9])")), -2},
-                {S, re(b + QStringLiteral("\\.mca")), -1},
-                {S, re(b + QStringLiteral("\\.([0-9a-f]{32})\\.mc([0-9])")), -2, true},
-                {S, re(b + QStringLiteral("\\.([0-9a-f]{32})\\.mca")), -1, true},
-                {B, re(b + QStringLiteral("\\.srm")), -1},
-                {B, re(b + QStringLiteral("\\.([0-9a-f]{32})\\.srm")), -1, true}};
-    if (kind == QLatin1String("retroarch"))
-        return {{S, re(b + QStringLiteral("\\.state")), 0},
-                {S, re(b + QStringLiteral("\\.state([1-9][0-9]*)")), -2},
-                {S, re(b + QStringLiteral("\\.state\\.auto")), -1},
-                {B, re(b + QStringLiteral("\\.srm")), -1}};
-    if (kind == QLatin1String("ares"))
-        return {{S, re(b + QStringLiteral("\\.bs([1-9])")), -2}, {B, re(b + QStringLiteral("\\.ram")), -1}};
-    if (kind == QLatin1String("snes9x"))
-        return {{S, re(b + QStringLiteral("\\.00([0-9])")), -2}, {B, re(b + QStringLiteral("\\.srm")), -1}};
-    if (kind == QLatin1String("bsnes") || kind == QLatin1String("higan"))
-        // One archive holds every slot.
-        return {{S, re(b + QStringLiteral("\\.bsz")), -1}, {B, re(b + QStringLiteral("\\.srm")), -1}};
-    if (kind == QLatin1String("zsnes"))
-        return {{S, re(b + QStringLiteral("\\.zst")), 0}, {S, re(b + QStringLiteral("\\.zs([1-9])")), -2},
-                {B, re(b + QStringLiteral("\\.srm")), -1}};
-    if (kind == QLatin1String("mesen"))
-        return {{S, re(b + QStringLiteral("_([0-9]+)\\.mss")), -2}, {B, re(b + QStringLiteral("\\.srm")), -1}};
-    return {};
+    for (const EmulatorFileName& name : known->Files)
+        rules.append({name.Battery ? SaveFileKind::Battery : SaveFileKind::State,
+                      QRegularExpression(QLatin1Char('^') + b + name.Pattern + QLatin1Char('$')), name.Slot, name.Hashed});
+    return rules;
 }
 
 // The names in a folder that begin with prefix, in name order: a folder of thousands of other
@@ -328,9 +310,10 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
                 }
                 if (!rule.hashed) unhashedSlots.insert(QString::number(int(rule.what)) + QLatin1Char('/') + QString::number(slot), true);
                 SaveFile file{Places.Kind, rule.what, slot, path, QFileInfo(path).lastModified(), QString()};
-                if (Places.Kind == QLatin1String("retroarch") && rule.what == SaveFileKind::State &&
-                    IsRegularFile(path + QStringLiteral(".png")))
-                    file.Thumbnail = path + QStringLiteral(".png");
+                if (const EmulatorKind* known = EmulatorKind_Find(Places.Kind);
+                    known && !known->StateThumbnail.isEmpty() && rule.what == SaveFileKind::State &&
+                    IsRegularFile(path + known->StateThumbnail))
+                    file.Thumbnail = path + known->StateThumbnail;
                 found << file;
                 hashedNames << rule.hashed;
                 break;
@@ -357,30 +340,24 @@ QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames&
 {
     if (Places.BatteryFolder.isEmpty()) return QString();
     const QString& folder = Places.BatteryFolder;
-    const QString& kind = Places.Kind;
-    if (kind == QLatin1String("mednafen")) {
-        const QString md5 = Game.Md5 ? Game.Md5() : QString();
-        // An unhashed name the user made stays the one it reads.
-        if (IsRegularFile(folder + Game.Base + QStringLiteral(".srm")) || md5.isEmpty()) return folder + Game.Base + QStringLiteral(".srm");
-        return folder + Game.Base + QLatin1Char('.') + md5 + QStringLiteral(".srm");
-    }
-    if (kind == QLatin1String("ares")) return folder + Game.Base + QStringLiteral(".ram");
-    if (EmulatorFiles_Kinds().contains(kind)) return folder + Game.Base + QStringLiteral(".srm");
-    return QString();
+    const EmulatorKind* known = EmulatorKind_Find(Places.Kind);
+    if (!known) return QString();
+    const QString plain = folder + Game.Base + known->BatteryExtension;
+    const bool hashed = std::any_of(known->Files.cbegin(), known->Files.cend(),
+                                    [](const EmulatorFileName& name) { return name.Battery && name.Hashed; });
+    if (!hashed) return plain;
+    // Named with the image's MD5; an unhashed name the user made stays the one it reads.
+    const QString md5 = Game.Md5 ? Game.Md5() : QString();
+    if (IsRegularFile(plain) || md5.isEmpty()) return plain;
+    return folder + Game.Base + QLatin1Char('.') + md5 + known->BatteryExtension;
 }
 
 bool EmulatorFiles_IsScreenshotOf(const QString& Kind, const QString& FileName, const QString& Base)
 {
-    const QString b = escaped(Base);
-    QString pattern;
-    if (Kind == QLatin1String("mednafen")) pattern = b + QStringLiteral("-[0-9]+\\.png");
-    else if (Kind == QLatin1String("retroarch")) pattern = b + QStringLiteral("-[0-9]{6}-[0-9]{6}\\.png");
-    else if (Kind == QLatin1String("ares")) pattern = b + QStringLiteral(" [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}-[0-9]{2}-[0-9]{2}\\.png");
-    else if (Kind == QLatin1String("snes9x")) pattern = b + QStringLiteral("(\\.[0-9]{3}|-[0-9-]+)\\.png");
-    else if (Kind == QLatin1String("bsnes") || Kind == QLatin1String("higan")) pattern = b + QStringLiteral("-[0-9]+\\.(bmp|png)");
-    else if (Kind == QLatin1String("mesen")) pattern = b + QStringLiteral("_[0-9]+\\.png");
-    else return FileName.startsWith(Base, Qt::CaseInsensitive); // unknown: any picture named after the game
-    return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(FileName).hasMatch();
+    const EmulatorKind* known = EmulatorKind_Find(Kind);
+    // Unknown: any picture named after the game.
+    if (!known || known->ScreenshotPattern.isEmpty()) return FileName.startsWith(Base, Qt::CaseInsensitive);
+    return QRegularExpression(QLatin1Char('^') + escaped(Base) + known->ScreenshotPattern + QLatin1Char('$')).match(FileName).hasMatch();
 }
 
 QString EmulatorFiles_CoreName(const QString& CorePath)

@@ -1,6 +1,7 @@
 #include "settings/modEmulatorPrograms.h"
 
 #include "app/modDeclarations.h"
+#include "settings/emulatorkinds.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -15,41 +16,15 @@ namespace {
 
 const QString kSection = QStringLiteral("Emulator Programs");
 
-// The SNES emulators a Linux player may have, by program name, in the order free slots take them.
-struct Known {
-    const char* program;
-    const char* kind;
-    const char* label;
-    const char* screenshots; // under the home folder; "" when unknown
-};
-constexpr Known kPrograms[] = {
-    {"snes9x-gtk", "snes9x", "Snes9x (GTK)", ""},
-    {"snes9x", "snes9x", "Snes9x", ""},
-    {"zsnes", "zsnes", "ZSNES", ""},
-    {"mednafen", "mednafen", "Mednafen", ".mednafen/snaps"},
-    {"bsnes", "bsnes", "bsnes", ""},
-    {"higan", "higan", "higan", ""},
-    {"ares", "ares", "ares", ""},
-    {"Mesen", "mesen", "Mesen", ""},
-    {"mesen", "mesen", "Mesen", ""},
-};
-// Flathub applications, started as "flatpak run ID GAME".
-constexpr Known kFlatpaks[] = {
-    {"com.snes9x.Snes9x", "snes9x", "Snes9x (Flatpak)", ""},
-    {"dev.bsnes.bsnes", "bsnes", "bsnes (Flatpak)", ""},
-    {"dev.ares.ares", "ares", "ares (Flatpak)", ""},
-};
-
-QString homeFolder(const QString& home, const char* below)
+QString homeFolder(const QString& home, const QString& below)
 {
-    return *below ? QDir(home).filePath(QString::fromLatin1(below)) + QLatin1Char('/') : QString();
+    return below.isEmpty() ? QString() : QDir(home).filePath(below) + QLatin1Char('/');
 }
 
 // A known emulator's program at path.
-EmulatorProgram fromKnown(const Known& known, const QString& path, const QString& home)
+EmulatorProgram fromKnown(const EmulatorKind& kind, const EmulatorProgramName& name, const QString& path, const QString& home)
 {
-    EmulatorProgram program{QString::fromLatin1(known.kind), QString::fromLatin1(known.label), path, {}, path,
-                            homeFolder(home, known.screenshots)};
+    EmulatorProgram program{kind.Kind, name.Label, path, {}, path, homeFolder(home, kind.Screenshots)};
     program.CannotPlay = EmulatorProgram_CannotPlay(program.Kind, path);
     if (!program.CannotPlay.isEmpty()) program.Label += QStringLiteral(" (") + program.CannotPlay + QLatin1Char(')');
     return program;
@@ -113,13 +88,14 @@ QList<EmulatorProgram> FindEmulatorPrograms(const EmulatorSearch& where)
 {
     QList<EmulatorProgram> found;
     QStringList seen; // one entry per program file, however many names lead to it
-    for (const Known& known : kPrograms) {
-        const QString path = findProgram(where.ProgramFolders, QString::fromLatin1(known.program));
-        const QString real = QFileInfo(path).canonicalFilePath();
-        if (path.isEmpty() || seen.contains(real)) continue;
-        seen << real;
-        found.append(fromKnown(known, path, where.Home));
-    }
+    for (const EmulatorKind& kind : EmulatorKinds())
+        for (const EmulatorProgramName& name : kind.Programs) {
+            const QString path = findProgram(where.ProgramFolders, name.Name);
+            const QString real = QFileInfo(path).canonicalFilePath();
+            if (path.isEmpty() || seen.contains(real)) continue;
+            seen << real;
+            found.append(fromKnown(kind, name, path, where.Home));
+        }
     const QString retroarch = findProgram(where.ProgramFolders, QStringLiteral("retroarch"));
     if (!retroarch.isEmpty()) {
         QStringList cores;
@@ -135,21 +111,22 @@ QList<EmulatorProgram> FindEmulatorPrograms(const EmulatorSearch& where)
                 }
     }
     const QString flatpak = findProgram(where.ProgramFolders, QStringLiteral("flatpak"));
-    for (const Known& known : kFlatpaks) {
-        const QString id = QString::fromLatin1(known.program);
-        for (const QString& folder : where.FlatpakFolders) {
-            const QString exported = QDir(folder).filePath(id);
-            if (!QFileInfo::exists(exported)) continue;
-            EmulatorProgram program{QString::fromLatin1(known.kind), QString::fromLatin1(known.label), flatpak,
-                                    {QStringLiteral("run"), id}, exported, QString()};
-            program.Sandboxed = true;
-            // Without the flatpak command the exported wrapper starts the application itself.
-            if (flatpak.isEmpty()) {
-                program.Path = exported;
-                program.Arguments.clear();
+    for (const EmulatorKind& kind : EmulatorKinds()) {
+        for (const EmulatorProgramName& application : kind.Flatpaks) {
+            const QString& id = application.Name;
+            for (const QString& folder : where.FlatpakFolders) {
+                const QString exported = QDir(folder).filePath(id);
+                if (!QFileInfo::exists(exported)) continue;
+                EmulatorProgram program{kind.Kind, application.Label, flatpak, {QStringLiteral("run"), id}, exported, QString()};
+                program.Sandboxed = true;
+                // Without the flatpak command the exported wrapper starts the application itself.
+                if (flatpak.isEmpty()) {
+                    program.Path = exported;
+                    program.Arguments.clear();
+                }
+                found.append(program);
+                break;
             }
-            found.append(program);
-            break;
         }
     }
     return found;
@@ -160,8 +137,9 @@ EmulatorProgram EmulatorProgram_ForPath(const QString& chosen, const QString& ho
     // Kept absolute, made so once, against the folder it was chosen in.
     const QString path = QFileInfo(chosen).absoluteFilePath();
     const QString name = QFileInfo(path).fileName();
-    for (const Known& known : kPrograms)
-        if (name == QLatin1String(known.program)) return fromKnown(known, path, home);
+    for (const EmulatorKind& kind : EmulatorKinds())
+        for (const EmulatorProgramName& known : kind.Programs)
+            if (name == known.Name) return fromKnown(kind, known, path, home);
     return {QString(), name, path, {}, path, QString()};
 }
 

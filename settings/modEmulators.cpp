@@ -1,6 +1,7 @@
 #include "settings/modEmulators.h"
 
 #include "app/modEventLog.h"
+#include "settings/emulatorkinds.h"
 #include "settings/modSettings.h"
 
 #include <QFileInfo>
@@ -46,8 +47,9 @@ QString Emulators_SlotOf(const QString& GameEmulator)
 
 bool Emulators_TakesProfiles(const EmulatorDefinition& Emulator)
 {
-    return Emulator.Program.Path.isEmpty() ? Emulator.Name.compare(QLatin1String("Snes9X"), Qt::CaseInsensitive) == 0
-                                           : Emulator.Program.Kind == QLatin1String("snes9x");
+    if (Emulator.Program.Path.isEmpty()) return Emulator.Name.compare(QLatin1String("Snes9X"), Qt::CaseInsensitive) == 0;
+    const EmulatorKind* kind = EmulatorKind_Find(Emulator.Program.Kind);
+    return kind && kind->TakesProfiles;
 }
 
 QString Emulators_ProfileUnused(qint16 Index)
