@@ -3,6 +3,7 @@
 #include "app/filekinds.h"
 #include "app/modEventLog.h"
 #include "archive/modGameImage.h"
+#include "history/sqlitedb.h"
 #include "library/modGameList.h"
 
 #include <QDir>
@@ -24,15 +25,14 @@
 
 namespace {
 
-sqlite3* s_db = nullptr;
+// The process's connection (the window's thread); the verification keeps its own.
+SqliteDb s_conn;
 QString s_fileName;
 QString s_openNotice;
 QString s_writeProblem;
 bool s_writeProblemSaid = false;
 // "folder/file" of every favourite, for the list's marks.
 QSet<QString> s_favourites;
-// Prepared once, by the address of their text (each call site's literal).
-std::map<const char*, sqlite3_stmt*> s_statements;
 // Opened read only for this run: another program held the file at the start.
 bool s_readOnly = false;
 // Another connection's write is waited for this long; the start waits longer for the file.
@@ -116,7 +116,7 @@ QString key(const QString& folder, const QString& file)
     return (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + file;
 }
 
-QString errorText() { return s_db ? QString::fromUtf8(sqlite3_errmsg(s_db)) : QStringLiteral("no database"); }
+QString errorText() { return s_conn.errorText(); }
 
 void writeFailed()
 {
@@ -129,40 +129,8 @@ void writeFailed()
     AddToEventLog(QStringLiteral("Play history: write failed: ") + errorText());
 }
 
-// A cached statement, reset when its user is done with it: one left on a row keeps its read
-// transaction, and with it an old snapshot, open; the next write after another connection's
-// then fails as "database is locked".
-class Statement {
-public:
-    explicit Statement(sqlite3_stmt* s = nullptr) : m_s(s) {}
-    Statement(Statement&& other) noexcept : m_s(std::exchange(other.m_s, nullptr)) {}
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    Statement& operator=(Statement&&) = delete;
-    ~Statement()
-    {
-        if (m_s) sqlite3_reset(m_s);
-    }
-    operator sqlite3_stmt*() const { return m_s; }
-
-private:
-    sqlite3_stmt* m_s;
-};
-
-Statement statement(const char* sql)
-{
-    if (!s_db) return Statement();
-    auto it = s_statements.find(sql);
-    if (it != s_statements.end()) {
-        sqlite3_reset(it->second);
-        sqlite3_clear_bindings(it->second);
-        return Statement(it->second);
-    }
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(s_db, sql, -1, &prepared, nullptr) != SQLITE_OK) return Statement();
-    s_statements.emplace(sql, prepared);
-    return Statement(prepared);
-}
+using Statement = SqlStatement;
+Statement statement(const char* sql) { return s_conn.statement(sql); }
 
 void bind(sqlite3_stmt* s, int at, const QString& text)
 {
@@ -174,35 +142,21 @@ QString column(sqlite3_stmt* s, int at)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)), sqlite3_column_bytes(s, at));
 }
 
-bool exec(const char* sql) { return s_db && sqlite3_exec(s_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(const char* sql) { return s_conn.exec(sql); }
 
-// One change, whole or not at all.
-template <typename Work>
-bool transaction(Work work)
+// One change, whole or not at all; a failure is counted and said once.
+bool transaction(const std::function<bool()>& work)
 {
-    if (!s_db) return false;
-    if (!exec("BEGIN IMMEDIATE")) {
-        writeFailed();
-        return false;
-    }
-    if (!work() || !exec("COMMIT")) {
-        writeFailed();
-        exec("ROLLBACK");
-        return false;
-    }
-    return true;
+    if (!s_conn.isOpen()) return false;
+    if (s_conn.transaction(work)) return true;
+    writeFailed();
+    return false;
 }
 
 bool step(sqlite3_stmt* s) { return s && sqlite3_step(s) == SQLITE_DONE; }
 // A write that must change exactly one row: a row gone (its insert was never committed) is a
 // failure, not a success.
-bool stepOne(sqlite3_stmt* s) { return step(s) && sqlite3_changes(s_db) == 1; }
-
-void finalizeAll()
-{
-    for (auto& [sql, prepared] : s_statements) sqlite3_finalize(prepared);
-    s_statements.clear();
-}
+bool stepOne(sqlite3_stmt* s) { return step(s) && s_conn.changes() == 1; }
 
 QString stamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz")); }
 
@@ -232,85 +186,73 @@ OpenResult classify(int code)
     }
 }
 
-int execCode(const char* sql) { return s_db ? sqlite3_exec(s_db, sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE; }
+int execCode(const char* sql) { return s_conn.execCode(sql); }
 
-void closeDb()
+void closeDb(bool keepLog = false) { s_conn.close(keepLog); }
+
+// The schema's versions: 1 the games, sessions and meta; 2 the imported plays' columns. A
+// database of version 0 was made before versions were kept (by a copy of the program that had
+// the games and sessions, with or without the imported columns).
+constexpr int kSchemaVersion = 2;
+
+// A statement run once at opening, not kept: the SQLite result code (SQLITE_OK for a row or the end).
+int probe(const char* sql)
 {
-    finalizeAll();
-    if (s_db) sqlite3_close(s_db);
-    s_db = nullptr;
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(s_conn.handle(), sql, -1, &prepared, nullptr);
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(prepared);
+        if (result == SQLITE_ROW || result == SQLITE_DONE) result = SQLITE_OK;
+    }
+    sqlite3_finalize(prepared);
+    return result;
+}
+
+// Brings the schema up to this program's version, in one transaction; a newer one is left as
+// it is (its tables hold what this program reads).
+int migrate()
+{
+    const int version = s_conn.userVersion();
+    if (version >= kSchemaVersion) return version > kSchemaVersion ? SQLITE_OK : execCode(kSchema);
+    int code = execCode("BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = execCode(kSchema);
+    // Plays another frontend counted, kept apart from what was measured here (older copies of
+    // the program pass the columns over).
+    if (code == SQLITE_OK && probe("SELECT imported_plays FROM games LIMIT 0") != SQLITE_OK)
+        code = execCode("ALTER TABLE games ADD COLUMN imported_plays INTEGER NOT NULL DEFAULT 0;"
+                        "ALTER TABLE games ADD COLUMN imported_last_ms INTEGER");
+    if (code == SQLITE_OK && !s_conn.setUserVersion(kSchemaVersion)) code = s_conn.errorCode();
+    if (code == SQLITE_OK) code = execCode("COMMIT");
+    if (code != SQLITE_OK) execCode("ROLLBACK");
+    return code;
 }
 
 // Opens the file for writing, the schema made or brought up to date; read only (nothing made,
 // nothing changed) when ReadOnly.
 OpenResult openAt(const QString& file, bool readOnly = false, int busyMs = kBusyTimeoutMs)
 {
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (int code = sqlite3_open_v2(QFile::encodeName(file).constData(), &s_db, flags, nullptr); code != SQLITE_OK) {
-        closeDb();
-        return classify(code);
-    }
     // Another process holding the file (a backup tool, sqlite3) is waited for a few seconds.
-    sqlite3_busy_timeout(s_db, busyMs);
+    if (const int code = s_conn.open(file, readOnly, busyMs); code != SQLITE_OK) return classify(code);
     // A damaged file says so here, in its header, its schema or its games (a full check would
     // read every page at every start); damage found later is a failed write, said once. It is
     // read before anything is written, so that a damaged file is moved aside as it was.
-    const auto probe = [](const char* sql) {
-        sqlite3_stmt* check = nullptr;
-        int result = sqlite3_prepare_v2(s_db, sql, -1, &check, nullptr);
-        if (result == SQLITE_OK) {
-            result = sqlite3_step(check);
-            if (result == SQLITE_ROW || result == SQLITE_DONE) result = SQLITE_OK;
-        }
-        sqlite3_finalize(check);
-        return result;
-    };
     int code = probe("SELECT COUNT(*) FROM sqlite_master");
-    if (code == SQLITE_OK) {
-        sqlite3_stmt* has = nullptr;
-        bool games = false;
-        if (sqlite3_prepare_v2(s_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'games'", -1, &has, nullptr) == SQLITE_OK)
-            games = sqlite3_step(has) == SQLITE_ROW;
-        sqlite3_finalize(has);
-        if (games) code = probe("SELECT COUNT(*) FROM games");
-    }
-    if (code == SQLITE_OK && !readOnly) code = execCode("PRAGMA journal_mode=WAL");
-    if (code == SQLITE_OK && !readOnly) code = execCode("PRAGMA synchronous=NORMAL");
-    if (code == SQLITE_OK && !readOnly) code = execCode(kSchema);
-    // Plays another frontend counted, kept apart from what was measured here; a database made
-    // before they were kept gets the columns (older copies of the program pass them over).
-    if (code == SQLITE_OK && !readOnly) {
-        sqlite3_stmt* probe = nullptr;
-        const bool has = sqlite3_prepare_v2(s_db, "SELECT imported_plays FROM games LIMIT 0", -1, &probe, nullptr) == SQLITE_OK;
-        sqlite3_finalize(probe);
-        if (!has)
-            code = execCode("ALTER TABLE games ADD COLUMN imported_plays INTEGER NOT NULL DEFAULT 0;"
-                            "ALTER TABLE games ADD COLUMN imported_last_ms INTEGER");
-    }
-    if (code == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        code = sqlite3_prepare_v2(s_db, "SELECT COUNT(*) FROM games", -1, &check, nullptr);
-        if (code == SQLITE_OK) {
-            code = sqlite3_step(check);
-            if (code == SQLITE_ROW) code = SQLITE_OK;
-        }
-        sqlite3_finalize(check);
-    }
-    if (code != SQLITE_OK) code = sqlite3_extended_errcode(s_db) != SQLITE_OK ? sqlite3_extended_errcode(s_db) : code;
+    if (code == SQLITE_OK && probe("SELECT 1 FROM games LIMIT 0") == SQLITE_OK) code = probe("SELECT COUNT(*) FROM games");
+    if (code == SQLITE_OK && !readOnly) code = s_conn.useLog();
+    if (code == SQLITE_OK && !readOnly) code = migrate();
+    if (code == SQLITE_OK) code = probe("SELECT COUNT(*) FROM games");
+    if (code != SQLITE_OK && s_conn.errorCode() != SQLITE_OK) code = s_conn.errorCode();
     OpenResult result = classify(code);
     if (result == OpenResult::Failed && !readOnly) {
         // Neither busy nor said to be damaged: a file whose pages fail a quick check is damaged.
-        sqlite3_stmt* quick = nullptr;
-        if (sqlite3_prepare_v2(s_db, "PRAGMA quick_check", -1, &quick, nullptr) != SQLITE_OK) result = OpenResult::Damaged;
+        SqlStatement quick = s_conn.statement("PRAGMA quick_check");
+        if (!quick) result = OpenResult::Damaged;
         else if (const int step = sqlite3_step(quick); step != SQLITE_ROW) result = classify(step) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Damaged;
-        else if (QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(quick, 0))) != QLatin1String("ok"))
-            result = OpenResult::Damaged;
-        sqlite3_finalize(quick);
+        else if (quick.text(0) != QLatin1String("ok")) result = OpenResult::Damaged;
     }
     // What the opening wrote stays in the log beside the file and goes aside with it, so that
     // the damaged file keeps its own pages.
-    if (result == OpenResult::Damaged && s_db) sqlite3_db_config(s_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (result != OpenResult::Opened) closeDb();
+    if (result != OpenResult::Opened) closeDb(result == OpenResult::Damaged);
     return result;
 }
 
@@ -363,7 +305,7 @@ qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool cr
         bind(insert, 3, folder);
         bind(insert, 4, file);
         if (!step(insert)) return false;
-        id = sqlite3_last_insert_rowid(s_db);
+        id = sqlite3_last_insert_rowid(s_conn.handle());
         return true;
     });
     // The row id of an insert whose COMMIT failed names no row.
@@ -378,7 +320,7 @@ qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool cr
 // then costs one write.
 qint64 gameId(int index, bool create)
 {
-    if (!s_db || index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) return 0;
+    if (!s_conn.isOpen() || index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) return 0;
     const GameRecord& game = GameList[index];
     const QString folder = key(game.Folder, QString());
     const qint64 size = fileSize(folder + game.Filename);
@@ -397,7 +339,7 @@ void reopenWritable();
 bool flushPending()
 {
     if (!s_pending.empty()) reopenWritable();
-    if (!s_db) return s_pending.empty();
+    if (!s_conn.isOpen()) return s_pending.empty();
     for (auto it = s_pending.begin(); it != s_pending.end();) {
         PendingSession& play = it->second;
         if (play.row == 0) {
@@ -420,7 +362,7 @@ bool flushPending()
                 bind(insert, 3, play.program);
                 sqlite3_bind_int64(insert, 4, play.startedMs);
                 if (!step(insert)) return false;
-                row = sqlite3_last_insert_rowid(s_db);
+                row = sqlite3_last_insert_rowid(s_conn.handle());
                 if (!play.ended) return true;
                 Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
                 sqlite3_bind_int64(end, 1, play.lengthMs);
@@ -556,7 +498,7 @@ void History_Close()
 {
     // The last chance for plays kept in memory; what still cannot be written is named in the
     // event log rather than dropped without a word.
-    if (!flushPending() || (!s_db && !s_pending.empty())) {
+    if (!flushPending() || (!s_conn.isOpen() && !s_pending.empty())) {
         for (const auto& [handle, play] : s_pending)
             AddToEventLog(QStringLiteral("Play history: a play of ") + play.folder + play.file + QStringLiteral(" started ") +
                           QDateTime::fromMSecsSinceEpoch(play.startedMs).toString(Qt::ISODate) +
@@ -585,7 +527,7 @@ QString History_TakeWriteProblem()
 GameHistory History_Of(int RomIndex)
 {
     GameHistory history;
-    if (!s_db || RomIndex < 0 || RomIndex >= GameListSize) return history;
+    if (!s_conn.isOpen() || RomIndex < 0 || RomIndex >= GameListSize) return history;
     const qint64 id = gameId(RomIndex, false);
     if (id == 0) return history;
     Statement s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)),"
@@ -656,7 +598,7 @@ bool History_SetFavourite(int RomIndex, bool Favourite)
 
 qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program)
 {
-    if (!s_db || RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return 0;
+    if (!s_conn.isOpen() || RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return 0;
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     reopenWritable();
     const int failuresBefore = s_writeFailures;
@@ -669,7 +611,7 @@ qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Pr
             bind(insert, 2, Slot);
             bind(insert, 3, Program);
             sqlite3_bind_int64(insert, 4, started);
-            if (step(insert)) return sqlite3_last_insert_rowid(s_db);
+            if (step(insert)) return sqlite3_last_insert_rowid(s_conn.handle());
             writeFailed();
             s_known.clear();
         }
@@ -691,7 +633,7 @@ void History_EndSession(qint64 Session, qint64 LengthMs)
         flushPending();
         return;
     }
-    if (Session == 0 || !s_db) return;
+    if (Session == 0 || !s_conn.isOpen()) return;
     const bool flushed = flushPending();
     Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
     sqlite3_bind_int64(end, 1, LengthMs);
@@ -720,7 +662,7 @@ void History_CancelSession(qint64 Session)
         s_pending.erase(Session);
         return;
     }
-    if (Session == 0 || !s_db) return;
+    if (Session == 0 || !s_conn.isOpen()) return;
     Statement remove = statement("DELETE FROM sessions WHERE id = ?1 AND open = 1");
     if (!remove) return;
     sqlite3_bind_int64(remove, 1, Session);
@@ -810,7 +752,7 @@ QList<int> HistoryList_Members(HistoryList List)
 QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy)
 {
     const bool byTime = SortBy == QLatin1String("Play Time");
-    if (!s_db || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
+    if (!s_conn.isOpen() || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
     const PlayedCache& cache = playedGames();
     // The rank of each played game in the order asked for; the others after them.
     QHash<int, int> rank;
@@ -830,7 +772,7 @@ QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortB
 QList<HistoryList> HistoryList_Shown()
 {
     QList<HistoryList> shown;
-    if (!s_db) return shown;
+    if (!s_conn.isOpen()) return shown;
     if (!s_favourites.isEmpty()) shown << HistoryList::Favourites;
     Statement s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR imported_last_ms IS NOT NULL LIMIT 1");
     if (s && sqlite3_step(s) == SQLITE_ROW) shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
@@ -839,7 +781,7 @@ QList<HistoryList> HistoryList_Shown()
 
 int History_Import(const QList<HistoryImport>& Items)
 {
-    if (!s_db) return -1;
+    if (!s_conn.isOpen()) return -1;
     // The rows first (a game new to the history is hashed and gets its own), then every change
     // in one transaction.
     reopenWritable();
@@ -889,7 +831,7 @@ int History_Import(const QList<HistoryImport>& Items)
 
 bool History_Moved(const QString& FromFolder, const QString& FromFile, const QString& ToFolder, const QString& ToFile)
 {
-    if (!s_db) return true;
+    if (!s_conn.isOpen()) return true;
     reopenWritable();
     const QString from = key(FromFolder, FromFile), to = key(ToFolder, ToFile);
     bool had = false;
@@ -900,7 +842,7 @@ bool History_Moved(const QString& FromFolder, const QString& FromFile, const QSt
         bind(move, 3, key(FromFolder, QString()));
         bind(move, 4, FromFile);
         if (!move || sqlite3_step(move) != SQLITE_DONE) return false;
-        had = sqlite3_changes(s_db) > 0;
+        had = s_conn.changes() > 0;
         return true;
     });
     if (!done) return false;
@@ -914,7 +856,7 @@ bool History_Moved(const QString& FromFolder, const QString& FromFile, const QSt
 
 int History_RejoinMoved()
 {
-    if (!s_db) return 0;
+    if (!s_conn.isOpen()) return 0;
     // The history whose file is gone, by size.
     struct Lost {
         qint64 id;

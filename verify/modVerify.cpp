@@ -4,6 +4,7 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "history/modHistory.h"
+#include "history/sqlitedb.h"
 #include "library/modGameList.h"
 #include "settings/settingsstore.h"
 #include "verify/modImageHash.h"
@@ -45,14 +46,8 @@ class Database {
 public:
     explicit Database(const QString& file)
     {
-        if (file.isEmpty() || sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                              nullptr) != SQLITE_OK) {
-            close();
-            return;
-        }
-        sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-        if (!exec("PRAGMA journal_mode=WAL")) {
-            close();
+        if (file.isEmpty() || m_db.open(file, false, kBusyTimeoutMs) != SQLITE_OK || m_db.useLog() != SQLITE_OK) {
+            m_db.close();
             return;
         }
         // The kept hashes are a cache: a table of another layout (an older or newer copy of the
@@ -61,36 +56,26 @@ public:
             AddToEventLog(QStringLiteral("Kept hashes: the table image_hashes of ") + file +
                           QStringLiteral(" has another layout; it is made again (its games are read again)"));
             if (!exec("DROP TABLE image_hashes")) {
-                close();
+                m_db.close();
                 return;
             }
         }
-        if (!exec(kSchema)) close();
+        if (!exec(kSchema)) m_db.close();
     }
-    ~Database() { close(); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-    bool open() const { return m_db != nullptr; }
-    bool exec(const char* sql) { return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    sqlite3* handle() const { return m_db; }
+    bool open() const { return m_db.isOpen(); }
+    bool exec(const char* sql) { return m_db.exec(sql); }
+    sqlite3* handle() const { return m_db.handle(); }
+    SqlStatement statement(const char* sql) { return m_db.statement(sql); }
 
 private:
     bool hasOurColumns()
     {
         static const QStringList ours = {"path", "size", "mtime_ns", "crc32", "sha1", "md5", "image_size", "verdict", "dat_game", "dat_name"};
         QStringList columns;
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(m_db, "PRAGMA table_info(image_hashes)", -1, &s, nullptr) == SQLITE_OK)
-            while (sqlite3_step(s) == SQLITE_ROW) columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
-        sqlite3_finalize(s);
+        for (SqlStatement s = m_db.statement("PRAGMA table_info(image_hashes)"); s.row();) columns << s.text(1);
         return columns.isEmpty() || columns == ours;
     }
-    void close()
-    {
-        if (m_db) sqlite3_close(m_db);
-        m_db = nullptr;
-    }
-    sqlite3* m_db = nullptr;
+    SqliteDb m_db;
 };
 
 QString text(sqlite3_stmt* s, int at)
@@ -181,12 +166,8 @@ KeptCache s_kept;
 
 qint64 dataVersion(Database& db)
 {
-    sqlite3_stmt* s = nullptr;
-    qint64 version = -1;
-    if (sqlite3_prepare_v2(db.handle(), "PRAGMA data_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        version = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-    return version;
+    SqlStatement version = db.statement("PRAGMA data_version");
+    return version.row() ? version.number(0) : -1;
 }
 } // namespace
 
@@ -448,25 +429,19 @@ void loadVerdicts()
     if (!s_verdictsLoaded) {
         s_verdictsLoaded = true;
         const QString file = History_FileName();
-        sqlite3* db = nullptr;
+        SqliteDb db;
         // Read only, and only when there is a database with verdicts: the start costs nothing else.
-        if (!file.isEmpty() && QFileInfo::exists(file) &&
-            sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT path, verdict, dat_game, dat_name FROM image_hashes WHERE verdict IS NOT NULL", -1, &s,
-                                   nullptr) == SQLITE_OK)
-                while (sqlite3_step(s) == SQLITE_ROW) {
-                    KnownVerdict known;
-                    if (!Verdict_FromText(text(s, 1), &known.Result)) continue;
-                    known.Known = true;
-                    known.DatGame = text(s, 2);
-                    known.DatName = text(s, 3);
-                    s_verdicts.insert(text(s, 0), known);
-                }
-            sqlite3_finalize(s);
+        if (!file.isEmpty() && QFileInfo::exists(file) && db.open(file, true, kBusyTimeoutMs) == SQLITE_OK) {
+            for (SqlStatement s = db.statement("SELECT path, verdict, dat_game, dat_name FROM image_hashes WHERE verdict IS NOT NULL");
+                 s.row();) {
+                KnownVerdict known;
+                if (!Verdict_FromText(s.text(1), &known.Result)) continue;
+                known.Known = true;
+                known.DatGame = s.text(2);
+                known.DatName = s.text(3);
+                s_verdicts.insert(s.text(0), known);
+            }
         }
-        sqlite3_close(db);
     }
 }
 } // namespace
@@ -480,13 +455,11 @@ void Verify_Moved(const QString& From, const QString& To)
         s_verdicts.insert(To, known);
     }
     Database db(History_FileName());
-    sqlite3_stmt* move = nullptr;
-    if (db.open() && sqlite3_prepare_v2(db.handle(), "UPDATE OR REPLACE image_hashes SET path = ?2 WHERE path = ?1", -1, &move, nullptr) == SQLITE_OK) {
-        bind(move, 1, From);
-        bind(move, 2, To);
-        sqlite3_step(move);
-    }
-    sqlite3_finalize(move);
+    if (!db.open()) return;
+    SqlStatement move = db.statement("UPDATE OR REPLACE image_hashes SET path = ?2 WHERE path = ?1");
+    move.bind(1, From);
+    move.bind(2, To);
+    move.done();
 }
 
 bool Verify_AnyVerdicts()

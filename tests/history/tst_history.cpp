@@ -356,6 +356,48 @@ private slots:
         QTest::newRow("exclusive lock") << "exclusive" << false;
         QTest::newRow("reader, rollback journal") << "reader" << true;
     }
+    // The schema's version is kept in the file: a database made before versions (and before the
+    // imported plays' columns) is brought up to date with its plays kept; a newer one is used as
+    // it is, never lowered.
+    void schemaVersions_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("made before versions") << 0 << 2;
+        QTest::newRow("a newer copy's") << 7 << 7;
+    }
+    void schemaVersions()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        const QString file = History_FileName();
+        History_Close();
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        if (before == 0)
+            QCOMPARE(sqlite3_exec(other, "ALTER TABLE games DROP COLUMN imported_last_ms; ALTER TABLE games DROP COLUMN imported_plays;",
+                                  nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, QByteArray("PRAGMA user_version = " + QByteArray::number(before)).constData(), nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(other);
+        QVERIFY(History_Open());
+        QCOMPARE(History_OpenNotice(), QString());
+        QCOMPARE(History_Of(0).Plays, 1);
+        QVERIFY(History_Import({{0, false, 3, QDateTime::currentDateTime()}}) > 0);
+        QCOMPARE(History_Of(0).ImportedPlays, 3);
+        History_Close();
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        sqlite3_stmt* version = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(other, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(version), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(version, 0), after);
+        sqlite3_finalize(version);
+        sqlite3_close(other);
+        QVERIFY(History_Open());
+    }
+
     void busyAtStart()
     {
         QFETCH(QString, hold);
