@@ -19,7 +19,6 @@
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
-#include "ui/main/frmMain.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,7 +47,7 @@ QString folderText(const QString& folder)
 }
 } // namespace
 
-frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
+frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
@@ -223,7 +222,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     openLayout->addRow(m_openWith[1]);
     spcLayout->addRow(openWith);
     m_tabs->addTab(spc, QStringLiteral("SPC Options"));
-    m_media = new frmMediaPage(m_main ? m_main->mediaChoice() : MediaChoice_Load({}), m_tabs);
+    m_media = new frmMediaPage(Media, m_tabs);
     m_media->setObjectName(QStringLiteral("pageMedia"));
     m_tabs->addTab(m_media, QStringLiteral("Media"));
 
@@ -250,7 +249,7 @@ frmSettings::frmSettings(frmMain* owner) : QDialog(owner), m_main(owner)
     connect(m_general[3], &QCheckBox::clicked, this, [this] { Settings.AutoSwitchGroup = flag(m_general[3]); });
     connect(m_snapshot[0], &QCheckBox::clicked, this, [this] {
         Settings.Snapshots_Show = flag(m_snapshot[0]);
-        if (m_main) m_main->Form_Resize();
+        emit layoutChanged();
     });
     connect(m_snapshot[1], &QCheckBox::clicked, this, [this] { Settings.Snapshots_UseWizard = flag(m_snapshot[1]); });
     connect(m_snapshot[2], &QCheckBox::clicked, this, [this] { Settings.Snapshots_HideIfPicExists = flag(m_snapshot[2]); });
@@ -560,16 +559,6 @@ void frmSettings::lstRomFolders_Click()
     m_romCount->setText(QStringLiteral("Game Count: ") + QString::number(index >= 0 ? GameFolderList[index].RomCount : 0));
 }
 
-void frmSettings::refreshMainList()
-{
-    if (!m_main) return;
-    m_main->lstGameList_AddGameList(m_main->shownList());
-    if (m_main->lstGameList()->count() > 0) {
-        m_main->lstGameList()->setCurrentRow(0);
-        m_main->lstGameList_Click();
-    }
-}
-
 void frmSettings::cmdRomFolders_Add_Click()
 {
     const std::optional<QString> chosen =
@@ -580,8 +569,7 @@ void frmSettings::cmdRomFolders_Add_Click()
     const int found = GameFolders_AddAndScan(folder);
     if (found < 0) return;
     m_romFolders->addItem(folder);
-    if (m_main) m_main->showScanResult(found, folder);
-    refreshMainList();
+    emit gameFoldersChanged(found, folder);
 }
 
 void frmSettings::cmdRomFolders_Remove_Click()
@@ -589,9 +577,10 @@ void frmSettings::cmdRomFolders_Remove_Click()
     QListWidgetItem* item = m_romFolders->currentItem();
     if (!item) return;
     WaitCursor hourglass;
-    GameFolders_Remove(item->text());
+    const QString folder = item->text();
+    GameFolders_Remove(folder);
     GameList_Refresh();
-    refreshMainList();
+    emit gameFoldersChanged(-1, folder);
     delete item;
     if (!m_romFolders->currentItem()) m_remove->setEnabled(false);
 }
@@ -608,7 +597,7 @@ void frmSettings::done(int result)
     Settings_Export(QStringLiteral("reg"), QString());
     if (m_media->changed()) {
         MediaChoice_Save(m_media->choice());
-        if (m_main) m_main->setMediaChoice(m_media->choice());
+        emit mediaChoiceChanged(m_media->choice());
     }
     QDialog::done(result);
 }

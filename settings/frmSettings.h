@@ -1,7 +1,9 @@
 #pragma once
 // The settings window: emulators, general options, game folders, snapshot and SPC options.
 
+#include "media/modMediaFolders.h"
 #include "settings/modEmulatorPrograms.h"
+
 #include <QDialog>
 
 #include <array>
@@ -14,12 +16,13 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class frmMain;
 
 class frmSettings final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSettings(frmMain* owner);
+    // Media: the media folders and picture order in use, for the Media page. The window changes
+    // the settings; what the main window shows follows through its signals.
+    explicit frmSettings(QWidget* owner, const MediaChoice& Media = MediaChoice_Load({}));
     ~frmSettings() override;
 
     void LoadTabSettings(const QString& TabName);
@@ -69,15 +72,21 @@ public:
     // However the window closes (close box, Escape, Close), the settings are saved.
     void done(int result) override;
 
+signals:
+    // A game folder was added (Found games in Folder) or removed (Found -1): the games changed.
+    void gameFoldersChanged(int Found, const QString& Folder);
+    // Whether the snapshot is shown changed: the window is laid out again.
+    void layoutChanged();
+    // Another choice of media folders or picture order was kept.
+    void mediaChoiceChanged(const MediaChoice& Choice);
+
 private:
     void folderEdited(int index);
     void showProgram();
     static constexpr int kLaunchFiles = -2;
     static constexpr int kChosenProgram = -1;
-    void refreshMainList();
     struct EmulatorDefinition* selectedEmulator() const;
 
-    frmMain* m_main;
     QTabWidget* m_tabs = nullptr;
     std::array<QLineEdit*, 6> m_folders{};
     std::array<QCheckBox*, 4> m_general{};

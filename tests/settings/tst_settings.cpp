@@ -837,7 +837,8 @@ private slots:
         frmMain* main = start();
         Settings.UnzipFolder = m_dir.path() + "/unzip/";
         {
-            frmSettings window(main);
+            frmSettings window(main, main->mediaChoice());
+            main->listenTo(&window);
             QLineEdit* box = window.txtFolders(2);
             box->setText(typed);
             emit box->editingFinished();
@@ -867,7 +868,8 @@ private slots:
         frmMain* main = start();
         QCOMPARE(Emulators[2].Program.Path, mednafen); // the default emulator's slot, filled at start
         {
-            frmSettings window(main);
+            frmSettings window(main, main->mediaChoice());
+            main->listenTo(&window);
             window.show();
             window.cboEmulators()->setCurrentIndex(2);
             QCOMPARE(window.cboProgram()->currentText(), QString("Mednafen"));
@@ -925,7 +927,8 @@ private slots:
     void mostGames()
     {
         frmMain* main = start();
-        frmSettings window(main);
+        frmSettings window(main, main->mediaChoice());
+        main->listenTo(&window);
         window.sstabSettings()->setCurrentIndex(1);
         QCOMPARE(window.spnMaxGames()->value(), 1000);
         QCOMPARE(window.spnMaxGames()->minimum(), 1000);
@@ -941,7 +944,8 @@ private slots:
     void checkBoxesSetTheirFlags()
     {
         frmMain* main = start();
-        frmSettings window(main);
+        frmSettings window(main, main->mediaChoice());
+        main->listenTo(&window);
         struct Box { QCheckBox* box; qint16* flag; };
         const QList<Box> boxes = {
             {window.chkGeneralSetting(0), &Settings.UseBaseFilenames}, {window.chkGeneralSetting(1), &Settings.StateClickDeletes},
@@ -963,7 +967,8 @@ private slots:
     void emulators()
     {
         frmMain* main = start();
-        frmSettings window(main);
+        frmSettings window(main, main->mediaChoice());
+        main->listenTo(&window);
         QCOMPARE(window.cboEmulators()->currentText(), QString("Nlke"));
         window.cboDefaultEmu()->setCurrentIndex(1);
         window.cboDefaultEmu_Click();
@@ -992,7 +997,8 @@ private slots:
         frmMain* main = start();
         Settings.SPC_OpenWith = "%custom";
         Settings.SPC_App = "player;-q";
-        frmSettings window(main);
+        frmSettings window(main, main->mediaChoice());
+        main->listenTo(&window);
         QVERIFY(window.optOpenWith(0)->isChecked());
         QVERIFY(window.txtSPCApp()->isEnabled());
         QCOMPARE(window.txtSPCApp()->text(), QString("player"));
@@ -1013,7 +1019,8 @@ private slots:
         writeFile(roms + "/a.smc", "A");
         writeFile(roms + "/b.sfc", "B");
         {
-            frmSettings window(main);
+            frmSettings window(main, main->mediaChoice());
+            main->listenTo(&window);
             QVERIFY(!window.cmdRomFolders_Remove()->isEnabled());
             m_prompts.textAnswers = {roms, roms + "/"};
             window.cmdRomFolders_Add_Click();
@@ -1039,7 +1046,8 @@ private slots:
         QVERIFY(file.contains("Settings/MainForm"));
         QVERIFY(!file.contains("Folders\\Game Folders/00"));
         {
-            frmSettings window(main);
+            frmSettings window(main, main->mediaChoice());
+            main->listenTo(&window);
             window.cmdClose_Click();
         }
         QSettings again(settingsFile(), QSettings::IniFormat);

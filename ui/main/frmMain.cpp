@@ -184,7 +184,8 @@ void frmMain::buildMenus()
     connect(add(options, QStringLiteral("mnuOptions_FE_Settings"), QStringLiteral("&Front-End Settings...")),
             &QAction::triggered, this, [this] {
                 {
-                    frmSettings window(this);
+                    frmSettings window(this, mediaChoice());
+                    listenTo(&window);
                     window.exec();
                 }
                 // The snapshot follows the new settings.
@@ -946,4 +947,18 @@ void frmMain::finishClose()
     LaunchEmu_EndSession();
     if (frmEventLog* log = frmEventLog::instance()) log->close();
     QCoreApplication::quit();
+}
+
+void frmMain::listenTo(frmSettings* Window)
+{
+    connect(Window, &frmSettings::gameFoldersChanged, this, [this](int Found, const QString& Folder) {
+        if (Found >= 0) showScanResult(Found, Folder);
+        lstGameList_AddGameList(shownList());
+        if (m_lstGameList->count() > 0) {
+            m_lstGameList->setCurrentRow(0);
+            lstGameList_Click();
+        }
+    });
+    connect(Window, &frmSettings::layoutChanged, this, &frmMain::Form_Resize);
+    connect(Window, &frmSettings::mediaChoiceChanged, this, &frmMain::setMediaChoice);
 }

@@ -48,6 +48,9 @@ public:
     // The media folders and picture order in use; a new choice shows the selected game again.
     const MediaChoice& mediaChoice() const { return m_mediaChoice; }
     void setMediaChoice(const MediaChoice& Choice);
+    // What the settings window changes is shown: the list filled again after a game folder came
+    // or went, the window laid out again, another media choice used.
+    void listenTo(class frmSettings* Window);
     // Fills the shown group or search again (the same game stays chosen): after an import, a
     // verification, a rename, another choice of captions.
     void refreshShownList();

@@ -1096,7 +1096,8 @@ private slots:
             const QString more = m_dir.path() + "/more/";
             writeFile(more + "echo.smc", makeRomImage("ECHO"));
             m_prompts.textAnswers = {more};
-            frmSettings settings(window);
+            frmSettings settings(window, window->mediaChoice());
+            window->listenTo(&settings);
             settings.cmdRomFolders_Add_Click();
         }
         QCOMPARE(window->cboGroupList()->currentText(), QString("Recently Played"));
@@ -1151,7 +1152,8 @@ private slots:
         item("mnuRomMenu_GameInfo")->trigger();
         QVERIFY(boxArt);
         {
-            frmSettings settings(window);
+            frmSettings settings(window, window->mediaChoice());
+            window->listenTo(&settings);
             frmMediaPage* page = settings.pageMedia();
             QCOMPARE(page->lstMediaFolders()->count(), 2);
             page->lstPictureOrder()->setCurrentRow(1);
