@@ -1,11 +1,12 @@
 #include "app/startup.h"
-#include "settings/profilerinstance.h"
 
 #include "Snes9X_Profiler.h"
 #include "app/frmEventLog.h"
+#include "app/longworkwindow.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/prompts.h"
+#include "settings/profilerinstance.h"
 #include "settings/settingsstore.h"
 #include "history/modHistory.h"
 #include "library/frmLoadGameList.h"
@@ -67,7 +68,12 @@ void ShowStartupNotices(frmMain* window)
     if (!shown || shown->closing()) return;
     // Games renamed or moved since the last start get their history back (hashing only files of
     // a lost game's size), once the window is up.
-    if (History_RejoinMoved() > 0) shown->refreshHistoryLists();
+    HistoryRejoin rejoin = History_RejoinPlan();
+    if (!rejoin.Files.isEmpty()) {
+        LongWork_Run(shown, QStringLiteral("Looking for moved games"), [&rejoin](LongWork& work) { History_RejoinHash(rejoin, &work); });
+        if (!shown || shown->closing()) return;
+        if (History_RejoinApply(rejoin) > 0) shown->refreshHistoryLists();
+    }
     if (!s_filledSlots.isEmpty()) {
         // Longer than a small window's status bar: the whole of it on hover.
         QStatusBar* bar = shown->statusBar();

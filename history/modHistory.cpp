@@ -1,6 +1,7 @@
 #include "history/modHistory.h"
 
 #include "app/filekinds.h"
+#include "app/longwork.h"
 #include "app/modEventLog.h"
 #include "archive/modGameImage.h"
 #include "history/sqlitedb.h"
@@ -854,46 +855,65 @@ bool History_Moved(const QString& FromFolder, const QString& FromFile, const QSt
     return true;
 }
 
-int History_RejoinMoved()
+HistoryRejoin History_RejoinPlan()
 {
-    if (!s_conn.isOpen()) return 0;
+    HistoryRejoin plan;
+    if (!s_conn.isOpen()) return plan;
     // The history whose file is gone, by size.
-    struct Lost {
-        qint64 id;
-        QString sha1;
-    };
-    QMultiHash<qint64, Lost> lost;
+    QSet<qint64> sizes;
     QSet<QString> known;
     Statement all = statement("SELECT id, sha1, size, folder, file FROM games");
     while (all && sqlite3_step(all) == SQLITE_ROW) {
         const QString path = key(column(all, 3), column(all, 4));
         known.insert(path);
-        if (fileSize(path) < 0) lost.insert(sqlite3_column_int64(all, 2), {sqlite3_column_int64(all, 0), column(all, 1)});
+        if (fileSize(path) >= 0) continue;
+        plan.Gone.append({sqlite3_column_int64(all, 0), sqlite3_column_int64(all, 2), column(all, 1)});
+        sizes.insert(sqlite3_column_int64(all, 2));
     }
-    if (lost.isEmpty()) return 0;
-    int joined = 0;
-    for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty() && !lost.isEmpty(); ++i) {
+    if (plan.Gone.isEmpty()) return plan;
+    // Only a listed file of a lost game's size is read.
+    for (const int i : GameList_Used(true)) {
         const QString path = pathOf(i);
         if (known.contains(path)) continue;
         const qint64 size = fileSize(path);
-        if (!lost.contains(size)) continue;
-        // Only a file of a lost game's size is read.
-        const QString sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
-        for (auto it = lost.find(size); it != lost.end() && it.key() == size; ++it) {
-            if (it->sha1 != sha1) continue;
-            const qint64 id = it->id;
+        if (sizes.contains(size)) plan.Files.append({i, path, size, QString()});
+    }
+    return plan;
+}
+
+void History_RejoinHash(HistoryRejoin& Plan, LongWork* Work)
+{
+    for (qsizetype i = 0; i < Plan.Files.size(); ++i) {
+        if (Work && Work->stopped()) return;
+        if (Work) Work->progress(i, Plan.Files.size(), QStringLiteral("Looking for moved games: ") + Plan.Files[i].Path);
+        Plan.Files[i].Sha1 = GameImage_Hash(Plan.Files[i].Path, QCryptographicHash::Sha1, true);
+    }
+}
+
+int History_RejoinApply(const HistoryRejoin& Plan)
+{
+    if (!s_conn.isOpen()) return 0;
+    QList<HistoryRejoin::Lost> gone = Plan.Gone;
+    int joined = 0;
+    for (const HistoryRejoin::File& file : Plan.Files) {
+        // The list may have changed while the files were read: only a game still there counts.
+        if (file.Sha1.isEmpty() || pathOf(file.Index) != file.Path) continue;
+        for (qsizetype g = 0; g < gone.size(); ++g) {
+            if (gone[g].Size != file.Size || gone[g].Sha1 != file.Sha1) continue;
+            const qint64 id = gone[g].Id;
+            const GameRecord& game = GameList[file.Index];
             const bool done = transaction([&] {
                 Statement move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
-                bind(move, 1, key(GameList[i].Folder, QString()));
-                bind(move, 2, GameList[i].Filename);
+                bind(move, 1, key(game.Folder, QString()));
+                bind(move, 2, game.Filename);
                 sqlite3_bind_int64(move, 3, id);
                 return stepOne(move);
             });
             if (done) {
                 ++joined;
-                AddToEventLog(QStringLiteral("Play history follows a moved game: ") + path);
+                AddToEventLog(QStringLiteral("Play history follows a moved game: ") + file.Path);
             }
-            lost.erase(it);
+            gone.removeAt(g);
             break;
         }
     }
@@ -903,4 +923,11 @@ int History_RejoinMoved()
         s_known.clear();
     }
     return joined;
+}
+
+int History_RejoinMoved()
+{
+    HistoryRejoin plan = History_RejoinPlan();
+    History_RejoinHash(plan, nullptr);
+    return History_RejoinApply(plan);
 }

@@ -88,5 +88,25 @@ int History_Import(const QList<HistoryImport>& Items);
 bool History_Moved(const QString& FromFolder, const QString& FromFile, const QString& ToFolder, const QString& ToFile);
 
 // After a scan: files whose history lost its file are looked for among the listed games of the
-// same size (only those are hashed) and joined to it. The number joined.
+// same size (only those are hashed) and joined to it. The number joined. In three steps, so that
+// the hashing runs off the window's thread: the plan (reads the database), the hashing (reads
+// the files only, on any thread; Work may be null), the joining (writes, checking that each
+// file is still listed where it was).
+struct HistoryRejoin {
+    struct File {
+        int Index = -1;
+        QString Path;
+        qint64 Size = 0;
+        QString Sha1; // filled by the hashing; "" when unreadable or not hashed
+    };
+    struct Lost {
+        qint64 Id = 0, Size = 0;
+        QString Sha1;
+    };
+    QList<File> Files;
+    QList<Lost> Gone;
+};
+HistoryRejoin History_RejoinPlan();
+void History_RejoinHash(HistoryRejoin& Plan, class LongWork* Work);
+int History_RejoinApply(const HistoryRejoin& Plan);
 int History_RejoinMoved();

@@ -2,6 +2,7 @@
 
 #include "app/frmAbout.h"
 #include "app/frmEventLog.h"
+#include "app/longworkwindow.h"
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 
@@ -15,10 +16,14 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -372,5 +377,45 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest, new BoxTextTest, new OwnerLockTest)
+// Long work runs off the window's thread; a window shows how far it is once it takes longer than
+// a quarter second, and its Cancel stops the work at its next step.
+class LongWorkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void quickWorkShowsNothing()
+    {
+        QThread* ranOn = nullptr;
+        QVERIFY(LongWork_Run(nullptr, "Quick", [&](LongWork& work) {
+            ranOn = QThread::currentThread();
+            work.progress(1, 1, "done");
+        }));
+        QVERIFY(ranOn && ranOn != QThread::currentThread());
+        for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY(widget->objectName() != "frmLongWork" || !widget->isVisible());
+    }
+
+    void slowWorkIsShownAndCancelled()
+    {
+        std::atomic_int steps = 0;
+        QString shownText;
+        QTimer::singleShot(700, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* window = qobject_cast<QProgressDialog*>(widget); window && window->objectName() == "frmLongWork" && window->isVisible()) {
+                    shownText = window->labelText();
+                    window->findChild<QPushButton*>()->click();
+                }
+        });
+        const bool ended = LongWork_Run(nullptr, "Slow", [&](LongWork& work) {
+            for (int i = 0; i < 200 && !work.stopped(); ++i) {
+                work.progress(i, 200, QString("step %1").arg(i));
+                ++steps;
+                QThread::msleep(20);
+            }
+        });
+        QVERIFY(!ended);
+        QVERIFY2(shownText.startsWith("step "), qPrintable(shownText));
+        QVERIFY(steps < 200);
+    }
+};
+
+CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest, new BoxTextTest, new OwnerLockTest, new LongWorkTest)
 #include "tst_app.moc"

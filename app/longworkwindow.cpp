@@ -1,0 +1,84 @@
+#include "app/longworkwindow.h"
+
+#include "app/ending.h"
+
+#include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <climits>
+#include <memory>
+
+namespace {
+// What the worker says, read by the window's thread a few times a second.
+class Shared final : public LongWork {
+public:
+    void progress(qint64 Done, qint64 Total, const QString& What) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_done = Done;
+        m_total = Total;
+        m_what = What;
+    }
+    bool stopped() const override { return m_cancel.load() || Prompts_Ending(); }
+    void cancel() { m_cancel = true; }
+    void read(qint64* Done, qint64* Total, QString* What)
+    {
+        QMutexLocker lock(&m_mutex);
+        *Done = m_done;
+        *Total = m_total;
+        *What = m_what;
+    }
+
+private:
+    QMutex m_mutex;
+    qint64 m_done = 0, m_total = 0;
+    QString m_what;
+    std::atomic_bool m_cancel = false;
+};
+} // namespace
+
+bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void(LongWork&)>& Work)
+{
+    auto shared = std::make_shared<Shared>();
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([shared, Work] { Work(*shared); }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    std::unique_ptr<QProgressDialog> window;
+    QTimer show, update;
+    show.setSingleShot(true);
+    QObject::connect(&show, &QTimer::timeout, &loop, [&] {
+        window = std::make_unique<QProgressDialog>(Title, QStringLiteral("Cancel"), 0, 0, Owner);
+        window->setObjectName(QStringLiteral("frmLongWork"));
+        window->setWindowTitle(Title);
+        window->setWindowModality(Qt::WindowModal);
+        window->setMinimumDuration(0);
+        window->setAutoClose(false);
+        window->setAutoReset(false);
+        QObject::connect(window.get(), &QProgressDialog::canceled, &loop, [shared] { shared->cancel(); });
+        window->show();
+        update.start(100);
+    });
+    QObject::connect(&update, &QTimer::timeout, &loop, [&] {
+        if (!window) return;
+        if (window->wasCanceled()) shared->cancel();
+        qint64 done = 0, total = 0;
+        QString what;
+        shared->read(&done, &total, &what);
+        window->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+        window->setValue(int(qMin<qint64>(done, INT_MAX)));
+        if (!what.isEmpty()) window->setLabelText(what);
+    });
+    thread->start();
+    show.start(LongWork_ShowAfterMs);
+    if (!thread->isFinished()) loop.exec();
+    thread->wait();
+    show.stop();
+    update.stop();
+    return !shared->stopped();
+}
