@@ -1,8 +1,10 @@
 #include "collection/frmGamelistImport.h"
 
+#include "app/longworkwindow.h"
 #include "app/modDeclarations.h"
 #include "app/prompts.h"
 #include "app/waitcursor.h"
+#include "history/modHistory.h"
 #include "settings/modSettings.h"
 
 #include <QCheckBox>
@@ -69,6 +71,9 @@ bool GamelistImport_Run(QWidget* owner)
     }
     frmGamelistImport window(plan, owner);
     if (window.exec() != QDialog::Accepted) return false;
+    // The games new to the history are read off the window's thread first.
+    if (const QStringList toRead = History_FilesToRead(Gamelist_HistoryGames(plan)); !toRead.isEmpty())
+        LongWork_Run(owner, QStringLiteral("Import gamelist.xml"), [&toRead](LongWork& work) { History_ReadAhead(toRead, &work); });
     GamelistApplied applied;
     {
         WaitCursor hourglass;

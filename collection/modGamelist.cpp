@@ -257,6 +257,21 @@ QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines)
     return text;
 }
 
+namespace {
+bool bringsHistory(const GamelistEntry& entry)
+{
+    return (entry.HasFavorite && entry.Favorite) || entry.Playcount >= 0 || entry.LastPlayed.isValid();
+}
+} // namespace
+
+QList<int> Gamelist_HistoryGames(const GamelistPlan& Plan)
+{
+    QList<int> games;
+    for (const GamelistPlan::Match& match : Plan.Matches)
+        if (bringsHistory(match.Entry)) games << match.Index;
+    return games;
+}
+
 GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
 {
     GamelistApplied applied;
@@ -264,7 +279,7 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
     QList<HistoryImport> history;
     for (const GamelistPlan::Match& match : Plan.Matches) {
         const GamelistEntry& entry = match.Entry;
-        if ((entry.HasFavorite && entry.Favorite) || entry.Playcount >= 0 || entry.LastPlayed.isValid())
+        if (bringsHistory(entry))
             history.append({match.Index, entry.HasFavorite && entry.Favorite, entry.Playcount, entry.LastPlayed});
     }
     if (!history.isEmpty()) {

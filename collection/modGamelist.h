@@ -52,6 +52,8 @@ struct GamelistApplied {
     int Named = 0;   // captions taken from <name>
     QString Problem; // what could not be stored ("" when everything was)
 };
+// The games whose play history the plan brings (a favourite mark, a play count or time).
+QList<int> Gamelist_HistoryGames(const GamelistPlan& Plan);
 // Applies the plan: the history fields into the play history (as imported plays, never as
 // measured time), hidden games to the removed games, names as captions when UseNames; then the
 // settings file is saved.

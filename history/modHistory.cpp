@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -275,6 +277,34 @@ qint64 fileSize(const QString& path)
 // The game row of the file at Folder (with its "/") and File, made when Create and it has none:
 // by its path when the file there has the size recorded, else by the hash of its image (then
 // its path is brought up to date). 0 when the file cannot be read or the row not written.
+// Images read ahead off the window's thread, by path, while the file keeps its size and time.
+struct ReadAhead {
+    qint64 size = -1, mtimeNs = -1;
+    QString sha1;
+};
+QMutex s_aheadMutex;
+QHash<QString, ReadAhead> s_ahead;
+
+qint64 mtimeNsOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return -1;
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+QString imageSha1(const QString& path, qint64 size)
+{
+    {
+        QMutexLocker lock(&s_aheadMutex);
+        if (const auto it = s_ahead.constFind(path); it != s_ahead.cend()) {
+            const ReadAhead ahead = *it;
+            s_ahead.erase(it);
+            if (ahead.size == size && ahead.mtimeNs == mtimeNsOf(path)) return ahead.sha1;
+        }
+    }
+    return GameImage_Hash(path, QCryptographicHash::Sha1, true);
+}
+
 qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool create)
 {
     {
@@ -285,7 +315,7 @@ qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool cr
             return sqlite3_column_int64(byPath, 0);
     }
     if (!create) return 0;
-    const QString sha1 = GameImage_Hash(folder + file, QCryptographicHash::Sha1, true);
+    const QString sha1 = imageSha1(folder + file, size);
     if (sha1.isEmpty()) return 0;
     qint64 id = 0;
     const bool stored = transaction([&] {
@@ -778,6 +808,31 @@ QList<HistoryList> HistoryList_Shown()
     Statement s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR imported_last_ms IS NOT NULL LIMIT 1");
     if (s && sqlite3_step(s) == SQLITE_ROW) shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
     return shown;
+}
+
+QStringList History_FilesToRead(const QList<int>& Indexes)
+{
+    QStringList paths;
+    if (!s_conn.isOpen()) return paths;
+    for (const int index : Indexes) {
+        const QString path = pathOf(index);
+        const qint64 size = path.isEmpty() ? -1 : fileSize(path);
+        if (size >= 0 && gameIdAt(key(GameList[index].Folder, QString()), GameList[index].Filename, size, false) == 0) paths << path;
+    }
+    return paths;
+}
+
+void History_ReadAhead(const QStringList& Paths, LongWork* Work)
+{
+    for (qsizetype i = 0; i < Paths.size(); ++i) {
+        if (Work && Work->stopped()) return;
+        if (Work) Work->progress(i, Paths.size(), QStringLiteral("Reading ") + Paths[i]);
+        const qint64 size = fileSize(Paths[i]), mtimeNs = mtimeNsOf(Paths[i]);
+        const QString sha1 = GameImage_Hash(Paths[i], QCryptographicHash::Sha1, true);
+        if (sha1.isEmpty() || size < 0) continue;
+        QMutexLocker lock(&s_aheadMutex);
+        s_ahead.insert(Paths[i], {size, mtimeNs, sha1});
+    }
 }
 
 int History_Import(const QList<HistoryImport>& Items)

@@ -78,6 +78,11 @@ struct HistoryImport {
     int Plays = -1;          // the other frontend's play count; replaces one imported before
     QDateTime LastPlayed;    // kept when later than what is known
 };
+// The files among these games that the history has not read yet (a write for them would read
+// their image first), and their reading ahead of time, on any thread (Work may be null): what is
+// read is taken by the next writes instead of reading the file again, while the file is unchanged.
+QStringList History_FilesToRead(const QList<int>& Indexes);
+void History_ReadAhead(const QStringList& Paths, class LongWork* Work);
 // Writes them in one transaction; the number of games written, -1 when nothing could be (the
 // history is off or the write failed: History_TakeWriteProblem says why).
 int History_Import(const QList<HistoryImport>& Items);

@@ -13,6 +13,7 @@
 #include "verify/modDat.h"
 #include "verify/modVerify.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -359,6 +360,30 @@ private slots:
     // The schema's version is kept in the file: a database made before versions (and before the
     // imported plays' columns) is brought up to date with its plays kept; a newer one is used as
     // it is, never lowered.
+    // An import reads the images of the games new to the history ahead of time (off the window's
+    // thread); what was read is used only while the file is unchanged.
+    void readAhead()
+    {
+        addGame(0, "known.smc", "KNOWN");
+        addGame(1, "new.smc", "NEW");
+        addGame(2, "changed.smc", "BEFORE");
+        play(0, 1000);
+        QCOMPARE(History_FilesToRead({0, 1, 2}), (QStringList{roms() + "new.smc", roms() + "changed.smc"}));
+        History_ReadAhead(History_FilesToRead({1, 2}), nullptr);
+        // Rewritten since it was read: same size, other bytes, another time.
+        const QByteArray after = makeRomImage("AFTERWARD");
+        QFile changed(roms() + "changed.smc");
+        QVERIFY(changed.open(QIODevice::WriteOnly));
+        changed.write(after);
+        QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        changed.close();
+        QCOMPARE(History_Import({{1, true, -1, {}}, {2, true, -1, {}}}), 2);
+        const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(after, QCryptographicHash::Sha1).toHex());
+        QCOMPARE(query("SELECT sha1 FROM games WHERE file = 'changed.smc'"), QStringList{sha1});
+        QVERIFY(History_IsFavourite(1) && History_IsFavourite(2));
+        QCOMPARE(History_FilesToRead({0, 1, 2}), QStringList());
+    }
+
     void schemaVersions_data()
     {
         QTest::addColumn<int>("before");
