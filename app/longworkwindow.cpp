@@ -49,18 +49,19 @@ bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void
     QEventLoop loop;
     std::unique_ptr<QThread> thread(QThread::create([shared, Work] { Work(*shared); }));
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    std::unique_ptr<QProgressDialog> window;
+    // Guarded: the owner may go (and take its children) while the work runs.
+    QPointer<QProgressDialog> window;
     QTimer show, update;
     show.setSingleShot(true);
     QObject::connect(&show, &QTimer::timeout, &loop, [&] {
-        window = std::make_unique<QProgressDialog>(Title, QStringLiteral("Cancel"), 0, 0, Owner);
+        window = new QProgressDialog(Title, QStringLiteral("Cancel"), 0, 0, Owner);
         window->setObjectName(QStringLiteral("frmLongWork"));
         window->setWindowTitle(Title);
         window->setWindowModality(Qt::WindowModal);
         window->setMinimumDuration(0);
         window->setAutoClose(false);
         window->setAutoReset(false);
-        QObject::connect(window.get(), &QProgressDialog::canceled, &loop, [shared] { shared->cancel(); });
+        QObject::connect(window, &QProgressDialog::canceled, &loop, [shared] { shared->cancel(); });
         window->show();
         update.start(100);
     });
@@ -80,5 +81,6 @@ bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void
     thread->wait();
     show.stop();
     update.stop();
+    delete window;
     return !shared->stopped();
 }
