@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "Snes9X_Profiler.h"
+#include "app/collectionload.h"
 #include "app/frmEventLog.h"
 #include "app/longworkwindow.h"
 #include "app/modDeclarations.h"
@@ -103,18 +104,13 @@ frmMain* Main(const QString& commandLine)
     Snes9XProfiler.reset();
     Snes9XProfiler_Instance();
 
-    ImageTypes_Fill();
-
     if (IsDebugCommandLine(commandLine)) {
         DebugMode = true;
         // Open before anything else is logged, so every start-up line reaches it.
         frmEventLog::ensure();
     }
 
-    Emulators_Define();
-    Settings_Import(QStringLiteral("reg"), QString());
-    // The table's size is set once, before anything is listed.
-    GameList_SetSize(Settings.MaxGames);
+    Collection_ReadSettings();
     // Slots with nothing stored play with what is installed; with every slot stored, start-up
     // does not look through the machine's folders.
     const bool slotFree = std::any_of(Emulators.begin(), Emulators.end(),
@@ -131,9 +127,8 @@ frmMain* Main(const QString& commandLine)
     s_filledSlots = filled.isEmpty() ? QString()
                                      : filled.join(QStringLiteral(", ")) +
                                            QStringLiteral(" (found on this computer; change it in Options > Front-End Settings... > Emulators).");
-    GameFolders_Import(QStringLiteral("reg"), QString());
-    // The play history, owned with the settings file (the owner lock is held by now).
-    History_Open();
+    // The play history is owned with the settings file (the owner lock is held by now).
+    Collection_Open();
     if (VerifyCaptions_Enabled()) VerifyCaptions_SetEnabled(true);
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });

@@ -1,5 +1,6 @@
 #include "verify/verifycli.h"
 
+#include "app/collectionload.h"
 #include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/ownerlock.h"
@@ -7,10 +8,6 @@
 #include "history/modHistory.h"
 #include "library/modGameScan.h"
 #include "library/modGameList.h"
-#include "library/modGroupList.h"
-#include "settings/modEmulators.h"
-#include "settings/modGameFolders.h"
-#include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 #include "verify/modVerify.h"
 
@@ -98,14 +95,9 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
             return 1;
         }
     }
-    ImageTypes_Fill();
-    Emulators_Define();
-    Settings_Import(QStringLiteral("reg"), QString());
-    GameList_SetSize(Settings.MaxGames);
-    GameFolders_Import(QStringLiteral("reg"), QString());
-    // Read whole, as at a start: a rename saves the settings file, which must keep the groups.
-    GroupList_Import(QStringLiteral("reg"), QString());
-    History_Open();
+    // Read as the window's start reads it: a rename saves the settings file, which must keep all.
+    Collection_ReadSettings();
+    Collection_Open();
     GameList_Refresh();
     const QList<QPair<int, QString>> games = Verify_ListedGames();
     const VerifyReport report = Verify_Run(games, std::shared_ptr<const DatSet>(set), History_FileName());
