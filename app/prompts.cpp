@@ -126,3 +126,5 @@ void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& R
     AddToEventLog(QStringLiteral("Error: ") + QString::number(ErrNumber) + QStringLiteral(", ") + RoutineName);
     MsgBox(message, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
 }
+
+std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt) { return prompts().browseForFolder(Prompt); }

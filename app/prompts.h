@@ -50,6 +50,8 @@ FittedText FitForBox(const QString& text);
 QString ReadableTail(const QString& output, int Lines, int Columns);
 
 // A message box with the application title unless another one is given.
+// The chosen folder, or no value when the user cancels.
+std::optional<QString> BrowseForFolder(class QWidget* Owner, const QString& Prompt);
 // An error as the program reports it: logged, then said in a box (ShowErrorText's words).
 void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName);
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,

@@ -1,7 +1,6 @@
 #include "launch/modWinAPI.h"
 
 #include "app/filekinds.h"
-#include "app/prompts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -87,7 +86,7 @@ QString UnzipFolderInUse(const QString& Folder)
     return Folder;
 }
 
-void ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)
+int ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)
 {
     QFile source(Source);
     QSaveFile target(Destination);
@@ -109,10 +108,8 @@ void ShellCopyFile(QWidget*, const QString& Source, const QString& Destination)
     } else {
         target.cancelWriting();
     }
-    if (!ok) {
-        if (error == 0) error = EIO;
-        MsgBox(QString::number(error), MsgButtons::OK, MsgIcon::Critical);
-    }
+    if (ok) return 0;
+    return error == 0 ? EIO : error;
 }
 
 void ShellRecycleFile(const QString& Path) { RecycleFile(Path); }
@@ -146,12 +143,7 @@ QString ShortPathName(const QString& Path)
     return Path.left(cut) + match;
 }
 
-std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt)
-{
-    return prompts().browseForFolder(Prompt);
-}
-
-void ShellAndWait(const CommandLine& Command, const QString& Action)
+QString ShellAndWait(const CommandLine& Command, const QString& Action)
 {
     const QString word = Action.toLower();
     if (word == QLatin1String("run") || word == QLatin1String("launch") ||
@@ -165,11 +157,10 @@ void ShellAndWait(const CommandLine& Command, const QString& Action)
         s_heldProcess = 0;
     } else if (word == QLatin1String("close") || word == QLatin1String("end") ||
                word == QLatin1String("exit") || word == QLatin1String("terminate")) {
-        if (s_heldProcess == 0)
-            MsgBox(QStringLiteral("No App Shelled!"));
-        else
-            s_heldProcess = 0;
+        if (s_heldProcess == 0) return QStringLiteral("No App Shelled!");
+        s_heldProcess = 0;
     }
+    return QString();
 }
 
 namespace {

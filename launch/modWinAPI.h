@@ -25,9 +25,9 @@ QString TempFolder_StoredName();
 bool TempFolder_IsSessionFolder(const QString& Folder);
 // The folder to unpack into: the temporary folder checked again when Folder names it.
 QString UnzipFolderInUse(const QString& Folder);
-// Copies Source over Destination (replacing it whole or not at all); a failure is shown as the
-// system's error number.
-void ShellCopyFile(QWidget* Owner, const QString& Source, const QString& Destination);
+// Copies Source over Destination (replacing it whole or not at all); 0, or the system's error
+// number of the failure (what a caller shows the user).
+int ShellCopyFile(QWidget* Owner, const QString& Source, const QString& Destination);
 // Moves the file to the desktop trash; nothing is reported and nothing deleted when that fails.
 void ShellRecycleFile(const QString& Path);
 // The same, telling whether the file went to the trash.
@@ -36,9 +36,9 @@ bool RecycleFile(const QString& Path);
 // ignoring case; else "". The program's test for a missing file.
 QString ShortPathName(const QString& Path);
 // The chosen folder, or no value when the user cancels.
-std::optional<QString> BrowseForFolder(QWidget* Owner, const QString& Prompt);
 // Starts (and for the waiting words, waits for) a child process; see the action words.
-void ShellAndWait(const CommandLine& Command, const QString& Action);
+// What the user is to be told ("No App Shelled!" for a close with nothing held), "" for nothing.
+QString ShellAndWait(const CommandLine& Command, const QString& Action);
 // Opens a document with the desktop's associated program; false when nothing could open it.
 bool ShellOpenDocument(const QString& Path);
 

@@ -1,7 +1,7 @@
 #include "media/frmMediaPage.h"
 
 #include "app/modMain.h"
-#include "launch/modWinAPI.h"
+#include "app/prompts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "app/modDeclarations.h"
+#include "app/prompts.h"
 #include "app/termination.h"
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
@@ -139,7 +140,7 @@ private slots:
     {
         const QString source = writeFile(m_dir.path() + "/new.bmp", "NEW");
         const QString target = writeFile(m_dir.path() + "/snaps/old.bmp", "OLD");
-        ShellCopyFile(nullptr, source, target);
+        QCOMPARE(ShellCopyFile(nullptr, source, target), 0);
         QCOMPARE(readAll(target), QString("NEW"));
         QVERIFY(m_prompts.calls.isEmpty());
     }
@@ -148,16 +149,9 @@ private slots:
     {
         // A folder under a regular file cannot exist, whoever we are.
         const QString blocker = writeFile(m_dir.path() + "/blocker", "x");
-        ShellCopyFile(nullptr, m_dir.path() + "/missing.bmp", m_dir.path() + "/copy.bmp");
-        ShellCopyFile(nullptr, blocker, blocker + "/sub/copy.bmp");
-        QCOMPARE(m_prompts.calls.size(), 2);
-        for (const PromptCall& call : m_prompts.calls) {
-            bool number = false;
-            QVERIFY(call.text.toInt(&number) > 0);
-            QVERIFY(number);
-            QCOMPARE(call.icon, MsgIcon::Critical);
-        }
-        QCOMPARE(m_prompts.calls[0].text, QString::number(ENOENT));
+        QCOMPARE(ShellCopyFile(nullptr, m_dir.path() + "/missing.bmp", m_dir.path() + "/copy.bmp"), ENOENT);
+        QVERIFY(ShellCopyFile(nullptr, blocker, blocker + "/sub/copy.bmp") > 0);
+        QVERIFY(m_prompts.calls.isEmpty());
         QVERIFY(!QFile::exists(m_dir.path() + "/copy.bmp"));
     }
 
@@ -215,18 +209,15 @@ private slots:
         QVERIFY(!QFile::exists(out));
         QVERIFY(ShellAndWait_HeldProcess() != 0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
-        ShellAndWait({script, {}}, "close"); // releases the handle, shows nothing
+        QCOMPARE(ShellAndWait({script, {}}, "close"), QString()); // releases the handle, nothing to say
         QVERIFY(m_prompts.calls.isEmpty());
         QCOMPARE(ShellAndWait_HeldProcess(), 0);
     }
 
     void closeWithoutProcessAndUnknownWords()
     {
-        ShellAndWait({"/bin/true", {}}, "CLOSE");
-        QCOMPARE(m_prompts.messages(), QStringList{"No App Shelled!"});
-        QCOMPARE(m_prompts.calls.first().icon, MsgIcon::None);
-        QCOMPARE(m_prompts.calls.first().title, QString("Cartobox"));
-        m_prompts.reset();
+        QCOMPARE(ShellAndWait({"/bin/true", {}}, "CLOSE"), QString("No App Shelled!"));
+        QVERIFY(m_prompts.calls.isEmpty());
         QTemporaryDir dir;
         const QString out = dir.path() + "/out.txt";
         const QString script = makeScript(dir.path(), "echo x > \"" + out + "\"");
