@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QFile aside(s_folder + QLatin1Char('/') + name);
             if (!aside.open(QIODevice::ReadOnly)) std::abort();
             // A file found damaged only once in use may have had its journal mode switched, which
-            // writes the header's bookkeeping (the mode, the change counter and the version it is
-            // valid for); every other byte is the file's own.
+            // writes the header's bookkeeping (the mode, the change counter, the version it is
+            // valid for and the library's version); every other byte is the file's own.
             QByteArray kept = aside.readAll(), given = input;
             if (kept.size() >= 100 && given.size() >= 100 && kept.startsWith("SQLite format 3")) {
-                for (int at : {18, 19, 24, 25, 26, 27, 92, 93, 94, 95}) kept[at] = given[at] = 0;
+                for (int at : {18, 19, 24, 25, 26, 27, 92, 93, 94, 95, 96, 97, 98, 99}) kept[at] = given[at] = 0;
             }
             if (kept != given) std::abort();
         }
