@@ -142,86 +142,135 @@ QStringList EmulatorFiles_Kinds()
     return kinds;
 }
 
+namespace {
+
+// Where each kind keeps its folders, read from its own configuration file; true when the reader
+// chose the battery folder itself (else the first battery folder is the one written to).
+using PlacesReader = bool (*)(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames& Game);
+
+void setOne(EmulatorPlaces& places, const QString& states, const QString& battery, const QString& screenshots)
+{
+    places.StateFolders = {states};
+    places.BatteryFolders = {battery};
+    places.ScreenshotFolder = screenshots;
+}
+
+bool mednafenPlaces(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames&)
+{
+    // $MEDNAFEN_HOME moves the whole folder; relative paths in its file lie below it.
+    const QString& home = Where.Home;
+    const QString base = Where.MednafenHome.isEmpty() ? home + QStringLiteral("/.mednafen") : Where.MednafenHome;
+    const QHash<QString, QString> values =
+        configValues(configLines(base + QStringLiteral("/mednafen.cfg"), places.Log),
+                     {QStringLiteral("filesys.path_state"), QStringLiteral("filesys.path_sav"), QStringLiteral("filesys.path_snap")}, true);
+    setOne(places, configFolder(values.value(QStringLiteral("filesys.path_state")), home, base, AddBackslash(base + QStringLiteral("/mcs"))),
+           configFolder(values.value(QStringLiteral("filesys.path_sav")), home, base, AddBackslash(base + QStringLiteral("/sav"))),
+           configFolder(values.value(QStringLiteral("filesys.path_snap")), home, base, AddBackslash(base + QStringLiteral("/snaps"))));
+    return false;
+}
+
+bool retroarchPlaces(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames& Game)
+{
+    const QString& home = Where.Home;
+    const QString base = configHome(Where) + QStringLiteral("/retroarch");
+    const QHash<QString, QString> values = configValues(
+        configLines(base + QStringLiteral("/retroarch.cfg"), places.Log),
+        {QStringLiteral("savestate_directory"), QStringLiteral("savefile_directory"), QStringLiteral("screenshot_directory"),
+         QStringLiteral("sort_savestates_enable"), QStringLiteral("sort_savestates_by_content_enable"),
+         QStringLiteral("sort_savefiles_enable"), QStringLiteral("sort_savefiles_by_content_enable"),
+         QStringLiteral("sort_screenshots_by_content_enable")},
+        false);
+    const QString states = configFolder(values.value(QStringLiteral("savestate_directory")), home, base, AddBackslash(base + QStringLiteral("/states")));
+    const QString saves = configFolder(values.value(QStringLiteral("savefile_directory")), home, base, AddBackslash(base + QStringLiteral("/saves")));
+    const QString shots = configFolder(values.value(QStringLiteral("screenshot_directory")), home, base, AddBackslash(base + QStringLiteral("/screenshots")));
+    places.StateFolders = sortedFolders(states, configFlag(values, "sort_savestates_enable"),
+                                        configFlag(values, "sort_savestates_by_content_enable"), Game.ContentFolderName);
+    places.BatteryFolders = sortedFolders(saves, configFlag(values, "sort_savefiles_enable"),
+                                          configFlag(values, "sort_savefiles_by_content_enable"), Game.ContentFolderName);
+    places.ScreenshotFolder = configFlag(values, "sort_screenshots_by_content_enable") && !Game.ContentFolderName.isEmpty()
+                                  ? AddBackslash(shots + Game.ContentFolderName)
+                                  : shots;
+    if (!configFlag(values, "sort_savefiles_enable")) return false;
+    // Sorted by core: a battery save is written where this core reads it, made if need be;
+    // with the core unknown, nowhere (a folder of another core would not be read).
+    QString own;
+    if (!Where.CoreName.isEmpty()) {
+        own = AddBackslash(saves + Where.CoreName);
+        if (configFlag(values, "sort_savefiles_by_content_enable") && !Game.ContentFolderName.isEmpty())
+            own = AddBackslash(own + Game.ContentFolderName);
+        places.BatteryFolders.removeAll(own);
+        places.BatteryFolders.prepend(own);
+    }
+    places.BatteryFolder = own;
+    return true;
+}
+
+bool aresPlaces(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames& Game)
+{
+    // Beside the game unless a Saves or Screenshots path is set (then a "Super Famicom" folder in it).
+    const QString beside = AddBackslash(Game.Folder);
+    const QHash<QString, QString> paths = bmlPaths(configLines(dataHome(Where) + QStringLiteral("/ares/settings.bml"), places.Log));
+    auto system = [&](const QString& key) {
+        const QString set = paths.value(key);
+        return set.isEmpty() ? beside : AddBackslash(configFolder(set, Where.Home, Where.Home, beside) + QStringLiteral("Super Famicom"));
+    };
+    setOne(places, system(QStringLiteral("Saves")), system(QStringLiteral("Saves")), system(QStringLiteral("Screenshots")));
+    return false;
+}
+
+bool snes9xPlaces(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames& Game)
+{
+    const QString beside = AddBackslash(Game.Folder);
+    const QString base = configHome(Where) + QStringLiteral("/snes9x");
+    const QHash<QString, QString> values =
+        configValues(configLines(base + QStringLiteral("/snes9x.conf"), places.Log),
+                     {QStringLiteral("SaveStateDirectory"), QStringLiteral("SRAMDirectory"), QStringLiteral("ExportDirectory")}, false);
+    setOne(places, configFolder(values.value(QStringLiteral("SaveStateDirectory")), Where.Home, beside, beside),
+           configFolder(values.value(QStringLiteral("SRAMDirectory")), Where.Home, beside, beside),
+           configFolder(values.value(QStringLiteral("ExportDirectory")), Where.Home, beside, beside));
+    return false;
+}
+
+bool besideTheGame(EmulatorPlaces& places, const EmulatorHome&, const GameNames& Game)
+{
+    const QString beside = AddBackslash(Game.Folder);
+    setOne(places, beside, beside, beside);
+    return false;
+}
+
+bool zsnesPlaces(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames&)
+{
+    const QString base = AddBackslash(Where.Home + QStringLiteral("/.zsnes"));
+    setOne(places, base, base, base);
+    return false;
+}
+
+bool mesenPlaces(EmulatorPlaces& places, const EmulatorHome& Where, const GameNames&)
+{
+    const QString base = configHome(Where) + QStringLiteral("/Mesen2/");
+    setOne(places, base + QStringLiteral("SaveStates/"), base + QStringLiteral("Saves/"), base + QStringLiteral("Screenshots/"));
+    return false;
+}
+
+PlacesReader placesReaderOf(const QString& Kind)
+{
+    static const QHash<QString, PlacesReader> readers = {
+        {QStringLiteral("mednafen"), mednafenPlaces}, {QStringLiteral("retroarch"), retroarchPlaces},
+        {QStringLiteral("ares"), aresPlaces},         {QStringLiteral("snes9x"), snes9xPlaces},
+        {QStringLiteral("bsnes"), besideTheGame},     {QStringLiteral("higan"), besideTheGame},
+        {QStringLiteral("zsnes"), zsnesPlaces},       {QStringLiteral("mesen"), mesenPlaces},
+    };
+    return readers.value(Kind, nullptr);
+}
+
+} // namespace
+
 EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Where, const GameNames& Game)
 {
     EmulatorPlaces places;
     places.Kind = Kind;
-    const QString home = Where.Home;
-    const QString beside = AddBackslash(Game.Folder);
-    auto one = [&](const QString& states, const QString& battery, const QString& screenshots) {
-        places.StateFolders = {states};
-        places.BatteryFolders = {battery};
-        places.ScreenshotFolder = screenshots;
-    };
-    if (Kind == QLatin1String("mednafen")) {
-        // $MEDNAFEN_HOME moves the whole folder; relative paths in its file lie below it.
-        const QString base = Where.MednafenHome.isEmpty() ? home + QStringLiteral("/.mednafen") : Where.MednafenHome;
-        const QHash<QString, QString> values =
-            configValues(configLines(base + QStringLiteral("/mednafen.cfg"), places.Log),
-                         {QStringLiteral("filesys.path_state"), QStringLiteral("filesys.path_sav"), QStringLiteral("filesys.path_snap")}, true);
-        one(configFolder(values.value(QStringLiteral("filesys.path_state")), home, base, AddBackslash(base + QStringLiteral("/mcs"))),
-            configFolder(values.value(QStringLiteral("filesys.path_sav")), home, base, AddBackslash(base + QStringLiteral("/sav"))),
-            configFolder(values.value(QStringLiteral("filesys.path_snap")), home, base, AddBackslash(base + QStringLiteral("/snaps"))));
-    } else if (Kind == QLatin1String("retroarch")) {
-        const QString base = configHome(Where) + QStringLiteral("/retroarch");
-        const QHash<QString, QString> values = configValues(
-            configLines(base + QStringLiteral("/retroarch.cfg"), places.Log),
-            {QStringLiteral("savestate_directory"), QStringLiteral("savefile_directory"), QStringLiteral("screenshot_directory"),
-             QStringLiteral("sort_savestates_enable"), QStringLiteral("sort_savestates_by_content_enable"),
-             QStringLiteral("sort_savefiles_enable"), QStringLiteral("sort_savefiles_by_content_enable"),
-             QStringLiteral("sort_screenshots_by_content_enable")},
-            false);
-        const QString states = configFolder(values.value(QStringLiteral("savestate_directory")), home, base, AddBackslash(base + QStringLiteral("/states")));
-        const QString saves = configFolder(values.value(QStringLiteral("savefile_directory")), home, base, AddBackslash(base + QStringLiteral("/saves")));
-        const QString shots = configFolder(values.value(QStringLiteral("screenshot_directory")), home, base, AddBackslash(base + QStringLiteral("/screenshots")));
-        places.StateFolders = sortedFolders(states, configFlag(values, "sort_savestates_enable"),
-                                            configFlag(values, "sort_savestates_by_content_enable"), Game.ContentFolderName);
-        places.BatteryFolders = sortedFolders(saves, configFlag(values, "sort_savefiles_enable"),
-                                              configFlag(values, "sort_savefiles_by_content_enable"), Game.ContentFolderName);
-        places.ScreenshotFolder = configFlag(values, "sort_screenshots_by_content_enable") && !Game.ContentFolderName.isEmpty()
-                                      ? AddBackslash(shots + Game.ContentFolderName)
-                                      : shots;
-        // Sorted by core: a battery save is written where this core reads it, made if need be;
-        // with the core unknown, nowhere (a folder of another core would not be read).
-        if (configFlag(values, "sort_savefiles_enable")) {
-            QString own;
-            if (!Where.CoreName.isEmpty()) {
-                own = AddBackslash(saves + Where.CoreName);
-                if (configFlag(values, "sort_savefiles_by_content_enable") && !Game.ContentFolderName.isEmpty())
-                    own = AddBackslash(own + Game.ContentFolderName);
-                places.BatteryFolders.removeAll(own);
-                places.BatteryFolders.prepend(own);
-            }
-            places.BatteryFolder = own;
-            return places;
-        }
-    } else if (Kind == QLatin1String("ares")) {
-        // Beside the game unless a Saves or Screenshots path is set (then a "Super Famicom" folder in it).
-        const QHash<QString, QString> paths =
-            bmlPaths(configLines(dataHome(Where) + QStringLiteral("/ares/settings.bml"), places.Log));
-        auto system = [&](const QString& key) {
-            const QString set = paths.value(key);
-            return set.isEmpty() ? beside : AddBackslash(configFolder(set, home, home, beside) + QStringLiteral("Super Famicom"));
-        };
-        one(system(QStringLiteral("Saves")), system(QStringLiteral("Saves")), system(QStringLiteral("Screenshots")));
-    } else if (Kind == QLatin1String("snes9x")) {
-        const QString base = configHome(Where) + QStringLiteral("/snes9x");
-        const QHash<QString, QString> values =
-            configValues(configLines(base + QStringLiteral("/snes9x.conf"), places.Log),
-                         {QStringLiteral("SaveStateDirectory"), QStringLiteral("SRAMDirectory"), QStringLiteral("ExportDirectory")}, false);
-        one(configFolder(values.value(QStringLiteral("SaveStateDirectory")), home, beside, beside),
-            configFolder(values.value(QStringLiteral("SRAMDirectory")), home, beside, beside),
-            configFolder(values.value(QStringLiteral("ExportDirectory")), home, beside, beside));
-    } else if (Kind == QLatin1String("bsnes") || Kind == QLatin1String("higan")) {
-        one(beside, beside, beside);
-    } else if (Kind == QLatin1String("zsnes")) {
-        const QString base = AddBackslash(home + QStringLiteral("/.zsnes"));
-        one(base, base, base);
-    } else if (Kind == QLatin1String("mesen")) {
-        const QString base = configHome(Where) + QStringLiteral("/Mesen2/");
-        one(base + QStringLiteral("SaveStates/"), base + QStringLiteral("Saves/"), base + QStringLiteral("Screenshots/"));
-    }
-    places.BatteryFolder = places.BatteryFolders.value(0);
+    const PlacesReader reader = placesReaderOf(Kind);
+    if (!reader || !reader(places, Where, Game)) places.BatteryFolder = places.BatteryFolders.value(0);
     return places;
 }
 
