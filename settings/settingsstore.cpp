@@ -289,6 +289,9 @@ bool write(const QString& appName)
     // A write killed half-way leaves its copy beside the file; the note tells the next start
     // which of the names of that form were there before (the user's), so only ours go.
     const QString note = store.settings->fileName() + QLatin1String(kWriteNote);
+    // A note still there is of a write that never finished: what it left goes first, or the new
+    // note would list it among the user's files and it would stay for good.
+    if (QFileInfo::exists(note)) SettingsStore_RemoveUnfinishedWrites(appName);
     const bool noted = writeNote(note, unfinishedCandidates(store.settings->fileName()));
     errno = 0;
     store.settings->sync();

@@ -201,6 +201,22 @@ private slots:
         QVERIFY(!QFile::exists(file + ".write-under-way"));
         for (const char* name : {".backup", ".Ab3xYz", ".lnk123"}) QFile::remove(file + name);
     }
+
+    // A write killed while nothing cleaned up after it, then another write: what the first left
+    // goes before the second notes what is there (else it would be listed as the user's and kept).
+    void leftoverOfAnEarlierWriteGoes()
+    {
+        const QString file = settingsFile();
+        writeFile(file + ".backup", "mine");
+        writeFile(file + ".write-under-way", "Cartobox.ini.backup\n-- end --\n");
+        writeFile(file + ".Qq7Rt2", "[Settings]\nhalf");
+        SaveSetting(AppTitle, "Settings", "DefaultEmulator", "Snes9X");
+        QVERIFY(SettingsStore_Sync(AppTitle));
+        QVERIFY(!QFile::exists(file + ".Qq7Rt2"));
+        QVERIFY(QFile::exists(file + ".backup"));
+        QVERIFY(!QFile::exists(file + ".write-under-way"));
+        QFile::remove(file + ".backup");
+    }
 };
 
 class SettingsTest : public QObject {
