@@ -1,14 +1,12 @@
 #include "archive/QuzUnzipFiles.h"
 
 #include "app/ending.h"
+#include "archive/archivelimits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <QHash>
-
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -56,26 +54,6 @@ QString safeRelativePath(QString name, bool honorDirectories)
     if (absolute || parts.contains(QStringLiteral("..")) || parts.contains(QStringLiteral(".")))
         return fileName;
     return parts.join(QLatin1Char('/'));
-}
-
-// "game (2).smc", "game (3).smc", ...: the first name beside the taken one that nothing holds.
-// Next remembers where each name's search stopped, so thousands of entries of one name cost
-// one look each instead of a walk past every copy already written.
-QString freeName(const QDir& target, const QString& relative, QHash<QString, int>& next)
-{
-    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
-    const qsizetype cut = dot > slash + 1 ? dot : relative.size();
-    int& n = next[relative];
-    for (n = std::max(n, 2);; ++n) {
-        const QString candidate =
-            relative.left(cut) + QStringLiteral(" (%1)").arg(n) + relative.mid(cut);
-        const QString path = target.filePath(candidate);
-        if (!QFileInfo::exists(path) && !isSymLink(path)) {
-            ++n;
-            return candidate;
-        }
-    }
 }
 
 QString reportedName(const QString& name)
@@ -127,17 +105,19 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
     qint64 total = 0;
     bool replaceNone = false;
     int extracted = 0;
-    QHash<QString, int> nextFree;
+    FreeNames freeNames([&target](const QString& name) {
+        const QString path = target.filePath(name);
+        return QFileInfo::exists(path) || isSymLink(path);
+    });
     const auto stopped = [&] {
-        r.lastMessage = QStringLiteral("The extraction of \"") + archiveName + QStringLiteral("\" stopped: Cartobox is ending.");
+        r.lastMessage = Archive_StoppedText(archiveName);
         return ZIP_ER_CANCELLED;
     };
     const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
         if (Prompts_Ending()) return stopped();
-        if (i == MaxEntries) {
-            r.lastMessage = QStringLiteral("The archive \"") + archiveName +
-                            QStringLiteral("\" holds more than %1 entries; only the first %1 were looked at.").arg(MaxEntries);
+        if (i == kArchiveMaxEntries) {
+            r.lastMessage = Archive_TooManyEntriesText(archiveName);
             return ZIP_ER_INCONS;
         }
         zip_stat_t info;
@@ -162,7 +142,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         QString finalPath = entryPath;
         bool exists = QFileInfo::exists(finalPath) || isSymLink(finalPath);
         if (KeepExisting && exists) {
-            relative = freeName(target, relative, nextFree);
+            relative = freeNames.take(relative);
             finalPath = target.filePath(relative);
             exists = false;
         }

@@ -56,6 +56,4 @@ public:
     // The most an archive may unpack to in all (a hostile archive must not fill the disk).
     static inline qint64 MaxTotalBytes = qint64(512) << 20;
     static constexpr int FileListSize = 100;
-    // The most entries one extraction looks at; no game archive holds more, a hostile one may.
-    static constexpr int MaxEntries = 1024;
 };

@@ -3,16 +3,15 @@
 #include "app/ending.h"
 #include "app/filekinds.h"
 #include "app/modMain.h"
+#include "archive/archivelimits.h"
 #include "archive/mod7zHeader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <algorithm>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -69,28 +68,6 @@ QString plainName(struct archive_entry* entry)
     return last;
 }
 
-bool taken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
-
-// The name itself or "name (2).sfc", "name (3).sfc", ...: the first that nothing holds. Next
-// remembers where each name's search stopped, so thousands of entries of one name stay cheap.
-QString freeName(const QString& folder, const QString& name, QHash<QString, int>& next)
-{
-    if (!next.contains(name) && !taken(folder + name)) {
-        next.insert(name, 2);
-        return name;
-    }
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const qsizetype cut = dot > 0 ? dot : name.size();
-    int& n = next[name];
-    for (n = std::max(n, 2);; ++n) {
-        const QString candidate = name.left(cut) + QStringLiteral(" (%1)").arg(n) + name.mid(cut);
-        if (!taken(folder + candidate)) {
-            ++n;
-            return candidate;
-        }
-    }
-}
-
 QString tooBig(const QString& archiveName)
 {
     return QStringLiteral("The archive \"") + archiveName +
@@ -133,14 +110,14 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
     if (!reader) return fail(QStringLiteral("\"") + archiveName + QStringLiteral("\" is not a 7z archive that can be read."));
     if (!QDir().mkpath(folder)) return fail(QStringLiteral("The folder \"") + folder + QStringLiteral("\" cannot be created."));
     qint64 total = 0;
-    QHash<QString, int> nextFree;
-    const QString stopped = QStringLiteral("The extraction of \"") + archiveName + QStringLiteral("\" stopped: Cartobox is ending.");
+    FreeNames freeNames([&folder](const QString& name) {
+        return QFileInfo::exists(folder + name) || QFileInfo(folder + name).isSymLink();
+    });
+    const QString stopped = Archive_StoppedText(archiveName);
     struct archive_entry* entry = nullptr;
     for (int looked = 0;; ++looked) {
         if (Prompts_Ending()) return fail(stopped);
-        if (looked == SevenZipMaxEntries)
-            return fail(QStringLiteral("The archive \"") + archiveName +
-                        QStringLiteral("\" holds more than %1 entries; only the first %1 were looked at.").arg(SevenZipMaxEntries));
+        if (looked == kArchiveMaxEntries) return fail(Archive_TooManyEntriesText(archiveName));
         const int status = archive_read_next_header(reader.get(), &entry);
         if (status == ARCHIVE_EOF) break;
         if (status < ARCHIVE_WARN || encrypted(reader.get(), entry)) {
@@ -194,7 +171,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
             if (!ok) break;
         }
         ok = ::close(fd) == 0 && ok;
-        QString target = freeName(folder, name, nextFree);
+        QString target = freeNames.take(name);
         if (ok) {
             ::fchmodat(AT_FDCWD, temporary.constData(), 0644, 0);
             // A file that appeared at the name meanwhile is not replaced either.
@@ -205,7 +182,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
                     problem = QStringLiteral("Cannot write into \"") + folder + QStringLiteral("\".");
                     break;
                 }
-                target = freeName(folder, name, nextFree);
+                target = freeNames.take(name);
             }
         }
         if (!ok) {
@@ -224,7 +201,7 @@ bool SevenZip_ReadImage(const QString& Archive, const std::function<bool(const c
     if (!reader) return false;
     struct archive_entry* entry = nullptr;
     qint64 passed = 0;
-    for (int looked = 0; looked < SevenZipMaxEntries && archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK; ++looked) {
+    for (int looked = 0; looked < kArchiveMaxEntries && archive_read_next_header(reader.get(), &entry) == ARCHIVE_OK; ++looked) {
         const QString name = plainName(entry);
         if (name.isEmpty() || !IsSnesFileName(name)) {
             if (archive_entry_size_is_set(entry) && passed + archive_entry_size(entry) > SevenZipMaxTotalBytes) return false;

@@ -14,8 +14,6 @@ struct SevenZipExtract {
 // The most a 7z may unpack to (a bomb stops there, and what it wrote is deleted); tests lower it.
 // Entries passed over count too, since a solid archive unpacks them all the same.
 inline qint64 SevenZipMaxTotalBytes = qint64(512) << 20;
-// The most entries one read looks at; no game archive holds more, a hostile one may.
-inline constexpr int SevenZipMaxEntries = 1024;
 
 // Unpacks every plain file of the archive into Folder, flat (no folders), each under its own
 // name or, when that is taken, a free one beside it ("name (2).sfc"); never over a file. An

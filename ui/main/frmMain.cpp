@@ -282,7 +282,7 @@ void frmMain::Form_Load()
 
     // Read before the list's first choice writes over it.
     const QString lastGame = GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"));
-    GroupList_Import(QStringLiteral("reg"), QString());
+    // The groups were read with the rest of the collection at the start.
     cboGroupList_AddGroupList();
     GameList_Refresh();
     // The message waits for the window (the start's notices).
