@@ -135,15 +135,6 @@ void writeFailed()
 using Statement = SqlStatement;
 Statement statement(const char* sql) { return s_conn.statement(sql); }
 
-void bind(sqlite3_stmt* s, int at, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(s, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-QString column(sqlite3_stmt* s, int at)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)), sqlite3_column_bytes(s, at));
-}
 
 bool exec(const char* sql) { return s_conn.exec(sql); }
 
@@ -198,18 +189,7 @@ void closeDb(bool keepLog = false) { s_conn.close(keepLog); }
 // the games and sessions, with or without the imported columns).
 constexpr int kSchemaVersion = 2;
 
-// A statement run once at opening, not kept: the SQLite result code (SQLITE_OK for a row or the end).
-int probe(const char* sql)
-{
-    sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(s_conn.handle(), sql, -1, &prepared, nullptr);
-    if (result == SQLITE_OK) {
-        result = sqlite3_step(prepared);
-        if (result == SQLITE_ROW || result == SQLITE_DONE) result = SQLITE_OK;
-    }
-    sqlite3_finalize(prepared);
-    return result;
-}
+int probe(const char* sql) { return s_conn.probe(sql); }
 
 // Brings the schema up to this program's version, in one transaction; a newer one is left as
 // it is (its tables hold what this program reads).
@@ -263,7 +243,7 @@ void loadFavourites()
 {
     s_favourites.clear();
     Statement s = statement("SELECT folder, file FROM games WHERE favourite = 1");
-    while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(column(s, 0), column(s, 1)));
+    while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(s.text(0), s.text(1)));
 }
 
 QString pathOf(int index) { return GameList_PathOf(index); }
@@ -309,10 +289,10 @@ qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool cr
 {
     {
         Statement byPath = statement("SELECT id, size FROM games WHERE folder = ?1 AND file = ?2");
-        bind(byPath, 1, folder);
-        bind(byPath, 2, file);
-        if (byPath && sqlite3_step(byPath) == SQLITE_ROW && sqlite3_column_int64(byPath, 1) == size)
-            return sqlite3_column_int64(byPath, 0);
+        byPath.bindText(1, folder);
+        byPath.bindText(2, file);
+        if (byPath && sqlite3_step(byPath) == SQLITE_ROW && byPath.number(1) == size)
+            return byPath.number(0);
     }
     if (!create) return 0;
     const QString sha1 = imageSha1(folder + file, size);
@@ -320,21 +300,21 @@ qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool cr
     qint64 id = 0;
     const bool stored = transaction([&] {
         Statement bySha = statement("SELECT id FROM games WHERE sha1 = ?1");
-        bind(bySha, 1, sha1);
+        bySha.bindText(1, sha1);
         if (bySha && sqlite3_step(bySha) == SQLITE_ROW) {
-            id = sqlite3_column_int64(bySha, 0);
+            id = bySha.number(0);
             Statement move = statement("UPDATE games SET folder = ?1, file = ?2, size = ?3 WHERE id = ?4");
-            bind(move, 1, folder);
-            bind(move, 2, file);
-            sqlite3_bind_int64(move, 3, size);
-            sqlite3_bind_int64(move, 4, id);
+            move.bindText(1, folder);
+            move.bindText(2, file);
+            move.bind(3, qint64(size));
+            move.bind(4, qint64(id));
             return stepOne(move);
         }
         Statement insert = statement("INSERT INTO games(sha1, size, folder, file) VALUES(?1, ?2, ?3, ?4)");
-        bind(insert, 1, sha1);
-        sqlite3_bind_int64(insert, 2, size);
-        bind(insert, 3, folder);
-        bind(insert, 4, file);
+        insert.bindText(1, sha1);
+        insert.bind(2, qint64(size));
+        insert.bindText(3, folder);
+        insert.bindText(4, file);
         if (!step(insert)) return false;
         id = sqlite3_last_insert_rowid(s_conn.handle());
         return true;
@@ -388,16 +368,16 @@ bool flushPending()
             qint64 row = 0;
             const bool done = transaction([&] {
                 Statement insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
-                sqlite3_bind_int64(insert, 1, game);
-                bind(insert, 2, play.slot);
-                bind(insert, 3, play.program);
-                sqlite3_bind_int64(insert, 4, play.startedMs);
+                insert.bind(1, qint64(game));
+                insert.bindText(2, play.slot);
+                insert.bindText(3, play.program);
+                insert.bind(4, qint64(play.startedMs));
                 if (!step(insert)) return false;
                 row = sqlite3_last_insert_rowid(s_conn.handle());
                 if (!play.ended) return true;
                 Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
-                sqlite3_bind_int64(end, 1, play.lengthMs);
-                sqlite3_bind_int64(end, 2, row);
+                end.bind(1, qint64(play.lengthMs));
+                end.bind(2, qint64(row));
                 return stepOne(end);
             });
             if (!done) return false;
@@ -405,8 +385,8 @@ bool flushPending()
         } else if (play.ended) {
             const bool done = transaction([&] {
                 Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
-                sqlite3_bind_int64(end, 1, play.lengthMs);
-                sqlite3_bind_int64(end, 2, play.row);
+                end.bind(1, qint64(play.lengthMs));
+                end.bind(2, qint64(play.row));
                 return step(end); // no row: a later start closed it, its length unknown
             });
             if (!done) return false;
@@ -563,13 +543,13 @@ GameHistory History_Of(int RomIndex)
     if (id == 0) return history;
     Statement s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)),"
                                 " unknown_plays, imported_plays FROM games WHERE id = ?1");
-    sqlite3_bind_int64(s, 1, id);
+    s.bind(1, qint64(id));
     if (!s || sqlite3_step(s) != SQLITE_ROW) return history;
     history.Known = true;
     history.Favourite = sqlite3_column_int(s, 0) != 0;
     history.Plays = sqlite3_column_int(s, 1);
-    history.PlayedMs = sqlite3_column_int64(s, 2);
-    if (sqlite3_column_int64(s, 3) > 0) history.LastPlayed = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(s, 3));
+    history.PlayedMs = s.number(2);
+    if (s.number(3) > 0) history.LastPlayed = QDateTime::fromMSecsSinceEpoch(s.number(3));
     history.UnknownLengths = sqlite3_column_int(s, 4);
     history.ImportedPlays = sqlite3_column_int(s, 5);
     return history;
@@ -615,7 +595,7 @@ bool History_SetFavourite(int RomIndex, bool Favourite)
     const bool done = transaction([&] {
         Statement s = statement("UPDATE games SET favourite = ?1 WHERE id = ?2");
         sqlite3_bind_int(s, 1, Favourite ? 1 : 0);
-        sqlite3_bind_int64(s, 2, id);
+        s.bind(2, qint64(id));
         return stepOne(s);
     });
     if (done) {
@@ -638,10 +618,10 @@ qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Pr
     if (flushPending()) {
         if (const qint64 id = gameId(RomIndex, true); id != 0) {
             Statement insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
-            sqlite3_bind_int64(insert, 1, id);
-            bind(insert, 2, Slot);
-            bind(insert, 3, Program);
-            sqlite3_bind_int64(insert, 4, started);
+            insert.bind(1, qint64(id));
+            insert.bindText(2, Slot);
+            insert.bindText(3, Program);
+            insert.bind(4, qint64(started));
             if (step(insert)) return sqlite3_last_insert_rowid(s_conn.handle());
             writeFailed();
             s_known.clear();
@@ -667,8 +647,8 @@ void History_EndSession(qint64 Session, qint64 LengthMs)
     if (Session == 0 || !s_conn.isOpen()) return;
     const bool flushed = flushPending();
     Statement end = statement("UPDATE sessions SET length_ms = ?1, open = 0 WHERE id = ?2 AND open = 1");
-    sqlite3_bind_int64(end, 1, LengthMs);
-    sqlite3_bind_int64(end, 2, Session);
+    end.bind(1, qint64(LengthMs));
+    end.bind(2, qint64(Session));
     if (!flushed || !step(end)) {
         if (flushed) writeFailed();
         // Its start is written; its end waits here for the next chance.
@@ -677,10 +657,10 @@ void History_EndSession(qint64 Session, qint64 LengthMs)
         play.ended = true;
         play.lengthMs = LengthMs;
         Statement game = statement("SELECT g.folder, g.file FROM sessions s JOIN games g ON g.id = s.game WHERE s.id = ?1");
-        sqlite3_bind_int64(game, 1, Session);
+        game.bind(1, qint64(Session));
         if (game && sqlite3_step(game) == SQLITE_ROW) {
-            play.folder = column(game, 0);
-            play.file = column(game, 1);
+            play.folder = game.text(0);
+            play.file = game.text(1);
         }
         s_pending[s_nextPending--] = play;
     }
@@ -696,7 +676,7 @@ void History_CancelSession(qint64 Session)
     if (Session == 0 || !s_conn.isOpen()) return;
     Statement remove = statement("DELETE FROM sessions WHERE id = ?1 AND open = 1");
     if (!remove) return;
-    sqlite3_bind_int64(remove, 1, Session);
+    remove.bind(1, qint64(Session));
     if (!step(remove)) writeFailed();
 }
 
@@ -729,10 +709,10 @@ const PlayedCache& playedGames()
                                 " OR imported_last_ms IS NOT NULL ORDER BY last DESC, id DESC");
     const QHash<QString, int> indexes = indexesByPath();
     while (s && sqlite3_step(s) == SQLITE_ROW) {
-        const int index = indexes.value(key(column(s, 0), column(s, 1)), -1);
+        const int index = indexes.value(key(s.text(0), s.text(1)), -1);
         if (index < 0) continue;
-        cache.byRecency.push_back({index, GameList[index].Folder, GameList[index].Filename, sqlite3_column_int64(s, 2),
-                                   sqlite3_column_int64(s, 3), sqlite3_column_int(s, 4)});
+        cache.byRecency.push_back({index, GameList[index].Folder, GameList[index].Filename, s.number(2),
+                                   s.number(3), sqlite3_column_int(s, 4)});
     }
     cache.byTime.resize(cache.byRecency.size());
     for (std::size_t i = 0; i < cache.byTime.size(); ++i) cache.byTime[i] = int(i);
@@ -861,19 +841,19 @@ int History_Import(const QList<HistoryImport>& Items)
         for (const auto& [id, item] : rows) {
             if (item->Favourite) {
                 sqlite3_reset(favourite);
-                sqlite3_bind_int64(favourite, 1, id);
+                favourite.bind(1, qint64(id));
                 if (!stepOne(favourite)) return false;
             }
             if (item->Plays >= 0) {
                 sqlite3_reset(plays);
                 sqlite3_bind_int(plays, 1, item->Plays);
-                sqlite3_bind_int64(plays, 2, id);
+                plays.bind(2, qint64(id));
                 if (!stepOne(plays)) return false;
             }
             if (item->LastPlayed.isValid()) {
                 sqlite3_reset(last);
-                sqlite3_bind_int64(last, 1, item->LastPlayed.toMSecsSinceEpoch());
-                sqlite3_bind_int64(last, 2, id);
+                last.bind(1, qint64(item->LastPlayed.toMSecsSinceEpoch()));
+                last.bind(2, qint64(id));
                 if (!stepOne(last)) return false;
             }
         }
@@ -893,10 +873,10 @@ bool History_Moved(const QString& FromFolder, const QString& FromFile, const QSt
     bool had = false;
     const bool done = transaction([&] {
         Statement move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE folder = ?3 AND file = ?4");
-        bind(move, 1, key(ToFolder, QString()));
-        bind(move, 2, ToFile);
-        bind(move, 3, key(FromFolder, QString()));
-        bind(move, 4, FromFile);
+        move.bindText(1, key(ToFolder, QString()));
+        move.bindText(2, ToFile);
+        move.bindText(3, key(FromFolder, QString()));
+        move.bindText(4, FromFile);
         if (!move || sqlite3_step(move) != SQLITE_DONE) return false;
         had = s_conn.changes() > 0;
         return true;
@@ -919,11 +899,11 @@ HistoryRejoin History_RejoinPlan()
     QSet<QString> known;
     Statement all = statement("SELECT id, sha1, size, folder, file FROM games");
     while (all && sqlite3_step(all) == SQLITE_ROW) {
-        const QString path = key(column(all, 3), column(all, 4));
+        const QString path = key(all.text(3), all.text(4));
         known.insert(path);
         if (fileSize(path) >= 0) continue;
-        plan.Gone.append({sqlite3_column_int64(all, 0), sqlite3_column_int64(all, 2), column(all, 1)});
-        sizes.insert(sqlite3_column_int64(all, 2));
+        plan.Gone.append({all.number(0), all.number(2), all.text(1)});
+        sizes.insert(all.number(2));
     }
     if (plan.Gone.isEmpty()) return plan;
     // Only a listed file of a lost game's size is read.
@@ -959,9 +939,9 @@ int History_RejoinApply(const HistoryRejoin& Plan)
             const GameRecord& game = GameList[file.Index];
             const bool done = transaction([&] {
                 Statement move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
-                bind(move, 1, key(game.Folder, QString()));
-                bind(move, 2, game.Filename);
-                sqlite3_bind_int64(move, 3, id);
+                move.bindText(1, key(game.Folder, QString()));
+                move.bindText(2, game.Filename);
+                move.bind(3, qint64(id));
                 return stepOne(move);
             });
             if (done) {

@@ -26,6 +26,7 @@ void SqlStatement::bind(int At, const QString& Text)
     const QByteArray utf8 = Text.toUtf8();
     sqlite3_bind_text(m_s, At, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
+void SqlStatement::bindText(int At, const QString& Text) { bind(At, Text.isNull() ? QStringLiteral("") : Text); }
 void SqlStatement::bind(int At, qint64 Number)
 {
     if (m_s) sqlite3_bind_int64(m_s, At, Number);
@@ -71,6 +72,18 @@ void SqliteDb::close(bool KeepLog)
 
 int SqliteDb::execCode(const char* Sql) { return m_db ? sqlite3_exec(m_db, Sql, nullptr, nullptr, nullptr) : SQLITE_MISUSE; }
 bool SqliteDb::exec(const char* Sql) { return execCode(Sql) == SQLITE_OK; }
+
+int SqliteDb::probe(const char* Sql)
+{
+    sqlite3_stmt* prepared = nullptr;
+    int result = m_db ? sqlite3_prepare_v2(m_db, Sql, -1, &prepared, nullptr) : SQLITE_MISUSE;
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(prepared);
+        if (result == SQLITE_ROW || result == SQLITE_DONE) result = SQLITE_OK;
+    }
+    sqlite3_finalize(prepared);
+    return result;
+}
 
 SqlStatement SqliteDb::statement(const char* Sql)
 {

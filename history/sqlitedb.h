@@ -27,6 +27,8 @@ public:
 
     // Binds a text (a null QString binds NULL) or a number at a 1-based place.
     void bind(int At, const QString& Text);
+    // Always a text, "" for a null QString (for columns that take no NULL).
+    void bindText(int At, const QString& Text);
     void bind(int At, qint64 Number);
     // One step: true on a row.
     bool row();
@@ -62,6 +64,9 @@ public:
     // The SQLite result code of running Sql (several statements may follow each other).
     int execCode(const char* Sql);
     bool exec(const char* Sql);
+    // Runs Sql once, its first row read, without keeping it (the checks at opening): the SQLite
+    // result code, SQLITE_OK for a row or the end.
+    int probe(const char* Sql);
     // Prepared the first time, by the address of its text (each call site's literal).
     SqlStatement statement(const char* Sql);
     // One change, whole or not at all: BEGIN IMMEDIATE, Work, COMMIT; false (rolled back) when

@@ -78,21 +78,6 @@ private:
     SqliteDb m_db;
 };
 
-QString text(sqlite3_stmt* s, int at)
-{
-    if (sqlite3_column_type(s, at) == SQLITE_NULL) return QString();
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, at)), sqlite3_column_bytes(s, at));
-}
-void bind(sqlite3_stmt* s, int at, const QString& value)
-{
-    if (value.isNull()) {
-        sqlite3_bind_null(s, at);
-        return;
-    }
-    const QByteArray utf8 = value.toUtf8();
-    sqlite3_bind_text(s, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
 bool fileStamp(const QString& path, qint64* size, qint64* mtimeNs)
 {
     struct stat info {};
@@ -214,26 +199,18 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
     QHash<QString, Kept>& kept = s_kept.rows;
     if (db.open() && dataVersion(db) != s_kept.dataVersion) {
         kept.clear();
-        sqlite3_stmt* all = nullptr;
-        sqlite3_prepare_v2(db.handle(), "SELECT path, size, mtime_ns, crc32, sha1, md5, image_size, verdict FROM image_hashes", -1, &all, nullptr);
-        while (all && sqlite3_step(all) == SQLITE_ROW)
-            kept.insert(text(all, 0), {sqlite3_column_int64(all, 1), sqlite3_column_int64(all, 2), text(all, 3), text(all, 4), text(all, 5),
-                                       text(all, 7), sqlite3_column_int64(all, 6)});
-        sqlite3_finalize(all);
+        for (SqlStatement all = db.statement("SELECT path, size, mtime_ns, crc32, sha1, md5, image_size, verdict FROM image_hashes");
+             all.row();)
+            kept.insert(all.text(0), {all.number(1), all.number(2), all.text(3), all.text(4), all.text(5), all.text(7), all.number(6)});
         s_kept.dataVersion = dataVersion(db);
     }
     report.Games.reserve(Games.size());
-    sqlite3_stmt* store = nullptr;
-    sqlite3_stmt* judged = nullptr;
-    if (db.open()) {
-        sqlite3_prepare_v2(db.handle(),
-                           "INSERT OR REPLACE INTO image_hashes(path, size, mtime_ns, crc32, sha1, md5, image_size, verdict, dat_game, dat_name)"
-                           " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-                           -1, &store, nullptr);
-        sqlite3_prepare_v2(db.handle(), "UPDATE image_hashes SET verdict = ?2, dat_game = ?3, dat_name = ?4 WHERE path = ?1", -1, &judged,
-                           nullptr);
-        db.exec("BEGIN");
-    }
+    SqlStatement store = db.statement(
+        "INSERT OR REPLACE INTO image_hashes(path, size, mtime_ns, crc32, sha1, md5, image_size, verdict, dat_game, dat_name)"
+        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    SqlStatement judged = db.statement("UPDATE image_hashes SET verdict = ?2, dat_game = ?3, dat_name = ?4 WHERE path = ?1");
+    // Whether this run keeps what it reads: no longer once a write failed.
+    bool keeping = store && judged && db.exec("BEGIN");
     // Hashes that cannot be kept (another program holds the database, the disk is full) are
     // said once; the verification goes on without keeping them rather than waiting at each game.
     auto keepFailed = [&] {
@@ -242,9 +219,7 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
                                  QString::fromUtf8(sqlite3_errmsg(db.handle())) +
                                  QStringLiteral(". The verification went on; the next one reads these files again.");
         db.exec("ROLLBACK");
-        sqlite3_finalize(store);
-        sqlite3_finalize(judged);
-        store = judged = nullptr;
+        keeping = false;
         // What this run put in the kept rows is read again from what the database holds.
         kept.clear();
         s_kept.dataVersion = -1;
@@ -302,34 +277,34 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
             }
         }
         const QString verdict = Verdict_Text(game.Result);
-        if (exists && fresh && store) {
+        if (exists && fresh && keeping) {
             sqlite3_reset(store);
-            bind(store, 1, path);
-            sqlite3_bind_int64(store, 2, size);
-            sqlite3_bind_int64(store, 3, mtimeNs);
-            bind(store, 4, hashes.Ok ? game.Crc32 : QString());
-            bind(store, 5, hashes.Ok ? game.Sha1 : QString());
-            bind(store, 6, hashes.Ok && hashes.HasMd5 ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString());
-            sqlite3_bind_int64(store, 7, hashes.ImageSize);
-            bind(store, 8, verdict);
-            bind(store, 9, game.DatGame);
-            bind(store, 10, game.DatName);
-            if (sqlite3_step(store) == SQLITE_DONE)
+            store.bind(1, path);
+            store.bind(2, size);
+            store.bind(3, mtimeNs);
+            store.bind(4, hashes.Ok ? game.Crc32 : QString());
+            store.bind(5, hashes.Ok ? game.Sha1 : QString());
+            store.bind(6, hashes.Ok && hashes.HasMd5 ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString());
+            store.bind(7, qint64(hashes.ImageSize));
+            store.bind(8, verdict);
+            store.bind(9, game.DatGame);
+            store.bind(10, game.DatName);
+            if (store.done())
                 kept.insert(path, {size, mtimeNs, hashes.Ok ? game.Crc32 : QString(), hashes.Ok ? game.Sha1 : QString(),
                                    hashes.Ok && hashes.HasMd5 ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString(), verdict,
                                    hashes.ImageSize});
             else
                 keepFailed();
-        } else if (exists && !fresh && judged && it != kept.end() && it->verdict != verdict) {
+        } else if (exists && !fresh && keeping && it != kept.end() && it->verdict != verdict) {
             sqlite3_reset(judged);
-            bind(judged, 1, path);
-            bind(judged, 2, verdict);
-            bind(judged, 3, game.DatGame);
-            bind(judged, 4, game.DatName);
-            if (sqlite3_step(judged) == SQLITE_DONE) it->verdict = verdict;
+            judged.bind(1, path);
+            judged.bind(2, verdict);
+            judged.bind(3, game.DatGame);
+            judged.bind(4, game.DatName);
+            if (judged.done()) it->verdict = verdict;
             else keepFailed();
         }
-        if (store && sinceCommit.elapsed() > 500) {
+        if (keeping && sinceCommit.elapsed() > 500) {
             if (!db.exec("COMMIT")) keepFailed();
             else db.exec("BEGIN");
             sinceCommit.restart();
@@ -340,9 +315,7 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
         progress.Seconds = double(clock.nsecsElapsed()) / 1e9;
         if (Progress) Progress(progress);
     }
-    if (store && !db.exec("COMMIT")) keepFailed();
-    sqlite3_finalize(store);
-    sqlite3_finalize(judged);
+    if (keeping && !db.exec("COMMIT")) keepFailed();
     // Our own writes are in the kept rows already: only another connection's make them stale.
     if (db.open() && report.KeepProblem.isEmpty()) s_kept.dataVersion = dataVersion(db);
     report.Dats = Set;
