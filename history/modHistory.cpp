@@ -220,10 +220,13 @@ OpenResult openAt(const QString& file, bool readOnly = false, int busyMs = kBusy
     // read every page at every start); damage found later is a failed write, said once. It is
     // read before anything is written, so that a damaged file is moved aside as it was.
     int code = probe("SELECT COUNT(*) FROM sqlite_master");
-    if (code == SQLITE_OK && probe("SELECT 1 FROM games LIMIT 0") == SQLITE_OK) code = probe("SELECT COUNT(*) FROM games");
+    // The games are counted once: before anything is written when the table is there, else once
+    // the schema made it (a file without it must get it, or it is no history).
+    const bool hadGames = code == SQLITE_OK && probe("SELECT 1 FROM games LIMIT 0") == SQLITE_OK;
+    if (hadGames) code = probe("SELECT COUNT(*) FROM games");
     if (code == SQLITE_OK && !readOnly) code = s_conn.useLog();
     if (code == SQLITE_OK && !readOnly) code = migrate();
-    if (code == SQLITE_OK) code = probe("SELECT COUNT(*) FROM games");
+    if (code == SQLITE_OK && !hadGames) code = probe("SELECT COUNT(*) FROM games");
     if (code != SQLITE_OK && s_conn.errorCode() != SQLITE_OK) code = s_conn.errorCode();
     OpenResult result = classify(code);
     if (result == OpenResult::Failed && !readOnly) {
@@ -827,6 +830,11 @@ int History_Import(const QList<HistoryImport>& Items)
     const int failuresBefore = s_writeFailures;
     for (const HistoryImport& item : Items)
         if (const qint64 id = gameId(item.RomIndex, true); id != 0) rows.emplace_back(id, &item);
+    {
+        // What was read ahead and not taken (a game that needed no row) is not kept for later.
+        QMutexLocker lock(&s_aheadMutex);
+        s_ahead.clear();
+    }
     // A game whose row could not be written would be left out while the rest said done.
     if (s_writeFailures != failuresBefore) {
         s_known.clear();
