@@ -69,7 +69,7 @@ void ShowStartupNotices(frmMain* window)
     if (!shown || shown->closing()) return;
     // Games renamed or moved since the last start get their history back (hashing only files of
     // a lost game's size), once the window is up.
-    HistoryRejoin rejoin = History_RejoinPlan();
+    HistoryRejoin rejoin = History_RejoinPlan(GameList_Files(true));
     if (!rejoin.Files.isEmpty()) {
         LongWork_Run(shown, QStringLiteral("Looking for moved games"), [&rejoin](LongWork& work) { History_RejoinHash(rejoin, &work); });
         if (!shown || shown->closing()) return;

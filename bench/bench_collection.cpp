@@ -82,9 +82,9 @@ int importRatio(const QString& root)
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement) continue;
             if (reader.name() == QLatin1String("game")) {
-                if (item.RomIndex >= 0) items << item;
+                if (!item.Game.isEmpty()) items << item;
                 item = HistoryImport();
-                item.RomIndex = index++;
+                item.Game = GameList_FileOf(index++);
             } else if (reader.name() == QLatin1String("favorite")) {
                 item.Favourite = reader.readElementText() == QLatin1String("true");
             } else if (reader.name() == QLatin1String("playcount")) {
@@ -93,7 +93,7 @@ int importRatio(const QString& root)
                 item.LastPlayed = QDateTime::fromString(reader.readElementText(), QStringLiteral("yyyyMMdd'T'HHmmss"));
             }
         }
-        if (item.RomIndex >= 0) items << item;
+        if (!item.Game.isEmpty()) items << item;
         History_Import(items);
     };
     auto measured = [&] {

@@ -6,6 +6,7 @@
 #include "benchutil.h"
 
 #include "history/modHistory.h"
+#include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "ui/main/frmMain.h"
 
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
             sqlite3_step(insert);
         }
     };
-    const auto session = [&] { History_EndSession(History_BeginSession(0, QStringLiteral("Snes9X"), QStringLiteral("mednafen")), 60000); };
+    const auto session = [&] { History_EndSession(History_BeginSession(GameList_FileOf(0), QStringLiteral("Snes9X"), QStringLiteral("mednafen")), 60000); };
     const auto hundred = [](const std::function<void()>& work) { return [work] { for (int i = 0; i < 100; ++i) work(); }; };
     status |= bench::compare("a session's start and end x100 vs two bare inserts x100", hundred(twoInserts), hundred(session), 2.0, 15);
     sqlite3_finalize(insert);

@@ -264,11 +264,11 @@ bool bringsHistory(const GamelistEntry& entry)
 }
 } // namespace
 
-QList<int> Gamelist_HistoryGames(const GamelistPlan& Plan)
+QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan)
 {
-    QList<int> games;
+    QList<GameFile> games;
     for (const GamelistPlan::Match& match : Plan.Matches)
-        if (bringsHistory(match.Entry)) games << match.Index;
+        if (bringsHistory(match.Entry)) games << GameList_FileOf(match.Index);
     return games;
 }
 
@@ -280,7 +280,7 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
     for (const GamelistPlan::Match& match : Plan.Matches) {
         const GamelistEntry& entry = match.Entry;
         if (bringsHistory(entry))
-            history.append({match.Index, entry.HasFavorite && entry.Favorite, entry.Playcount, entry.LastPlayed});
+            history.append({GameList_FileOf(match.Index), entry.HasFavorite && entry.Favorite, entry.Playcount, entry.LastPlayed});
     }
     if (!history.isEmpty()) {
         applied.History = History_Import(history);
@@ -358,7 +358,7 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
             if (Skipped) *Skipped << game.Filename;
             continue;
         }
-        const GameHistory history = History_Of(index);
+        const GameHistory history = History_Of(GameList_FileOf(index));
         xml.writeStartElement(QStringLiteral("game"));
         xml.writeTextElement(QStringLiteral("path"), relative(folder + QLatin1Char('/') + game.Filename));
         xml.writeTextElement(QStringLiteral("name"), game.Title);

@@ -4,6 +4,8 @@
 // history and the removed games, names as captions only when asked); a game folder's games go
 // out with their captions, history and snapshots. No widgets here.
 
+#include "library/gamefile.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -53,7 +55,7 @@ struct GamelistApplied {
     QString Problem; // what could not be stored ("" when everything was)
 };
 // The games whose play history the plan brings (a favourite mark, a play count or time).
-QList<int> Gamelist_HistoryGames(const GamelistPlan& Plan);
+QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan);
 // Applies the plan: the history fields into the play history (as imported plays, never as
 // measured time), hidden games to the removed games, names as captions when UseNames; then the
 // settings file is saved.

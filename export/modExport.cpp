@@ -23,7 +23,7 @@ struct Row {
     QString value(const QString& column) const
     {
         if (ExportHistoryColumns.contains(column)) {
-            const GameHistory history = History_Of(Index);
+            const GameHistory history = History_Of(GameList_FileOf(Index));
             if (column == QLatin1String("Times Played")) return QString::number(history.Plays);
             if (column == QLatin1String("Last Played"))
                 return history.LastPlayed.isValid() ? history.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();

@@ -5,7 +5,6 @@
 #include "app/modEventLog.h"
 #include "archive/modGameImage.h"
 #include "history/sqlitedb.h"
-#include "library/modGameList.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +18,6 @@
 
 #include <sqlite3.h>
 
-#include <climits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -41,14 +39,13 @@ bool s_readOnly = false;
 // Another connection's write is waited for this long; the start waits longer for the file.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenBusyTimeoutMs = 4000;
-// The game row of a table entry, while its file keeps its path and size: a play's start then
-// costs one write.
+// The game row of a file, by its path, while the file keeps its size: a play's start then costs
+// one write.
 struct KnownGame {
-    QString folder, file;
     qint64 size;
     qint64 id;
 };
-QHash<int, KnownGame> s_known;
+QHash<QString, KnownGame> s_known;
 
 // Plays that could not be written (the disk full, the file locked by another program): kept
 // here and written at the next chance, never dropped. By their handle (negative, so that a
@@ -66,20 +63,17 @@ qint64 s_nextPending = -1;
 // Every failed write counts here: a caller tells "could not be read" from "could not be written".
 int s_writeFailures = 0;
 
-// The played games, read once and kept until a play ends, a game moves or the table changes:
-// choosing a list then costs no more than filling it.
-struct Played {
-    int index;
-    QString folder, file; // what the table held at index when read
-    qint64 lastMs;
-    qint64 playedMs;
-    int plays;
-};
-struct PlayedCache {
-    std::vector<Played> byRecency; // newest first
-    std::vector<int> byTime;       // positions in byRecency, most played first
-};
-std::optional<PlayedCache> s_played;
+// The played games, read once and kept until a play ends, a game moves or an import: choosing a
+// list then costs no more than filling it.
+std::optional<std::vector<PlayedGame>> s_played;
+int s_changes = 0;
+
+// What the lists are built from changed.
+void playedChanged()
+{
+    s_played.reset();
+    ++s_changes;
+}
 
 constexpr char kSchema[] =
     "CREATE TABLE IF NOT EXISTS games("
@@ -247,9 +241,8 @@ void loadFavourites()
     s_favourites.clear();
     Statement s = statement("SELECT folder, file FROM games WHERE favourite = 1");
     while (s && sqlite3_step(s) == SQLITE_ROW) s_favourites.insert(key(s.text(0), s.text(1)));
+    ++s_changes;
 }
-
-QString pathOf(int index) { return GameList_PathOf(index); }
 
 qint64 fileSize(const QString& path)
 {
@@ -325,25 +318,21 @@ qint64 gameIdAt(const QString& folder, const QString& file, qint64 size, bool cr
     // The row id of an insert whose COMMIT failed names no row.
     if (!stored) return 0;
     loadFavourites(); // a joined game may bring its mark to a new path
-    s_played.reset();
+    playedChanged();
     s_known.clear();
     return id;
 }
 
-// The same for a table entry, remembered while its file keeps its path and size: a play's start
-// then costs one write.
-qint64 gameId(int index, bool create)
+// The same for a game, remembered while its file keeps its path and size.
+qint64 gameId(const GameFile& game, bool create)
 {
-    if (!s_conn.isOpen() || index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) return 0;
-    const GameRecord& game = GameList[index];
-    const QString folder = key(game.Folder, QString());
-    const qint64 size = fileSize(folder + game.Filename);
+    if (!s_conn.isOpen() || game.isEmpty()) return 0;
+    const QString path = game.path();
+    const qint64 size = fileSize(path);
     if (size < 0) return 0;
-    if (const auto known = s_known.constFind(index);
-        known != s_known.cend() && known->size == size && known->file == game.Filename && known->folder == folder)
-        return known->id;
-    const qint64 id = gameIdAt(folder, game.Filename, size, create);
-    if (id != 0) s_known.insert(index, {folder, game.Filename, size, id});
+    if (const auto known = s_known.constFind(path); known != s_known.cend() && known->size == size) return known->id;
+    const qint64 id = gameIdAt(game.Folder, game.Name, size, create);
+    if (id != 0) s_known.insert(path, {size, id});
     return id;
 }
 
@@ -396,7 +385,7 @@ bool flushPending()
         }
         if (play.ended) {
             AddToEventLog(QStringLiteral("Play history: a kept play of ") + play.folder + play.file + QStringLiteral(" is written"));
-            s_played.reset();
+            playedChanged();
             it = s_pending.erase(it);
             // Written again: a later failure is said again.
             if (s_pending.empty()) {
@@ -408,15 +397,6 @@ bool flushPending()
         }
     }
     return true;
-}
-
-// Table index of every listed game by its path.
-QHash<QString, int> indexesByPath()
-{
-    QHash<QString, int> indexes;
-    indexes.reserve(GameListSize);
-    for (const int i : GameList_Used()) indexes.insert(pathOf(i), i);
-    return indexes;
 }
 
 } // namespace
@@ -520,7 +500,7 @@ void History_Close()
                           QStringLiteral(" could not be written"));
     }
     s_pending.clear();
-    s_played.reset();
+    playedChanged();
     s_known.clear();
     closeDb();
     s_readOnly = false;
@@ -538,11 +518,10 @@ QString History_TakeWriteProblem()
     return s_writeProblem;
 }
 
-GameHistory History_Of(int RomIndex)
+GameHistory History_Of(const GameFile& Game)
 {
     GameHistory history;
-    if (!s_conn.isOpen() || RomIndex < 0 || RomIndex >= GameListSize) return history;
-    const qint64 id = gameId(RomIndex, false);
+    const qint64 id = gameId(Game, false);
     if (id == 0) return history;
     Statement s = statement("SELECT favourite, plays, played_ms, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)),"
                                 " unknown_plays, imported_plays FROM games WHERE id = ?1");
@@ -583,17 +562,16 @@ QString History_Summary(const GameHistory& History)
 
 bool History_HasFavourites() { return !s_favourites.isEmpty(); }
 
-bool History_IsFavourite(int RomIndex)
+bool History_IsFavourite(const GameFile& Game)
 {
-    if (s_favourites.isEmpty() || RomIndex < 0 || RomIndex >= GameListSize) return false;
-    return s_favourites.contains(pathOf(RomIndex));
+    return !s_favourites.isEmpty() && !Game.isEmpty() && s_favourites.contains(Game.path());
 }
 
-bool History_SetFavourite(int RomIndex, bool Favourite)
+bool History_SetFavourite(const GameFile& Game, bool Favourite)
 {
     reopenWritable();
     flushPending();
-    const qint64 id = gameId(RomIndex, true);
+    const qint64 id = gameId(Game, true);
     if (id == 0) return false;
     const bool done = transaction([&] {
         Statement s = statement("UPDATE games SET favourite = ?1 WHERE id = ?2");
@@ -602,24 +580,25 @@ bool History_SetFavourite(int RomIndex, bool Favourite)
         return stepOne(s);
     });
     if (done) {
-        if (Favourite) s_favourites.insert(pathOf(RomIndex));
-        else s_favourites.remove(pathOf(RomIndex));
+        if (Favourite) s_favourites.insert(Game.path());
+        else s_favourites.remove(Game.path());
+        ++s_changes;
     } else {
         s_known.clear(); // the row may be gone with the transaction that made it
     }
     return done;
 }
 
-qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program)
+qint64 History_BeginSession(const GameFile& Game, const QString& Slot, const QString& Program)
 {
-    if (!s_conn.isOpen() || RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return 0;
+    if (!s_conn.isOpen() || Game.isEmpty()) return 0;
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     reopenWritable();
     const int failuresBefore = s_writeFailures;
     // Plays kept earlier go first; when even they cannot be written, this one is kept at once
     // (a launch waits for the database once, not twice).
     if (flushPending()) {
-        if (const qint64 id = gameId(RomIndex, true); id != 0) {
+        if (const qint64 id = gameId(Game, true); id != 0) {
             Statement insert = statement("INSERT INTO sessions(game, slot, program, started_ms) VALUES(?1, ?2, ?3, ?4)");
             insert.bind(1, qint64(id));
             insert.bindText(2, Slot);
@@ -633,7 +612,7 @@ qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Pr
     // An unreadable file: nothing can name the game. Otherwise the play is kept until it can be written.
     if (s_writeFailures == failuresBefore) return 0;
     const qint64 handle = s_nextPending--;
-    s_pending[handle] = {key(GameList[RomIndex].Folder, QString()), GameList[RomIndex].Filename, Slot, Program, started};
+    s_pending[handle] = {Game.Folder, Game.Name, Slot, Program, started};
     return handle;
 }
 
@@ -667,7 +646,7 @@ void History_EndSession(qint64 Session, qint64 LengthMs)
         }
         s_pending[s_nextPending--] = play;
     }
-    s_played.reset();
+    playedChanged();
 }
 
 void History_CancelSession(qint64 Session)
@@ -685,122 +664,37 @@ void History_CancelSession(qint64 Session)
 
 int History_PendingPlays() { return int(s_pending.size()); }
 
-QString HistoryList_Caption(HistoryList List)
-{
-    switch (List) {
-    case HistoryList::Favourites: return QStringLiteral("Favourites");
-    case HistoryList::RecentlyPlayed: return QStringLiteral("Recently Played");
-    case HistoryList::MostPlayed: return QStringLiteral("Most Played");
-    }
-    return QString();
-}
-
-namespace {
-bool stillAt(const Played& played)
-{
-    const GameRecord& game = GameList[played.index];
-    return played.index < GameListSize && game.Filename == played.file && game.Folder == played.folder &&
-           game.Title != InvisibleTitle;
-}
-
-const PlayedCache& playedGames()
+const std::vector<PlayedGame>& History_Played()
 {
     if (s_played) return *s_played;
-    PlayedCache cache;
+    std::vector<PlayedGame> played;
     Statement s = statement("SELECT folder, file, MAX(COALESCE(last_played_ms, 0), COALESCE(imported_last_ms, 0)) AS last,"
                                 " played_ms, plays + imported_plays, id FROM games WHERE plays > 0 OR imported_plays > 0"
                                 " OR imported_last_ms IS NOT NULL ORDER BY last DESC, id DESC");
-    const QHash<QString, int> indexes = indexesByPath();
-    while (s && sqlite3_step(s) == SQLITE_ROW) {
-        const int index = indexes.value(key(s.text(0), s.text(1)), -1);
-        if (index < 0) continue;
-        cache.byRecency.push_back({index, GameList[index].Folder, GameList[index].Filename, s.number(2),
-                                   s.number(3), sqlite3_column_int(s, 4)});
-    }
-    cache.byTime.resize(cache.byRecency.size());
-    for (std::size_t i = 0; i < cache.byTime.size(); ++i) cache.byTime[i] = int(i);
-    std::stable_sort(cache.byTime.begin(), cache.byTime.end(), [&](int a, int b) {
-        const Played &pa = cache.byRecency[std::size_t(a)], &pb = cache.byRecency[std::size_t(b)];
-        return pa.playedMs != pb.playedMs ? pa.playedMs > pb.playedMs : pa.plays > pb.plays;
-    });
-    s_played = std::move(cache);
+    while (s && sqlite3_step(s) == SQLITE_ROW)
+        played.push_back({GameFile{s.text(0), s.text(1)}, s.number(2), s.number(3), sqlite3_column_int(s, 4)});
+    s_played = std::move(played);
     return *s_played;
 }
-} // namespace
 
-QList<int> HistoryList_Members(HistoryList List)
+bool History_HasPlays()
 {
-    if (List == HistoryList::Favourites) {
-        QList<int> members;
-        for (const auto& [path, index] : indexesByPath().asKeyValueRange())
-            if (s_favourites.contains(path)) members << index;
-        return GameList_InCaptionOrder(members);
-    }
-    // Read again when a game moved in the table since (a scan, a removal).
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const PlayedCache& cache = playedGames();
-        QList<int> members;
-        bool stale = false;
-        if (List == HistoryList::RecentlyPlayed) {
-            for (std::size_t i = 0; i < cache.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale; ++i) {
-                stale = !stillAt(cache.byRecency[i]);
-                members << cache.byRecency[i].index;
-            }
-        } else {
-            members.reserve(qsizetype(cache.byTime.size()));
-            for (const int at : cache.byTime) {
-                const Played& played = cache.byRecency[std::size_t(at)];
-                if (!stillAt(played)) {
-                    stale = true;
-                    break;
-                }
-                members << played.index;
-            }
-        }
-        if (!stale) return members;
-        s_played.reset();
-    }
-    return {};
-}
-
-QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy)
-{
-    const bool byTime = SortBy == QLatin1String("Play Time");
-    if (!s_conn.isOpen() || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
-    const PlayedCache& cache = playedGames();
-    // The rank of each played game in the order asked for; the others after them.
-    QHash<int, int> rank;
-    rank.reserve(qsizetype(cache.byRecency.size()));
-    for (std::size_t i = 0; i < cache.byRecency.size(); ++i) {
-        const int at = byTime ? cache.byTime[i] : int(i);
-        const Played& played = cache.byRecency[std::size_t(at)];
-        if (stillAt(played)) rank.insert(played.index, int(i));
-    }
-    QList<int> sorted = InCaptionOrder;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-        return rank.value(a, INT_MAX) < rank.value(b, INT_MAX);
-    });
-    return sorted;
-}
-
-QList<HistoryList> HistoryList_Shown()
-{
-    QList<HistoryList> shown;
-    if (!s_conn.isOpen()) return shown;
-    if (!s_favourites.isEmpty()) shown << HistoryList::Favourites;
+    if (!s_conn.isOpen()) return false;
     Statement s = statement("SELECT 1 FROM games WHERE plays > 0 OR imported_plays > 0 OR imported_last_ms IS NOT NULL LIMIT 1");
-    if (s && sqlite3_step(s) == SQLITE_ROW) shown << HistoryList::RecentlyPlayed << HistoryList::MostPlayed;
-    return shown;
+    return s && sqlite3_step(s) == SQLITE_ROW;
 }
 
-QStringList History_FilesToRead(const QList<int>& Indexes)
+const QSet<QString>& History_FavouritePaths() { return s_favourites; }
+
+int History_Changes() { return s_changes; }
+
+QStringList History_FilesToRead(const QList<GameFile>& Games)
 {
     QStringList paths;
     if (!s_conn.isOpen()) return paths;
-    for (const int index : Indexes) {
-        const QString path = pathOf(index);
-        const qint64 size = path.isEmpty() ? -1 : fileSize(path);
-        if (size >= 0 && gameIdAt(key(GameList[index].Folder, QString()), GameList[index].Filename, size, false) == 0) paths << path;
+    for (const GameFile& game : Games) {
+        const qint64 size = game.isEmpty() ? -1 : fileSize(game.path());
+        if (size >= 0 && gameIdAt(game.Folder, game.Name, size, false) == 0) paths << game.path();
     }
     return paths;
 }
@@ -829,7 +723,7 @@ int History_Import(const QList<HistoryImport>& Items)
     rows.reserve(std::size_t(Items.size()));
     const int failuresBefore = s_writeFailures;
     for (const HistoryImport& item : Items)
-        if (const qint64 id = gameId(item.RomIndex, true); id != 0) rows.emplace_back(id, &item);
+        if (const qint64 id = gameId(item.Game, true); id != 0) rows.emplace_back(id, &item);
     {
         // What was read ahead and not taken (a game that needed no row) is not kept for later.
         QMutexLocker lock(&s_aheadMutex);
@@ -839,7 +733,7 @@ int History_Import(const QList<HistoryImport>& Items)
     if (s_writeFailures != failuresBefore) {
         s_known.clear();
         loadFavourites();
-        s_played.reset();
+        playedChanged();
         return -1;
     }
     const bool done = transaction([&] {
@@ -869,7 +763,7 @@ int History_Import(const QList<HistoryImport>& Items)
     });
     if (!done) s_known.clear();
     loadFavourites();
-    s_played.reset();
+    playedChanged();
     return done ? int(rows.size()) : -1;
 }
 
@@ -892,13 +786,14 @@ bool History_Moved(const QString& FromFolder, const QString& FromFile, const QSt
     if (!done) return false;
     if (had) {
         if (s_favourites.remove(from)) s_favourites.insert(to);
-        s_played.reset();
+        ++s_changes;
+        playedChanged();
         s_known.clear();
     }
     return true;
 }
 
-HistoryRejoin History_RejoinPlan()
+HistoryRejoin History_RejoinPlan(const QList<GameFile>& Listed)
 {
     HistoryRejoin plan;
     if (!s_conn.isOpen()) return plan;
@@ -915,11 +810,11 @@ HistoryRejoin History_RejoinPlan()
     }
     if (plan.Gone.isEmpty()) return plan;
     // Only a listed file of a lost game's size is read.
-    for (const int i : GameList_Used(true)) {
-        const QString path = pathOf(i);
+    for (const GameFile& game : Listed) {
+        const QString path = game.path();
         if (known.contains(path)) continue;
         const qint64 size = fileSize(path);
-        if (sizes.contains(size)) plan.Files.append({i, path, size, QString()});
+        if (sizes.contains(size)) plan.Files.append({game, size, QString()});
     }
     return plan;
 }
@@ -928,8 +823,9 @@ void History_RejoinHash(HistoryRejoin& Plan, LongWork* Work)
 {
     for (qsizetype i = 0; i < Plan.Files.size(); ++i) {
         if (Work && Work->stopped()) return;
-        if (Work) Work->progress(i, Plan.Files.size(), QStringLiteral("Looking for moved games: ") + Plan.Files[i].Path);
-        Plan.Files[i].Sha1 = GameImage_Hash(Plan.Files[i].Path, QCryptographicHash::Sha1, true);
+        const QString path = Plan.Files[i].Game.path();
+        if (Work) Work->progress(i, Plan.Files.size(), QStringLiteral("Looking for moved games: ") + path);
+        Plan.Files[i].Sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
     }
 }
 
@@ -939,22 +835,21 @@ int History_RejoinApply(const HistoryRejoin& Plan)
     QList<HistoryRejoin::Lost> gone = Plan.Gone;
     int joined = 0;
     for (const HistoryRejoin::File& file : Plan.Files) {
-        // The list may have changed while the files were read: only a game still there counts.
-        if (file.Sha1.isEmpty() || pathOf(file.Index) != file.Path) continue;
+        // The file may have changed while the files were read: only one still there as read counts.
+        if (file.Sha1.isEmpty() || fileSize(file.Game.path()) != file.Size) continue;
         for (qsizetype g = 0; g < gone.size(); ++g) {
             if (gone[g].Size != file.Size || gone[g].Sha1 != file.Sha1) continue;
             const qint64 id = gone[g].Id;
-            const GameRecord& game = GameList[file.Index];
             const bool done = transaction([&] {
                 Statement move = statement("UPDATE games SET folder = ?1, file = ?2 WHERE id = ?3");
-                move.bindText(1, key(game.Folder, QString()));
-                move.bindText(2, game.Filename);
+                move.bindText(1, file.Game.Folder);
+                move.bindText(2, file.Game.Name);
                 move.bind(3, qint64(id));
                 return stepOne(move);
             });
             if (done) {
                 ++joined;
-                AddToEventLog(QStringLiteral("Play history follows a moved game: ") + file.Path);
+                AddToEventLog(QStringLiteral("Play history follows a moved game: ") + file.Game.path());
             }
             gone.removeAt(g);
             break;
@@ -962,15 +857,15 @@ int History_RejoinApply(const HistoryRejoin& Plan)
     }
     if (joined > 0) {
         loadFavourites();
-        s_played.reset();
+        playedChanged();
         s_known.clear();
     }
     return joined;
 }
 
-int History_RejoinMoved()
+int History_RejoinMoved(const QList<GameFile>& Listed)
 {
-    HistoryRejoin plan = History_RejoinPlan();
+    HistoryRejoin plan = History_RejoinPlan(Listed);
     History_RejoinHash(plan, nullptr);
     return History_RejoinApply(plan);
 }

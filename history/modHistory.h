@@ -4,11 +4,17 @@
 // transaction per change). A game is known by the SHA-1 of its image without a copier header
 // (a zip: of the image inside), so its history follows the file when it is renamed or moved;
 // its folder and file name are the quick way back. No widgets here: the main window shows the
-// lists through its group and game list routines.
+// lists through its group and game list routines. A game is named by its file (GameFile), never
+// by a row of the game table: the lists of table rows are built above this (lists/).
+
+#include "library/gamefile.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <vector>
 
 // Opens the database in Folder ("" for Cartobox's data folder), making it when missing. A
 // damaged or unreadable one is moved aside (History_OpenNotice says where) and a new one
@@ -32,22 +38,22 @@ struct GameHistory {
     QDateTime LastPlayed;   // invalid when never played (here or, imported, elsewhere)
     int ImportedPlays = 0;  // plays another frontend counted (imported; no time measured)
 };
-GameHistory History_Of(int RomIndex);
+GameHistory History_Of(const GameFile& Game);
 // What the information window says: "Played: never", or "Played: 3 times, 1 h 02 min in all
 // (1 of unknown length); last on <date and time>".
 QString History_Summary(const GameHistory& History);
 
-// True when the game at RomIndex is a favourite (from memory: asked for every painted row).
-bool History_IsFavourite(int RomIndex);
+// True when the game is a favourite (from memory: asked for every painted row).
+bool History_IsFavourite(const GameFile& Game);
 // True when any game is a favourite (the list then keeps room for the mark on every row).
 bool History_HasFavourites();
 // Marks or unmarks a favourite; false when it could not be stored (the file unreadable, or the
 // database not writable).
-bool History_SetFavourite(int RomIndex, bool Favourite);
+bool History_SetFavourite(const GameFile& Game, bool Favourite);
 
 // A session begins: the game, its slot and program; its id (0 when it could not be recorded,
 // which never stops the launch).
-qint64 History_BeginSession(int RomIndex, const QString& Slot, const QString& Program);
+qint64 History_BeginSession(const GameFile& Game, const QString& Slot, const QString& Program);
 // A session that could not be written (the disk full, the database locked) gets a negative id: it
 // is kept in memory and written at the next write that succeeds, never dropped without a word.
 // The session ended after LengthMs.
@@ -57,23 +63,24 @@ void History_CancelSession(qint64 Session);
 // The plays kept in memory, waiting to be written.
 int History_PendingPlays();
 
-// The lists of the group selector: their keys, captions and members (table indexes, in the
-// list's own order). A list with no members is left out of the selector.
-enum class HistoryList { Favourites, RecentlyPlayed, MostPlayed };
-inline constexpr int kRecentlyPlayedCount = 50;
-QString HistoryList_Caption(HistoryList List);
-QList<int> HistoryList_Members(HistoryList List);
-// The lists that have members, in the selector's order.
-QList<HistoryList> HistoryList_Shown();
-
-// Puts games (in caption order) in the order of the setting "SortBy": by when last played or by
-// play time, most first; the games never played keep their caption order after them.
-QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy);
+// What the lists are built from. The played games (here or, imported, elsewhere), newest first,
+// kept in memory until a play ends, a game moves or an import; and the favourites by path.
+struct PlayedGame {
+    GameFile Game;
+    qint64 LastPlayedMs = 0;
+    qint64 PlayedMs = 0;
+    int Plays = 0;
+};
+const std::vector<PlayedGame>& History_Played();
+bool History_HasPlays();
+const QSet<QString>& History_FavouritePaths();
+// Counts the changes of what the two above give: a list built from them is built again when it moved.
+int History_Changes();
 
 // What another frontend's list says of a game: brought in beside what was measured here, never
 // added to it. Fields left at their defaults say nothing.
 struct HistoryImport {
-    int RomIndex = -1;
+    GameFile Game;
     bool Favourite = false;  // true marks a favourite (a mark is never taken away)
     int Plays = -1;          // the other frontend's play count; replaces one imported before
     QDateTime LastPlayed;    // kept when later than what is known
@@ -81,7 +88,7 @@ struct HistoryImport {
 // The files among these games that the history has not read yet (a write for them would read
 // their image first), and their reading ahead of time, on any thread (Work may be null): what is
 // read is taken by the next writes instead of reading the file again, while the file is unchanged.
-QStringList History_FilesToRead(const QList<int>& Indexes);
+QStringList History_FilesToRead(const QList<GameFile>& Games);
 void History_ReadAhead(const QStringList& Paths, class LongWork* Work);
 // Writes them in one transaction; the number of games written, -1 when nothing could be (the
 // history is off or the write failed: History_TakeWriteProblem says why).
@@ -92,15 +99,14 @@ int History_Import(const QList<HistoryImport>& Items);
 // through History_TakeWriteProblem); true when it had none.
 bool History_Moved(const QString& FromFolder, const QString& FromFile, const QString& ToFolder, const QString& ToFile);
 
-// After a scan: files whose history lost its file are looked for among the listed games of the
-// same size (only those are hashed) and joined to it. The number joined. In three steps, so that
-// the hashing runs off the window's thread: the plan (reads the database), the hashing (reads
-// the files only, on any thread; Work may be null), the joining (writes, checking that each
-// file is still listed where it was).
+// After a scan: files whose history lost its file are looked for among the listed games (Listed)
+// of the same size (only those are hashed) and joined to it. The number joined. In three steps,
+// so that the hashing runs off the window's thread: the plan (reads the database), the hashing
+// (reads the files only, on any thread; Work may be null), the joining (writes, checking that
+// each file is still there as it was read).
 struct HistoryRejoin {
     struct File {
-        int Index = -1;
-        QString Path;
+        GameFile Game;
         qint64 Size = 0;
         QString Sha1; // filled by the hashing; "" when unreadable or not hashed
     };
@@ -111,7 +117,7 @@ struct HistoryRejoin {
     QList<File> Files;
     QList<Lost> Gone;
 };
-HistoryRejoin History_RejoinPlan();
+HistoryRejoin History_RejoinPlan(const QList<GameFile>& Listed);
 void History_RejoinHash(HistoryRejoin& Plan, class LongWork* Work);
 int History_RejoinApply(const HistoryRejoin& Plan);
-int History_RejoinMoved();
+int History_RejoinMoved(const QList<GameFile>& Listed);

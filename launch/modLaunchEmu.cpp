@@ -155,15 +155,17 @@ private:
     QString m_folder;
 };
 
-void launch(GameRecord& game, int romIndex)
+void launch(GameRecord& game)
 {
     const QString crlf = vbCrLf;
     AddToEventLog(crlf + QStringLiteral("{ BEGIN LaunchEmu"));
     AddToEventLog(QStringLiteral("    Game Caption: ") + game.Title);
     game.Folder = withSeparator(game.Folder);
 
+    // What the play is recorded for: the file as it is now, whatever the table does meanwhile.
+    const GameFile played = GameFile::at(game.Folder, game.Filename);
     // The game file must still be there, under a name the argument vector can carry.
-    const QString gameFile = game.Folder + game.Filename; // the folder made to end in "/" above
+    const QString gameFile = played.path();
     if (ShortPathName(gameFile).isEmpty()) {
         if (game.Filename.contains(QChar::ReplacementCharacter))
             MsgBox(gameFile + crlf + QStringLiteral("cannot be launched: its file name is not valid UTF-8 text, "
@@ -307,7 +309,7 @@ void launch(GameRecord& game, int romIndex)
         else
             windowsProgram(launchFile);
         // A script is not watched: its session keeps an unknown length.
-        if (startedPid != 0) History_BeginSession(romIndex, QStringLiteral("script"), GetFileName(launchFile));
+        if (startedPid != 0) History_BeginSession(played, QStringLiteral("script"), GetFileName(launchFile));
     } else {
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
         QDir::setCurrent(emulator.Folder);
@@ -397,7 +399,7 @@ void launch(GameRecord& game, int romIndex)
             }
             if (started) {
                 // Recorded before play: a session whose end is never seen keeps its start.
-                const qint64 session = History_BeginSession(romIndex, emulator.Name, programName);
+                const qint64 session = History_BeginSession(played, emulator.Name, programName);
                 const RunResult result = RunAndWait(*started, workFolder.path());
                 waited = true;
                 if (result.Started) History_EndSession(session, result.ElapsedMs);
@@ -435,7 +437,7 @@ void launch(GameRecord& game, int romIndex)
                                               reportFailure(programName, result);
                                           });
                 workFolder.release();
-                if (startedPid != 0) *session = History_BeginSession(romIndex, emulator.Name, programName);
+                if (startedPid != 0) *session = History_BeginSession(played, emulator.Name, programName);
             }
             else
                 windowsProgram(launchPath);
@@ -466,7 +468,7 @@ void LaunchEmu(qint16& RomIndex)
     try {
         if (RomIndex < 0 || RomIndex >= GameListSize)
             throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
-        launch(GameList[RomIndex], RomIndex);
+        launch(GameList[RomIndex]);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }

@@ -26,11 +26,13 @@ void GameList_SetSize(int Size)
 {
     GameListSize = std::clamp(Size, DefaultGameListSize, MaxGameListSize);
     GameList.assign(std::size_t(GameListSize), GameRecord());
+    GameList_Changed();
 }
 
 void GameList_Clear()
 {
     std::fill(GameList.begin(), GameList.end(), GameRecord());
+    GameList_Changed();
     AddToEventLog(QStringLiteral("GameList array cleared."));
 }
 
@@ -237,12 +239,20 @@ void SortCaptions(QStringList& Captions)
     Captions = std::move(sorted);
 }
 
-QString GameList_PathOf(int Index)
+GameFile GameList_FileOf(int Index)
 {
-    if (Index < 0 || Index >= GameListSize || GameList[Index].Filename.isEmpty()) return QString();
-    const GameRecord& game = GameList[Index];
-    return (game.Folder.endsWith(QLatin1Char('/')) ? game.Folder : game.Folder + QLatin1Char('/')) + game.Filename;
+    if (Index < 0 || Index >= GameListSize || GameList[Index].Filename.isEmpty()) return {};
+    return GameFile::at(GameList[Index].Folder, GameList[Index].Filename);
 }
+
+QString GameList_PathOf(int Index) { return GameList_FileOf(Index).path(); }
+
+namespace {
+int s_changes = 0;
+}
+
+int GameList_Changes() { return s_changes; }
+void GameList_Changed() { ++s_changes; }
 
 QList<int> GameList_Used(bool WithRemoved)
 {
@@ -250,6 +260,13 @@ QList<int> GameList_Used(bool WithRemoved)
     for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
         if (WithRemoved || GameList[i].Title != InvisibleTitle) used << i;
     return used;
+}
+
+QList<GameFile> GameList_Files(bool WithRemoved)
+{
+    QList<GameFile> files;
+    for (const int i : GameList_Used(WithRemoved)) files << GameList_FileOf(i);
+    return files;
 }
 
 int GameList_IndexOfPath(const QString& Path)
@@ -366,4 +383,5 @@ void GameList_Restore(const QList<int>& Indexes)
         GameList[index].Title = ReadInternalTitle(GameList[index].Folder + GameList[index].Filename);
     }
     GameList_TagDuplicates();
+    GameList_Changed();
 }

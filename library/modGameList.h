@@ -1,6 +1,8 @@
 #pragma once
 // The fixed table of games. The first entry with an empty Filename ends the used part.
 
+#include "library/gamefile.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -55,11 +57,18 @@ QList<int> GameList_Removed();
 // already in use is tagged as at start.
 void GameList_Restore(const QList<int>& Indexes);
 // The one way a game's file is named and the table walked. A game's file: its folder (with a
-// trailing "/") and its name; "" outside the used part.
+// trailing "/") and its name; empty outside the used part.
+GameFile GameList_FileOf(int Index);
 QString GameList_PathOf(int Index);
+// Counts the changes of which games the table holds and where (a scan, a load, a restore, a
+// rename): what keeps table indexes of its own reads them again when this moved.
+int GameList_Changes();
+void GameList_Changed();
 // The games in use (the table up to its first free entry), in table order; the removed ones
 // (caption "/invisible") only when asked for.
 QList<int> GameList_Used(bool WithRemoved = false);
+// Their files, in the same order.
+QList<GameFile> GameList_Files(bool WithRemoved = false);
 // The listed game (removed ones left out) whose folder and file name make Path; -1 for none.
 int GameList_IndexOfPath(const QString& Path);
 // A list entry's tooltip: the game's file and its folder, which tell games of one caption apart

@@ -169,6 +169,7 @@ void GameList_Refresh()
     }
     GameList_Import(QStringLiteral("reg"), QString());
     GameList_TagDuplicates();
+    GameList_Changed();
     setLoadProgress(previous);
 }
 
@@ -183,6 +184,7 @@ int GameFolders_AddAndScan(const QString& Folder)
     GameList_ImportFileList(folder);
     GameList_Import(QStringLiteral("reg"), QString());
     GameList_TagDuplicates();
+    GameList_Changed();
     int after = GameList_Search(QStringLiteral("filename"), QString());
     if (after < 0) after = GameListSize;
     return after - before;

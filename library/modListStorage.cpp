@@ -161,6 +161,7 @@ void GameList_Import(const QString& Target, const QString& FileName)
         }
         if (s_progress) s_progress->setValue(i);
     }
+    GameList_Changed(); // captions from the store may hide or bring back games
     AddToEventLog(QStringLiteral("Done."), true);
 }
 

@@ -4,7 +4,7 @@
 // it stands above the game table and the history, which know nothing of each other's lists.
 // No widgets here.
 
-#include "history/modHistory.h"
+#include "lists/historylists.h"
 
 #include <QList>
 #include <QString>

@@ -32,7 +32,7 @@ QList<DatRename> DatRename_Plan()
     const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
     for (const int i : GameList_Used()) {
         const GameRecord& game = GameList[i];
-        const KnownVerdict known = Verify_VerdictOf(i);
+        const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(i));
         if (!known.Known || known.DatGame.isEmpty() || (known.Result != Verdict::Verified && known.Result != Verdict::BadDump)) continue;
         const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
         const QString extension = dot > 0 ? game.Filename.mid(dot) : QString();

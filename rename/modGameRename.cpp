@@ -147,6 +147,7 @@ QString GameRename_Apply(const GameRename& Plan)
     RemoveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_StoreKey(Plan.From));
     RemoveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_LegacyStoreKey(Plan.From));
     game.Filename = Plan.To;
+    GameList_Changed();
     Verify_Moved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
     if (!History_Moved(Plan.Folder, Plan.From, Plan.Folder, Plan.To))
         return QStringLiteral("The game was renamed, but its play history could not follow: ") + History_TakeWriteProblem();

@@ -117,7 +117,7 @@ void frmRomInfo::Form_Load()
     m_folder->setText(QStringLiteral("Folder: ") + DisplayPath);
     m_folder->setToolTip(DisplayPath);
     m_group->setText(QStringLiteral("Group: ") + RomGroup);
-    m_played->setText(History_Summary(History_Of(SelRomIndex)));
+    m_played->setText(History_Summary(History_Of(GameList_FileOf(SelRomIndex))));
     // What the DATs say, once a verification was made.
     m_verdict->setVisible(VerifyMarks_Shown());
     if (VerifyMarks_Shown()) m_verdict->setText(QStringLiteral("DAT: ") + VerifyMarks_ToolTip(SelRomIndex));

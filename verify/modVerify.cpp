@@ -103,7 +103,6 @@ QString csvField(QString value)
 QHash<QString, KnownVerdict> s_verdicts;
 bool s_verdictsLoaded = false;
 
-QString pathOf(int index) { return GameList_PathOf(index); }
 } // namespace
 
 QString Verdict_Text(Verdict Value)
@@ -130,7 +129,7 @@ bool Verdict_FromText(const QString& Text, Verdict* Value)
 QList<QPair<int, QString>> Verify_ListedGames()
 {
     QList<QPair<int, QString>> games;
-    for (const int i : GameList_Used()) games.append({i, pathOf(i)});
+    for (const int i : GameList_Used()) games.append({i, GameList_PathOf(i)});
     return games;
 }
 
@@ -441,12 +440,12 @@ bool Verify_AnyVerdicts()
     return !s_verdicts.isEmpty();
 }
 
-KnownVerdict Verify_VerdictOf(int RomIndex)
+KnownVerdict Verify_VerdictOf(const GameFile& Game)
 {
-    if (RomIndex < 0 || RomIndex >= GameListSize || GameList[RomIndex].Filename.isEmpty()) return {};
+    if (Game.isEmpty()) return {};
     loadVerdicts();
     if (s_verdicts.isEmpty()) return {};
-    return s_verdicts.value(pathOf(RomIndex));
+    return s_verdicts.value(Game.path());
 }
 
 QStringList Verify_DatFiles()

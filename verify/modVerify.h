@@ -5,6 +5,7 @@
 // size and modification time, so a second verification reads no file that did not change. No
 // widgets here: the window, the list's marks and the command line use it.
 
+#include "library/gamefile.h"
 #include "verify/modDat.h"
 
 #include <QList>
@@ -77,7 +78,7 @@ struct KnownVerdict {
     Verdict Result = Verdict::Unreadable;
     QString DatGame, DatName;
 };
-KnownVerdict Verify_VerdictOf(int RomIndex);
+KnownVerdict Verify_VerdictOf(const GameFile& Game);
 // A game file renamed: its kept hashes and verdict follow it.
 void Verify_Moved(const QString& From, const QString& To);
 // True when any game has a verdict.

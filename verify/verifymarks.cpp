@@ -66,7 +66,7 @@ bool VerifyMarks_Shown() { return Verify_AnyVerdicts(); }
 QSize VerifyMarks_IconSize() { return VerifyMarks_Shown() ? QSize(32, 16) : QSize(16, 16); }
 
 QIcon VerifyMarks_Icon(int RomIndex, bool Favourite)
-{    const KnownVerdict known = Verify_VerdictOf(RomIndex);
+{    const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
     // Drawn once per combination.
     static QIcon icons[2][5];
     QIcon& icon = icons[Favourite ? 1 : 0][known.Known ? int(known.Result) : 4];
@@ -84,7 +84,7 @@ QIcon VerifyMarks_Icon(int RomIndex, bool Favourite)
 
 QString VerifyMarks_ToolTip(int RomIndex)
 {
-    const KnownVerdict known = Verify_VerdictOf(RomIndex);
+    const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
     if (!known.Known) return QStringLiteral("Not verified yet");
     QString text = Verdict_Text(known.Result);
     text[0] = text[0].toUpper();
@@ -102,7 +102,7 @@ void VerifyCaptions_SetEnabled(bool Enabled)
 
 QString VerifyCaptions_Shown(int RomIndex)
 {
-    const KnownVerdict known = Verify_VerdictOf(RomIndex);
+    const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
     if (known.Known && !known.DatGame.isEmpty() && (known.Result == Verdict::Verified || known.Result == Verdict::BadDump))
         return known.DatGame;
     return GameList[RomIndex].Title;

@@ -5,6 +5,7 @@
 #include "collection/modPlaylist.h"
 #include "export/modExport.h"
 #include "history/modHistory.h"
+#include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
@@ -126,7 +127,7 @@ private slots:
         QVERIFY2(plan.Error.contains(why), qPrintable(plan.Error));
         QVERIFY(plan.Matches.isEmpty());
         QCOMPARE(Gamelist_Apply(plan, true).History, 0);
-        QVERIFY(!History_IsFavourite(0));
+        QVERIFY(!History_IsFavourite(GameList_FileOf(0)));
         QCOMPARE(GameList[0].Title, QString("ALPHA"));
     }
 
@@ -183,8 +184,8 @@ private slots:
         QCOMPARE(applied.History, 1);
         QCOMPARE(applied.Hidden, 1);
         QCOMPARE(applied.Named, 0);
-        QVERIFY(History_IsFavourite(0));
-        GameHistory alpha = History_Of(0);
+        QVERIFY(History_IsFavourite(GameList_FileOf(0)));
+        GameHistory alpha = History_Of(GameList_FileOf(0));
         QCOMPARE(alpha.Plays, 0);
         QCOMPARE(alpha.PlayedMs, 0);
         QCOMPARE(alpha.ImportedPlays, 5);
@@ -197,11 +198,11 @@ private slots:
         QVERIFY(GetSetting("Cartobox", "Game List\\" + roms().toLower(), "b.sfc").startsWith("/invisible;"));
 
         // Again, with names: the same counts (replaced, not added), the captions taken.
-        const qint64 session = History_BeginSession(0, "Snes9X", "stand-in");
+        const qint64 session = History_BeginSession(GameList_FileOf(0), "Snes9X", "stand-in");
         History_EndSession(session, 2000);
         applied = Gamelist_Apply(Gamelist_Plan(file), true);
         QCOMPARE(applied.Named, 2);
-        alpha = History_Of(0);
+        alpha = History_Of(GameList_FileOf(0));
         QCOMPARE(alpha.ImportedPlays, 5);
         QCOMPARE(alpha.Plays, 1);
         QCOMPARE(alpha.PlayedMs, 2000);
@@ -236,8 +237,8 @@ private slots:
     {
         Settings.SnapshotFolder = m_dir.path() + "/snaps/";
         writeFile(Settings.SnapshotFolder + "c.png", "picture");
-        History_SetFavourite(0, true);
-        History_Import({{2, false, 7, QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9))}});
+        History_SetFavourite(GameList_FileOf(0), true);
+        History_Import({{GameList_FileOf(2), false, 7, QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9))}});
         GameList[1].Title = InvisibleTitle;
         GameList[3].Title = "Echo & <Friends>";
         const QString file = roms() + "gamelist.xml";

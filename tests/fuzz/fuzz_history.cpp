@@ -2,6 +2,7 @@
 // used: a favourite marked, a play recorded, the lists read, a verification keeping its hashes in
 // the same file. A file moved aside keeps the bytes it had.
 #include "history/modHistory.h"
+#include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "verify/modDat.h"
@@ -53,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(input);
     }
     if (History_Open(s_folder)) {
-        History_Of(0);
-        History_SetFavourite(0, true);
-        const qint64 session = History_BeginSession(0, QStringLiteral("Nlke"), QStringLiteral("fuzz"));
+        History_Of(GameList_FileOf(0));
+        History_SetFavourite(GameList_FileOf(0), true);
+        const qint64 session = History_BeginSession(GameList_FileOf(0), QStringLiteral("Nlke"), QStringLiteral("fuzz"));
         History_EndSession(session, 1000);
         for (HistoryList list : {HistoryList::Favourites, HistoryList::RecentlyPlayed, HistoryList::MostPlayed})
             HistoryList_Members(list);

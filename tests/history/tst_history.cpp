@@ -4,6 +4,7 @@
 #include "archive/modGameImage.h"
 #include "export/modExport.h"
 #include "history/modHistory.h"
+#include "lists/historylists.h"
 #include "lists/shownlist.h"
 #include "launch/modLaunchEmu.h"
 #include "library/modGameList.h"
@@ -64,7 +65,7 @@ class HistoryTest : public QObject {
     // A session of a given length, recorded as a launch records it.
     void play(int index, qint64 ms)
     {
-        const qint64 session = History_BeginSession(index, "Snes9X", "stand-in");
+        const qint64 session = History_BeginSession(GameList_FileOf(index), "Snes9X", "stand-in");
         QVERIFY(session > 0);
         History_EndSession(session, ms);
     }
@@ -109,8 +110,8 @@ private slots:
         qint16 index = 0;
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         LaunchEmu(index);
-        QTRY_COMPARE_WITH_TIMEOUT(History_Of(0).PlayedMs > 0, true, 10000);
-        const GameHistory history = History_Of(0);
+        QTRY_COMPARE_WITH_TIMEOUT(History_Of(GameList_FileOf(0)).PlayedMs > 0, true, 10000);
+        const GameHistory history = History_Of(GameList_FileOf(0));
         QCOMPARE(history.Plays, 1);
         QVERIFY2(history.PlayedMs >= 350 && history.PlayedMs < 5000, qPrintable(QString::number(history.PlayedMs)));
         QCOMPARE(history.UnknownLengths, 0);
@@ -119,8 +120,8 @@ private slots:
         QCOMPARE(rows.first().section('|', 0, 1), QString("Snes9X|snes9x.bat"));
         QVERIFY(rows.first().section('|', 2, 2).toLongLong() >= before);
         QCOMPARE(rows.first().section('|', 3), QString("1|0"));
-        QVERIFY(History_Summary(History_Of(0)).startsWith("Played: once, 0 s in all; last on ") ||
-                History_Summary(History_Of(0)).startsWith("Played: once, 1 s in all; last on "));
+        QVERIFY(History_Summary(History_Of(GameList_FileOf(0))).startsWith("Played: once, 0 s in all; last on ") ||
+                History_Summary(History_Of(GameList_FileOf(0))).startsWith("Played: once, 1 s in all; last on "));
     }
 
     // A session whose end was not seen (the program was killed) keeps its start and an unknown
@@ -129,10 +130,10 @@ private slots:
     {
         addGame(0, "game.smc", "GAME");
         play(0, 2000);
-        QVERIFY(History_BeginSession(0, "Snes9X", "stand-in") > 0);
+        QVERIFY(History_BeginSession(GameList_FileOf(0), "Snes9X", "stand-in") > 0);
         History_Close(); // as a killed run leaves it
         QVERIFY(History_Open());
-        const GameHistory history = History_Of(0);
+        const GameHistory history = History_Of(GameList_FileOf(0));
         QCOMPARE(history.Plays, 2);
         QCOMPARE(history.PlayedMs, qint64(2000));
         QCOMPARE(history.UnknownLengths, 1);
@@ -157,7 +158,7 @@ private slots:
         addGame(0, "game.smc", "GAME");
         addGame(1, "other.smc", "OTHER GAME"); // same size, other content: never joined
         play(0, 1500);
-        QVERIFY(History_SetFavourite(0, true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
         History_Close();
         const QString to = m_dir.path() + "/" + newFolder;
         if (newFolder == "roms renamed/") {
@@ -170,15 +171,15 @@ private slots:
         GameList[0].Folder = to;
         GameList[0].Filename = newName;
         QVERIFY(History_Open());
-        QVERIFY(!History_Of(0).Known);
-        QCOMPARE(History_RejoinMoved(), 1);
-        const GameHistory history = History_Of(0);
+        QVERIFY(!History_Of(GameList_FileOf(0)).Known);
+        QCOMPARE(History_RejoinMoved(GameList_Files(true)), 1);
+        const GameHistory history = History_Of(GameList_FileOf(0));
         QCOMPARE(history.Plays, 1);
         QCOMPARE(history.PlayedMs, qint64(1500));
         QVERIFY(history.Favourite);
-        QVERIFY(History_IsFavourite(0));
-        QVERIFY(!History_Of(1).Known);
-        QCOMPARE(History_RejoinMoved(), 0);
+        QVERIFY(History_IsFavourite(GameList_FileOf(0)));
+        QVERIFY(!History_Of(GameList_FileOf(1)).Known);
+        QCOMPARE(History_RejoinMoved(GameList_Files(true)), 0);
     }
 
     // A zipped game is known by the image inside, without its copier header.
@@ -207,9 +208,9 @@ private slots:
         play(0, 1000);
         QTest::qWait(5);
         play(1, 5000);
-        QVERIFY(History_SetFavourite(3, true));
-        QVERIFY(History_SetFavourite(1, true));
-        QVERIFY(History_SetFavourite(3, false));
+        QVERIFY(History_SetFavourite(GameList_FileOf(3), true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(1), true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(3), false));
         History_Close();
         QVERIFY(History_Open());
         QCOMPARE(HistoryList_Shown(), (QList<HistoryList>{HistoryList::Favourites, HistoryList::RecentlyPlayed, HistoryList::MostPlayed}));
@@ -322,7 +323,7 @@ private slots:
             QCOMPARE(kept.readAll(), before);
         }
         play(0, 500);
-        QCOMPARE(History_Of(0).Plays, 1);
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
     }
 
     // A verification's writes between a look at a game's history and its next play: the play is
@@ -332,19 +333,19 @@ private slots:
         addGame(0, "game.smc", "GAME");
         addGame(1, "other.smc", "OTHER");
         play(0, 1000);
-        QCOMPARE(History_Of(0).Plays, 1);
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
         HistoryList_Shown();
         const VerifyReport report = Verify_Run(Verify_ListedGames(), DatSet(), History_FileName());
         QCOMPARE(report.FilesHashed, 2);
         QVERIFY(report.KeepProblem.isEmpty());
         play(0, 2000);
-        QVERIFY(History_SetFavourite(1, true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(1), true));
         QCOMPARE(History_TakeWriteProblem(), QString());
         History_Close();
         QVERIFY(History_Open());
-        QCOMPARE(History_Of(0).Plays, 2);
-        QCOMPARE(History_Of(0).PlayedMs, qint64(3000));
-        QVERIFY(History_IsFavourite(1));
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 2);
+        QCOMPARE(History_Of(GameList_FileOf(0)).PlayedMs, qint64(3000));
+        QVERIFY(History_IsFavourite(GameList_FileOf(1)));
     }
 
     // Another program holding the history at the start: it is never called damaged nor moved
@@ -368,8 +369,8 @@ private slots:
         addGame(1, "new.smc", "NEW");
         addGame(2, "changed.smc", "BEFORE");
         play(0, 1000);
-        QCOMPARE(History_FilesToRead({0, 1, 2}), (QStringList{roms() + "new.smc", roms() + "changed.smc"}));
-        History_ReadAhead(History_FilesToRead({1, 2}), nullptr);
+        QCOMPARE(History_FilesToRead({GameList_FileOf(0), GameList_FileOf(1), GameList_FileOf(2)}), (QStringList{roms() + "new.smc", roms() + "changed.smc"}));
+        History_ReadAhead(History_FilesToRead({GameList_FileOf(1), GameList_FileOf(2)}), nullptr);
         // Rewritten since it was read: same size, other bytes, another time.
         const QByteArray after = makeRomImage("AFTERWARD");
         QFile changed(roms() + "changed.smc");
@@ -377,11 +378,11 @@ private slots:
         changed.write(after);
         QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         changed.close();
-        QCOMPARE(History_Import({{1, true, -1, {}}, {2, true, -1, {}}}), 2);
+        QCOMPARE(History_Import({{GameList_FileOf(1), true, -1, {}}, {GameList_FileOf(2), true, -1, {}}}), 2);
         const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(after, QCryptographicHash::Sha1).toHex());
         QCOMPARE(query("SELECT sha1 FROM games WHERE file = 'changed.smc'"), QStringList{sha1});
-        QVERIFY(History_IsFavourite(1) && History_IsFavourite(2));
-        QCOMPARE(History_FilesToRead({0, 1, 2}), QStringList());
+        QVERIFY(History_IsFavourite(GameList_FileOf(1)) && History_IsFavourite(GameList_FileOf(2)));
+        QCOMPARE(History_FilesToRead({GameList_FileOf(0), GameList_FileOf(1), GameList_FileOf(2)}), QStringList());
     }
 
     void schemaVersions_data()
@@ -409,9 +410,9 @@ private slots:
         sqlite3_close(other);
         QVERIFY(History_Open());
         QCOMPARE(History_OpenNotice(), QString());
-        QCOMPARE(History_Of(0).Plays, 1);
-        QVERIFY(History_Import({{0, false, 3, QDateTime::currentDateTime()}}) > 0);
-        QCOMPARE(History_Of(0).ImportedPlays, 3);
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+        QVERIFY(History_Import({{GameList_FileOf(0), false, 3, QDateTime::currentDateTime()}}) > 0);
+        QCOMPARE(History_Of(GameList_FileOf(0)).ImportedPlays, 3);
         History_Close();
         QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
         sqlite3_stmt* version = nullptr;
@@ -429,7 +430,7 @@ private slots:
         QFETCH(bool, readable);
         addGame(0, "game.smc", "GAME");
         play(0, 1000);
-        QVERIFY(History_SetFavourite(0, true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
         const QString file = History_FileName();
         History_Close();
         sqlite3* other = nullptr;
@@ -449,8 +450,8 @@ private slots:
                  qPrintable(notice));
         QVERIFY(!notice.contains("damaged"));
         QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), filesBefore); // nothing moved aside
-        QCOMPARE(History_IsFavourite(0), readable);
-        const qint64 session = History_BeginSession(0, "Snes9X", "stand-in");
+        QCOMPARE(History_IsFavourite(GameList_FileOf(0)), readable);
+        const qint64 session = History_BeginSession(GameList_FileOf(0), "Snes9X", "stand-in");
         QVERIFY(readable ? session < 0 : session == 0);
         sqlite3_finalize(reading);
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -460,8 +461,8 @@ private slots:
         History_Close();
         QVERIFY(History_Open());
         QCOMPARE(History_OpenNotice(), QString());
-        QCOMPARE(History_Of(0).Plays, readable ? 2 : 1);
-        QVERIFY(History_IsFavourite(0));
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, readable ? 2 : 1);
+        QVERIFY(History_IsFavourite(GameList_FileOf(0)));
     }
 
     // A disk that fills: nothing is said done that was not stored. The star is not set, the
@@ -470,7 +471,7 @@ private slots:
     {
         addGame(0, "game.smc", "GAME");
         addGame(1, "other.smc", "OTHER");
-        QVERIFY(History_SetFavourite(1, false)); // the database has been written once
+        QVERIFY(History_SetFavourite(GameList_FileOf(1), false)); // the database has been written once
         {
             // An empty write-ahead log: every write must grow a file.
             sqlite3* other = nullptr;
@@ -484,29 +485,29 @@ private slots:
         struct rlimit full = before;
         full.rlim_cur = 1;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &full), 0);
-        const bool starred = History_SetFavourite(0, true);
-        const int imported = History_Import({{0, true, 4, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}});
-        const qint64 session = History_BeginSession(0, "Snes9X", "stand-in");
+        const bool starred = History_SetFavourite(GameList_FileOf(0), true);
+        const int imported = History_Import({{GameList_FileOf(0), true, 4, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))}});
+        const qint64 session = History_BeginSession(GameList_FileOf(0), "Snes9X", "stand-in");
         History_EndSession(session, 1500);
         const int pending = History_PendingPlays();
         ::setrlimit(RLIMIT_FSIZE, &before);
         ::signal(SIGXFSZ, oldHandler);
         QVERIFY(!starred);
-        QVERIFY(!History_IsFavourite(0));
+        QVERIFY(!History_IsFavourite(GameList_FileOf(0)));
         QCOMPARE(imported, -1);
         QVERIFY(session < 0);
         QCOMPARE(pending, 1);
         QVERIFY(History_TakeWriteProblem().startsWith("The play history could not be written to " + History_FileName()));
         // The next write writes the kept play too.
-        QVERIFY(History_SetFavourite(1, true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(1), true));
         QCOMPARE(History_PendingPlays(), 0);
         History_Close();
         QVERIFY(History_Open());
-        QVERIFY(!History_IsFavourite(0));
-        QVERIFY(History_IsFavourite(1));
-        QCOMPARE(History_Of(0).Plays, 1);
-        QCOMPARE(History_Of(0).ImportedPlays, 0);
-        QCOMPARE(History_Of(0).PlayedMs, qint64(1500));
+        QVERIFY(!History_IsFavourite(GameList_FileOf(0)));
+        QVERIFY(History_IsFavourite(GameList_FileOf(1)));
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+        QCOMPARE(History_Of(GameList_FileOf(0)).ImportedPlays, 0);
+        QCOMPARE(History_Of(GameList_FileOf(0)).PlayedMs, qint64(1500));
     }
 
     // A write that fails (the file held by another program) never stops a launch, and is said
@@ -534,9 +535,9 @@ private slots:
         QVERIFY(said.first().contains("Games still start; a play that could not be written is kept and written as soon as"));
         // Kept, not lost: written with the next write once the other program let go.
         QCOMPARE(History_PendingPlays(), 2);
-        QVERIFY(History_SetFavourite(0, true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
         QCOMPARE(History_PendingPlays(), 0);
-        QCOMPARE(History_Of(0).Plays, 2);
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 2);
     }
 };
 

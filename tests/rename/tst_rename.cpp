@@ -3,6 +3,7 @@
 #include "app/modDeclarations.h"
 #include "archive/modGameImage.h"
 #include "history/modHistory.h"
+#include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "rename/modGameRename.h"
@@ -79,8 +80,8 @@ private slots:
 
     void everythingFollows()
     {
-        QVERIFY(History_SetFavourite(0, true));
-        History_EndSession(History_BeginSession(0, "ZSnes", "mednafen"), 4000);
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
+        History_EndSession(History_BeginSession(GameList_FileOf(0), "ZSnes", "mednafen"), 4000);
         const GameRename plan = GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed);
         QCOMPARE(plan.Skip, QString());
         QStringList from, to;
@@ -105,8 +106,8 @@ private slots:
         QCOMPARE(readAll(ra() + "saves/Save Counter (USA) 2.srm"), QByteArray("other game"));
         QCOMPARE(GameList[0].Filename, QString("Save Counter (Europe).sfc"));
         // The history and the star follow at once, not at the next start.
-        QVERIFY(History_IsFavourite(0));
-        QCOMPARE(History_Of(0).Plays, 1);
+        QVERIFY(History_IsFavourite(GameList_FileOf(0)));
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
         QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<int>{0});
     }
 

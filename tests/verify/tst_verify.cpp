@@ -138,10 +138,10 @@ private slots:
 
         // The marks and the information window: from this run, then from the database.
         Verify_Remember(report);
-        QCOMPARE(Verify_VerdictOf(2).Result, Verdict::BadDump);
+        QCOMPARE(Verify_VerdictOf(GameList_FileOf(2)).Result, Verdict::BadDump);
         Verify_Forget();
         QVERIFY(History_Open(m_dir.path()));
-        const KnownVerdict kept = Verify_VerdictOf(0);
+        const KnownVerdict kept = Verify_VerdictOf(GameList_FileOf(0));
         History_Close();
         QVERIFY(kept.Known);
         QCOMPARE(kept.Result, Verdict::Verified);

@@ -568,8 +568,9 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
         if (role == Qt::UserRole) return m_index;
         if (role == Qt::DecorationRole) {
-            if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, History_IsFavourite(m_index));
-            return History_IsFavourite(m_index) ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
+            const bool favourite = History_IsFavourite(GameList_FileOf(m_index));
+            if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, favourite);
+            return favourite ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
         }
         if (role == Qt::ToolTipRole)
             return GameList_ToolTip(m_index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(m_index) : QString());

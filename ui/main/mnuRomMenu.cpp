@@ -146,7 +146,8 @@ void frmMain::buildRomMenu()
 void frmMain::mnuRomMenu_Favourite_Click()
 {
     if (!selectedGame(CurrentRomIndex)) return;
-    if (!History_SetFavourite(CurrentRomIndex, !History_IsFavourite(CurrentRomIndex))) {
+    const GameFile game = GameList_FileOf(CurrentRomIndex);
+    if (!History_SetFavourite(game, !History_IsFavourite(game))) {
         // The star stays as it was: nothing is shown done that was not stored.
         const QString why = History_TakeWriteProblem();
         MsgBox(QStringLiteral("The favourite mark could not be kept: ") +
@@ -213,7 +214,7 @@ void frmMain::mnuRomMenu_Click()
     for (QAction* entry : std::as_const(m_launchEntries))
         if (!entry->isSeparator())
             entry->setChecked(entry->data().toString().compare(game->Emulator, Qt::CaseInsensitive) == 0);
-    action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(CurrentRomIndex));
+    action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(GameList_FileOf(CurrentRomIndex)));
 
     // Send To Group: one entry per group of the selector (the fixed group has its own, the
     // history lists are no groups); the game's own group is checked.

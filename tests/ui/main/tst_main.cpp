@@ -29,6 +29,7 @@
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "history/modHistory.h"
+#include "lists/historylists.h"
 #include "settings/modGameFolders.h"
 
 #include <QAction>
@@ -1061,7 +1062,7 @@ private slots:
         QAction* favourite = window->action("actFavourite");
         QCOMPARE(favourite->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         favourite->trigger();
-        QVERIFY(History_IsFavourite(alpha));
+        QVERIFY(History_IsFavourite(GameList_FileOf(alpha)));
         QVERIFY(!window->lstGameList()->currentItem()->data(Qt::DecorationRole).isNull());
         QCOMPARE(window->cboGroupList()->itemText(0), QString("Favourites"));
         QCOMPARE(window->cboGroupList()->itemText(2), QString("Ungrouped"));
@@ -1075,7 +1076,7 @@ private slots:
         QCOMPARE(listed(window), QStringList{"Alpha"});
         // A game played shows in "Recently Played" and "Most Played", and in its information.
         const int charlie = GameList_Search("title", "Charlie");
-        History_EndSession(History_BeginSession(charlie, "Snes9X", "stand-in"), 3000);
+        History_EndSession(History_BeginSession(GameList_FileOf(charlie), "Snes9X", "stand-in"), 3000);
         window->refreshHistoryLists();
         QStringList entries;
         for (int i = 0; i < window->cboGroupList()->count(); ++i) entries << window->cboGroupList()->itemText(i);
@@ -1259,7 +1260,7 @@ private slots:
         const QString section = GameList_StoreSection(roms);
         QVERIFY(GetSetting(AppTitle, section, "Alpha (World).smc").startsWith("Alpha;Racing;"));
         QCOMPARE(GetSetting(AppTitle, section, "a.smc"), QString());
-        QCOMPARE(Verify_VerdictOf(GameList_Search("title", "Alpha")).DatGame, QString("Alpha (World)"));
+        QCOMPARE(Verify_VerdictOf(GameList_FileOf(GameList_Search("title", "Alpha"))).DatGame, QString("Alpha (World)"));
         QCOMPARE(QFile(roms + "Bravo (Japan).smc").size(), qint64(14));
     }
 

@@ -1,0 +1,20 @@
+#pragma once
+// A game's file as every room names it: the folder it lies in (with its trailing "/") and its
+// name. Per-game facts (history, favourites, kept hashes, verdicts) are keyed by it, never by a
+// row of the table, so that they survive a scan, a removal or a sort.
+
+#include <QString>
+
+struct GameFile {
+    QString Folder; // with its trailing "/"
+    QString Name;
+
+    // Folder may come without its trailing "/".
+    static GameFile at(const QString& Folder, const QString& Name)
+    {
+        return {Folder.isEmpty() || Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/'), Name};
+    }
+    QString path() const { return Folder + Name; }
+    bool isEmpty() const { return Name.isEmpty(); }
+    friend bool operator==(const GameFile&, const GameFile&) = default;
+};
