@@ -278,6 +278,14 @@ QString imageSha1(const QString& path, qint64 size)
             if (ahead.size == size && ahead.mtimeNs == mtimeNsOf(path)) return ahead.sha1;
         }
     }
+    // A verification that read this file as it is now kept the same key (of the image without a
+    // copier header): taken instead of reading the image again. No such table: nothing kept.
+    if (Statement kept = statement("SELECT sha1 FROM image_hashes WHERE path = ?1 AND size = ?2 AND mtime_ns = ?3 AND sha1 IS NOT NULL")) {
+        kept.bindText(1, path);
+        kept.bind(2, size);
+        kept.bind(3, mtimeNsOf(path));
+        if (kept.row() && !kept.text(0).isEmpty()) return kept.text(0);
+    }
     return GameImage_Hash(path, QCryptographicHash::Sha1, true);
 }
 

@@ -385,6 +385,32 @@ private slots:
         QCOMPARE(History_FilesToRead({GameList_FileOf(0), GameList_FileOf(1), GameList_FileOf(2)}), QStringList());
     }
 
+    // What a verification kept for a file as it is now is the game's key too: not read again. A
+    // kept hash of the file before it changed is not taken.
+    void verificationsHashTaken()
+    {
+        addGame(0, "kept.smc", "KEPT");
+        addGame(1, "stale.smc", "STALE");
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(roms() + "kept.smc").constData(), &info), 0);
+        const qint64 mtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(History_FileName()).constData(), &db), SQLITE_OK);
+        const QByteArray rows = QStringLiteral(
+            "CREATE TABLE image_hashes(path TEXT PRIMARY KEY, size INTEGER NOT NULL, mtime_ns INTEGER NOT NULL, crc32 TEXT, sha1 TEXT,"
+            " md5 TEXT, image_size INTEGER, verdict TEXT, dat_game TEXT, dat_name TEXT);"
+            "INSERT INTO image_hashes(path, size, mtime_ns, sha1) VALUES('%1kept.smc', %2, %3, 'aaaa');"
+            "INSERT INTO image_hashes(path, size, mtime_ns, sha1) VALUES('%1stale.smc', %2, %4, 'bbbb');")
+                                    .arg(roms()).arg(info.st_size).arg(mtimeNs).arg(mtimeNs - 1000000000)
+                                    .toUtf8();
+        QCOMPARE(sqlite3_exec(db, rows.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
+        QVERIFY(History_SetFavourite(GameList_FileOf(1), true));
+        QCOMPARE(query("SELECT file, sha1 FROM games ORDER BY file"),
+                 (QStringList{"kept.smc|aaaa", "stale.smc|" + GameImage_Hash(roms() + "stale.smc", QCryptographicHash::Sha1, true)}));
+    }
+
     void schemaVersions_data()
     {
         QTest::addColumn<int>("before");
