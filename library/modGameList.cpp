@@ -247,6 +247,16 @@ GameFile GameList_FileOf(int Index)
 
 QString GameList_PathOf(int Index) { return GameList_FileOf(Index).path(); }
 
+bool GameList_Holds(int Index, const GameFile& File)
+{
+    if (Index < 0 || Index >= GameListSize) return false;
+    const GameRecord& game = GameList[Index];
+    if (game.Filename.isEmpty() || game.Filename != File.Name) return false;
+    // The table's folder may lack the trailing "/" that a GameFile's has.
+    return game.Folder == File.Folder ||
+           (game.Folder.size() + 1 == File.Folder.size() && File.Folder.startsWith(game.Folder) && File.Folder.endsWith(QLatin1Char('/')));
+}
+
 namespace {
 int s_changes = 0;
 }

@@ -60,6 +60,8 @@ void GameList_Restore(const QList<int>& Indexes);
 // trailing "/") and its name; empty outside the used part.
 GameFile GameList_FileOf(int Index);
 QString GameList_PathOf(int Index);
+// True when the entry at Index holds File (asked for many entries at a time: nothing is built).
+bool GameList_Holds(int Index, const GameFile& File);
 // Counts the changes of which games the table holds and where (a scan, a load, a restore, a
 // rename): what keeps table indexes of its own reads them again when this moved.
 int GameList_Changes();

@@ -16,7 +16,7 @@ namespace {
 struct Resolved {
     struct Game {
         int index;
-        QString path;
+        GameFile file;
         qint64 playedMs;
         int plays;
     };
@@ -39,7 +39,7 @@ QHash<QString, int> indexesByPath()
 // not counted shows here).
 bool stillAt(const Resolved::Game& game)
 {
-    return game.index < GameListSize && GameList[game.index].Title != InvisibleTitle && GameList_PathOf(game.index) == game.path;
+    return GameList_Holds(game.index, game.file) && GameList[game.index].Title != InvisibleTitle;
 }
 
 const Resolved& resolved(bool again = false)
@@ -52,8 +52,8 @@ const Resolved& resolved(bool again = false)
     built.tableChanges = GameList_Changes();
     const QHash<QString, int> indexes = indexesByPath();
     for (const PlayedGame& game : played) {
-        const QString path = game.Game.path();
-        if (const int index = indexes.value(path, -1); index >= 0) built.byRecency.push_back({index, path, game.PlayedMs, game.Plays});
+        if (const int index = indexes.value(game.Game.path(), -1); index >= 0)
+            built.byRecency.push_back({index, game.Game, game.PlayedMs, game.Plays});
     }
     built.byTime.resize(built.byRecency.size());
     for (std::size_t i = 0; i < built.byTime.size(); ++i) built.byTime[i] = int(i);

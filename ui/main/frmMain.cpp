@@ -568,7 +568,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
         if (role == Qt::UserRole) return m_index;
         if (role == Qt::DecorationRole) {
-            const bool favourite = History_IsFavourite(GameList_FileOf(m_index));
+            const bool favourite = History_HasFavourites() && History_IsFavourite(GameList_FileOf(m_index));
             if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, favourite);
             return favourite ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
         }
