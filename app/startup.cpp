@@ -75,16 +75,7 @@ void ShowStartupNotices(frmMain* window)
         if (!shown || shown->closing()) return;
         if (History_RejoinApply(rejoin) > 0) shown->refreshHistoryLists();
     }
-    if (!s_filledSlots.isEmpty()) {
-        // Longer than a small window's status bar: the whole of it on hover.
-        QStatusBar* bar = shown->statusBar();
-        bar->setToolTip(s_filledSlots);
-        bar->showMessage(std::exchange(s_filledSlots, QString()));
-        // Gone with the message.
-        QObject::connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& message) {
-            if (message != bar->toolTip()) bar->setToolTip(QString());
-        });
-    }
+    if (!s_filledSlots.isEmpty()) shown->say(std::exchange(s_filledSlots, QString()));
     shown->reportLeftOut();
 }
 

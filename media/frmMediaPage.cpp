@@ -57,6 +57,8 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     m_order = new QListWidget(orderBox);
     m_order->setObjectName(QStringLiteral("lstPictureOrder"));
     for (const MediaKind kind : Choice.Order) m_order->addItem(MediaKind_Name(kind));
+    // Every kind in sight: the order is the point of the list.
+    m_order->setMinimumHeight(m_order->count() * m_order->sizeHintForRow(0) + 2 * m_order->frameWidth() + 4);
     auto* kindUp = button(QStringLiteral("U&p"), QStringLiteral("cmdKindUp"), orderBox);
     auto* kindDown = button(QStringLiteral("Dow&n"), QStringLiteral("cmdKindDown"), orderBox);
     auto* orderLayout = new QGridLayout(orderBox);

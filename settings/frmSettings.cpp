@@ -34,6 +34,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -234,7 +236,12 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     bottom->addStretch();
     bottom->addWidget(close);
     layout->addLayout(bottom);
-    resize(560, 400);
+    // Every tab's name shows without scroll arrows and every page whole, at any font size.
+    const QMargins margins = layout->contentsMargins();
+    const int tabsWide = m_tabs->tabBar()->sizeHint().width() + margins.left() + margins.right() +
+                         2 * m_tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_tabs) + 8;
+    setMinimumWidth(tabsWide);
+    resize(QSize(560, 400).expandedTo(sizeHint()).expandedTo(QSize(tabsWide, 0)));
 
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
     for (const char* tab : {"Emulators", "General Options", "ROM Folders", "Snapshot Options", "SPC Options"})

@@ -162,6 +162,13 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_picSnapshot->setFrameShape(QFrame::StyledPanel);
     statusBar()->setObjectName(QStringLiteral("stbStatusBar"));
     statusBar()->setSizeGripEnabled(true);
+    // A message of the status bar's own would be cut at the window's edge.
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(m_status, 1);
+    m_status->installEventFilter(this);
 
     connect(m_cboGroupList, &QComboBox::currentIndexChanged, this, &frmMain::cboGroupList_Click);
     connect(m_lstGameList, &QListWidget::currentRowChanged, this, &frmMain::lstGameList_Click);
@@ -286,7 +293,7 @@ void frmMain::Form_Load()
     cboGroupList_AddGroupList();
     GameList_Refresh();
     // The message waits for the window (the start's notices).
-    if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty()) statusBar()->showMessage(unreadable);
+    if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty()) say(unreadable);
     reportLeftOut(false);
 
     int index = cboGroupList_SearchIndex(Settings.DefaultGroup);
@@ -392,6 +399,27 @@ void frmMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     Form_Resize();
+    fitStatus();
+}
+
+void frmMain::say(const QString& Message)
+{
+    m_status->setText(Message);
+    fitStatus();
+}
+
+QString frmMain::said() const { return m_status->text(); }
+
+void frmMain::fitStatus()
+{
+    // As many lines as the width needs, no more: the label alone would take the height of its
+    // text wrapped at a guessed width.
+    // Before the first layout the label's width is not known yet: the status bar's, less what
+    // stands beside it.
+    const int width = m_status->isVisible() ? m_status->width()
+                                            : statusBar()->width() - (m_playsWith ? m_playsWith->sizeHint().width() : 0) - 24;
+    const int height = m_status->text().isEmpty() ? m_status->fontMetrics().height() : m_status->heightForWidth(std::max(width, 50));
+    if (height != m_status->height() || m_status->minimumHeight() != height) m_status->setFixedHeight(height);
 }
 
 void frmMain::moveEvent(QMoveEvent* event)
@@ -411,7 +439,7 @@ void frmMain::reportLeftOut(bool message)
 {
     if (GameList_LeftOut <= 0) return;
     const QString setting = QStringLiteral("Options > Front-End Settings... > General Options > Most games");
-    statusBar()->showMessage(QStringLiteral("The game list is full (%1 games): %2 left out. Raise \"Most games\" in ")
+    say(QStringLiteral("The game list is full (%1 games): %2 left out. Raise \"Most games\" in ")
                                  .arg(GameListSize).arg(GameList_LeftOut) + setting + QLatin1Char('.'));
     // Said once per start; the status bar keeps saying it.
     if (!message || m_leftOutSaid) return;
@@ -441,10 +469,10 @@ void frmMain::showScanResult(int Found, const QString& Folder)
         return;
     }
     if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty()) {
-        statusBar()->showMessage(unreadable);
+        say(unreadable);
         return;
     }
-    statusBar()->showMessage(Found == 1 ? QStringLiteral("1 game found in ") + Folder
+    say(Found == 1 ? QStringLiteral("1 game found in ") + Folder
                                         : QStringLiteral("%1 games found in ").arg(Found) + Folder);
 }
 
@@ -484,7 +512,7 @@ void frmMain::txtFilter_Change()
     if (!m_filtering) return;
     m_filtering = false;
     showGroupSelecting(m_indexBeforeFilter);
-    statusBar()->clearMessage();
+    say(QString());
 }
 
 void frmMain::showGroupSelecting(int Index)
@@ -512,7 +540,7 @@ void frmMain::applyFilter()
         if (!matches.isEmpty()) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
         m_lstGameList->setUpdatesEnabled(true);
     }
-    statusBar()->showMessage(matches.isEmpty() ? QStringLiteral("No game matches \"") + m_txtFilter->text() + QLatin1Char('"')
+    say(matches.isEmpty() ? QStringLiteral("No game matches \"") + m_txtFilter->text() + QLatin1Char('"')
                                                : QStringLiteral("%1 games match").arg(matches.size()));
     if (!matches.isEmpty()) lstGameList_Click();
 }
@@ -719,7 +747,7 @@ void frmMain::cboGroupList_Click()
         m_txtFilter->clear();
         m_filtering = false;
         LastGroup.reset();
-        statusBar()->clearMessage();
+        say(QString());
     }
     const ShownList group = shownList();
     if (group == LastGroup) return;
@@ -769,6 +797,7 @@ void frmMain::lstGameList_DblClick()
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_status && event->type() == QEvent::Resize) fitStatus();
     if (watched == m_txtFilter && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

@@ -61,6 +61,10 @@ public:
     // Kept with the settings as the session ends ("Selected Game" of section "Main Window").
     void rememberSelectedGame();
     class QLabel* lblPlaysWith() const { return m_playsWith; }
+    // The status bar's message, shown whole (wrapped over lines when long, never cut); "" clears it.
+    void say(const QString& Message);
+    QString said() const;
+    class QLabel* lblStatus() const { return m_status; }
     class MediaPictures* mediaPictures() const { return m_media; }
     // The picture at Path in the picture area, scaled; an empty area when it cannot be shown.
     void showPicture(const QString& Path);
@@ -140,6 +144,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void fitStatus();
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,6 +177,7 @@ private:
     class MediaPictures* m_media = nullptr;
     MediaChoice m_mediaChoice;
     class QLabel* m_playsWith = nullptr;
+    class QLabel* m_status = nullptr;
     QString m_mediaFor; // the game whose media picture is awaited
     QComboBox* m_cboGroupList = nullptr;
     QListWidget* m_lstGameList = nullptr;

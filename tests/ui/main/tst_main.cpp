@@ -54,6 +54,9 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+#include <QToolButton>
+#include <QTabWidget>
+#include <QTabBar>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -529,7 +532,7 @@ private slots:
         SettingsStore_Sync(AppTitle);
         SettingsStore_Reset();
         frmMain* window = start();
-        QCOMPARE(window->statusBar()->currentMessage(),
+        QCOMPARE(window->said(),
                  "The game folder " + loop + "/ cannot be read: too many levels of symbolic links.");
         QCOMPARE(listed(window), QStringList{"Mario Kart"});
     }
@@ -713,14 +716,64 @@ private slots:
         QFile::setPermissions(mednafen, QFile::permissions(mednafen) | QFile::ExeOwner);
         const auto gone = qScopeGuard([&] { QFile::remove(mednafen); });
         frmMain* window = start();
-        QCOMPARE(window->statusBar()->currentMessage(),
+        QCOMPARE(window->said(),
                  QString("ZSnes plays with Mednafen (found on this computer; change it in Options > Front-End Settings... > Emulators)."));
-        QCOMPARE(window->statusBar()->toolTip(), window->statusBar()->currentMessage());
         QVERIFY(window->close());
         SettingsStore_Reset();
         window = start();
-        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        QCOMPARE(window->said(), QString());
         QVERIFY(window->close());
+    }
+
+    // At their default size, at the usual font and one step larger: the first start's words and
+    // the status bar are whole, every tab of the settings window shows without scroll arrows and
+    // the Media page's picture order shows every kind.
+    void windowsFitAtTwoFontSizes_data()
+    {
+        QTest::addColumn<int>("larger");
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("one step larger") << 2;
+    }
+    void windowsFitAtTwoFontSizes()
+    {
+        QFETCH(int, larger);
+        const QFont usual = QApplication::font();
+        QFont font = usual;
+        font.setPointSize(usual.pointSize() + larger);
+        QApplication::setFont(font);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+        const QString mednafen = qEnvironmentVariable("CARTOBOX_EMULATOR_ROOT") + "/usr/games/mednafen";
+        writeFile(mednafen, "#!/bin/sh\n");
+        QFile::setPermissions(mednafen, QFile::permissions(mednafen) | QFile::ExeOwner);
+        const auto gone = qScopeGuard([&] { QFile::remove(mednafen); });
+        frmMain* window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->said().isEmpty());
+        auto whole = [](const QLabel* label) {
+            if (!label->isVisible() || label->text().isEmpty()) return true;
+            if (label->wordWrap()) return label->heightForWidth(label->contentsRect().width()) <= label->contentsRect().height();
+            int widest = 0;
+            for (const QString& line : label->text().split('\n')) widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            return widest <= label->contentsRect().width();
+        };
+        QTRY_VERIFY2(whole(window->lblStatus()), qPrintable(window->said()));
+        QTRY_VERIFY(window->lblStatus()->geometry().bottom() < window->statusBar()->height());
+        for (const QLabel* label : window->pnlFirstStart()->findChildren<QLabel*>()) QVERIFY2(whole(label), qPrintable(label->text()));
+        if (const QLabel* playsWith = window->lblPlaysWith()) QVERIFY2(whole(playsWith), qPrintable(playsWith->text()));
+
+        frmSettings settings(window, window->mediaChoice());
+        settings.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        QTabBar* tabs = settings.findChild<QTabWidget*>()->tabBar();
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
+        for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+        settings.findChild<QTabWidget*>()->setCurrentIndex(tabs->count() - 1);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Media"));
+        auto* order = settings.findChild<QListWidget*>("lstPictureOrder");
+        QVERIFY(order->count() > 4);
+        QTRY_VERIFY(order->visualItemRect(order->item(order->count() - 1)).bottom() < order->viewport()->height());
     }
 
     void firstStartAddsAGameFolder()
@@ -742,7 +795,7 @@ private slots:
         QVERIFY(!window->pnlFirstStart()->isVisible());
         QVERIFY(window->lstGameList()->isVisible());
         QCOMPARE(listed(window), (QStringList{"Super Mario Kart", "Super Mario World"}));
-        QCOMPARE(window->statusBar()->currentMessage(), "2 games found in " + roms());
+        QCOMPARE(window->said(), "2 games found in " + roms());
         QVERIFY(window->close());
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Folders\\Game Folders/00").toString(), roms());
     }
@@ -778,12 +831,12 @@ private slots:
         const int leftOut = files - listed;
         if (leftOut == 0) {
             QCOMPARE(m_prompts.messages(), QStringList());
-            QCOMPARE(window->statusBar()->currentMessage(), QString());
+            QCOMPARE(window->said(), QString());
         } else {
             QCOMPARE(m_prompts.messages().size(), 1);
             QVERIFY(m_prompts.messages().first().contains(QString("%1 games were left out").arg(leftOut)));
             QVERIFY(m_prompts.messages().first().contains("Options > Front-End Settings... > General Options > Most games"));
-            QVERIFY(window->statusBar()->currentMessage().contains(QString("%1 left out").arg(leftOut)));
+            QVERIFY(window->said().contains(QString("%1 left out").arg(leftOut)));
         }
         // The value kept is the one in use: the default 1000 for anything out of range.
         QVERIFY(window->close());
