@@ -114,6 +114,11 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
     return prompts().messageBox(text, title.isNull() ? AppTitle : title, buttons, icon);
 }
 
+MsgResult MsgBoxWithCheck(const QString& text, const QString& Check, bool* Checked)
+{
+    return prompts().checkedMessageBox(text, AppTitle, Check, Checked);
+}
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText)
 {

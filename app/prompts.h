@@ -27,6 +27,14 @@ public:
                                                 const QStringList& filters,
                                                 QString* selectedFilter) = 0;
     virtual std::optional<QString> browseForFolder(const QString& prompt) = 0;
+    // A message with a check box under it (Check is its text); *Checked is its state before and
+    // after. Without one of its own: the plain box, the check left as it was.
+    virtual MsgResult checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
+    {
+        (void)Check;
+        (void)Checked;
+        return messageBox(text, title, MsgButtons::OK, MsgIcon::None);
+    }
 };
 
 void setPrompts(Prompts* prompts);
@@ -56,5 +64,7 @@ std::optional<QString> BrowseForFolder(class QWidget* Owner, const QString& Prom
 void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName);
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, const QString& title = {});
+// An OK box with a check box under it ("Do not show this again"); *Checked before and after.
+MsgResult MsgBoxWithCheck(const QString& text, const QString& Check, bool* Checked);
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});

@@ -4,16 +4,42 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QCheckBox>
 #include <QMessageBox>
 
 namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
 } // namespace
 
+namespace {
+// With CheckText: a check box under the text, *Checked its state before and after.
+MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                 const QString& CheckText = QString(), bool* Checked = nullptr);
+}
+
 MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                 MsgIcon icon)
 {
-    QMessageBox box(owner());
+    return runBox(owner(), text, title, buttons, icon);
+}
+
+MsgResult QtPrompts::checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
+{
+    return runBox(owner(), text, title, MsgButtons::OK, MsgIcon::Information, Check, Checked);
+}
+
+namespace {
+MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                 const QString& CheckText, bool* Checked)
+{
+    QMessageBox box(owner);
+    QCheckBox* check = nullptr;
+    if (Checked) {
+        check = new QCheckBox(CheckText); // the box owns it
+        check->setObjectName(QStringLiteral("chkDoNotShowAgain"));
+        check->setChecked(*Checked);
+        box.setCheckBox(check);
+    }
     box.setWindowTitle(title);
     // A long text (a program's output, a command line of many arguments) would make a box
     // taller than the screen: a part is shown, the whole scrolls in the details.
@@ -36,13 +62,16 @@ MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgBu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (check) *Checked = check->isChecked();
+    switch (answer) {
     case QMessageBox::Ok: return MsgResult::OK;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     default: return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
     }
 }
+} // namespace
 
 std::optional<QString> QtPrompts::inputBox(const QString& prompt, const QString& title,
                                            const QString& defaultText)

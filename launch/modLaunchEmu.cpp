@@ -388,9 +388,24 @@ void launch(GameRecord& game)
             AddToEventLog(QStringLiteral("    Shell Using: ShellAndWait (WaitForSingleObject Win32 API)"));
             const std::optional<CommandLine> started = commandFor();
             // What really runs: the program's own command line, and a profile it was not given.
-            MsgBox(program && started ? (profileNote.isEmpty() ? QString() : profileNote + QLatin1Char('.') + crlf + crlf) +
-                                            started->text()
-                                      : launchFile + tail);
+            // Until the player asks not to see it again (then the event log alone has it); debug
+            // mode always shows it.
+            const QString shownLine = program && started ? (profileNote.isEmpty() ? QString() : profileNote + QLatin1Char('.') + crlf + crlf) +
+                                                               started->text()
+                                                         : launchFile + tail;
+            if (DebugMode) {
+                MsgBox(shownLine);
+            } else if (Settings.ShowCommandLine != 0) {
+                bool hide = false;
+                MsgBoxWithCheck(shownLine, QStringLiteral("Do not show this again"), &hide);
+                if (hide) {
+                    Settings.ShowCommandLine = 0;
+                    SaveSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("ShowCommandLine"), QStringLiteral("0"));
+                    AddToEventLog(QStringLiteral("    Command line box: not shown again (Options > Front-End Settings... > General Options)"));
+                }
+            } else {
+                AddToEventLog(QStringLiteral("    Command Line: ") + shownLine);
+            }
             if (s_sessionEnding) {
                 // Told to end while the box was open: the session is saved, nothing more starts.
                 wizard->closeWindow();

@@ -155,6 +155,12 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
         m_general[i]->setToolTip(QString::fromLatin1(generalTips[i]));
         generalLayout->addRow(m_general[i]);
     }
+    m_showCommandLine = new QCheckBox(QStringLiteral("Show the Command Line Before Each Game"), general);
+    m_showCommandLine->setObjectName(QStringLiteral("chkShowCommandLine"));
+    m_showCommandLine->setToolTip(QStringLiteral("If checked, the command line that starts a game is shown in a box first "
+                                                 "(it is always written to the event log)."));
+    connect(m_showCommandLine, &QCheckBox::clicked, this, [this] { Settings.ShowCommandLine = flag(m_showCommandLine); });
+    generalLayout->addRow(m_showCommandLine);
     m_defaultGroup = new QComboBox(general);
     m_defaultGroup->setObjectName(QStringLiteral("cboDefaultGroup"));
     generalLayout->addRow(QStringLiteral("Default Group:"), m_defaultGroup);
@@ -322,6 +328,7 @@ void frmSettings::LoadTabSettings(const QString& TabName)
         m_general[1]->setChecked(Settings.StateClickDeletes != 0);
         m_general[2]->setChecked(Settings.RomBatchFileSupport != 0);
         m_general[3]->setChecked(Settings.AutoSwitchGroup != 0);
+        m_showCommandLine->setChecked(Settings.ShowCommandLine != 0);
         if (m_defaultGroup->count() == 0) {
             cboDefaultGroup_AddGroupList();
             int index = cboDefaultGroup_SearchIndex(Settings.DefaultGroup);

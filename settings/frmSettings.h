@@ -53,6 +53,7 @@ public:
     QComboBox* cboEmulators() const { return m_emulators; }
     QComboBox* cboProgram() const { return m_program; }
     class QSpinBox* spnMaxGames() const { return m_maxGames; }
+    QCheckBox* chkShowCommandLine() const { return m_showCommandLine; }
     QLabel* lblProgramFound() const { return m_programFound; }
     QLineEdit* txtProgramOptions() const { return m_programOptions; }
     QComboBox* cboDefaultEmu() const { return m_defaultEmu; }
@@ -96,6 +97,7 @@ private:
     QComboBox* m_emulators = nullptr;
     QComboBox* m_program = nullptr;
     class QSpinBox* m_maxGames = nullptr;
+    QCheckBox* m_showCommandLine = nullptr;
     class QFormLayout* m_emulatorForm = nullptr;
     QLabel* m_programFound = nullptr;
     QLineEdit* m_programOptions = nullptr;

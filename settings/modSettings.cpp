@@ -176,6 +176,7 @@ void Settings_Import(const QString& Target, const QString& FileName)
         Settings.SortBy = order == QLatin1String("Last Played") || order == QLatin1String("Play Time") ? order : QStringLiteral("Caption");
     }
 
+    Settings.ShowCommandLine = readFlag(QStringLiteral("ShowCommandLine"), 1);
     AddToEventLog(QStringLiteral("Done."), true);
 
     if (SettingsStore_Damaged(AppTitle)) {
@@ -228,6 +229,7 @@ void Settings_Export(const QString& Target, const QString& FileName)
     writeFlag(QStringLiteral("Snapshots_UseWizard"), Settings.Snapshots_UseWizard);
     writeText(kSettings, QStringLiteral("MaxGames"), QString::number(Settings.MaxGames));
     writeText(kSettings, QStringLiteral("SortBy"), Settings.SortBy);
+    writeFlag(QStringLiteral("ShowCommandLine"), Settings.ShowCommandLine);
     const MainFormGeometry& g = Settings.MainForm;
     writeText(kSettings, QStringLiteral("MainForm"),
               QStringLiteral("%1;%2;%3;%4;%5")

@@ -40,6 +40,9 @@ struct SettingsValues {
     qint32 MaxGames = 1000;
     // The order of a group's list: "Caption" (the default), "Last Played" or "Play Time".
     QString SortBy = QStringLiteral("Caption");
+    // The command line of a waited launch is shown in a box before the game starts, until the
+    // user asks not to see it again (debug mode always shows it).
+    qint16 ShowCommandLine = 1;
 };
 
 // The process-wide settings values.

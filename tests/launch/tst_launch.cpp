@@ -318,6 +318,34 @@ private slots:
         for (const EmulatorDefinition& emulator : Emulators) QCOMPARE(emulator.ScreenshotFolder, saves());
     }
 
+    // The box with the command line before a waited game: until the player checks "Do not show
+    // this again" (kept in the settings); then only the event log has the line. Debug mode
+    // always shows it.
+    void commandLineBoxCanBeHidden()
+    {
+        DebugMode = false;
+        standIn("snes9x.bat");
+        writeFile(roms() + "Hide.smc", "ROM");
+        game("Hide.smc", "Snes9X", "Default");
+        const QString line = "snes9x.bat  " + roms() + "Hide.smc";
+        qint16 index = 0;
+        m_prompts.checkAnswers = {true};
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages(), QStringList{line});
+        QCOMPARE(m_prompts.calls.last().kind, QString("check"));
+        QCOMPARE(m_prompts.calls.last().text, QString("Do not show this again"));
+        QCOMPARE(GetSetting(AppTitle, "Settings", "ShowCommandLine"), QString("0"));
+        m_prompts.calls.clear();
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages(), QStringList());
+        QCOMPARE(run().size(), 3);
+        DebugMode = true;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages(), QStringList{line});
+        Settings_Import("reg", "");
+        QCOMPARE(Settings.ShowCommandLine, qint16(0));
+    }
+
     void launchFileOrder_data()
     {
         QTest::addColumn<QStringList>("files");

@@ -44,6 +44,14 @@ MsgResult ScriptedPrompts::messageBox(const QString& text, const QString& title,
     return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel;
 }
 
+MsgResult ScriptedPrompts::checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
+{
+    const MsgResult result = messageBox(text, title, MsgButtons::OK, MsgIcon::Information);
+    calls.append({QStringLiteral("check"), Check, title});
+    if (Checked && !checkAnswers.isEmpty()) *Checked = checkAnswers.takeFirst();
+    return result;
+}
+
 std::optional<QString> ScriptedPrompts::nextText(const PromptCall& call)
 {
     calls.append(call);

@@ -26,6 +26,7 @@ public:
     QList<PromptCall> calls;
     QList<MsgResult> messageAnswers;
     QList<std::optional<QString>> textAnswers; // input boxes and file dialogs, in order
+    QList<bool> checkAnswers;                  // the check boxes under messages, in order (none: left as shown)
     int unanswered = 0;
     // Runs when a message box opens, before it is answered (something that happens meanwhile).
     std::function<void()> onMessage;
@@ -36,6 +37,7 @@ public:
         calls.clear();
         messageAnswers.clear();
         textAnswers.clear();
+        checkAnswers.clear();
         unanswered = 0;
     }
     // Empties the script and makes these the answers to every question.
@@ -48,6 +50,8 @@ public:
 
     MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
                          MsgIcon icon) override;
+    // Recorded as a message; its check text as a call of kind "check".
+    MsgResult checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& title, const QString& startPath,
