@@ -361,7 +361,7 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
         const GameHistory history = History_Of(GameList_FileOf(index));
         xml.writeStartElement(QStringLiteral("game"));
         xml.writeTextElement(QStringLiteral("path"), relative(folder + QLatin1Char('/') + game.Filename));
-        xml.writeTextElement(QStringLiteral("name"), game.Title);
+        xml.writeTextElement(QStringLiteral("name"), GameList_PlainCaption(index));
         if (const QString snapshot = FindSnapshot(game.Filename); !snapshot.isEmpty() && xmlCanHold(snapshot))
             xml.writeTextElement(QStringLiteral("image"), relative(snapshot));
         if (history.Favourite) xml.writeTextElement(QStringLiteral("favorite"), QStringLiteral("true"));

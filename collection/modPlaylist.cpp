@@ -2,6 +2,7 @@
 
 #include "app/filekinds.h"
 #include "archive/modGameImage.h"
+#include "emufiles/modEmulatorFiles.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
@@ -64,6 +65,16 @@ PlaylistCore Playlist_CoreOf(int RomIndex)
     return core;
 }
 
+QString Playlist_RetroArchFolder(const QString& Home, const QString& ConfigHome)
+{
+    const QString retroarch = ConfigHome + QStringLiteral("/retroarch");
+    const QString folder = EmulatorConfig_Folder(
+        EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"), {QStringLiteral("playlist_directory")}, false)
+            .value(QStringLiteral("playlist_directory")),
+        Home, retroarch, retroarch + QStringLiteral("/playlists/"));
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error)
 {
     QJsonArray items;
@@ -75,11 +86,11 @@ bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString*
         if (const QString member = GameImage_ArchiveMember(path); !member.isEmpty()) path += QLatin1Char('#') + member;
         const PlaylistCore core = Playlist_CoreOf(index);
         items.append(QJsonObject{{QStringLiteral("path"), path},
-                                 {QStringLiteral("label"), game.Title},
+                                 {QStringLiteral("label"), GameList_PlainCaption(index)},
                                  {QStringLiteral("core_path"), core.Path},
                                  {QStringLiteral("core_name"), core.Name},
                                  {QStringLiteral("crc32"), QStringLiteral("DETECT")},
-                                 {QStringLiteral("db_name"), QFileInfo(FileName).fileName()}});
+                                 {QStringLiteral("db_name"), kSnesPlaylistName + QStringLiteral(".lpl")}});
     }
     const QJsonObject playlist{{QStringLiteral("version"), QStringLiteral("1.5")},
                                {QStringLiteral("default_core_path"), QString()},

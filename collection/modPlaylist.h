@@ -6,6 +6,12 @@
 #include <QList>
 #include <QString>
 
+// The playlist name RetroArch's own scanner gives SNES games: its thumbnails are found by it.
+inline const QString kSnesPlaylistName = QStringLiteral("Nintendo - Super Nintendo Entertainment System");
+// RetroArch's playlists folder (retroarch.cfg's playlist_directory, else its default) below
+// ConfigHome, when it is there; "" when not.
+QString Playlist_RetroArchFolder(const QString& Home, const QString& ConfigHome);
+
 // The core a game is played with: the core file and its display name, or "DETECT" for both.
 struct PlaylistCore {
     QString Path = QStringLiteral("DETECT");

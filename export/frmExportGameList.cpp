@@ -6,6 +6,7 @@
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "app/waitcursor.h"
+#include "collection/modPlaylist.h"
 #include "export/modExport.h"
 #include "launch/modWinAPI.h"
 #include "library/modGroupList.h"
@@ -15,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +34,13 @@ const QString kPrefs = QStringLiteral("Export Prefs");
 const QStringList kBuiltInPatterns = {QStringLiteral("*.058"), QStringLiteral("*.078"), QStringLiteral("*.1"),
                                       QStringLiteral("*.fig"), QStringLiteral("*.sfc"), QStringLiteral("*.smc"),
                                       QStringLiteral("*.swc")};
+
+// A playlist goes where RetroArch lists its playlists when it has that folder, else to the export folder.
+QString playlistStart()
+{
+    const QString retroarch = Playlist_RetroArchFolder(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return AddBackslash(retroarch.isEmpty() ? Settings.ExportFolder : retroarch) + AppTitle + QStringLiteral(".lpl");
+}
 } // namespace
 
 frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
@@ -224,7 +234,7 @@ void frmExportGameList::cmdExport_Click()
             : QStringList{QStringLiteral("RetroArch Playlist (*.lpl)"), QStringLiteral("All Files (*)")};
     // A gamelist.xml goes beside its games unless the user puts it elsewhere.
     const QString start = format == ExportFormat::Gamelist   ? AddBackslash(m_folders->currentText()) + QStringLiteral("gamelist.xml")
-                          : format == ExportFormat::Playlist ? AddBackslash(Settings.ExportFolder) + AppTitle + QStringLiteral(".lpl")
+                          : format == ExportFormat::Playlist ? playlistStart()
                                                              : AddBackslash(Settings.ExportFolder) + QStringLiteral("gamelist");
     QString filter;
     const std::optional<QString> chosen = prompts().saveFileName(QStringLiteral("Export Game List"), start, filters, &filter);

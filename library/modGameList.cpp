@@ -279,6 +279,18 @@ QList<GameFile> GameList_Files(bool WithRemoved)
     return files;
 }
 
+QString GameList_PlainCaption(int Index)
+{
+    if (Index < 0 || Index >= GameListSize) return QString();
+    const GameRecord& game = GameList[Index];
+    // As a caption is made from a file name: the mark, the name with ";" as ","; a duplicate's tag after it.
+    const QString fromName = QStringLiteral("*") + QString(game.Filename).replace(QLatin1Char(';'), QLatin1Char(','));
+    if (game.Filename.isEmpty() || !game.Title.startsWith(fromName)) return game.Title;
+    const QString name = fromName.mid(1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot > 0 ? name.left(dot) : name) + game.Title.mid(fromName.size());
+}
+
 int GameList_IndexOfPath(const QString& Path)
 {
     if (Path.isEmpty()) return -1;

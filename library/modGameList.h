@@ -73,6 +73,10 @@ QList<int> GameList_Used(bool WithRemoved = false);
 QList<GameFile> GameList_Files(bool WithRemoved = false);
 // The listed game (removed ones left out) whose folder and file name make Path; -1 for none.
 int GameList_IndexOfPath(const QString& Path);
+// The caption as another program should show it: a caption made from the file name loses its
+// mark ("*") and the extension ("*Game (Japan).7z" is "Game (Japan)", "*a.smc (2)" is "a (2)");
+// any other caption is as it stands.
+QString GameList_PlainCaption(int Index);
 // A list entry's tooltip: the game's file and its folder, which tell games of one caption apart
 // ("Hello_World (2)").
 QString GameList_ToolTip(int Index);

@@ -296,6 +296,7 @@ private slots:
         GameList[0].Emulator = "Snes9X";
         GameList[2].Emulator = "ZSnes";
         GameList[3].Emulator = "Snes9X";
+        GameList[1].Title = "*b.sfc"; // a caption made from the file name: the file's base name for RetroArch
         ExportRequest request;
         request.Format = ExportFormat::Playlist;
         request.SortBy = "Filename";
@@ -317,13 +318,29 @@ private slots:
                                 o["db_name"].toString()}
                         .join('|');
         }
-        QCOMPARE(rows, (QStringList{"a.sfc|ALPHA|/cores/snes_libretro.so|Nintendo - SNES (Test Core)|Cartobox.lpl",
-                                    "b.sfc|BRAVO|DETECT|DETECT|Cartobox.lpl", "c.smc|CHARLIE|DETECT|DETECT|Cartobox.lpl",
+        // Named as RetroArch's scanner names SNES playlists, so that its thumbnails are found.
+        const QString db = "Nintendo - Super Nintendo Entertainment System.lpl";
+        QCOMPARE(rows, (QStringList{"a.sfc|ALPHA|/cores/snes_libretro.so|Nintendo - SNES (Test Core)|" + db,
+                                    "b.sfc|b|DETECT|DETECT|" + db, "c.smc|CHARLIE|DETECT|DETECT|" + db,
                                     "e.zip#inner/echo.sfc|ECHO|/cores/snes_libretro.so|Nintendo - SNES (Test "
-                                    "Core)|Cartobox.lpl"}));
+                                    "Core)|" + db}));
         // A core without its .info file is named by its file.
         QFile::remove(m_dir.path() + "/cores/snes_libretro.info");
         QCOMPARE(Playlist_CoreName(core), QString("snes_libretro"));
+    }
+
+    // The save dialog opens in RetroArch's playlists folder: the one its configuration names,
+    // else its default, and only when it is there.
+    void retroArchPlaylistFolder()
+    {
+        const QString home = m_dir.path() + "/home", config = home + "/.config";
+        QCOMPARE(Playlist_RetroArchFolder(home, config), QString());
+        QDir().mkpath(config + "/retroarch/playlists");
+        QCOMPARE(Playlist_RetroArchFolder(home, config), config + "/retroarch/playlists/");
+        writeFile(config + "/retroarch/retroarch.cfg", "playlist_directory = \"~/lists\"\n");
+        QCOMPARE(Playlist_RetroArchFolder(home, config), QString());
+        QDir().mkpath(home + "/lists");
+        QCOMPARE(Playlist_RetroArchFolder(home, config), home + "/lists/");
     }
 
     // Debian's RetroArch reads the playlist with its own loader: given as its history file, its

@@ -54,6 +54,29 @@ private slots:
         DebugMode = true;
     }
 
+    // What other programs are given as a game's name: a caption made from the file name without
+    // its mark and extension; any other caption as it is.
+    void plainCaption_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("from a file name") << "Seven Zip Game (Japan).7z" << "*Seven Zip Game (Japan).7z" << "Seven Zip Game (Japan)";
+        QTest::newRow("tagged duplicate") << "a.smc" << "*a.smc (2)" << "a (2)";
+        QTest::newRow("semicolon stored as comma") << "x;y.sfc" << "*x,y.sfc" << "x,y";
+        QTest::newRow("no extension") << "README" << "*README" << "README";
+        QTest::newRow("header caption") << "a.smc" << "ALPHA" << "ALPHA";
+        QTest::newRow("a star of the user's own") << "a.smc" << "*Star Game" << "*Star Game";
+    }
+    void plainCaption()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QFETCH(QString, plain);
+        GameList[0] = {title, file, {}, {}, "/roms/", "Ungrouped", "Default", "Default"};
+        QCOMPARE(GameList_PlainCaption(0), plain);
+    }
+
     void tagDuplicates_data()
     {
         QTest::addColumn<QStringList>("before");
