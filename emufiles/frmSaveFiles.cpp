@@ -3,6 +3,7 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/prompts.h"
+#include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "media/modMediaFolders.h"
 #include "settings/modSettings.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -66,7 +68,8 @@ frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_r
     m_trash->setObjectName(QStringLiteral("cmdTrash"));
     m_copy = buttons->addButton(QStringLiteral("&Copy Battery Save To..."), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("cmdCopyBattery"));
-    QPushButton* close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    // Escape closes; C belongs to the copy.
+    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("cmdClose"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -77,6 +80,13 @@ frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_r
     connect(m_list, &QTreeWidget::itemActivated, this, [this] {
         if (Settings.StateClickDeletes != 0) moveSelectedToTrash();
     });
+    // The keys the buttons are known by work without Alt too (the list has no typing to search).
+    for (const auto& [key, button] : {std::pair{Qt::Key_C, m_copy}, std::pair{Qt::Key_T, m_trash}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled()) button->click();
+        });
+    }
     // Found when the window opens, never at start-up.
     m_installed = FindEmulatorPrograms(EmulatorSearch_Default());
     resize(720, 420);
@@ -128,10 +138,10 @@ void frmSaveFiles::selectionChanged()
 {
     const QTreeWidgetItem* item = m_list->currentItem();
     const bool file = item && !item->data(0, kPathRole).toString().isEmpty();
-    m_trash->setEnabled(file && Settings.StateClickDeletes != 0);
-    m_trash->setToolTip(Settings.StateClickDeletes != 0
-                            ? QString()
-                            : QStringLiteral("Turned on by \"Clicking Entry in Save State Menu Deletes File\" in General Options."));
+    // The button always works on the chosen file; it asks first unless the General option says
+    // a click deletes (the option keeps its meaning for the Save States menu and Enter here).
+    m_trash->setEnabled(file);
+    m_trash->setToolTip(Settings.StateClickDeletes != 0 ? QString() : QStringLiteral("Asks before the file goes to the trash."));
     m_copy->setEnabled(file && item->data(0, kBatteryRole).toBool());
 }
 
@@ -139,7 +149,13 @@ void frmSaveFiles::moveSelectedToTrash()
 {
     const QString file = selectedFile();
     if (file.isEmpty()) return;
-    SaveStates_Click(file);
+    if (Settings.StateClickDeletes == 0 &&
+        MsgBox(QStringLiteral("Move this file to the trash?") + vbCrLf + vbCrLf + file, MsgButtons::YesNo, MsgIcon::Question) !=
+            MsgResult::Yes)
+        return;
+    if (!RecycleFile(file))
+        MsgBox(QStringLiteral("The save file ") + file + QStringLiteral(" could not be moved to the trash, so it was kept."),
+               MsgButtons::OK, MsgIcon::Exclamation);
     refresh();
 }
 
@@ -149,6 +165,17 @@ bool frmSaveFiles::copyBatteryTo(int emulator)
     if (source.isEmpty() || emulator < 0 || emulator >= m_saves.size()) return false;
     const QString target = m_saves[emulator].BatteryTarget;
     if (target.isEmpty() || target == source) return false;
+    // A battery save already there is the player's progress in that emulator: never replaced unasked.
+    if (const QFileInfo there(target); there.exists() || there.isSymLink()) {
+        const QString when = QLocale().toString(there.lastModified(), QLocale::ShortFormat);
+        const QString from = QLocale().toString(QFileInfo(source).lastModified(), QLocale::ShortFormat);
+        if (MsgBox(m_saves[emulator].Label + QStringLiteral(" already has a battery save for this game:") + vbCrLf + target +
+                       QStringLiteral(" (saved ") + when + QStringLiteral(")") + vbCrLf + vbCrLf + QStringLiteral("Replace it with") +
+                       vbCrLf + source + QStringLiteral(" (saved ") + from + QStringLiteral(")?") + vbCrLf + vbCrLf +
+                       QStringLiteral("The one there now goes to the trash."),
+                   MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            return false;
+    }
     const QString problem = EmulatorFiles_CopyBattery(source, target);
     if (!problem.isEmpty()) {
         MsgBox(QStringLiteral("The battery save was not copied: ") + problem + QLatin1Char('.'), MsgButtons::OK, MsgIcon::Exclamation);

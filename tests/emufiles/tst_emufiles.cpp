@@ -347,6 +347,45 @@ private slots:
         window.cmdTrash()->click();
         QVERIFY(!QFileInfo(home() + "/saves/Game.004").isSymLink());
         QVERIFY(QFile::exists(target));
+
+        // Copied again onto the battery save RetroArch has now: asked first, naming both files;
+        // No keeps it.
+        writeFile(home() + "/.mednafen/sav/Game." + md5 + ".srm", QByteArray(2048, '\x22'));
+        window.refresh();
+        window.lstSaves()->setCurrentItem(window.lstSaves()->topLevelItem(2)->child(1));
+        m_prompts.calls.clear();
+        m_prompts.messageAnswers = {MsgResult::No};
+        QVERIFY(!window.copyBatteryTo(3));
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY(m_prompts.messages().first().contains(copied.fileName()));
+        QVERIFY(m_prompts.messages().first().contains(home() + "/.mednafen/sav/Game." + md5 + ".srm"));
+        QVERIFY(m_prompts.messages().first().contains("goes to the trash"));
+        copied.seek(0);
+        QCOMPARE(copied.readAll(), QByteArray(2048, '\x11'));
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        QVERIFY(window.copyBatteryTo(3));
+        copied.close();
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), QByteArray(2048, '\x22'));
+
+        // With the option off, the button (and its key T) still works on the chosen file, after a question.
+        Settings.StateClickDeletes = 0;
+        window.refresh();
+        window.lstSaves()->setCurrentItem(window.lstSaves()->topLevelItem(2)->child(0));
+        const QString state = window.selectedFile();
+        QVERIFY(window.cmdTrash()->isEnabled());
+        m_prompts.calls.clear();
+        m_prompts.messageAnswers = {MsgResult::No};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(window.lstSaves(), Qt::Key_T);
+        QCOMPARE(m_prompts.messages(), QStringList{"Move this file to the trash?\r\n\r\n" + state});
+        QVERIFY(QFile::exists(state));
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        window.cmdTrash()->click();
+        QVERIFY(!QFile::exists(state));
+        // Alt+C is the copy's alone.
+        QVERIFY(!window.findChild<QPushButton*>("cmdClose")->text().contains('&'));
     }
 };
 
