@@ -10,6 +10,7 @@
 #include "settings/settingsstore.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <limits>
@@ -97,6 +98,11 @@ StoreTarget StoreTargetOf(const QString& Target)
     return StoreTarget::None;
 }
 
+QString DefaultSnapshotFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox/snapshots/");
+}
+
 bool IsStoreTarget(const QString& Target, const QString& FileMessage, bool SameLine)
 {
     switch (StoreTargetOf(Target)) {
@@ -117,7 +123,9 @@ void Settings_Import(const QString& Target, const QString& FileName)
     s_badUnzipFolder.reset();
     const QString home = DefaultFolder();
 
-    Settings.SnapshotFolder = readText(kFolders, QStringLiteral("Snapshot Folder"), home);
+    // Never stored (a first start): a folder of Cartobox's own, made when the first snapshot is
+    // kept, rather than the top of the home folder. A stored folder is used as it stands.
+    Settings.SnapshotFolder = readText(kFolders, QStringLiteral("Snapshot Folder"), DefaultSnapshotFolder());
     Settings.SpcFolder = readText(kFolders, QStringLiteral("SPC Folder"), home);
     Settings.ExportFolder = readText(kFolders, QStringLiteral("Export Folder"), home);
     {

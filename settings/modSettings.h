@@ -56,6 +56,8 @@ void Settings_Clear();
 
 // The folder that stands for "c:\" here: the user's home folder.
 QString DefaultFolder();
+// Where snapshots go when no folder was ever stored: $XDG_DATA_HOME/Cartobox/snapshots/.
+QString DefaultSnapshotFolder();
 // An unzip folder must be absolute: an empty or relative one would unpack into the working folder.
 bool IsUsableUnzipFolder(const QString& Folder);
 

@@ -119,6 +119,12 @@ bool SnapshotWizard::useImage(int index)
     Settings.SnapshotFolder = AddBackslash(Settings.SnapshotFolder);
     const QString source = AddBackslash(m_filePath) + name;
     const QString destination = Settings.SnapshotFolder + target;
+    // The default folder is made with the first snapshot kept in it.
+    if (!QDir().mkpath(Settings.SnapshotFolder)) {
+        ShowError(5, QStringLiteral("The snapshot folder ") + Settings.SnapshotFolder + QStringLiteral(" cannot be made"),
+                  QStringLiteral("cmdUse_Click (frmSnapshotWizard)"));
+        return false;
+    }
     if (QFileInfo::exists(destination)) {
         if (MsgBox(QStringLiteral("There's already a snapshot for this game, do you want to replace it with this one?"),
                    MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)

@@ -235,7 +235,9 @@ private slots:
         Settings_Import("reg", "");
         const QString home = QDir::homePath() + "/";
         QCOMPARE(home, testEnvironment().home() + "/");
-        QCOMPARE(Settings.SnapshotFolder, home);
+        // Snapshots get a folder of their own, not the top of the home folder; made when first needed.
+        QCOMPARE(Settings.SnapshotFolder, testEnvironment().dataHome() + "/Cartobox/snapshots/");
+        QVERIFY(!QFileInfo::exists(Settings.SnapshotFolder));
         QCOMPARE(Settings.SpcFolder, home);
         QCOMPARE(Settings.ExportFolder, home);
         QCOMPARE(Settings.UnzipFolder, TempFolder());
@@ -310,7 +312,7 @@ private slots:
                                   "StateClickDeletes", "Snapshots_AutoRenameAll",
                                   "Snapshots_AutoUse1st", "Snapshots_HideIfPicExists",
                                   "Snapshots_NoSnapPic", "Snapshots_Show", "Snapshots_UseWizard",
-                                  "MainForm", "MaxGames", "SortBy"};
+                                  "MainForm", "MaxGames", "SortBy", "ShowCommandLine"};
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
         const QStringList stored = file.childKeys();

@@ -161,8 +161,10 @@ private slots:
         QCOMPARE(wizard->ImageCount(), int(listed.size()));
     }
 
+    // The first snapshot kept makes its folder (the default one is not there at a first start).
     void autoUseAndRename()
     {
+        QVERIFY(QDir(snaps()).removeRecursively());
         auto wizard = wizardFor("Mario Kart (1.1).smc", {"old.bmp"});
         QCOMPARE(wizard->RomFilename(), QString("Mario Kart (1.1)"));
         wizard->AutoUseFirst = true;
