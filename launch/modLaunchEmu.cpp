@@ -155,7 +155,25 @@ private:
     QString m_folder;
 };
 
-void launch(GameRecord& game)
+// The launch file of a slot played by launch files, found in its folder: its name as the slot
+// lists it and as the file system has it; none when no listed file is there as a plain file.
+// Zipped: one the archive just put there never counts (the unzip folder may be the emulator's).
+struct FoundLaunchFile {
+    QString Listed, OnDisk;
+};
+std::optional<FoundLaunchFile> findLaunchFile(const EmulatorDefinition& emulator, bool zipped)
+{
+    for (int i = 1; i <= 4; ++i) {
+        const QString item = GetField(emulator.LaunchFiles, i, QStringLiteral(";"));
+        const QString found = item.isEmpty() ? QString() : ShortPathName(emulator.Folder + item);
+        if (found.isEmpty() || !IsRegularFile(found) || (zipped && ExtractGame_Wrote(found))) continue;
+        return FoundLaunchFile{item, GetFileName(found)};
+    }
+    return std::nullopt;
+}
+
+// Slot: the slot to play with this once ("": the game's own).
+void launch(GameRecord& game, const QString& slot)
 {
     const QString crlf = vbCrLf;
     AddToEventLog(crlf + QStringLiteral("{ BEGIN LaunchEmu"));
@@ -233,7 +251,7 @@ void launch(GameRecord& game)
             AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
             AddToEventLog(QStringLiteral("    Settings Profile: ") + game.Profile + crlf);
         }
-        const QString name = Emulators_SlotOf(game.Emulator);
+        const QString name = slot.isEmpty() ? Emulators_SlotOf(game.Emulator) : slot;
         emulatorIndex = Emulators_Search(name);
         if (emulatorIndex < 0) {
             MsgBox(QStringLiteral("The emulator \"") + name + QStringLiteral("\" set for ") + game.Title +
@@ -261,17 +279,13 @@ void launch(GameRecord& game)
             launchFile = emulator.Program.Path;
             program = true;
         }
-        for (int i = 1; i <= 4 && !program; ++i) {
-            const QString item = GetField(emulator.LaunchFiles, i, QStringLiteral(";"));
-            const QString found = item.isEmpty() ? QString() : ShortPathName(emulator.Folder + item);
-            // A launch file is the user's: one the archive just put there (the unzip folder may be
-            // the emulator's) never runs, nor anything that is not a plain file.
-            if (!found.isEmpty() && (!IsRegularFile(found) || (zipped && ExtractGame_Wrote(found)))) continue;
-            if (!found.isEmpty()) {
+        // A launch file is the user's: one the archive just put there never runs, nor anything
+        // that is not a plain file.
+        if (!program) {
+            if (const auto found = findLaunchFile(emulator, zipped)) {
                 // Shown lower-cased; started under the name the file system gives it.
-                launchFile = item.toLower();
-                launchName = GetFileName(found);
-                break;
+                launchFile = found->Listed.toLower();
+                launchName = found->OnDisk;
             }
         }
         if (launchFile.isEmpty()) {
@@ -475,7 +489,21 @@ void launch(GameRecord& game)
 
 } // namespace
 
-void LaunchEmu(qint16& RomIndex)
+QString LaunchEmu_SlotProblem(qint16 Slot)
+{
+    if (Slot < 0 || Slot >= qint16(Emulators.size())) return QStringLiteral("no such emulator");
+    const EmulatorDefinition& emulator = Emulators[Slot];
+    if (!emulator.Program.Path.isEmpty()) {
+        const QString problem = EmulatorProgram_Problem(emulator.Program);
+        return problem.isEmpty() ? QString() : emulator.Program.Path + QStringLiteral(" cannot be started: ") + problem;
+    }
+    if (findLaunchFile(emulator, false)) return QString();
+    return QStringLiteral("none of its launch files (") + emulator.LaunchFiles + QStringLiteral(") is in ") +
+           (emulator.Folder.isEmpty() ? QStringLiteral("its folder") : emulator.Folder) +
+           QStringLiteral("; choose a program for it in Options > Front-End Settings... > Emulators");
+}
+
+void LaunchEmu(qint16& RomIndex, const QString& Slot)
 {
     const CurrentFolderGuard keepFolder;
     ++s_running;
@@ -483,7 +511,7 @@ void LaunchEmu(qint16& RomIndex)
     try {
         if (RomIndex < 0 || RomIndex >= GameListSize)
             throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
-        launch(GameList[RomIndex]);
+        launch(GameList[RomIndex], Slot);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }

@@ -6,7 +6,11 @@
 
 // Starts the game at RomIndex in its emulator: a batch file beside the game, or the emulator's
 // launch file with the game's path; a zipped game is unpacked first.
-void LaunchEmu(qint16& RomIndex);
+// Slot, when given, plays it this once with that slot (nothing is stored).
+void LaunchEmu(qint16& RomIndex, const QString& Slot = QString());
+// Why the slot cannot play anything now (its program cannot be started; none of its launch
+// files is in its folder); "" when it can.
+QString LaunchEmu_SlotProblem(qint16 Slot);
 // Unpacks a zipped or 7z game into the unzip folder in use, asking for a password when one is
 // needed and saying what went wrong (and, in debug mode, what was unpacked). The game file's
 // name ("" for none); its folder in Folder. ExtractGame_Flush takes it away again.

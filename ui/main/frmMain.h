@@ -104,6 +104,7 @@ public:
     void replaceSelectedCaption(const QString& caption);
 
     QList<QAction*> launchUsingEntries() const { return m_launchEntries; }
+    QList<QAction*> playWithEntries() const { return m_playWithEntries; }
     QList<QMenu*> saveStateMenus() const { return m_saveStateMenus; }
     QList<QAction*> profileEntries() const { return m_profileEntries; }
     QList<QAction*> groupEntries() const { return m_groupEntries; }
@@ -191,6 +192,8 @@ private:
     QMenu* m_mnuDevMenu = nullptr;
     QMenu* m_mnuRomMenu = nullptr;
     QMenu* m_mnuLaunchUsing = nullptr;
+    QMenu* m_mnuPlayWith = nullptr;
+    QList<QAction*> m_playWithEntries;
     QMenu* m_mnuProfile = nullptr;
     QMenu* m_mnuSendToGroup = nullptr;
     QList<QAction*> m_launchEntries;

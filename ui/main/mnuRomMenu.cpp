@@ -59,6 +59,11 @@ void frmMain::buildRomMenu()
 
     m_mnuLaunchUsing = m_mnuRomMenu->addMenu(QStringLiteral("&Launch Using..."));
     m_mnuLaunchUsing->menuAction()->setObjectName(QStringLiteral("mnuLaunchUsing"));
+    m_mnuLaunchUsing->setToolTipsVisible(true);
+    // Plays the game once with another slot's program; nothing is stored.
+    m_mnuPlayWith = m_mnuRomMenu->addMenu(QStringLiteral("Play &With"));
+    m_mnuPlayWith->menuAction()->setObjectName(QStringLiteral("mnuPlayWith"));
+    m_mnuPlayWith->setToolTipsVisible(true);
 
     m_mnuProfile = m_mnuRomMenu->addMenu(QStringLiteral("&Profile..."));
     m_mnuProfile->setToolTipsVisible(true);
@@ -207,8 +212,28 @@ void frmMain::mnuRomMenu_Click()
             connect(m_launchEntries[i], &QAction::triggered, this, [this, i] { mnuLaunchUsing_Emu_Click(i); });
         }
     }
-    // Each slot with the program that plays it (the programs may have changed since).
-    for (int i = 0; i < int(Emulators.size()) && i < m_launchEntries.size(); ++i) m_launchEntries[i]->setText(Emulators_SlotCaption(qint16(i)));
+    for (int i = int(m_playWithEntries.size()); i < int(Emulators.size()); ++i) {
+        QAction* entry = m_mnuPlayWith->addAction(QString());
+        entry->setObjectName(QStringLiteral("mnuPlayWith_Emu"));
+        connect(entry, &QAction::triggered, this, [this, i] {
+            if (!selectedGame(CurrentRomIndex) || i >= int(Emulators.size())) return;
+            WaitCursor hourglass;
+            LaunchEmu(CurrentRomIndex, Emulators[i].Name);
+        });
+        m_playWithEntries.append(entry);
+    }
+    // Each slot with the program that plays it (the programs may have changed since); a slot
+    // that cannot play now is greyed with why, in both menus.
+    for (int i = 0; i < int(Emulators.size()) && i < m_launchEntries.size(); ++i) {
+        const QString caption = Emulators_SlotCaption(qint16(i));
+        const QString problem = LaunchEmu_SlotProblem(qint16(i));
+        const QString why = problem.isEmpty() ? QString() : caption + QStringLiteral(" cannot play now: ") + problem + QLatin1Char('.');
+        for (QAction* entry : {m_launchEntries[i], m_playWithEntries[i]}) {
+            entry->setText(caption);
+            entry->setEnabled(problem.isEmpty());
+            entry->setToolTip(why);
+        }
+    }
     m_launchEntries.last()->setText(QStringLiteral("Default (") + Emulators_SlotCaption(Emulators_Search(Settings.DefaultEmulator)) +
                                     QLatin1Char(')'));
     for (QAction* entry : std::as_const(m_launchEntries))

@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!QFile::exists(settingsFile() + ".lock"));
         QSettings file(settingsFile(), QSettings::IniFormat);
         file.beginGroup("Settings");
-        QCOMPARE(file.childKeys().size(), 20); // the 18 settings, "MaxGames" and "SortBy"
+        QCOMPARE(file.childKeys().size(), 21); // the 18 settings, "MaxGames", "SortBy" and "ShowCommandLine"
         QCOMPARE(file.value("MaxGames").toString(), QString("1000"));
         QCOMPARE(file.value("MainForm").toString(),
                  QString("%1;%2;%3;%4;0").arg(PixelsToTwips(40)).arg(PixelsToTwips(50))
@@ -958,6 +958,40 @@ private slots:
         select("Delta");
         window->mnuRomMenu_Click();
         QVERIFY(window->launchUsingEntries()[4]->isChecked());
+    }
+
+    // "Play With" plays the game once with another slot's program and stores nothing; a slot that
+    // cannot play now (launch files that are not there) is greyed with why, in both menus.
+    void playWithPlaysOnce()
+    {
+        frmMain* window = start();
+        const QString ran = m_dir.path() + "/ran.txt";
+        const QString program = writeFile(m_dir.path() + "/bin/player", ("#!/bin/sh\necho \"$@\" > '" + ran + "'\n").toUtf8());
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        Emulators[2].Program = {"player", "Player", program, {}, program, {}};
+        Emulators[1].Folder = m_dir.path() + "/nothing/";
+        Settings.Snapshots_UseWizard = 0;
+        Settings.ShowCommandLine = 0;
+        window->cboGroupList()->setCurrentIndex(1);
+        select("Charlie"); // Snes9X
+        window->mnuRomMenu_Click();
+        const QList<QAction*> entries = window->playWithEntries();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[2]->text(), QString("ZSnes \u2014 Player"));
+        QVERIFY(entries[2]->isEnabled());
+        for (QAction* entry : {entries[1], window->launchUsingEntries()[1]}) {
+            QVERIFY(!entry->isEnabled());
+            QVERIFY2(entry->toolTip().startsWith("Snes9X \u2014 launch files cannot play now: none of its launch files ("),
+                     qPrintable(entry->toolTip()));
+            QVERIFY(entry->toolTip().contains(m_dir.path() + "/nothing/"));
+        }
+        entries[2]->trigger();
+        QTRY_VERIFY(QFile::exists(ran));
+        QFile out(ran);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll().trimmed(), (m_dir.path() + "/c.smc").toUtf8());
+        QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("snes9x"));
+        QCOMPARE(m_prompts.messages(), QStringList());
     }
 
     void profileEntries()
