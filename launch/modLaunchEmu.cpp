@@ -172,6 +172,9 @@ std::optional<FoundLaunchFile> findLaunchFile(const EmulatorDefinition& emulator
     return std::nullopt;
 }
 
+// What the status bar is told after a launch ("" for nothing), set by the launch under way.
+QString s_statusNote;
+
 // Slot: the slot to play with this once ("": the game's own).
 void launch(GameRecord& game, const QString& slot)
 {
@@ -442,6 +445,12 @@ void launch(GameRecord& game, const QString& slot)
             } else if (wizard->SortForNewImages(); wizard->ImageCount() > 0) {
                 const bool exists = wizard->PicExists();
                 if (Settings.Snapshots_HideIfPicExists != 0 && exists) {
+                    // Said, not shown: the pictures wait in the emulator's folder.
+                    const int count = wizard->ImageCount();
+                    s_statusNote = (count == 1 ? QStringLiteral("1 new screenshot") : QStringLiteral("%1 new screenshots").arg(count)) +
+                                   QStringLiteral(" of ") + game.Title +
+                                   QStringLiteral(": the Snapshot Wizard stayed hidden, as the game has a snapshot (Options > "
+                                                  "Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot).");
                     wizard->hideWindow();
                     AddToEventLog(QStringLiteral("    Snapshot Exists, Wizard Hidden"));
                 } else {
@@ -503,8 +512,9 @@ QString LaunchEmu_SlotProblem(qint16 Slot)
            QStringLiteral("; choose a program for it in Options > Front-End Settings... > Emulators");
 }
 
-void LaunchEmu(qint16& RomIndex, const QString& Slot)
+QString LaunchEmu(qint16& RomIndex, const QString& Slot)
 {
+    s_statusNote.clear();
     const CurrentFolderGuard keepFolder;
     ++s_running;
     const auto done = qScopeGuard([] { --s_running; });
@@ -515,6 +525,7 @@ void LaunchEmu(qint16& RomIndex, const QString& Slot)
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }
+    return std::exchange(s_statusNote, QString());
 }
 
 void LaunchEmu_FlushPending()

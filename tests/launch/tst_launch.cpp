@@ -346,6 +346,27 @@ private slots:
         QCOMPARE(Settings.ShowCommandLine, qint16(0));
     }
 
+    // A game that has a snapshot: new screenshots do not bring up the wizard (the option), but
+    // the status bar is told how many there are and where the option is.
+    void hiddenWizardSaysSo()
+    {
+        standIn("snes9x.bat", "echo one > \"" + saves() + "shot1.bmp\"; echo two > \"" + saves() + "shot2.bmp\"");
+        writeFile(roms() + "Hide.smc", "ROM");
+        writeFile(snaps() + "hide.bmp", "OLD");
+        game("Hide.smc", "Snes9X", "Default");
+        Settings.Snapshots_UseWizard = 1;
+        Settings.Snapshots_HideIfPicExists = 1;
+        qint16 index = 0;
+        const QString note = LaunchEmu(index);
+        QCOMPARE(note, QString("2 new screenshots of Mario: the Snapshot Wizard stayed hidden, as the game has a snapshot "
+                               "(Options > Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot)."));
+        QVERIFY(QFile::exists(saves() + "shot1.bmp"));
+        // Nothing new: nothing to say.
+        QVERIFY(QFile::remove(runFile()));
+        standIn("snes9x.bat");
+        QCOMPARE(LaunchEmu(index), QString());
+    }
+
     void launchFileOrder_data()
     {
         QTest::addColumn<QStringList>("files");

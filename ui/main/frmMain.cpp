@@ -785,7 +785,7 @@ void frmMain::lstGameList_DblClick()
 {
     if (!m_lstGameList->currentItem()) return;
     WaitCursor hourglass;
-    LaunchEmu(CurrentRomIndex);
+    if (const QString note = LaunchEmu(CurrentRomIndex); !note.isEmpty()) say(note);
     if (m_closing) {
         // The session ended during play; the window was kept for this return and goes now.
         finishClose();

@@ -218,7 +218,7 @@ void frmMain::mnuRomMenu_Click()
         connect(entry, &QAction::triggered, this, [this, i] {
             if (!selectedGame(CurrentRomIndex) || i >= int(Emulators.size())) return;
             WaitCursor hourglass;
-            LaunchEmu(CurrentRomIndex, Emulators[i].Name);
+            if (const QString note = LaunchEmu(CurrentRomIndex, Emulators[i].Name); !note.isEmpty()) say(note);
         });
         m_playWithEntries.append(entry);
     }
