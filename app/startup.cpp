@@ -7,6 +7,8 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/prompts.h"
+#include "emufiles/modSaveFiles.h"
+#include "settings/frmSettings.h"
 #include "settings/profilerinstance.h"
 #include "settings/settingsstore.h"
 #include "history/modHistory.h"
@@ -123,6 +125,7 @@ frmMain* Main(const QString& commandLine)
     if (VerifyCaptions_Enabled()) VerifyCaptions_SetEnabled(true);
 
     setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
+    frmSettings::setProgramFolders(&SaveFiles_FoldersText);
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });
     InstallMainStyle();
     auto* window = new frmMain(commandLine);

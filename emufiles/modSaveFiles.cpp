@@ -28,6 +28,17 @@ QString flatpakIdOf(const EmulatorProgram& program)
 }
 } // namespace
 
+QString SaveFiles_FoldersText(const EmulatorProgram& Program)
+{
+    const EmulatorPlaces places = SaveFiles_PlacesOf(Program, GameNames{});
+    auto line = [](const QString& what, const QStringList& folders) {
+        return what + (folders.isEmpty() ? QStringLiteral("(not known)") : folders.join(QStringLiteral(", ")));
+    };
+    return QStringList{line(QStringLiteral("States: "), places.StateFolders), line(QStringLiteral("Battery saves: "), places.BatteryFolders),
+                       line(QStringLiteral("Screenshots: "), places.ScreenshotFolder.isEmpty() ? QStringList() : QStringList{places.ScreenshotFolder})}
+        .join(QLatin1Char('\n'));
+}
+
 QString SaveFiles_ImageMd5(const QString& Path) { return GameImage_Hash(Path, QCryptographicHash::Md5, false); }
 
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game)

@@ -21,5 +21,8 @@ GameNames SaveFiles_GameNames(int RomIndex);
 QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
 // Where a slot's program keeps its files for a game (its own configuration read).
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game);
+// The same for no game in particular, as the settings window shows it: "States: ...",
+// "Battery saves: ...", "Screenshots: ...", one line each.
+QString SaveFiles_FoldersText(const EmulatorProgram& Program);
 // The MD5 of a game's image: the file itself, or for a zip its first game file; "" when unreadable.
 QString SaveFiles_ImageMd5(const QString& Path);

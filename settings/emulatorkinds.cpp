@@ -74,6 +74,12 @@ const QList<EmulatorKind>& EmulatorKinds()
                     QStringLiteral("-[0-9]{6}-[0-9]{6}\\.png"),
                     false,
                     QStringLiteral(".png")});
+        // A switch each of these programs really has: full screen.
+        for (EmulatorKind& kind : all) {
+            if (kind.Kind == QLatin1String("mednafen")) kind.OptionsExample = QStringLiteral("-video.fs 1");
+            else if (kind.Kind == QLatin1String("retroarch") || kind.Kind == QLatin1String("ares") || kind.Kind == QLatin1String("bsnes"))
+                kind.OptionsExample = QStringLiteral("--fullscreen");
+        }
         return all;
     }();
     return kinds;

@@ -34,6 +34,7 @@ struct EmulatorKind {
     QString ScreenshotPattern;             // after the base name, a screenshot of the game
     bool TakesProfiles = false;            // Snes9X's command-line profiles apply to it
     QString StateThumbnail = {};           // what it adds to a state's name for its picture; "" none
+    QString OptionsExample = {};           // a switch of its own, shown as the Options field's example
 };
 
 // Every kind, in the order free slots take their programs.

@@ -15,6 +15,7 @@
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
+#include "settings/emulatorkinds.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -78,7 +81,12 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
 
     // Emulators
     auto* emulators = new QWidget;
-    auto* emulatorForm = new QFormLayout(emulators);
+    // The rows keep their own heights however tall the window is (another page may make it
+    // tall), so that choosing another slot moves nothing.
+    auto* emulatorPage = new QVBoxLayout(emulators);
+    auto* emulatorForm = new QFormLayout;
+    emulatorPage->addLayout(emulatorForm);
+    emulatorPage->addStretch(1);
     m_emulatorForm = emulatorForm;
     m_emulators = new QComboBox(emulators);
     m_emulators->setObjectName(QStringLiteral("cboEmulators"));
@@ -95,6 +103,9 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_programFound->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_programFound->setWordWrap(true);
     m_programFound->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for four lines whichever wording it shows, so that the rows below stay where they
+    // are when another slot is chosen; the whole text is its tooltip too.
+    m_programFound->setFixedHeight(4 * m_programFound->fontMetrics().lineSpacing() + 2);
     emulatorForm->addRow(QString(), m_programFound);
     // The program's own switches, each its own argument before the game.
     m_programOptions = new QLineEdit(emulators);
@@ -112,8 +123,26 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_launchFiles = new QLabel(emulators);
     m_launchFiles->setObjectName(QStringLiteral("lblLaunchFiles"));
     emulatorForm->addRow(QString(), m_launchFiles);
-    emulatorForm->addRow(QStringLiteral("Folder:"), folderRow(4, emulators));
-    emulatorForm->addRow(QStringLiteral("Save Folder:"), folderRow(5, emulators));
+    // The launch files' folders, or a program's own (where its configuration says: shown, not
+    // asked for), in one place, so that the rows around stay where they are.
+    m_folderPages = new QStackedWidget(emulators);
+    m_folderPages->setObjectName(QStringLiteral("stkFolders"));
+    auto* launchPage = new QWidget(m_folderPages);
+    auto* launchForm = new QFormLayout(launchPage);
+    launchForm->setContentsMargins(0, 0, 0, 0);
+    launchForm->addRow(QStringLiteral("Folder:"), folderRow(4, launchPage));
+    launchForm->addRow(QStringLiteral("Save Folder:"), folderRow(5, launchPage));
+    auto* programPage = new QWidget(m_folderPages);
+    auto* programForm = new QFormLayout(programPage);
+    programForm->setContentsMargins(0, 0, 0, 0);
+    m_programFolders = new QLabel(programPage);
+    m_programFolders->setObjectName(QStringLiteral("lblProgramFolders"));
+    m_programFolders->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_programFolders->setWordWrap(true);
+    programForm->addRow(QStringLiteral("Its folders:"), m_programFolders);
+    m_folderPages->addWidget(launchPage);
+    m_folderPages->addWidget(programPage);
+    emulatorForm->addRow(m_folderPages);
     m_defaultSettings = new QLineEdit(emulators);
     m_defaultSettings->setObjectName(QStringLiteral("txtDefaultSettings"));
     m_defaultSettingsButton = new QPushButton(QStringLiteral("Settings..."), emulators);
@@ -297,9 +326,29 @@ frmSettings::~frmSettings()
     AddToEventLog(QStringLiteral("=== Unloaded frmSettings ===") + vbCrLf);
 }
 
+namespace {
+frmSettings::ProgramFolders s_programFolders = nullptr;
+}
+
+void frmSettings::setProgramFolders(ProgramFolders Reader) { s_programFolders = Reader; }
+
+void frmSettings::nameSlots()
+{
+    // "Nlke slot: RetroArch bsnes-mercury balanced": what a slot name stands for, said where it is chosen.
+    for (int i = 0; i < m_emulators->count(); ++i) {
+        const qint16 slot = Emulators_Search(m_emulators->itemData(i).toString());
+        if (slot < 0) continue;
+        const EmulatorProgram& program = Emulators[slot].Program;
+        m_emulators->setItemText(i, Emulators[slot].Name + QStringLiteral(" slot: ") +
+                                        (program.Path.isEmpty() ? QStringLiteral("launch files")
+                                         : program.Label.isEmpty() ? QFileInfo(program.Path).fileName()
+                                                                   : program.Label));
+    }
+}
+
 EmulatorDefinition* frmSettings::selectedEmulator() const
 {
-    const qint16 index = Emulators_Search(m_emulators->currentText());
+    const qint16 index = Emulators_Search(m_emulators->currentData().toString());
     return index < 0 ? nullptr : &Emulators[index];
 }
 
@@ -309,8 +358,9 @@ void frmSettings::LoadTabSettings(const QString& TabName)
     if (tab == QLatin1String("emulators")) {
         if (m_emulators->count() == 0) {
             const QSignalBlocker quiet(m_emulators);
-            for (const EmulatorDefinition& emulator : Emulators) m_emulators->addItem(emulator.Name);
+            for (const EmulatorDefinition& emulator : Emulators) m_emulators->addItem(emulator.Name, emulator.Name);
             m_emulators->setCurrentIndex(0);
+            nameSlots();
         }
         if (m_defaultEmu->count() == 0) {
             for (const EmulatorDefinition& emulator : Emulators) m_defaultEmu->addItem(emulator.Name);
@@ -439,9 +489,21 @@ void frmSettings::showProgram()
                                 : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
                                       QStringLiteral(" GAME") +
                                       (current.FoundAt.isEmpty() ? QString() : vbCrLf + QStringLiteral("Found at ") + current.FoundAt));
+    m_programFound->setToolTip(m_programFound->text());
     // The rows stay where they are whichever slot is chosen; what does not apply is greyed.
     m_launchFiles->setEnabled(launchFiles);
     m_programOptions->setEnabled(!launchFiles);
+    // The example is a switch this program has.
+    const EmulatorKind* kind = EmulatorKind_Find(current.Kind);
+    m_programOptions->setPlaceholderText(kind && !kind->OptionsExample.isEmpty()
+                                             ? QStringLiteral("for example ") + kind->OptionsExample
+                                             : QStringLiteral("the program's own switches, placed before the game"));
+    // The launch files' folders only where launch files play; a program's own folders otherwise.
+    m_folderPages->setCurrentIndex(launchFiles ? 0 : 1);
+    m_programFolders->setText(launchFiles ? QString()
+                              : s_programFolders ? s_programFolders(current)
+                                                 : QStringLiteral("where its own configuration says"));
+    nameSlots();
     const QSignalBlocker quietOptions(m_programOptions);
     m_programOptions->setText(current.Options);
 }
@@ -481,7 +543,7 @@ void frmSettings::cmdProgram_Click()
 void frmSettings::cboDefaultEmu_Click()
 {
     Settings.DefaultEmulator = m_defaultEmu->currentText();
-    m_emulators->setCurrentIndex(m_emulators->findText(Settings.DefaultEmulator));
+    m_emulators->setCurrentIndex(m_emulators->findData(Settings.DefaultEmulator, Qt::UserRole, Qt::MatchFixedString));
 }
 
 void frmSettings::cboDefaultGroup_Click() { Settings.DefaultGroup = m_defaultGroup->currentText(); }
@@ -517,7 +579,7 @@ void frmSettings::folderEdited(int index)
 void frmSettings::cmdFolders_Click(int Index)
 {
     const std::optional<QString> chosen = BrowseForFolder(
-        this, QStringLiteral("Please choose the folder where ") + m_emulators->currentText() + QStringLiteral(" resides:"));
+        this, QStringLiteral("Please choose the folder where ") + m_emulators->currentData().toString() + QStringLiteral(" resides:"));
     if (!chosen) return;
     m_folders[Index]->setText(folderText(*chosen));
     folderEdited(Index);

@@ -23,6 +23,13 @@ public:
     // Media: the media folders and picture order in use, for the Media page. The window changes
     // the settings; what the main window shows follows through its signals.
     explicit frmSettings(QWidget* owner, const MediaChoice& Media = MediaChoice_Load({}));
+    // What a slot's program keeps where (states, battery saves, screenshots), read from its own
+    // configuration; shown instead of the launch files' folders. Given by the layer that knows the
+    // emulators' files (none: nothing is shown).
+    using ProgramFolders = QString (*)(const EmulatorProgram& Program);
+    static void setProgramFolders(ProgramFolders Reader);
+    // Each slot named with what plays it, in the slot chooser.
+    void nameSlots();
     ~frmSettings() override;
 
     void LoadTabSettings(const QString& TabName);
@@ -51,6 +58,7 @@ public:
     QCheckBox* chkSnapshotSetting(int index) const { return m_snapshot.at(index); }
     QCheckBox* chkSpcSetting(int index) const { return m_spc.at(index); }
     QComboBox* cboEmulators() const { return m_emulators; }
+    class QLabel* lblProgramFolders() const { return m_programFolders; }
     QComboBox* cboProgram() const { return m_program; }
     class QSpinBox* spnMaxGames() const { return m_maxGames; }
     QCheckBox* chkShowCommandLine() const { return m_showCommandLine; }
@@ -98,6 +106,8 @@ private:
     QComboBox* m_program = nullptr;
     class QSpinBox* m_maxGames = nullptr;
     QCheckBox* m_showCommandLine = nullptr;
+    class QLabel* m_programFolders = nullptr;
+    class QStackedWidget* m_folderPages = nullptr; // the launch files' folders, or the program's
     class QFormLayout* m_emulatorForm = nullptr;
     QLabel* m_programFound = nullptr;
     QLineEdit* m_programOptions = nullptr;

@@ -893,6 +893,14 @@ private slots:
             QCOMPARE(window.cboProgram()->currentText(), QString("Mednafen"));
             QVERIFY(window.lblProgramFound()->text().endsWith("Found at " + mednafen));
             QVERIFY(!window.lblLaunchFiles()->isEnabled());
+            QCOMPARE(window.cboEmulators()->currentText(), QString("ZSnes slot: Mednafen"));
+            // A program's own folders instead of the launch files' two, and an example it takes.
+            QVERIFY(window.lblProgramFolders()->isVisible());
+            QVERIFY(!window.txtFolders(4)->isVisible());
+            QVERIFY2(window.lblProgramFolders()->text().startsWith("States: " + testEnvironment().home() + "/.mednafen/mcs"),
+                     qPrintable(window.lblProgramFolders()->text()));
+            QVERIFY(window.lblProgramFolders()->text().contains("\nScreenshots: " + testEnvironment().home() + "/.mednafen/snaps"));
+            QCOMPARE(window.txtProgramOptions()->placeholderText(), QString("for example -video.fs 1"));
             const QRect options = window.txtProgramOptions()->geometry();
 
             // Another slot: the rows stay where they were, what does not apply greyed.
@@ -901,6 +909,8 @@ private slots:
             QVERIFY(window.lblLaunchFiles()->isEnabled());
             QVERIFY(!window.txtProgramOptions()->isEnabled());
             QCOMPARE(window.txtProgramOptions()->geometry(), options);
+            QVERIFY(window.txtFolders(4)->isVisible() && window.txtFolders(5)->isVisible());
+            QVERIFY(!window.lblProgramFolders()->isVisible());
             window.cboProgram()->setCurrentIndex(0);
             emit window.cboProgram()->activated(0);
             QCOMPARE(Emulators[0].Program.Path, mednafen);
@@ -987,11 +997,12 @@ private slots:
         frmMain* main = start();
         frmSettings window(main, main->mediaChoice());
         main->listenTo(&window);
-        QCOMPARE(window.cboEmulators()->currentText(), QString("Nlke"));
+        // Each slot named with what plays it.
+        QCOMPARE(window.cboEmulators()->currentText(), QString("Nlke slot: launch files"));
         window.cboDefaultEmu()->setCurrentIndex(1);
         window.cboDefaultEmu_Click();
         QCOMPARE(Settings.DefaultEmulator, QString("Snes9X"));
-        QCOMPARE(window.cboEmulators()->currentText(), QString("Snes9X"));
+        QCOMPARE(window.cboEmulators()->currentText(), QString("Snes9X slot: launch files"));
         QCOMPARE(window.lblLaunchFiles()->text(), QString("snes9x.pif snes9x.lnk snes9x.bat snes9x.exe"));
         QVERIFY(window.cmdEmuSettings()->isEnabled());
         m_prompts.textAnswers = {QString("/emu/snes9x"), std::nullopt, QString("/")};

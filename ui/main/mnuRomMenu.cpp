@@ -271,6 +271,10 @@ void frmMain::mnuRomMenu_Click()
     QAction* edit = action(QStringLiteral("mnuProfile_Edit"));
     const QString unused = Emulators_ProfileUnused(slot);
     edit->setEnabled(unused.isEmpty() && !game->Profile.isEmpty());
+    // A new profile is as useless where no profile is used: greyed the same way.
+    QAction* create = action(QStringLiteral("mnuProfile_New"));
+    create->setEnabled(unused.isEmpty());
+    create->setToolTip(unused.isEmpty() ? QString() : QStringLiteral("Nothing to make a profile for: ") + unused + QLatin1Char('.'));
     edit->setToolTip(!unused.isEmpty() ? QStringLiteral("Nothing to edit: ") + unused + QLatin1Char('.')
                      : game->Profile.isEmpty() ? QStringLiteral("Nothing to edit: no profile is chosen for this game.")
                                                : QStringLiteral("Edit the profile ") + game->Profile + QLatin1Char('.'));

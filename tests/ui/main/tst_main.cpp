@@ -1020,6 +1020,9 @@ private slots:
         QVERIFY(!item("mnuProfile_Edit")->isEnabled());
         QCOMPARE(item("mnuProfile_Edit")->toolTip(),
                  QString("Nothing to edit: profiles are Snes9X switches, and ZSnes \u2014 launch files takes none."));
+        QVERIFY(!item("mnuProfile_New")->isEnabled());
+        QCOMPARE(item("mnuProfile_New")->toolTip(),
+                 QString("Nothing to make a profile for: profiles are Snes9X switches, and ZSnes \u2014 launch files takes none."));
 
         Settings.DefaultEmulator = "Snes9X"; // "Default" follows the setting
         window->mnuRomMenu_Click();
