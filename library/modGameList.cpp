@@ -398,6 +398,17 @@ QList<int> GameList_Removed()
     return removed;
 }
 
+int GameList_Unremove(const GameFile& File, const QString& Title)
+{
+    for (const int i : GameList_Used(true)) {
+        if (GameList[i].Title != InvisibleTitle || !GameList_Holds(i, File)) continue;
+        GameList[i].Title = Title;
+        GameList_Changed();
+        return i;
+    }
+    return -1;
+}
+
 void GameList_Restore(const QList<int>& Indexes)
 {
     for (const int index : Indexes) {

@@ -53,6 +53,9 @@ QString GameList_ShownCaption(int Index);
 QList<int> GameList_InCaptionOrder(const QList<int>& Indexes);
 // The removed games (caption "/invisible"), by file name.
 QList<int> GameList_Removed();
+// Brings back the removed game of that file with the caption it had (an undone removal); its
+// table index, -1 when no removed game has that file any more.
+int GameList_Unremove(const GameFile& File, const QString& Title);
 // Brings removed games back with the captions their headers (or file names) give; a caption
 // already in use is tagged as at start.
 void GameList_Restore(const QList<int>& Indexes);

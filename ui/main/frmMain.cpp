@@ -186,6 +186,12 @@ void frmMain::buildMenus()
     };
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    m_undoRemove = add(editMenu, QStringLiteral("mnuEdit_UndoRemove"), QStringLiteral("&Undo Remove"));
+    m_undoRemove->setShortcut(QKeySequence::Undo);
+    m_undoRemove->setEnabled(false);
+    connect(m_undoRemove, &QAction::triggered, this, &frmMain::mnuEdit_UndoRemove_Click);
     connect(add(options, QStringLiteral("mnuOptions_GroupManager"), QStringLiteral("&Group Manager")),
             &QAction::triggered, this, &frmMain::mnuOptions_GroupManager_Click);
     connect(add(options, QStringLiteral("mnuOptions_FE_Settings"), QStringLiteral("&Front-End Settings...")),

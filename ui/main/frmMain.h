@@ -1,6 +1,7 @@
 #pragma once
 // The main window: groups, their games and the selected game's snapshot.
 
+#include "library/gamefile.h"
 #include "lists/shownlist.h"
 #include "media/modMediaFolders.h"
 
@@ -86,6 +87,9 @@ public:
     void mnuSendToGroup_FixedGroup_Click();
     void mnuSendToGroup_NewGroup_Click();
     void mnuRomMenu_Remove_Click();
+    // Brings back the game removed last this session, chosen in the list.
+    void mnuEdit_UndoRemove_Click();
+    QAction* undoRemoveAction() const { return m_undoRemove; }
     void mnuRomMenu_Rename_Click();
     void mnuRomMenu_GameInfo_Click();
     // "Favourite" (Ctrl+D): marks the selected game or takes its mark away.
@@ -193,6 +197,9 @@ private:
     QMenu* m_mnuRomMenu = nullptr;
     QMenu* m_mnuLaunchUsing = nullptr;
     QMenu* m_mnuPlayWith = nullptr;
+    // Games removed this session, the last last, with the captions they had: Edit > Undo Remove.
+    QList<std::pair<GameFile, QString>> m_removed;
+    QAction* m_undoRemove = nullptr;
     QList<QAction*> m_playWithEntries;
     QMenu* m_mnuProfile = nullptr;
     QMenu* m_mnuSendToGroup = nullptr;

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QPixmap>
 
 namespace {
@@ -461,7 +462,16 @@ void frmMain::mnuRomMenu_Remove_Click()
     if (!game) return;
     const int noted = m_lstGameList->currentRow();
     AddToEventLog(QStringLiteral("Removed Game From List: ") + game->Title);
+    m_removed.append({GameList_FileOf(CurrentRomIndex), game->Title});
+    m_undoRemove->setEnabled(true);
+    const QString caption = game->Title;
     game->Title = InvisibleTitle;
+    GameList_Changed();
+    const auto sayWhere = qScopeGuard([this, caption] {
+        say(QStringLiteral("\"") + caption +
+            QStringLiteral("\" was removed from the list (its file stays). Ctrl+Z (Edit > Undo Remove) brings it back, "
+                           "as does Options > Removed Games..."));
+    });
     if (filterActive()) {
         applyFilter();
         return;
@@ -472,6 +482,23 @@ void frmMain::mnuRomMenu_Remove_Click()
     else if (m_lstGameList->count() > 0)
         m_lstGameList->setCurrentRow(0);
     lstGameList_Click();
+}
+
+void frmMain::mnuEdit_UndoRemove_Click()
+{
+    while (!m_removed.isEmpty()) {
+        const auto [file, caption] = m_removed.takeLast();
+        const int index = GameList_Unremove(file, caption);
+        if (index < 0) continue; // brought back another way meanwhile, or gone with a scan
+        m_undoRemove->setEnabled(!m_removed.isEmpty());
+        AddToEventLog(QStringLiteral("Removal undone: ") + caption);
+        if (filterActive()) applyFilter();
+        else showGroupSelecting(index);
+        lstGameList_Click();
+        say(QStringLiteral("\"") + caption + QStringLiteral("\" is back in the list."));
+        return;
+    }
+    m_undoRemove->setEnabled(false);
 }
 
 void frmMain::mnuRomMenu_Rename_Click()

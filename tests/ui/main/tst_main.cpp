@@ -1118,6 +1118,16 @@ private slots:
         QCOMPARE(listed(window), (QStringList{"Alpha", "Bravo"}));
         QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Alpha")); // the next one in the list
         QCOMPARE(GameList[GameList_Search("filename", "e.zip")].Title, QString("/invisible"));
+        // Where it went and how it comes back, said; Ctrl+Z brings it back with its caption, once.
+        QVERIFY(window->said().contains("Ctrl+Z (Edit > Undo Remove)"));
+        QVERIFY(window->said().contains("Options > Removed Games..."));
+        QCOMPARE(window->undoRemoveAction()->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY(window->undoRemoveAction()->isEnabled());
+        window->undoRemoveAction()->trigger();
+        QCOMPARE(listed(window), (QStringList{"*e.zip", "Alpha", "Bravo"}));
+        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("*e.zip"));
+        QVERIFY(!window->undoRemoveAction()->isEnabled());
+        item("mnuRomMenu_Remove")->trigger();
 
         select("Alpha");
         m_prompts.textAnswers = {QString("ALPHA"), QString("  Alpha  "), QString("bravo"), QString("A;B"), QString(" First Game ")};
