@@ -17,6 +17,26 @@ for file in bin/cartobox share/applications/org.cartobox.Cartobox.desktop \
     [ -e "$root/$file" ] || fail "missing $file"
 done
 
+# No link for building against our libraries in a runtime package.
+ls "$root"/lib*/*.so "$root"/lib/*/*.so 2>/dev/null | grep -q . && fail "unversioned .so links in the package: $(ls "$root"/lib*/*.so "$root"/lib/*/*.so 2>/dev/null)"
+# Every library the program and its own libraries link comes with a package the .deb depends on
+# (or is in the package itself).
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//; s/|.*//')
+for object in "$root/bin/cartobox" $(ls "$root"/lib*/*.so.* "$root"/lib/*/*.so.* 2>/dev/null); do
+    for needed in $(objdump -p "$object" | awk '/NEEDED/ {print $2}'); do
+        inside=""
+        for own in "$root"/lib*/"$needed" "$root"/lib/*/"$needed"; do [ -e "$own" ] && inside=1; done
+        [ -n "$inside" ] && continue
+        path=$(LD_LIBRARY_PATH="$(dirname "$(ls "$root"/lib*/libVornlib.so.1 "$root"/lib/*/libVornlib.so.1 2>/dev/null | head -n1)")" \
+               ldd "$object" | awk -v n="$needed" '$1 == n {print $3}')
+        [ -n "$path" ] || fail "$needed, linked by $(basename "$object"), is not found"
+        owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1)
+        [ -n "$owner" ] || owner=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1)
+        [ -n "$owner" ] || fail "no package provides $path ($needed)"
+        echo "$depends" | grep -qx "$owner" || fail "$needed (package $owner), linked by $(basename "$object"), is not in Depends: $(dpkg-deb -f "$deb" Depends)"
+    done
+done
+
 start_xvfb
 unset LD_LIBRARY_PATH
 "$root/bin/cartobox" >"$work/out.txt" 2>&1 &
