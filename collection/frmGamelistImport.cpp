@@ -79,10 +79,7 @@ bool GamelistImport_Run(QWidget* owner)
         WaitCursor hourglass;
         applied = Gamelist_Apply(plan, window.useNames());
     }
-    auto games = [](int count) { return count == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(count); };
-    QString text = QStringLiteral("Imported: the play history of %1, %2 moved to Removed Games, %3 captions taken.")
-                       .arg(games(applied.History), games(applied.Hidden))
-                       .arg(applied.Named);
+    QString text = Gamelist_AppliedText(applied);
     if (!applied.Problem.isEmpty()) text += QStringLiteral("\n\n") + applied.Problem;
     MsgBox(text, MsgButtons::OK, applied.Problem.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation,
            QStringLiteral("Import gamelist.xml"));

@@ -272,6 +272,17 @@ QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan)
     return games;
 }
 
+QString Gamelist_AppliedText(const GamelistApplied& Applied)
+{
+    auto games = [](int count) { return count == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(count); };
+    const QString favourites = Applied.Favourites == 0 ? QString()
+                               : Applied.Favourites == 1 ? QStringLiteral(" (1 of them a favourite)")
+                                                         : QStringLiteral(" (%1 of them favourites)").arg(Applied.Favourites);
+    return QStringLiteral("Imported: the play history of %1%2, %3 moved to Removed Games, %4 captions taken.")
+        .arg(games(Applied.History), favourites, games(Applied.Hidden))
+        .arg(Applied.Named);
+}
+
 GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
 {
     GamelistApplied applied;
@@ -289,6 +300,9 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
             const QString why = History_TakeWriteProblem();
             applied.Problem =
                 why.isEmpty() ? QStringLiteral("The play history is not open; favourites and plays were not imported.") : why;
+        } else {
+            for (const HistoryImport& item : std::as_const(history))
+                if (item.Favourite && History_IsFavourite(item.Game)) ++applied.Favourites;
         }
     }
     bool renamed = false;

@@ -50,10 +50,14 @@ QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines = 20);
 
 struct GamelistApplied {
     int History = 0; // games whose history was written
+    int Favourites = 0; // of them, marked as favourites
     int Hidden = 0;  // moved to the removed games
     int Named = 0;   // captions taken from <name>
     QString Problem; // what could not be stored ("" when everything was)
 };
+// What an import did, as its last box says it: "Imported: the play history of 3 games (2 of them
+// favourites), 1 game moved to Removed Games, 2 captions taken."
+QString Gamelist_AppliedText(const GamelistApplied& Applied);
 // The games whose play history the plan brings (a favourite mark, a play count or time).
 QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan);
 // Applies the plan: the history fields into the play history (as imported plays, never as

@@ -225,10 +225,7 @@ void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems
         (Report.Cancelled ? QStringLiteral("Cancelled after %1 of %2 games; what was read is kept for the next verification.")
                                 .arg(Report.Games.size())
                                 .arg(m_progress->maximum())
-                          : QStringLiteral("%1 games, %2 of them read (%3 MB); the others had not changed.")
-                                .arg(Report.Games.size())
-                                .arg(Report.FilesHashed)
-                                .arg(double(Report.BytesHashed) / 1e6, 0, 'f', 1)) +
+                          : Verify_ReadText(int(Report.Games.size()), Report.FilesHashed, Report.BytesHashed)) +
         (Problems.isEmpty() ? QString() : QStringLiteral("\n") + Problems.join(QLatin1Char('\n'))) +
         (Report.KeepProblem.isEmpty() ? QString() : QStringLiteral("\n") + Report.KeepProblem));
     showReport();

@@ -440,6 +440,15 @@ bool Verify_AnyVerdicts()
     return !s_verdicts.isEmpty();
 }
 
+QString Verify_ReadText(int Games, int Read, qint64 Bytes)
+{
+    const QString games = Games == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(Games);
+    const QString megabytes = QStringLiteral(" (%1 MB)").arg(double(Bytes) / 1e6, 0, 'f', 1);
+    if (Read >= Games) return games + (Games == 1 ? QStringLiteral(", read") : QStringLiteral(", all read")) + megabytes + QLatin1Char('.');
+    if (Read == 0) return games + QStringLiteral(", none changed since the last verification.");
+    return games + QStringLiteral(": %1 read").arg(Read) + megabytes + QStringLiteral(", %1 unchanged since the last verification.").arg(Games - Read);
+}
+
 KnownVerdict Verify_VerdictOf(const GameFile& Game)
 {
     if (Game.isEmpty()) return {};

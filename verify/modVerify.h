@@ -79,6 +79,9 @@ struct KnownVerdict {
     QString DatGame, DatName;
 };
 KnownVerdict Verify_VerdictOf(const GameFile& Game);
+// What a finished verification read: "9 games, all read (1.2 MB).", "9 games: 2 read (0.5 MB),
+// 7 unchanged since the last verification.", "9 games, none changed since the last verification."
+QString Verify_ReadText(int Games, int Read, qint64 Bytes);
 // A game file renamed: its kept hashes and verdict follow it.
 void Verify_Moved(const QString& From, const QString& To);
 // True when any game has a verdict.

@@ -102,6 +102,25 @@ private slots:
         Verify_Forget();
     }
 
+    // What a finished verification says it read: never "the others had not changed" when all were read.
+    void readText_data()
+    {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all read") << 9 << 9 << "9 games, all read (1.5 MB).";
+        QTest::newRow("some read") << 9 << 2 << "9 games: 2 read (1.5 MB), 7 unchanged since the last verification.";
+        QTest::newRow("none read") << 9 << 0 << "9 games, none changed since the last verification.";
+        QTest::newRow("one game") << 1 << 1 << "1 game, read (1.5 MB).";
+    }
+    void readText()
+    {
+        QFETCH(int, games);
+        QFETCH(int, read);
+        QFETCH(QString, text);
+        QCOMPARE(Verify_ReadText(games, read, 1500000), text);
+    }
+
     // Every game gets its verdict, nothing is hidden; the DAT's games no file is are missing.
     void verdicts()
     {

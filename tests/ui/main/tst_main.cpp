@@ -1295,7 +1295,7 @@ private slots:
         import->trigger();
         QVERIFY2(preview.startsWith("2 entries name games of the list."), qPrintable(preview));
         QVERIFY(!namesOffered);
-        QCOMPARE(m_prompts.messages().last(), QString("Imported: the play history of 1 game, 1 game moved to Removed Games, 0 captions taken."));
+        QCOMPARE(m_prompts.messages().last(), QString("Imported: the play history of 1 game (1 of them a favourite), 1 game moved to Removed Games, 0 captions taken."));
         QCOMPARE(window->lstGameList_SearchIndex("Bravo"), -1);
         QCOMPARE(window->cboGroupList()->itemText(0), QString("Favourites"));
 
