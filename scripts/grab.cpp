@@ -13,6 +13,7 @@
 #include "Snes9X_Profiler.h"
 #include "export/frmExportGameList.h"
 #include "library/frmLoadGameList.h"
+#include "emufiles/modSaveFiles.h"
 #include "settings/frmSettings.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
         Emulators_Define();
         Settings_Import(QStringLiteral("reg"), QString());
         EmulatorPrograms_FillFreeSlots(FindEmulatorPrograms(EmulatorSearch_Default()));
+        frmSettings::setProgramFolders(&SaveFiles_FoldersText);
         frmSettings window(nullptr);
         window.sstabSettings()->setCurrentIndex(QString::fromLocal8Bit(argv[3]).toInt());
         // The default emulator's slot, which the first start gives to an installed emulator.

@@ -1,0 +1,364 @@
+#include "patch/modPatch.h"
+
+#include <QFileInfo>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+// A reader over the patch's bytes that never reads past End (a truncated patch is an error,
+// never a read out of bounds).
+struct Reader {
+    const unsigned char* Data;
+    qint64 At = 0;
+    qint64 End;
+
+    bool has(qint64 Count) const { return Count >= 0 && End - At >= Count; }
+    std::optional<unsigned> byte()
+    {
+        if (!has(1)) return std::nullopt;
+        return Data[At++];
+    }
+    // The variable-length number of BPS and UPS; none when it runs past the end or overflows.
+    std::optional<quint64> number()
+    {
+        quint64 data = 0, shift = 1;
+        for (int i = 0; i < 10; ++i) {
+            const std::optional<unsigned> x = byte();
+            if (!x) return std::nullopt;
+            data += quint64(*x & 0x7f) * shift;
+            if (*x & 0x80) return data;
+            shift <<= 7;
+            data += shift;
+        }
+        return std::nullopt; // more than 64 bits: no real patch says that
+    }
+    std::uint32_t le32(qint64 Offset) const
+    {
+        return std::uint32_t(Data[Offset]) | std::uint32_t(Data[Offset + 1]) << 8 | std::uint32_t(Data[Offset + 2]) << 16 |
+               std::uint32_t(Data[Offset + 3]) << 24;
+    }
+};
+
+std::uint32_t crcOf(const char* Data, qint64 Size)
+{
+    return std::uint32_t(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(Data), z_size_t(Size)));
+}
+
+const unsigned char* bytesOf(const QByteArray& Bytes) { return reinterpret_cast<const unsigned char*>(Bytes.constData()); }
+
+// The header and footer of BPS and UPS: magic, sizes (and BPS metadata), three CRCs; Reader left
+// at the first action.
+PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In)
+{
+    PatchInfo info;
+    info.Format = Format;
+    const char* magic = Format == PatchFormat::Bps ? "BPS1" : "UPS1";
+    if (Patch.size() < 4 + 3 + 12 || std::memcmp(Patch.constData(), magic, 4) != 0) {
+        info.Error = QStringLiteral("it is not a ") + Patch_FormatName(Format) + QStringLiteral(" patch (it does not begin with ") +
+                     QLatin1String(magic) + QStringLiteral(")");
+        return info;
+    }
+    In.End = Patch.size() - 12;
+    In.At = 4;
+    const std::optional<quint64> source = In.number(), target = In.number();
+    if (!source || !target) {
+        info.Error = QStringLiteral("its header is cut short");
+        return info;
+    }
+    if (*source > quint64(kPatchMaxOutput) || *target > quint64(kPatchMaxOutput)) {
+        info.Error = QStringLiteral("it names an image of %1 bytes, larger than any game").arg(std::max(*source, *target));
+        return info;
+    }
+    info.SourceSize = qint64(*source);
+    info.TargetSize = qint64(*target);
+    if (Format == PatchFormat::Bps) {
+        const std::optional<quint64> metadata = In.number();
+        if (!metadata || !In.has(qint64(std::min<quint64>(*metadata, quint64(kPatchMaxSize) + 1)))) {
+            info.Error = QStringLiteral("its metadata runs past its end");
+            return info;
+        }
+        info.Metadata = QString::fromUtf8(Patch.constData() + In.At, qsizetype(*metadata));
+        In.At += qint64(*metadata);
+    }
+    info.SourceCrc = In.le32(Patch.size() - 12);
+    info.TargetCrc = In.le32(Patch.size() - 8);
+    const std::uint32_t own = In.le32(Patch.size() - 4);
+    if (crcOf(Patch.constData(), Patch.size() - 4) != own) {
+        info.Error = QStringLiteral("it is damaged (its own checksum does not match)");
+        return info;
+    }
+    info.HasCrcs = true;
+    return info;
+}
+
+QString wrongBaseText(std::uint32_t expected, std::uint32_t found)
+{
+    return QStringLiteral("it was made for another version of the game: expected CRC ") + Patch_CrcText(expected) +
+           QStringLiteral(", found ") + Patch_CrcText(found);
+}
+
+// Checks a base against what a BPS or UPS patch expects; the result's error when it differs.
+bool baseMatches(const PatchInfo& Info, const QByteArray& Base, PatchResult& Result)
+{
+    const std::uint32_t found = Patch_Crc32(Base);
+    if (qint64(Base.size()) == Info.SourceSize && found == Info.SourceCrc) return true;
+    Result.WrongBase = true;
+    Result.Expected = Info.SourceCrc;
+    Result.Found = found;
+    Result.Error = wrongBaseText(Info.SourceCrc, found);
+    return false;
+}
+
+PatchResult failed(const QString& Why)
+{
+    PatchResult result;
+    result.Error = Why;
+    return result;
+}
+
+PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base)
+{
+    Reader in{bytesOf(Patch), 0, 0};
+    const PatchInfo info = readHeader(Patch, PatchFormat::Bps, in);
+    if (!info.Error.isEmpty()) return failed(info.Error);
+    PatchResult result;
+    if (!baseMatches(info, Base, result)) return result;
+    QByteArray out(qsizetype(info.TargetSize), '\0');
+    unsigned char* target = reinterpret_cast<unsigned char*>(out.data());
+    const unsigned char* source = bytesOf(Base);
+    const qint64 targetSize = info.TargetSize, sourceSize = Base.size();
+    qint64 output = 0, sourceRelative = 0, targetRelative = 0;
+    const QString damaged = QStringLiteral("it is damaged (an action reaches past the image)");
+    while (in.At < in.End) {
+        const std::optional<quint64> data = in.number();
+        if (!data) return failed(QStringLiteral("it is cut short"));
+        const quint64 length64 = (*data >> 2) + 1;
+        if (length64 > quint64(targetSize - output)) return failed(damaged);
+        const qint64 length = qint64(length64);
+        switch (*data & 3) {
+        case 0: // SourceRead: the base's bytes at the same place
+            if (output + length > sourceSize) return failed(damaged);
+            std::memcpy(target + output, source + output, size_t(length));
+            output += length;
+            break;
+        case 1: // TargetRead: bytes of the patch
+            if (!in.has(length)) return failed(QStringLiteral("it is cut short"));
+            std::memcpy(target + output, in.Data + in.At, size_t(length));
+            in.At += length;
+            output += length;
+            break;
+        case 2:   // SourceCopy: the base's bytes from elsewhere
+        case 3: { // TargetCopy: bytes made earlier (may overlap what it writes: byte by byte)
+            const std::optional<quint64> move = in.number();
+            if (!move) return failed(QStringLiteral("it is cut short"));
+            const qint64 step = qint64(*move >> 1);
+            if (step < 0 || (*move >> 1) > quint64(kPatchMaxOutput)) return failed(damaged);
+            qint64& relative = (*data & 3) == 2 ? sourceRelative : targetRelative;
+            relative += (*move & 1) ? -step : step;
+            if ((*data & 3) == 2) {
+                if (relative < 0 || relative + length > sourceSize) return failed(damaged);
+                std::memcpy(target + output, source + relative, size_t(length));
+                output += length;
+                relative += length;
+            } else {
+                if (relative < 0 || relative >= output) return failed(damaged);
+                for (qint64 i = 0; i < length; ++i) target[output++] = target[relative++];
+            }
+            break;
+        }
+        }
+    }
+    if (output != targetSize) return failed(QStringLiteral("it is damaged (it makes %1 of the %2 bytes it names)").arg(output).arg(targetSize));
+    if (const std::uint32_t made = Patch_Crc32(out); made != info.TargetCrc)
+        return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
+                      QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
+    result.Output = std::move(out);
+    return result;
+}
+
+PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base)
+{
+    Reader in{bytesOf(Patch), 0, 0};
+    const PatchInfo info = readHeader(Patch, PatchFormat::Ups, in);
+    if (!info.Error.isEmpty()) return failed(info.Error);
+    PatchResult result;
+    if (!baseMatches(info, Base, result)) return result;
+    const qint64 targetSize = info.TargetSize;
+    QByteArray out(qsizetype(targetSize), '\0');
+    std::memcpy(out.data(), Base.constData(), size_t(std::min<qint64>(Base.size(), targetSize)));
+    unsigned char* target = reinterpret_cast<unsigned char*>(out.data());
+    // The changes run over the longer of the two images; past the target's end they only say
+    // what the base held there (a patch that makes a smaller image).
+    const qint64 limit = std::max(targetSize, info.SourceSize);
+    qint64 output = 0;
+    while (in.At < in.End) {
+        const std::optional<quint64> skip = in.number();
+        if (!skip) return failed(QStringLiteral("it is cut short"));
+        if (output > limit || *skip > quint64(limit - output)) return failed(QStringLiteral("it is damaged (a change lies past the image)"));
+        output += qint64(*skip);
+        // XOR bytes up to and with a zero byte; the zero only moves on.
+        for (;;) {
+            const std::optional<unsigned> x = in.byte();
+            if (!x) return failed(QStringLiteral("it is cut short"));
+            // The closing zero may stand just past the end.
+            if (output >= limit && (*x != 0 || output > limit)) return failed(QStringLiteral("it is damaged (a change lies past the image)"));
+            if (output < targetSize) target[output] ^= static_cast<unsigned char>(*x);
+            ++output;
+            if (*x == 0) break;
+        }
+    }
+    if (const std::uint32_t made = Patch_Crc32(out); made != info.TargetCrc)
+        return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
+                      QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
+    result.Output = std::move(out);
+    return result;
+}
+
+// IPS: "PATCH", records (3-byte offset, 2-byte size, data; size 0: a 2-byte count of one byte),
+// "EOF", and an optional 3-byte size the image is cut to. "EOF" is a record's offset (0x454F46)
+// when more than the cut follows it.
+struct IpsWalk {
+    QString Error;
+    int Records = 0;
+};
+template <typename Write>
+IpsWalk walkIps(const QByteArray& Patch, Write&& write, qint64* Truncate)
+{
+    IpsWalk walk;
+    Reader in{bytesOf(Patch), 0, Patch.size()};
+    if (Patch.size() < 8 || std::memcmp(Patch.constData(), "PATCH", 5) != 0) {
+        walk.Error = QStringLiteral("it is not an IPS patch (it does not begin with PATCH)");
+        return walk;
+    }
+    in.At = 5;
+    for (;;) {
+        if (!in.has(3)) {
+            walk.Error = QStringLiteral("it is cut short (no EOF)");
+            return walk;
+        }
+        const qint64 offset = qint64(in.Data[in.At]) << 16 | qint64(in.Data[in.At + 1]) << 8 | in.Data[in.At + 2];
+        const qint64 after = in.End - in.At - 3;
+        if (offset == 0x454F46 && (after == 0 || after == 3)) {
+            if (after == 3 && Truncate)
+                *Truncate = qint64(in.Data[in.At + 3]) << 16 | qint64(in.Data[in.At + 4]) << 8 | in.Data[in.At + 5];
+            return walk;
+        }
+        in.At += 3;
+        if (!in.has(2)) {
+            walk.Error = QStringLiteral("it is cut short");
+            return walk;
+        }
+        const qint64 size = qint64(in.Data[in.At]) << 8 | in.Data[in.At + 1];
+        in.At += 2;
+        if (size > 0) {
+            if (!in.has(size)) {
+                walk.Error = QStringLiteral("it is cut short");
+                return walk;
+            }
+            if (!write(offset, in.Data + in.At, size, 0)) {
+                walk.Error = QStringLiteral("it makes an image larger than any game");
+                return walk;
+            }
+            in.At += size;
+        } else {
+            if (!in.has(3)) {
+                walk.Error = QStringLiteral("it is cut short");
+                return walk;
+            }
+            const qint64 count = qint64(in.Data[in.At]) << 8 | in.Data[in.At + 1];
+            const unsigned char value = in.Data[in.At + 2];
+            in.At += 3;
+            if (!write(offset, nullptr, count, value)) {
+                walk.Error = QStringLiteral("it makes an image larger than any game");
+                return walk;
+            }
+        }
+        ++walk.Records;
+    }
+}
+
+PatchResult applyIps(const QByteArray& Patch, const QByteArray& Base)
+{
+    // The size first (a walk that writes nothing), so that the image is made once.
+    qint64 size = Base.size();
+    qint64 truncate = -1;
+    const IpsWalk sized = walkIps(Patch, [&size](qint64 offset, const unsigned char*, qint64 count, unsigned char) {
+        size = std::max(size, offset + count);
+        return size <= kPatchMaxOutput;
+    }, &truncate);
+    if (!sized.Error.isEmpty()) return failed(sized.Error);
+    QByteArray out(qsizetype(size), '\0');
+    std::memcpy(out.data(), Base.constData(), size_t(Base.size()));
+    unsigned char* target = reinterpret_cast<unsigned char*>(out.data());
+    walkIps(Patch, [target](qint64 offset, const unsigned char* data, qint64 count, unsigned char value) {
+        if (data) std::memcpy(target + offset, data, size_t(count));
+        else std::memset(target + offset, value, size_t(count));
+        return true;
+    }, nullptr);
+    if (truncate >= 0) out.resize(qsizetype(truncate), '\0');
+    PatchResult result;
+    result.Output = std::move(out);
+    return result;
+}
+} // namespace
+
+PatchFormat Patch_FormatOfName(const QString& FileName)
+{
+    const QString suffix = QFileInfo(FileName).suffix().toLower();
+    if (suffix == QLatin1String("bps")) return PatchFormat::Bps;
+    if (suffix == QLatin1String("ups")) return PatchFormat::Ups;
+    if (suffix == QLatin1String("ips")) return PatchFormat::Ips;
+    return PatchFormat::None;
+}
+
+QString Patch_FormatName(PatchFormat Format)
+{
+    switch (Format) {
+    case PatchFormat::Bps: return QStringLiteral("BPS");
+    case PatchFormat::Ups: return QStringLiteral("UPS");
+    case PatchFormat::Ips: return QStringLiteral("IPS");
+    case PatchFormat::None: break;
+    }
+    return QString();
+}
+
+PatchInfo Patch_Read(const QByteArray& Patch, PatchFormat Format)
+{
+    if (Format == PatchFormat::Bps || Format == PatchFormat::Ups) {
+        Reader in{bytesOf(Patch), 0, 0};
+        return readHeader(Patch, Format, in);
+    }
+    PatchInfo info;
+    info.Format = Format;
+    if (Format != PatchFormat::Ips) {
+        info.Error = QStringLiteral("it is not a patch");
+        return info;
+    }
+    qint64 size = 0;
+    const IpsWalk walk = walkIps(Patch, [&size](qint64 offset, const unsigned char*, qint64 count, unsigned char) {
+        size = std::max(size, offset + count);
+        return size <= kPatchMaxOutput;
+    }, nullptr);
+    info.Error = walk.Error;
+    info.Records = walk.Records;
+    return info;
+}
+
+PatchResult Patch_Apply(const QByteArray& Patch, PatchFormat Format, const QByteArray& Base)
+{
+    if (Patch.size() > kPatchMaxSize) return failed(QStringLiteral("it is larger than any patch of a game"));
+    switch (Format) {
+    case PatchFormat::Bps: return applyBps(Patch, Base);
+    case PatchFormat::Ups: return applyUps(Patch, Base);
+    case PatchFormat::Ips: return applyIps(Patch, Base);
+    case PatchFormat::None: break;
+    }
+    return failed(QStringLiteral("it is not a patch"));
+}
+
+std::uint32_t Patch_Crc32(const QByteArray& Bytes) { return crcOf(Bytes.constData(), Bytes.size()); }
+
+QString Patch_CrcText(std::uint32_t Crc) { return QStringLiteral("0x%1").arg(Crc, 8, 16, QLatin1Char('0')); }

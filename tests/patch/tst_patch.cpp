@@ -1,0 +1,196 @@
+#include "testsupport.h"
+
+#include "patch/modPatch.h"
+#include "patchencoders.h"
+
+#include <QRandomGenerator>
+
+namespace {
+// An image of Size bytes that is not all one value.
+QByteArray image(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator random(seed);
+    for (qsizetype i = 0; i < size; ++i) bytes[i] = char(random.bounded(256));
+    return bytes;
+}
+
+// A hack of Base: a few bytes changed here and there, and the size it asks for.
+QByteArray hackOf(const QByteArray& base, qsizetype size)
+{
+    QByteArray target = base.left(size);
+    if (target.size() < size) target.append(image(size - target.size(), 7));
+    for (qsizetype i = 0x100; i < target.size(); i += 0x2345) target[i] = char(target[i] ^ 0x5a);
+    target.replace(0x7fc0, 21, "TRANSLATED TITLE     ");
+    return target;
+}
+} // namespace
+
+class PatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each format makes exactly the target from the base, the same size, larger or smaller.
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("baseSize");
+        QTest::addColumn<int>("targetSize");
+        for (const auto& [format, name] : {std::pair{PatchFormat::Bps, "BPS"}, std::pair{PatchFormat::Ups, "UPS"}, std::pair{PatchFormat::Ips, "IPS"}}) {
+            QTest::addRow("%s same size", name) << int(format) << 0x40000 << 0x40000;
+            QTest::addRow("%s grows 2 to 4 MiB", name) << int(format) << 0x200000 << 0x400000;
+            QTest::addRow("%s shrinks", name) << int(format) << 0x80000 << 0x60000;
+        }
+    }
+    void roundTrip()
+    {
+        QFETCH(int, format);
+        QFETCH(int, baseSize);
+        QFETCH(int, targetSize);
+        const QByteArray base = image(baseSize, 1);
+        const QByteArray target = hackOf(base, targetSize);
+        const PatchFormat kind = PatchFormat(format);
+        const QByteArray patch = kind == PatchFormat::Bps   ? patchenc::bps(base, target, "<title>Hack</title>")
+                                 : kind == PatchFormat::Ups ? patchenc::ups(base, target)
+                                                            : patchenc::ips(base, target);
+        const PatchInfo info = Patch_Read(patch, kind);
+        QCOMPARE(info.Error, QString());
+        if (kind != PatchFormat::Ips) {
+            QCOMPARE(info.SourceSize, qint64(baseSize));
+            QCOMPARE(info.TargetSize, qint64(targetSize));
+            QCOMPARE(info.SourceCrc, Patch_Crc32(base));
+            QCOMPARE(info.TargetCrc, Patch_Crc32(target));
+        }
+        if (kind == PatchFormat::Bps) QCOMPARE(info.Metadata, QString("<title>Hack</title>"));
+        const QByteArray before = base;
+        const PatchResult result = Patch_Apply(patch, kind, base);
+        QCOMPARE(result.Error, QString());
+        QVERIFY(result.Output == target);
+        QVERIFY(base == before); // the original is never written
+    }
+
+    // BPS's copies from the base and from what it made (overlapping, as run-length data is).
+    void bpsCopies()
+    {
+        const QByteArray base = image(0x1000, 3);
+        QByteArray target = base.mid(0x800, 0x100) + QByteArray(0x200, 'A') + base.left(0x100);
+        const QByteArray patch = patchenc::bpsOf(base, target,
+                                                 {{2, 0x100, {}, 0x800},       // the base from 0x800
+                                                  {1, 1, "A"},                 // one byte
+                                                  {3, 0x1ff, {}, 0x100},       // repeated from what was made
+                                                  {2, 0x100, {}, -0x900}});    // the base from 0
+        const PatchResult result = Patch_Apply(patch, PatchFormat::Bps, base);
+        QCOMPARE(result.Error, QString());
+        QVERIFY(result.Output == target);
+    }
+
+    // A base of another version: refused before anything is made, with both CRCs as patchers say them.
+    void wrongBase_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("BPS") << int(PatchFormat::Bps);
+        QTest::newRow("UPS") << int(PatchFormat::Ups);
+    }
+    void wrongBase()
+    {
+        QFETCH(int, format);
+        const QByteArray base = image(0x8000, 1), other = image(0x8000, 2);
+        const QByteArray target = hackOf(base, 0x8000);
+        const QByteArray patch = PatchFormat(format) == PatchFormat::Bps ? patchenc::bps(base, target) : patchenc::ups(base, target);
+        const PatchResult result = Patch_Apply(patch, PatchFormat(format), other);
+        QVERIFY(result.WrongBase);
+        QVERIFY(result.Output.isEmpty());
+        QCOMPARE(result.Error, "it was made for another version of the game: expected CRC " + Patch_CrcText(Patch_Crc32(base)) +
+                                   ", found " + Patch_CrcText(Patch_Crc32(other)));
+        QVERIFY(Patch_CrcText(0x1234abcd) == "0x1234abcd");
+    }
+
+    // Damaged, cut or hostile patches are refused whole, with their reason, and nothing is made.
+    void refused_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("patch");
+        QTest::addColumn<QString>("why");
+        const QByteArray base = image(0x8000, 1);
+        const QByteArray target = hackOf(base, 0x8000);
+        QByteArray flipped = patchenc::bps(base, target);
+        flipped[10] = char(flipped[10] ^ 1);
+        QTest::newRow("BPS, a byte changed") << int(PatchFormat::Bps) << flipped << "it is damaged (its own checksum does not match)";
+        QTest::newRow("BPS, cut") << int(PatchFormat::Bps) << patchenc::bps(base, target).left(40)
+                                  << "it is damaged (its own checksum does not match)";
+        QTest::newRow("not BPS") << int(PatchFormat::Bps) << QByteArray("PATCH....EOF........")
+                                 << "it is not a BPS patch (it does not begin with BPS1)";
+        // Sizes in the terabytes: refused, never allocated.
+        QByteArray huge("BPS1");
+        patchenc::number(huge, 0x8000);
+        patchenc::number(huge, 0x20000000000ULL);
+        patchenc::number(huge, 0);
+        QTest::newRow("BPS, 2 TiB target") << int(PatchFormat::Bps) << patchenc::sealed(huge, base, target)
+                                           << "it names an image of 2199023255552 bytes, larger than any game";
+        // The CRCs fit (made for this base and target) but an action reaches past the base.
+        QTest::newRow("BPS, read past the base")
+            << int(PatchFormat::Bps) << patchenc::bpsOf(base, target, {{2, 0x100, {}, 0x7f80}, {1, 0x7f00, target.mid(0x100)}})
+            << "it is damaged (an action reaches past the image)";
+        QTest::newRow("BPS, makes too little") << int(PatchFormat::Bps) << patchenc::bpsOf(base, target, {{0, 0x100}})
+                                               << "it is damaged (it makes 256 of the 32768 bytes it names)";
+        QTest::newRow("UPS, cut") << int(PatchFormat::Ups) << patchenc::ups(base, target).left(30)
+                                  << "it is damaged (its own checksum does not match)";
+        QTest::newRow("IPS, no EOF") << int(PatchFormat::Ips) << patchenc::ips(base, target).chopped(3) << "it is cut short (no EOF)";
+        QTest::newRow("IPS, record cut") << int(PatchFormat::Ips) << QByteArray("PATCH\x00\x10\x00\x00\x20" "ab", 12)
+                                         << "it is cut short";
+        QTest::newRow("not IPS") << int(PatchFormat::Ips) << QByteArray("BPS1xxxxxxxx") << "it is not an IPS patch (it does not begin with PATCH)";
+    }
+    void refused()
+    {
+        QFETCH(int, format);
+        QFETCH(QByteArray, patch);
+        QFETCH(QString, why);
+        const QByteArray base = image(0x8000, 1);
+        const PatchResult result = Patch_Apply(patch, PatchFormat(format), base);
+        QCOMPARE(result.Error, why);
+        QVERIFY(result.Output.isEmpty());
+        QVERIFY(!result.WrongBase);
+    }
+
+    // IPS's own records: run-length, a record at 0x454F46 (the bytes of "EOF") that is not the end,
+    // the cut after EOF, a record that makes the image grow.
+    void ipsEdges()
+    {
+        const QByteArray base = image(0x460000, 5);
+        const QByteArray patch = patchenc::ipsOf({{0x10, {}, 0x20, 'Z'},
+                                                  {0x454F46, "HACK"},
+                                                  {0x45FFFE, "GROWS"}},
+                                                 -1);
+        QCOMPARE(Patch_Read(patch, PatchFormat::Ips).Records, 3);
+        PatchResult result = Patch_Apply(patch, PatchFormat::Ips, base);
+        QCOMPARE(result.Error, QString());
+        QCOMPARE(result.Output.size(), qsizetype(0x460003));
+        QCOMPARE(result.Output.mid(0x10, 0x20), QByteArray(0x20, 'Z'));
+        QCOMPARE(result.Output.mid(0x454F46, 4), QByteArray("HACK"));
+        QCOMPARE(result.Output.mid(0x45FFFE, 5), QByteArray("GROWS"));
+        QCOMPARE(result.Output.left(0x10), base.left(0x10));
+        // Cut after EOF to a smaller image.
+        result = Patch_Apply(patchenc::ipsOf({{0x10, "AB"}}, 0x100), PatchFormat::Ips, base);
+        QCOMPARE(result.Output.size(), qsizetype(0x100));
+        QCOMPARE(result.Output.mid(0x10, 2), QByteArray("AB"));
+    }
+
+    void formatOfName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::newRow("bps") << "Game (Translated).bps" << int(PatchFormat::Bps);
+        QTest::newRow("upper case") << "GAME.UPS" << int(PatchFormat::Ups);
+        QTest::newRow("ips") << "hack.ips" << int(PatchFormat::Ips);
+        QTest::newRow("a game") << "game.sfc" << int(PatchFormat::None);
+        QTest::newRow("mednafen's double name") << "game.sfc.ips" << int(PatchFormat::Ips);
+    }
+    void formatOfName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QCOMPARE(int(Patch_FormatOfName(name)), format);
+    }
+};
+
+CARTOBOX_TEST_MAIN(new PatchTest)
+#include "tst_patch.moc"
