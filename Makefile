@@ -34,7 +34,7 @@ clean:
 # Each starts from its committed seeds (and the fixture images); what it finds new is kept in
 # build-fuzz/corpus-*. Every target runs its whole time: a find stops the command with its input.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = romheader settings unzip 7z dat gamelist history
+FUZZ_TARGETS = romheader settings unzip 7z dat gamelist history bps ups ips
 FUZZ_ENV = ASAN_OPTIONS=allocator_may_return_null=1 LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp
 fuzz: deps
 	./scripts/install-deps.sh fuzz
@@ -49,6 +49,7 @@ fuzz: deps
 	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_dat -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-dat
 	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_gamelist -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-gamelist
 	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_history -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-history
+	for t in bps ups ips; do $(FUZZ_ENV) ./build-fuzz/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -print_final_stats=1 build-fuzz/corpus-$$t || exit 1; done
 
 # A Debian package of the release build, in build/.
 package: build

@@ -3,6 +3,11 @@
 #include "patch/modPatch.h"
 #include "patchencoders.h"
 
+#include "../fuzz/fuzzpatch.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <QRandomGenerator>
 
 namespace {
@@ -172,6 +177,38 @@ private slots:
         result = Patch_Apply(patchenc::ipsOf({{0x10, "AB"}}, 0x100), PatchFormat::Ips, base);
         QCOMPARE(result.Output.size(), qsizetype(0x100));
         QCOMPARE(result.Output.mid(0x10, 2), QByteArray("AB"));
+    }
+
+    // The fuzz targets' seeds, made by the encoders against the fuzz base: each one applies and
+    // makes its target. With CARTOBOX_PATCH_SEEDS set to a folder, they are written there
+    // (tests/fuzz/corpus holds the committed ones).
+    void fuzzSeeds()
+    {
+        const QByteArray base = FuzzPatchBase();
+        const QByteArray same = hackOf(base, base.size()), larger = hackOf(base, 0xA000), smaller = hackOf(base, 0x6000);
+        const QList<std::tuple<QString, PatchFormat, QByteArray, QByteArray>> seeds = {
+            {"bps/hack.bps", PatchFormat::Bps, patchenc::bps(base, same, "<title>Seed</title>"), same},
+            {"bps/grows.bps", PatchFormat::Bps, patchenc::bps(base, larger), larger},
+            {"bps/copies.bps", PatchFormat::Bps,
+             patchenc::bpsOf(base, base.mid(0x100, 0x80) + QByteArray(0x80, 'A'), {{2, 0x80, {}, 0x100}, {1, 1, "A"}, {3, 0x7f, {}, 0x80}}),
+             base.mid(0x100, 0x80) + QByteArray(0x80, 'A')},
+            {"ups/hack.ups", PatchFormat::Ups, patchenc::ups(base, same), same},
+            {"ups/shrinks.ups", PatchFormat::Ups, patchenc::ups(base, smaller), smaller},
+            {"ips/hack.ips", PatchFormat::Ips, patchenc::ips(base, same), same},
+            {"ips/grows.ips", PatchFormat::Ips, patchenc::ips(base, larger), larger},
+            {"ips/rle-cut.ips", PatchFormat::Ips, patchenc::ipsOf({{0x20, {}, 0x40, 'R'}, {0x10, "AB"}}, 0x7000), {}},
+        };
+        const QString folder = qEnvironmentVariable("CARTOBOX_PATCH_SEEDS");
+        for (const auto& [name, format, patch, target] : seeds) {
+            const PatchResult result = Patch_Apply(patch, format, base);
+            QVERIFY2(result.Error.isEmpty(), qPrintable(name + ": " + result.Error));
+            if (!target.isEmpty()) QVERIFY2(result.Output == target, qPrintable(name));
+            QCOMPARE(FuzzPatchOne(format, reinterpret_cast<const std::uint8_t*>(patch.constData()), std::size_t(patch.size())), 0);
+            if (folder.isEmpty()) continue;
+            QVERIFY(QDir().mkpath(QFileInfo(folder + "/" + name).path()));
+            QFile out(folder + "/" + name);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(patch) == patch.size());
+        }
     }
 
     void formatOfName_data()
