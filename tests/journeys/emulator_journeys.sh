@@ -117,7 +117,7 @@ press_until RetroArch F8 "$XDG_CONFIG_HOME/retroarch/screenshots/$game-*.png" ||
 kill -TERM "$child"
 wizard=$(wait_window '^Snapshot Wizard$') || { shot no-wizard; cat "$work/program.log"; fail "no snapshot wizard for RetroArch's screenshot"; }
 use_first_snapshot "$wizard"
-[ -s "$HOME/$game.png" ] || fail "RetroArch's screenshot is not the snapshot"
+[ -s "$XDG_DATA_HOME/Cartobox/snapshots/$game.png" ] || fail "RetroArch's screenshot is not the snapshot"
 trash_first_state "$game.state"
 exit_program
 echo "journey 1 done"

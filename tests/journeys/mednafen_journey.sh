@@ -53,7 +53,7 @@ kill -TERM "$pid"
 wizard=$(wait_window '^Snapshot Wizard$') || { shot no-wizard; fail "no snapshot wizard"; }
 shot wizard
 use_first_snapshot "$wizard"
-cmp -s "$HOME/pvsneslib_hello_world.png" "$work/shot.png" || fail "the screenshot is not the snapshot"
+cmp -s "$XDG_DATA_HOME/Cartobox/snapshots/pvsneslib_hello_world.png" "$work/shot.png" || fail "the screenshot is not the snapshot"
 expect_snapshot_shown
 exit_program
 grep -qxF "ZSnes%20Program=$mednafen" "$ini" || fail "the slot's program was not stored"
