@@ -1,10 +1,15 @@
 #include "patch/modPatch.h"
 
+#include "app/filekinds.h"
+#include "archive/modGameImage.h"
+
+#include <QFile>
 #include <QFileInfo>
 
 #include <zlib.h>
 
 #include <cstring>
+#include <future>
 #include <optional>
 
 namespace {
@@ -51,7 +56,11 @@ const unsigned char* bytesOf(const QByteArray& Bytes) { return reinterpret_cast<
 
 // The header and footer of BPS and UPS: magic, sizes (and BPS metadata), three CRCs; Reader left
 // at the first action.
-PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In)
+// The checks of BPS and UPS that read whole images (the patch's own CRC, the base's, the made
+// image's): made in the apply, or left to a caller that makes them beside other work.
+enum class Checks { Made, Left };
+
+PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In, Checks checks = Checks::Made)
 {
     PatchInfo info;
     info.Format = Format;
@@ -86,7 +95,7 @@ PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In)
     info.SourceCrc = In.le32(Patch.size() - 12);
     info.TargetCrc = In.le32(Patch.size() - 8);
     const std::uint32_t own = In.le32(Patch.size() - 4);
-    if (crcOf(Patch.constData(), Patch.size() - 4) != own) {
+    if (checks == Checks::Made && crcOf(Patch.constData(), Patch.size() - 4) != own) {
         info.Error = QStringLiteral("it is damaged (its own checksum does not match)");
         return info;
     }
@@ -119,13 +128,21 @@ PatchResult failed(const QString& Why)
     return result;
 }
 
-PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base)
+PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks checks = Checks::Made)
 {
     Reader in{bytesOf(Patch), 0, 0};
-    const PatchInfo info = readHeader(Patch, PatchFormat::Bps, in);
+    const PatchInfo info = readHeader(Patch, PatchFormat::Bps, in, checks);
     if (!info.Error.isEmpty()) return failed(info.Error);
     PatchResult result;
-    if (!baseMatches(info, Base, result)) return result;
+    if (checks == Checks::Made && !baseMatches(info, Base, result)) return result;
+    // Left to the caller: at least the size, which the actions rely on.
+    if (checks == Checks::Left && qint64(Base.size()) != info.SourceSize) {
+        result.WrongBase = true;
+        result.Expected = info.SourceCrc;
+        result.Found = Patch_Crc32(Base);
+        result.Error = wrongBaseText(result.Expected, result.Found);
+        return result;
+    }
     QByteArray out(qsizetype(info.TargetSize), '\0');
     unsigned char* target = reinterpret_cast<unsigned char*>(out.data());
     const unsigned char* source = bytesOf(Base);
@@ -172,20 +189,28 @@ PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base)
         }
     }
     if (output != targetSize) return failed(QStringLiteral("it is damaged (it makes %1 of the %2 bytes it names)").arg(output).arg(targetSize));
-    if (const std::uint32_t made = Patch_Crc32(out); made != info.TargetCrc)
+    if (const std::uint32_t made = checks == Checks::Made ? Patch_Crc32(out) : info.TargetCrc; made != info.TargetCrc)
         return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
                       QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
     result.Output = std::move(out);
     return result;
 }
 
-PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base)
+PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base, Checks checks = Checks::Made)
 {
     Reader in{bytesOf(Patch), 0, 0};
-    const PatchInfo info = readHeader(Patch, PatchFormat::Ups, in);
+    const PatchInfo info = readHeader(Patch, PatchFormat::Ups, in, checks);
     if (!info.Error.isEmpty()) return failed(info.Error);
     PatchResult result;
-    if (!baseMatches(info, Base, result)) return result;
+    if (checks == Checks::Made && !baseMatches(info, Base, result)) return result;
+    // Left to the caller: at least the size, which the actions rely on.
+    if (checks == Checks::Left && qint64(Base.size()) != info.SourceSize) {
+        result.WrongBase = true;
+        result.Expected = info.SourceCrc;
+        result.Found = Patch_Crc32(Base);
+        result.Error = wrongBaseText(result.Expected, result.Found);
+        return result;
+    }
     const qint64 targetSize = info.TargetSize;
     QByteArray out(qsizetype(targetSize), '\0');
     std::memcpy(out.data(), Base.constData(), size_t(std::min<qint64>(Base.size(), targetSize)));
@@ -210,7 +235,7 @@ PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base)
             if (*x == 0) break;
         }
     }
-    if (const std::uint32_t made = Patch_Crc32(out); made != info.TargetCrc)
+    if (const std::uint32_t made = checks == Checks::Made ? Patch_Crc32(out) : info.TargetCrc; made != info.TargetCrc)
         return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
                       QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
     result.Output = std::move(out);
@@ -357,6 +382,80 @@ PatchResult Patch_Apply(const QByteArray& Patch, PatchFormat Format, const QByte
     case PatchFormat::None: break;
     }
     return failed(QStringLiteral("it is not a patch"));
+}
+
+PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, const QString& OutPath)
+{
+    const PatchFormat format = Patch_FormatOfName(PatchPath);
+    if (format == PatchFormat::None) return failed(QStringLiteral("it is not a patch (.bps, .ups or .ips)"));
+    if (!IsRegularFile(PatchPath)) return failed(QStringLiteral("the patch ") + PatchPath + QStringLiteral(" is not a file that can be read"));
+    QFile patchFile(PatchPath);
+    if (patchFile.size() > kPatchMaxSize) return failed(QStringLiteral("it is larger than any patch of a game"));
+    if (!patchFile.open(QIODevice::ReadOnly)) return failed(PatchPath + QStringLiteral(" cannot be read: ") + patchFile.errorString());
+    const QByteArray patch = patchFile.readAll();
+    patchFile.close();
+    // BPS and UPS: their header first; the three whole-image CRCs are then made on the second
+    // core beside the reading, the patching and the writing they do not depend on.
+    const bool checked = format != PatchFormat::Ips;
+    PatchInfo info;
+    if (checked) {
+        Reader in{bytesOf(patch), 0, 0};
+        info = readHeader(patch, format, in, Checks::Left);
+        if (!info.Error.isEmpty()) return failed(info.Error);
+    }
+    std::future<std::uint32_t> patchCrc;
+    if (checked) patchCrc = std::async(std::launch::async, [&patch] { return crcOf(patch.constData(), patch.size() - 4); });
+    QByteArray base;
+    if (IsRegularFile(BasePath) && !IsArchiveFileName(BasePath)) base.reserve(qsizetype(std::min(QFileInfo(BasePath).size(), kPatchMaxOutput)));
+    const bool read = GameImage_Read(BasePath, true, [&base](const char* data, qint64 size) {
+        base.append(data, qsizetype(size));
+        return true;
+    });
+    if (!read) {
+        if (patchCrc.valid()) patchCrc.wait();
+        return failed(QStringLiteral("its base ") + BasePath + QStringLiteral(" cannot be read"));
+    }
+    std::future<std::uint32_t> baseCrc;
+    if (checked) baseCrc = std::async(std::launch::async, [&base] { return Patch_Crc32(base); });
+    PatchResult result = format == PatchFormat::Bps   ? applyBps(patch, base, Checks::Left)
+                         : format == PatchFormat::Ups ? applyUps(patch, base, Checks::Left)
+                                                      : applyIps(patch, base);
+    if (checked) {
+        // In the order the apply in memory says them: a damaged patch, then a wrong base.
+        const std::uint32_t own = Reader{bytesOf(patch), 0, patch.size()}.le32(patch.size() - 4);
+        const std::uint32_t ownMade = patchCrc.get(), found = baseCrc.get();
+        if (ownMade != own) return failed(QStringLiteral("it is damaged (its own checksum does not match)"));
+        if (found != info.SourceCrc || qint64(base.size()) != info.SourceSize) {
+            PatchResult wrong;
+            wrong.WrongBase = true;
+            wrong.Expected = info.SourceCrc;
+            wrong.Found = found;
+            wrong.Error = wrongBaseText(info.SourceCrc, found);
+            return wrong;
+        }
+    }
+    if (!result.Error.isEmpty()) return result;
+    base = QByteArray(); // not needed beside what is written
+    if (const QString problem = ReportTargetProblem(OutPath); !problem.isEmpty()) return failed(OutPath + QStringLiteral(": ") + problem);
+    std::future<std::uint32_t> madeCrc;
+    if (checked) madeCrc = std::async(std::launch::async, [&result] { return Patch_Crc32(result.Output); });
+    // A copy for one play in the unzip folder: nothing to keep safe across a crash, so written
+    // plainly (no rename, no sync); what a failed or wrong write left is taken away.
+    QFile out(OutPath);
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(result.Output) == result.Output.size() && out.flush();
+    const QString why = out.errorString();
+    out.close();
+    const std::uint32_t made = checked ? madeCrc.get() : 0;
+    if (!written) {
+        QFile::remove(OutPath);
+        return failed(QStringLiteral("the patched game cannot be written to ") + OutPath + QStringLiteral(": ") + why);
+    }
+    if (checked && made != info.TargetCrc) {
+        QFile::remove(OutPath);
+        return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
+                      QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
+    }
+    return result;
 }
 
 std::uint32_t Patch_Crc32(const QByteArray& Bytes) { return crcOf(Bytes.constData(), Bytes.size()); }

@@ -45,6 +45,12 @@ struct PatchResult {
 // are checked before, the made image's CRC after; IPS has no check of its own.
 PatchResult Patch_Apply(const QByteArray& Patch, PatchFormat Format, const QByteArray& Base);
 
+// What a launch does with a patched game: the base's image read (without a copier header; a zip
+// or 7z: the image inside), the patched image written to OutPath (a copy for one play: nothing is
+// left there when the write fails). The base and the patch file are never written. Memory: the base, the patch and the image
+// made, once each.
+PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, const QString& OutPath);
+
 std::uint32_t Patch_Crc32(const QByteArray& Bytes);
 // "0x1234abcd"
 QString Patch_CrcText(std::uint32_t Crc);

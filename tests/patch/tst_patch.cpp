@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 namespace {
 // An image of Size bytes that is not all one value.
@@ -209,6 +210,45 @@ private slots:
             QFile out(folder + "/" + name);
             QVERIFY(out.open(QIODevice::WriteOnly) && out.write(patch) == patch.size());
         }
+    }
+
+    // From files, as a launch does it: the base's image without its copier header, or inside a
+    // zip; the base and the patch untouched; nothing written for a wrong base.
+    void fromFiles_data()
+    {
+        QTest::addColumn<QString>("baseName");
+        QTest::newRow("plain image") << "game.sfc";
+        QTest::newRow("copier header") << "game.smc";
+        QTest::newRow("zipped") << "game.zip";
+    }
+    void fromFiles()
+    {
+        QFETCH(QString, baseName);
+        QTemporaryDir dir;
+        const QByteArray image = ::image(0x20000, 9);
+        const QByteArray target = hackOf(image, 0x30000);
+        const QString base = dir.path() + "/" + baseName;
+        if (baseName.endsWith(".zip")) makeZip(base, {{"inside.sfc", image}});
+        else writeFile(base, baseName.endsWith(".smc") ? QByteArray(512, '\0') + image : image);
+        const QString patch = writeFile(dir.path() + "/game (hack).bps", patchenc::bps(image, target));
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray baseBefore = bytes(base), patchBefore = bytes(patch);
+        const QString out = dir.path() + "/unzip/game (hack).sfc";
+        QVERIFY(QDir().mkpath(dir.path() + "/unzip"));
+        const PatchResult result = Patch_MakeFile(patch, base, out);
+        QCOMPARE(result.Error, QString());
+        QVERIFY(bytes(out) == target);
+        QVERIFY(bytes(base) == baseBefore);
+        QVERIFY(bytes(patch) == patchBefore);
+
+        QVERIFY(QFile::remove(out));
+        writeFile(patch, patchenc::bps(::image(0x20000, 10), target));
+        const PatchResult wrong = Patch_MakeFile(patch, base, out);
+        QVERIFY(wrong.WrongBase);
+        QVERIFY(!QFile::exists(out));
     }
 
     void formatOfName_data()
