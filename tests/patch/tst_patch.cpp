@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "patch/modPatch.h"
+#include "patch/patchbase.h"
 #include "patchencoders.h"
 
 #include "../fuzz/fuzzpatch.h"
@@ -249,6 +250,38 @@ private slots:
         const PatchResult wrong = Patch_MakeFile(patch, base, out);
         QVERIFY(wrong.WrongBase);
         QVERIFY(!QFile::exists(out));
+    }
+
+    // The base a patch names by CRC is found among the listed games in any folder, with a copier
+    // header or inside a zip; a kept CRC is taken instead of reading; what is missing is said.
+    void baseFound()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.path() + "/a/", b = dir.path() + "/b/", c = dir.path() + "/c/";
+        const QByteArray image = ::image(0x8000, 4);
+        writeFile(a + "Game.smc", QByteArray(512, '\0') + image);
+        writeFile(b + "Other.sfc", ::image(0x8000, 5));
+        QDir().mkpath(c);
+        makeZip(c + "base.zip", {{"in.sfc", image}});
+        writeFile(b + "Hack.bps", patchenc::bps(image, hackOf(image, 0x8000)));
+        const GameFile patch{b, "Hack.bps"}, headered{a, "Game.smc"}, other{b, "Other.sfc"}, zipped{c, "base.zip"};
+        QCOMPARE(PatchBase_Find(patch, {patch, other, headered, zipped}).Base, headered);
+        QCOMPARE(PatchBase_Find(patch, {patch, other, zipped}).Base, zipped);
+        // A kept CRC stands for the file's image.
+        const KeptCrc kept = [&](const GameFile& game) -> std::optional<std::uint32_t> {
+            if (game == other) return Patch_Crc32(image);
+            return std::nullopt;
+        };
+        QCOMPARE(PatchBase_Find(patch, {patch, other, zipped}, kept).Base, other);
+        const PatchBase missing = PatchBase_Find(patch, {patch, other});
+        QVERIFY(missing.Base.isEmpty());
+        QVERIFY(missing.Named);
+        QCOMPARE(missing.Why, "its base, an image of CRC " + Patch_CrcText(Patch_Crc32(image)) + " and 32768 bytes, is not among the listed games");
+        // IPS: the game of its name beside it.
+        writeFile(b + "Other.ips", patchenc::ipsOf({{0x10, "X"}}));
+        QCOMPARE(PatchBase_Find({b, "Other.ips"}, {other, headered}).Base, other);
+        QCOMPARE(PatchBase_Find({b, "Other.ips"}, {headered}).Why,
+                 QString("an IPS patch does not name its base: no game called \"Other\" is beside it"));
     }
 
     void formatOfName_data()

@@ -1,0 +1,84 @@
+#include "patch/patchbase.h"
+
+#include "archive/modGameImage.h"
+#include "patch/modPatch.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zlib.h>
+
+namespace {
+QString baseName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? fileName.left(dot) : fileName;
+}
+
+// The image's size when it can be told without reading it: a plain file's, less a copier header.
+std::optional<qint64> imageSizeOf(const GameFile& Game)
+{
+    const QString name = Game.Name.toLower();
+    if (name.endsWith(QLatin1String(".zip")) || name.endsWith(QLatin1String(".7z"))) return std::nullopt;
+    const qint64 size = QFileInfo(Game.path()).size();
+    return size % 1024 == 512 ? size - 512 : size;
+}
+
+std::optional<std::uint32_t> crcOf(const GameFile& Game, const KeptCrc& Kept)
+{
+    if (Kept)
+        if (const std::optional<std::uint32_t> kept = Kept(Game)) return kept;
+    uLong crc = crc32_z(0, nullptr, 0);
+    if (!GameImage_Read(Game.path(), true, [&crc](const char* data, qint64 size) {
+            crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data), z_size_t(size));
+            return true;
+        }))
+        return std::nullopt;
+    return std::uint32_t(crc);
+}
+} // namespace
+
+bool PatchBase_IsPatchName(const QString& FileName) { return Patch_FormatOfName(FileName) != PatchFormat::None; }
+
+PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept)
+{
+    PatchBase found;
+    const PatchFormat format = Patch_FormatOfName(Patch.Name);
+    const QString name = baseName(Patch.Name);
+    // Beside the patch under its name first, then its folder, then the other folders.
+    QList<GameFile> candidates;
+    for (const GameFile& game : Listed)
+        if (!PatchBase_IsPatchName(game.Name) && game.Folder == Patch.Folder && baseName(game.Name).compare(name, Qt::CaseInsensitive) == 0)
+            candidates << game;
+    if (format == PatchFormat::Ips) {
+        if (!candidates.isEmpty()) found.Base = candidates.first();
+        else found.Why = QStringLiteral("an IPS patch does not name its base: no game called \"") + name + QStringLiteral("\" is beside it");
+        return found;
+    }
+    // BPS and UPS: the header says which image (only its first bytes and its end are needed).
+    QFile file(Patch.path());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kPatchMaxSize) bytes = file.readAll();
+    const PatchInfo info = Patch_Read(bytes, format);
+    if (!info.Error.isEmpty()) {
+        found.Why = QStringLiteral("the patch cannot be read: ") + info.Error;
+        return found;
+    }
+    found.Named = true;
+    found.SourceCrc = info.SourceCrc;
+    found.SourceSize = info.SourceSize;
+    for (const GameFile& game : Listed)
+        if (!PatchBase_IsPatchName(game.Name) && game.Folder == Patch.Folder && !candidates.contains(game)) candidates << game;
+    for (const GameFile& game : Listed)
+        if (!PatchBase_IsPatchName(game.Name) && game.Folder != Patch.Folder) candidates << game;
+    for (const GameFile& game : std::as_const(candidates)) {
+        // A plain file of another size is passed over unread.
+        if (const std::optional<qint64> size = imageSizeOf(game); size && *size != info.SourceSize) continue;
+        if (crcOf(game, Kept) == info.SourceCrc) {
+            found.Base = game;
+            return found;
+        }
+    }
+    found.Why = QStringLiteral("its base, an image of CRC ") + Patch_CrcText(info.SourceCrc) + QStringLiteral(" and %1 bytes, is not among the listed games").arg(info.SourceSize);
+    return found;
+}

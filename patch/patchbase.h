@@ -1,0 +1,31 @@
+#pragma once
+// Which listed game a patch applies to. BPS and UPS name their base by its CRC32 and size: the
+// listed game whose image (without a copier header; a zip or 7z: the image inside) has them,
+// looked for first beside the patch under its name, then in its folder, then everywhere. IPS
+// names nothing: its base is the game of the same base name in its folder. No widgets here.
+
+#include "library/gamefile.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+struct PatchBase {
+    GameFile Base;      // empty when none was found
+    QString Why;        // when none: what the patch needs ("a base of CRC 0x.... and N bytes")
+    bool Named = false; // BPS/UPS: the patch names its base (SourceCrc, SourceSize below)
+    std::uint32_t SourceCrc = 0;
+    qint64 SourceSize = -1;
+};
+
+// A kept CRC32 of a game's image, when one is known for the file as it is now (the
+// verification's kept hashes); none: it is read.
+using KeptCrc = std::function<std::optional<std::uint32_t>(const GameFile&)>;
+
+// Listed: the listed games' files (patches among them are passed over).
+PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});
+// True for a patch's file name (.bps, .ups, .ips).
+bool PatchBase_IsPatchName(const QString& FileName);
