@@ -27,6 +27,13 @@ QString ReportTargetProblem(const QString& Path)
     return QString();
 }
 
+bool IsPatchFileName(const QString& name)
+{
+    for (const char* extension : {".bps", ".ups", ".ips"})
+        if (name.size() > 4 && name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 bool IsSnesFileName(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

@@ -12,5 +12,7 @@ bool IsRegularFile(const QString& Path);
 QString ReportTargetProblem(const QString& Path);
 // True when the name's extension (after its last ".") is one of a SNES game file.
 bool IsSnesFileName(const QString& name);
+// True for a soft patch: .bps, .ups or .ips, any letter case.
+bool IsPatchFileName(const QString& name);
 // True for an archive a game may come in: .zip or .7z, any letter case.
 bool IsArchiveFileName(const QString& name);

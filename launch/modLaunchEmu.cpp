@@ -8,6 +8,8 @@
 #include "archive/modExtractGame.h"
 #include "emufiles/modSaveFiles.h"
 #include "history/modHistory.h"
+#include "patch/modPatch.h"
+#include "patch/patchbase.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulatorPrograms.h"
@@ -71,6 +73,17 @@ void watchPending()
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { LaunchEmu_FlushPending(); });
     }
     timer->start();
+}
+
+// Deletes the files once the program that plays them has gone (at once when none started).
+void deleteAfter(const PendingFlush& pending)
+{
+    if (pending.pid == 0) {
+        deleteFiles(pending);
+        return;
+    }
+    s_pending.append(pending);
+    watchPending();
 }
 
 // Keeps what a flush would delete, for later.
@@ -202,9 +215,12 @@ void launch(GameRecord& game, const QString& slot)
 
     // B. The game file, unpacked first when zipped.
     bool zipped = false;
-    // Ends the launch before anything started: what was unpacked goes, the log says why.
-    auto giveUp = [&zipped](const QString& why) {
+    // A soft patch: the image made of its base for this play (removed after it).
+    QString patchedFolder, patchedName;
+    // Ends the launch before anything started: what was unpacked or made goes, the log says why.
+    auto giveUp = [&zipped, &patchedFolder, &patchedName](const QString& why) {
         if (zipped) ExtractGame_Flush();
+        if (!patchedName.isEmpty()) QFile::remove(patchedFolder + patchedName);
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (") + why + QLatin1Char(')'));
     };
     QString folder = game.Folder;
@@ -217,6 +233,39 @@ void launch(GameRecord& game, const QString& slot)
         AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
         game.UnzippedLongName = fileName;
         game.UnzippedName = GetFileName(ShortPathName(folder + fileName));
+    } else if (IsPatchFileName(game.Filename)) {
+        // Its base found among the listed games, patched in memory into the unzip folder under
+        // the patch's name (so the hack's saves are its own); the original is never written.
+        const PatchBase base = PatchBase_Find(played, GameList_Files());
+        if (base.Base.isEmpty()) {
+            MsgBox(game.Title + QStringLiteral(" cannot be played: ") + base.Why + QLatin1Char('.') + crlf + crlf +
+                       QStringLiteral("Put the game it patches in one of your game folders (as a file, a zip or a 7z)."),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+            giveUp(QStringLiteral("Patch base missing"));
+            return;
+        }
+        const QString unzip = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
+        QDir().mkpath(unzip);
+        const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
+        const QString stem = game.Filename.left(dot);
+        // Never over a file already there (the user's, or another play's).
+        QString name = stem + QStringLiteral(".sfc");
+        for (int n = 2; QFileInfo::exists(unzip + name) || QFileInfo(unzip + name).isSymLink(); ++n)
+            name = stem + QStringLiteral(" (%1).sfc").arg(n);
+        const PatchResult made = Patch_MakeFile(gameFile, base.Base.path(), unzip + name);
+        if (!made.Error.isEmpty()) {
+            MsgBox(game.Title + QStringLiteral(" cannot be played: ") + made.Error + QLatin1Char('.') + crlf + crlf +
+                       QStringLiteral("Base: ") + base.Base.path(),
+                   MsgButtons::OK, MsgIcon::Exclamation);
+            giveUp(QStringLiteral("Patch not applied"));
+            return;
+        }
+        patchedFolder = unzip;
+        patchedName = name;
+        folder = unzip;
+        fileName = name;
+        AddToEventLog(QStringLiteral("    Patched: ") + base.Base.path() + QStringLiteral(" with ") + gameFile + QStringLiteral(" -> ") +
+                      unzip + name);
     }
 
     // C. A batch file named after the game, beside it in its game folder: only the user puts a
@@ -486,7 +535,8 @@ void launch(GameRecord& game, const QString& slot)
     if (const QString problem = History_TakeWriteProblem(); !problem.isEmpty())
         MsgBox(problem, MsgButtons::OK, MsgIcon::Exclamation);
 
-    // H. End: what was unpacked goes once the emulator no longer needs it.
+    // H. End: what was unpacked or made goes once the emulator no longer needs it.
+    if (!patchedName.isEmpty()) deleteAfter({waited ? 0 : startedPid, patchedFolder, {patchedName}});
     if (zipped) {
         if (waited)
             ExtractGame_Flush();

@@ -9,9 +9,10 @@
 #include <optional>
 #include <memory>
 
-// The file patterns of a game, matched ignoring case.
+// The file patterns of a game, matched ignoring case. A soft patch (.bps, .ups, .ips) is a game
+// of its own: a translation or hack of the game it names.
 inline const QString GameFilePatterns =
-    QStringLiteral("*.1;*.058;*.078;*.fig;*.sfc;*.smc;*.swc;*.zip;*.7z");
+    QStringLiteral("*.1;*.058;*.078;*.fig;*.sfc;*.smc;*.swc;*.zip;*.7z;*.bps;*.ups;*.ips");
 
 // The progress window a rebuild shows while it runs (none when unset, as in tests of the core).
 using LoadProgressWindowFactory = std::function<std::unique_ptr<LoadProgress>()>;

@@ -1,5 +1,6 @@
 #include "patch/patchbase.h"
 
+#include "app/filekinds.h"
 #include "archive/modGameImage.h"
 #include "patch/modPatch.h"
 
@@ -38,7 +39,7 @@ std::optional<std::uint32_t> crcOf(const GameFile& Game, const KeptCrc& Kept)
 }
 } // namespace
 
-bool PatchBase_IsPatchName(const QString& FileName) { return Patch_FormatOfName(FileName) != PatchFormat::None; }
+bool PatchBase_IsPatchName(const QString& FileName) { return IsPatchFileName(FileName); }
 
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept)
 {
@@ -67,6 +68,8 @@ PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, c
     found.Named = true;
     found.SourceCrc = info.SourceCrc;
     found.SourceSize = info.SourceSize;
+    // The game of its name beside it, when it is not the base: another version of it, said so.
+    const std::optional<GameFile> namesake = candidates.isEmpty() ? std::nullopt : std::optional<GameFile>(candidates.first());
     for (const GameFile& game : Listed)
         if (!PatchBase_IsPatchName(game.Name) && game.Folder == Patch.Folder && !candidates.contains(game)) candidates << game;
     for (const GameFile& game : Listed)
@@ -79,6 +82,12 @@ PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, c
             return found;
         }
     }
+    if (namesake)
+        if (const std::optional<std::uint32_t> crc = crcOf(*namesake, Kept)) {
+            found.Why = namesake->Name + QStringLiteral(" beside it is another version of the game it was made for: expected CRC ") +
+                        Patch_CrcText(info.SourceCrc) + QStringLiteral(", found ") + Patch_CrcText(*crc);
+            return found;
+        }
     found.Why = QStringLiteral("its base, an image of CRC ") + Patch_CrcText(info.SourceCrc) + QStringLiteral(" and %1 bytes, is not among the listed games").arg(info.SourceSize);
     return found;
 }

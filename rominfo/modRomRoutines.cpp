@@ -22,7 +22,8 @@ QString ReadInternalTitle(const QString& path)
 {
     QString title;
     QString name = path;
-    if (IsArchiveFileName(path))
+    // A patch's bytes are no image: its caption comes from its name, as for a file without one.
+    if (IsArchiveFileName(path) || IsPatchFileName(path))
         name = GetFileName(path); // archives are not opened here
     else
         title = headerTitle(path);

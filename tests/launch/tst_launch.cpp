@@ -1,5 +1,8 @@
 #include "testsupport.h"
 
+#include "../patch/patchencoders.h"
+#include "patch/modPatch.h"
+
 #include "app/modDeclarations.h"
 #include "app/prompts.h"
 #include "app/termination.h"
@@ -365,6 +368,61 @@ private slots:
         QVERIFY(QFile::remove(runFile()));
         standIn("snes9x.bat");
         QCOMPARE(LaunchEmu(index), QString());
+    }
+
+    // A hack is a game: its base found by CRC among the listed games, patched into the unzip
+    // folder under the hack's name, handed to the emulator, removed after play; the originals
+    // untouched. Without its base, or with another version beside it, nothing starts.
+    void patchedGamePlays()
+    {
+        const QString seen = m_dir.path() + "/seen.sfc";
+        standIn("snes9x.bat", "for a in \"$@\"; do last=\"$a\"; done; cp \"$last\" \"" + seen + "\"");
+        QByteArray base(0x8000, '\0');
+        for (int i = 0; i < base.size(); ++i) base[i] = char(i * 13);
+        QByteArray target = base;
+        target.replace(0x7fc0, 12, "HACKED TITLE");
+        target.append(QByteArray(0x8000, 'H'));
+        const QString patch = writeFile(roms() + "Game (Hack).bps", patchenc::bps(base, target));
+        const QString original = writeFile(roms() + "sub/Game.sfc", base);
+        GameList[1] = {"Game", "Game.sfc", "", "", roms() + "sub/", "Ungrouped", "Snes9X", "Default"};
+        game("Game (Hack).bps", "Snes9X", "Default");
+        Settings.Snapshots_UseWizard = 1; // a waited launch
+        qint16 index = 0;
+        LaunchEmu(index);
+        QVERIFY2(!run().isEmpty(), qPrintable(m_prompts.messages().join("\n") + m_log.text));
+        QCOMPARE(run().last(), "[" + unzip() + "Game (Hack).sfc]");
+        QFile made(seen);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        QVERIFY(made.readAll() == target);
+        QVERIFY(!QFile::exists(unzip() + "Game (Hack).sfc"));
+        QFile check(original);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QVERIFY(check.readAll() == base);
+
+        // Another version of the game beside a patch of its name: said with both CRCs; nothing starts.
+        QVERIFY(QFile::remove(runFile()));
+        QVERIFY(QFile::rename(patch, roms() + "Game.bps"));
+        game("Game.bps", "Snes9X", "Default");
+        QByteArray other = base;
+        other[5] = 'X';
+        writeFile(roms() + "Game.sfc", other);
+        GameList[1] = {"Game", "Game.sfc", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        m_prompts.calls.clear();
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY2(m_prompts.messages().first().startsWith("Mario cannot be played: Game.sfc beside it is another version of the game it "
+                                                         "was made for: expected CRC " + Patch_CrcText(Patch_Crc32(base)) + ", found " +
+                                                         Patch_CrcText(Patch_Crc32(other)) + "."),
+                 qPrintable(m_prompts.messages().first()));
+        QVERIFY(!QFile::exists(runFile()));
+        // No base at all.
+        GameList[1] = GameRecord();
+        m_prompts.calls.clear();
+        LaunchEmu(index);
+        QVERIFY(m_prompts.messages().first().startsWith("Mario cannot be played: its base, an image of CRC "));
+        QVERIFY(!QFile::exists(runFile()));
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+        QVERIFY(QFile::exists(roms() + "Game.bps"));
     }
 
     void launchFileOrder_data()
