@@ -243,6 +243,8 @@ void frmVerify::showReport()
     m_missing->clear();
     for (const VerifiedGame& game : std::as_const(m_report.Games)) {
         if (game.Result == Verdict::NotInDat) m_notInDat->addItem(game.Path);
+        else if (game.Result == Verdict::Patched)
+            m_badOrUnreadable->addItem(QStringLiteral("patched: ") + game.Path + QStringLiteral(" (") + Verify_PatchedText(game) + QLatin1Char(')'));
         else if (game.Result != Verdict::Verified)
             m_badOrUnreadable->addItem(Verdict_Text(game.Result) + QStringLiteral(": ") + game.Path +
                                        (game.DatGame.isEmpty() ? QString() : QStringLiteral(" (") + game.DatGame + QLatin1Char(')')));

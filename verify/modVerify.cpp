@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "history/modHistory.h"
 #include "history/sqlitedb.h"
+#include "patch/patchbase.h"
 #include "library/modGameList.h"
 #include "settings/settingsstore.h"
 #include "verify/modImageHash.h"
@@ -112,13 +113,14 @@ QString Verdict_Text(Verdict Value)
     case Verdict::BadDump: return QStringLiteral("bad dump");
     case Verdict::NotInDat: return QStringLiteral("not in DAT");
     case Verdict::Unreadable: return QStringLiteral("unreadable");
+    case Verdict::Patched: return QStringLiteral("patched");
     }
     return QString();
 }
 
 bool Verdict_FromText(const QString& Text, Verdict* Value)
 {
-    for (const Verdict v : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
+    for (const Verdict v : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable, Verdict::Patched})
         if (Verdict_Text(v) == Text) {
             *Value = v;
             return true;
@@ -166,6 +168,52 @@ QList<MissingGame> VerifyReport::missing() const
     }
     return games;
 }
+
+namespace {
+GameFile gameFileOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return {path.left(slash + 1), path.mid(slash + 1)};
+}
+
+// Each patch gets its base's verdict: the base found among the games just read, by the CRC the
+// patch names (this run's hashes stand for the images) or, for IPS, by its name.
+void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Report, VerifyProgress& Progress,
+                  const std::function<void(const VerifyProgress&)>& Tell)
+{
+    QHash<QString, qsizetype> byPath;
+    QList<GameFile> listed;
+    for (qsizetype i = 0; i < Report.Games.size(); ++i) {
+        byPath.insert(Report.Games[i].Path, i);
+        listed << gameFileOf(Report.Games[i].Path);
+    }
+    const KeptCrc kept = [&](const GameFile& game) -> std::optional<std::uint32_t> {
+        const auto it = byPath.constFind(game.path());
+        if (it == byPath.cend() || Report.Games[*it].Crc32.isEmpty()) return std::nullopt;
+        return std::uint32_t(Report.Games[*it].Crc32.toUInt(nullptr, 16));
+    };
+    for (const auto& [index, path] : Patches) {
+        VerifiedGame game;
+        game.Index = index;
+        game.Path = path;
+        game.Result = Verdict::Patched;
+        const PatchBase base = PatchBase_Find(gameFileOf(path), listed, kept);
+        if (base.Base.isEmpty()) {
+            game.BaseWhy = base.Why;
+        } else {
+            const VerifiedGame& judged = Report.Games[byPath.value(base.Base.path())];
+            game.BasePath = judged.Path;
+            game.BaseResult = judged.Result;
+            game.DatGame = judged.DatGame;
+            game.DatName = judged.DatName;
+        }
+        ++Report.Counts[int(Verdict::Patched)];
+        Report.Games << game;
+        ++Progress.Done;
+        if (Tell) Tell(Progress);
+    }
+}
+} // namespace
 
 VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& DatabaseFile,
                         const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
@@ -230,10 +278,16 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
     const bool md5 = Dats.needsMd5();
     VerifyProgress progress;
     progress.Total = int(Games.size());
+    // Patches are judged by their bases, once every image was read.
+    QList<QPair<int, QString>> patches;
     for (const auto& [index, path] : Games) {
         if (Cancel && Cancel->load()) {
             report.Cancelled = true;
             break;
+        }
+        if (IsPatchFileName(path)) {
+            patches.append({index, path});
+            continue;
         }
         VerifiedGame game;
         game.Index = index;
@@ -315,6 +369,7 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
         if (Progress) Progress(progress);
     }
     if (keeping && !db.exec("COMMIT")) keepFailed();
+    if (!report.Cancelled && !patches.isEmpty()) judgePatches(patches, report, progress, Progress);
     // Our own writes are in the kept rows already: only another connection's make them stale.
     if (db.open() && report.KeepProblem.isEmpty()) s_kept.dataVersion = dataVersion(db);
     report.Dats = Set;
@@ -359,8 +414,10 @@ bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QStrin
     }
     QString out = QStringLiteral("file,verdict,dat_name,crc32,sha1\n");
     for (const VerifiedGame& game : Report.Games)
-        out += csvField(game.Path) + QLatin1Char(',') + Verdict_Text(game.Result) + QLatin1Char(',') + csvField(game.DatGame) +
-               QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 + QLatin1Char('\n');
+        // A patch: its base's DAT name, and its base's verdict after "patched" ("patched/verified").
+        out += csvField(game.Path) + QLatin1Char(',') + Verdict_Text(game.Result) +
+               (game.Result == Verdict::Patched && !game.BasePath.isEmpty() ? QLatin1Char('/') + Verdict_Text(game.BaseResult) : QString()) +
+               QLatin1Char(',') + csvField(game.DatGame) + QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 + QLatin1Char('\n');
     for (const MissingGame& game : Report.missing())
         out += QStringLiteral(",missing,") + csvField(game.DatGame) + QLatin1Char(',') + game.Crc32 + QLatin1Char(',') + game.Sha1 +
                QLatin1Char('\n');
@@ -379,7 +436,16 @@ QString Verify_CountsText(const VerifyReport& Report)
         .arg(Report.Counts[1])
         .arg(Report.Counts[2])
         .arg(Report.Counts[3])
-        .arg(Report.missingCount());
+        .arg(Report.missingCount()) +
+           // Said only where there are hacks: the counts of a collection without any read as before.
+           (Report.Counts[int(Verdict::Patched)] > 0 ? QStringLiteral(", patched: %1").arg(Report.Counts[int(Verdict::Patched)]) : QString());
+}
+
+QString Verify_PatchedText(const VerifiedGame& Game)
+{
+    if (Game.BasePath.isEmpty()) return QStringLiteral("base not found: ") + Game.BaseWhy;
+    return QStringLiteral("base ") + Game.BasePath + QStringLiteral(": ") + Verdict_Text(Game.BaseResult) +
+           (Game.DatGame.isEmpty() ? QString() : QStringLiteral(", ") + Game.DatGame);
 }
 
 void Verify_Remember(const VerifyReport& Report)

@@ -16,8 +16,9 @@
 #include <functional>
 #include <memory>
 
-enum class Verdict { Verified, BadDump, NotInDat, Unreadable };
-// "verified", "bad dump", "not in DAT", "unreadable": as the report and the CSV spell them.
+// Patched: a soft patch (a hack or translation), judged by its base (never "not in DAT").
+enum class Verdict { Verified, BadDump, NotInDat, Unreadable, Patched };
+// "verified", "bad dump", "not in DAT", "unreadable", "patched": as the report and the CSV spell them.
 QString Verdict_Text(Verdict Value);
 bool Verdict_FromText(const QString& Text, Verdict* Value);
 
@@ -28,6 +29,10 @@ struct VerifiedGame {
     QString DatGame;    // the DAT's name for it (verified, bad dump)
     QString DatName;    // which DAT
     QString Crc32, Sha1; // lower-case hex ("" when unreadable)
+    // Patched: its base's file ("" when not found: BaseWhy says what it needs) and verdict; the
+    // DAT names above are the base's.
+    QString BasePath, BaseWhy;
+    Verdict BaseResult = Verdict::Unreadable;
 };
 struct MissingGame {
     QString DatGame, DatName, Crc32, Sha1;
@@ -40,7 +45,7 @@ struct VerifyReport {
     std::vector<std::uint32_t> MissingRoms;
     qsizetype missingCount() const { return qsizetype(MissingRoms.size()); }
     QList<MissingGame> missing() const;
-    int Counts[4] = {0, 0, 0, 0}; // by Verdict
+    int Counts[5] = {0, 0, 0, 0, 0}; // by Verdict
     bool Cancelled = false;
     QString KeepProblem;          // why the hashes read could not be kept ("" when they were)
     int FilesHashed = 0;          // read this time (the others came from the kept hashes)
@@ -69,6 +74,8 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& D
 bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QString* Error = nullptr);
 // "verified: 3, bad dump: 1, not in DAT: 2, unreadable: 0, missing: 5"
 QString Verify_CountsText(const VerifyReport& Report);
+// A patched game's line in the report: "base <file>: verified, <DAT name>" or "base not found: ...".
+QString Verify_PatchedText(const VerifiedGame& Game);
 
 // The verdicts of the last verification, for the list's marks and the information window: from
 // this run, or kept in the database from an earlier one.

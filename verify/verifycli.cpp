@@ -104,6 +104,7 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
     std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set->gameCount()), qPrintable(set->files().join(QStringLiteral(", "))));
     for (const Verdict verdict : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})
         std::printf("%s: %d\n", qPrintable(Verdict_Text(verdict)), report.Counts[int(verdict)]);
+    if (const int patched = report.Counts[int(Verdict::Patched)]; patched > 0) std::printf("patched: %d\n", patched);
     std::printf("missing: %d\n", int(report.missingCount()));
     std::fflush(stdout);
     if (!report.KeepProblem.isEmpty()) say(stderr, report.KeepProblem);

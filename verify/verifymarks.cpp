@@ -12,11 +12,11 @@
 namespace {
 const QString kAppName = QStringLiteral("Cartobox");
 
-// A small sign per verdict: a check, an exclamation mark, a question mark, a cross.
+// A small sign per verdict: a check, an exclamation mark, a question mark, a cross, a plus.
 void paintVerdict(QPainter& painter, Verdict verdict, const QRect& box)
 {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colours[] = {QColor(30, 150, 60), QColor(210, 120, 0), QColor(120, 120, 130), QColor(200, 40, 40)};
+    const QColor colours[] = {QColor(30, 150, 60), QColor(210, 120, 0), QColor(120, 120, 130), QColor(200, 40, 40), QColor(60, 110, 200)};
     painter.setPen(QPen(colours[int(verdict)], 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF c = QRectF(box).center();
     switch (verdict) {
@@ -36,6 +36,10 @@ void paintVerdict(QPainter& painter, Verdict verdict, const QRect& box)
     case Verdict::Unreadable:
         painter.drawLine(c + QPointF(-4, -4), c + QPointF(4, 4));
         painter.drawLine(c + QPointF(-4, 4), c + QPointF(4, -4));
+        break;
+    case Verdict::Patched: // a plus: something added to a known game
+        painter.drawLine(c + QPointF(-5, 0), c + QPointF(5, 0));
+        painter.drawLine(c + QPointF(0, -5), c + QPointF(0, 5));
         break;
     }
 }

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "../patch/patchencoders.h"
+
 #include "app/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/modGameList.h"
@@ -100,6 +102,36 @@ private slots:
     {
         resetProcessState();
         Verify_Forget();
+    }
+
+    // Hacks are judged by their bases, never "not in DAT": a BPS whose base is listed (here inside
+    // a zip) gets its base's verdict and DAT name, one whose base is not listed says what it needs.
+    void patchedGames()
+    {
+        const QString datFile = makeCollection();
+        const QByteArray pal = readAll(kFixtures + "accuracysnes-pal.sfc");
+        QByteArray hack = pal;
+        hack.replace(0x100, 4, "HACK");
+        writeFile(roms() + "Accuracy (Hack).bps", patchenc::bps(pal, hack));
+        writeFile(roms() + "Stranger.ups", patchenc::ups(makeRomImage("NOT LISTED"), makeRomImage("STILL NOT")));
+        add(GameList_Search("filename", QString()), "Accuracy (Hack).bps");
+        add(GameList_Search("filename", QString()), "Stranger.ups");
+        DatSet dats;
+        QString problem;
+        QVERIFY2(dats.add(datFile, &problem), qPrintable(problem));
+        const VerifyReport report = Verify_Run(Verify_ListedGames(), dats, database());
+        QCOMPARE(verdicts(report).mid(8), (QStringList{"Accuracy (Hack).bps|patched|Accuracy (Europe)", "Stranger.ups|patched|"}));
+        QCOMPARE(report.Games[8].BasePath, roms() + "pal.zip");
+        QCOMPARE(report.Games[8].BaseResult, Verdict::Verified);
+        QCOMPARE(Verify_PatchedText(report.Games[8]), "base " + roms() + "pal.zip: verified, Accuracy (Europe)");
+        QVERIFY(Verify_PatchedText(report.Games[9]).startsWith("base not found: its base, an image of CRC "));
+        QCOMPARE(Verify_CountsText(report), QString("verified: 4, bad dump: 1, not in DAT: 1, unreadable: 2, missing: 1, patched: 2"));
+        const QString csv = m_dir.path() + "/out/patched.csv";
+        QDir().mkpath(m_dir.path() + "/out");
+        QVERIFY(Verify_WriteCsv(report, csv));
+        const QList<QByteArray> lines = readAll(csv).split('\n');
+        QCOMPARE(lines[9], QFile::encodeName(roms()) + "Accuracy (Hack).bps,patched/verified,Accuracy (Europe),,");
+        QCOMPARE(lines[10], QFile::encodeName(roms()) + "Stranger.ups,patched,,,");
     }
 
     // What a finished verification says it read: never "the others had not changed" when all were read.
