@@ -430,6 +430,20 @@ void launch(GameRecord& game, const QString& slot)
             }
         }
 
+        // An original with patches of its name beside it plays as listed: the programs that would
+        // apply them on their own are told not to (the hacks are games of their own here).
+        if (program && !zipped && patchedName.isEmpty()) {
+            const QString kind = emulator.Program.Kind;
+            const QString noPatch = kind == QLatin1String("retroarch") ? QStringLiteral("--no-patch")
+                                    : kind == QLatin1String("snes9x")  ? QStringLiteral("-nopatch")
+                                                                       : QString();
+            if (!noPatch.isEmpty() && HasPatchesBeside(gameFile)) {
+                options.prepend(noPatch);
+                tail = QStringLiteral(" ") + noPatch + tail;
+                AddToEventLog(QStringLiteral("    Patches beside the game not applied: ") + noPatch);
+            }
+        }
+
         if (Settings.Snapshots_UseWizard == 1) {
             // G. Waiting launch with the snapshot wizard.
             std::unique_ptr<SnapshotWizard> wizard = NewSnapshotWizard();

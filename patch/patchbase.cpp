@@ -4,10 +4,13 @@
 #include "archive/modGameImage.h"
 #include "patch/modPatch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 QString baseName(const QString& fileName)
@@ -40,6 +43,24 @@ std::optional<std::uint32_t> crcOf(const GameFile& Game, const KeptCrc& Kept)
 } // namespace
 
 bool PatchBase_IsPatchName(const QString& FileName) { return IsPatchFileName(FileName); }
+
+bool HasPatchesBeside(const QString& GamePath)
+{
+    const QFileInfo game(GamePath);
+    const QString stem = game.completeBaseName(), name = game.fileName();
+    const QDir folder = game.dir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        for (const QString& start : {stem + QLatin1Char('.'), name + QLatin1Char('.')}) {
+            if (!entry.startsWith(start, Qt::CaseInsensitive)) continue;
+            const QString extension = entry.mid(start.size()).toLower();
+            if (extension == QLatin1String("bps") || extension == QLatin1String("ups") || extension == QLatin1String("ips")) return true;
+            if (extension.startsWith(QLatin1String("ips")) && extension.size() > 3 &&
+                std::all_of(extension.begin() + 3, extension.end(), [](QChar c) { return c.isDigit(); }))
+                return true;
+        }
+    }
+    return false;
+}
 
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept)
 {

@@ -27,5 +27,8 @@ using KeptCrc = std::function<std::optional<std::uint32_t>(const GameFile&)>;
 
 // Listed: the listed games' files (patches among them are passed over).
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});
+// True when patches an emulator would apply on its own lie beside the game: of its name without
+// its extension (.bps, .ups, .ips, RetroArch's .ips1 ...) or with it (mednafen's "game.sfc.ips").
+bool HasPatchesBeside(const QString& GamePath);
 // True for a patch's file name (.bps, .ups, .ips).
 bool PatchBase_IsPatchName(const QString& FileName);

@@ -425,6 +425,40 @@ private slots:
         QVERIFY(QFile::exists(roms() + "Game.bps"));
     }
 
+    // An original with a patch of its name beside it plays as listed: RetroArch and Snes9x are
+    // told not to apply it (the hack is a game of its own); others get nothing more.
+    void noDoublePatching_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("patch");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("RetroArch, .ips") << "retroarch" << "Game.ips" << "--no-patch";
+        QTest::newRow("RetroArch, .ips1") << "retroarch" << "Game.ips1" << "--no-patch";
+        QTest::newRow("Snes9x, .bps") << "snes9x" << "Game.BPS" << "-nopatch";
+        QTest::newRow("Snes9x, name with extension") << "snes9x" << "Game.smc.ups" << "-nopatch";
+        QTest::newRow("RetroArch, no patch") << "retroarch" << "" << "";
+        QTest::newRow("RetroArch, another game's patch") << "retroarch" << "Game 2.ips" << "";
+        QTest::newRow("mednafen") << "mednafen" << "Game.ips" << "";
+    }
+    void noDoublePatching()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, patch);
+        QFETCH(QString, expected);
+        const QString path = standIn("player", {}, true);
+        Emulators[2].Program = {kind, "Player", path, {}, path, {}};
+        writeFile(roms() + "Game.smc", "ROM");
+        if (!patch.isEmpty()) writeFile(roms() + patch, "PATCH");
+        game("Game.smc", "ZSnes", "Default");
+        qint16 index = 0;
+        LaunchEmu(index);
+        const QStringList args = run().mid(2);
+        QVERIFY(!args.isEmpty());
+        QCOMPARE(args.last(), "[" + roms() + "Game.smc]");
+        QCOMPARE(args.size(), expected.isEmpty() ? 1 : 2);
+        if (!expected.isEmpty()) QCOMPARE(args.first(), "[" + expected + "]");
+    }
+
     void launchFileOrder_data()
     {
         QTest::addColumn<QStringList>("files");
