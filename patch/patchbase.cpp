@@ -1,8 +1,10 @@
 #include "patch/patchbase.h"
 
 #include "app/filekinds.h"
+#include "app/modDeclarations.h"
 #include "archive/modGameImage.h"
 #include "patch/modPatch.h"
+#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +46,18 @@ std::optional<std::uint32_t> crcOf(const GameFile& Game, const KeptCrc& Kept)
 
 bool PatchBase_IsPatchName(const QString& FileName) { return IsPatchFileName(FileName); }
 
+namespace {
+QString chosenSection(const GameFile& Patch) { return QStringLiteral("Patch Bases\\") + Patch.Folder.toLower(); }
+} // namespace
+
+QString PatchBase_Chosen(const GameFile& Patch) { return GetSetting(AppTitle, chosenSection(Patch), Patch.Name, QString()); }
+
+void PatchBase_Choose(const GameFile& Patch, const QString& BasePath)
+{
+    if (BasePath.isEmpty()) RemoveSetting(AppTitle, chosenSection(Patch), Patch.Name);
+    else SaveSetting(AppTitle, chosenSection(Patch), Patch.Name, BasePath);
+}
+
 bool HasPatchesBeside(const QString& GamePath)
 {
     const QFileInfo game(GamePath);
@@ -73,8 +87,16 @@ PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, c
         if (!PatchBase_IsPatchName(game.Name) && game.Folder == Patch.Folder && baseName(game.Name).compare(name, Qt::CaseInsensitive) == 0)
             candidates << game;
     if (format == PatchFormat::Ips) {
+        // The one the user chose, while it is there; else the game of its name beside it.
+        if (const QString chosen = PatchBase_Chosen(Patch); !chosen.isEmpty() && IsRegularFile(chosen)) {
+            const qsizetype slash = chosen.lastIndexOf(QLatin1Char('/'));
+            found.Base = GameFile{chosen.left(slash + 1), chosen.mid(slash + 1)};
+            return found;
+        }
         if (!candidates.isEmpty()) found.Base = candidates.first();
-        else found.Why = QStringLiteral("an IPS patch does not name its base: no game called \"") + name + QStringLiteral("\" is beside it");
+        else
+            found.Why = QStringLiteral("an IPS patch does not name its base: no game called \"") + name +
+                        QStringLiteral("\" is beside it (choose one with the game menu's \"Patch Base...\")");
         return found;
     }
     // BPS and UPS: the header says which image (only its first bytes and its end are needed).

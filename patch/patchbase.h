@@ -25,6 +25,12 @@ struct PatchBase {
 // verification's kept hashes); none: it is read.
 using KeptCrc = std::function<std::optional<std::uint32_t>(const GameFile&)>;
 
+// The base the user chose for a patch (game menu "Patch Base..."), kept in the settings file's
+// section "Patch Bases\<folder>" under the patch's file name; "" for none. Used for IPS, which
+// names no base of its own.
+QString PatchBase_Chosen(const GameFile& Patch);
+void PatchBase_Choose(const GameFile& Patch, const QString& BasePath);
+
 // Listed: the listed games' files (patches among them are passed over).
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});
 // True when patches an emulator would apply on its own lie beside the game: of its name without

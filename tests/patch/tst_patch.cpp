@@ -281,7 +281,17 @@ private slots:
         writeFile(b + "Other.ips", patchenc::ipsOf({{0x10, "X"}}));
         QCOMPARE(PatchBase_Find({b, "Other.ips"}, {other, headered}).Base, other);
         QCOMPARE(PatchBase_Find({b, "Other.ips"}, {headered}).Why,
-                 QString("an IPS patch does not name its base: no game called \"Other\" is beside it"));
+                 QString("an IPS patch does not name its base: no game called \"Other\" is beside it (choose one with the game "
+                         "menu's \"Patch Base...\")"));
+        // The base the user chose, kept in the settings file, stands first while it is there.
+        resetProcessState();
+        PatchBase_Choose({b, "Other.ips"}, headered.path());
+        QCOMPARE(PatchBase_Chosen({b, "Other.ips"}), headered.path());
+        QCOMPARE(PatchBase_Find({b, "Other.ips"}, {other, headered}).Base, headered);
+        QVERIFY(QFile::remove(headered.path()));
+        QCOMPARE(PatchBase_Find({b, "Other.ips"}, {other}).Base, other);
+        PatchBase_Choose({b, "Other.ips"}, QString());
+        QCOMPARE(PatchBase_Chosen({b, "Other.ips"}), QString());
     }
 
     void formatOfName_data()

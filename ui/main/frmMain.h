@@ -91,6 +91,7 @@ public:
     void mnuEdit_UndoRemove_Click();
     QAction* undoRemoveAction() const { return m_undoRemove; }
     void mnuRomMenu_Rename_Click();
+    void mnuRomMenu_PatchBase_Click();
     void mnuRomMenu_GameInfo_Click();
     // "Favourite" (Ctrl+D): marks the selected game or takes its mark away.
     void mnuRomMenu_Favourite_Click();

@@ -11,6 +11,8 @@
 #include "archive/modExtractGame.h"
 #include "frmSnes9X.h"
 #include "launch/modLaunchEmu.h"
+#include "patch/modPatch.h"
+#include "patch/patchbase.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
@@ -144,6 +146,9 @@ void frmMain::buildRomMenu()
             &frmMain::mnuRomMenu_Remove_Click);
     connect(add(m_mnuRomMenu, "mnuRomMenu_Rename", QStringLiteral("Re&name")), &QAction::triggered, this,
             &frmMain::mnuRomMenu_Rename_Click);
+    // An IPS patch names no base: the user says which game it patches.
+    connect(add(m_mnuRomMenu, "mnuRomMenu_PatchBase", QStringLiteral("Patch &Base...")), &QAction::triggered, this,
+            &frmMain::mnuRomMenu_PatchBase_Click);
     m_mnuRomMenu->addSeparator();
     connect(add(m_mnuRomMenu, "mnuRomMenu_GameInfo", QStringLiteral("Game &Info...")), &QAction::triggered,
             this, &frmMain::mnuRomMenu_GameInfo_Click);
@@ -241,6 +246,7 @@ void frmMain::mnuRomMenu_Click()
         if (!entry->isSeparator())
             entry->setChecked(entry->data().toString().compare(game->Emulator, Qt::CaseInsensitive) == 0);
     action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(GameList_FileOf(CurrentRomIndex)));
+    action(QStringLiteral("mnuRomMenu_PatchBase"))->setVisible(Patch_FormatOfName(game->Filename) == PatchFormat::Ips);
 
     // Send To Group: one entry per group of the selector (the fixed group has its own, the
     // history lists are no groups); the game's own group is checked.
@@ -499,6 +505,24 @@ void frmMain::mnuEdit_UndoRemove_Click()
         return;
     }
     m_undoRemove->setEnabled(false);
+}
+
+void frmMain::mnuRomMenu_PatchBase_Click()
+{
+    const GameRecord* game = selectedGame(CurrentRomIndex);
+    if (!game || Patch_FormatOfName(game->Filename) != PatchFormat::Ips) return;
+    const GameFile patch = GameList_FileOf(CurrentRomIndex);
+    const QString chosen = PatchBase_Chosen(patch);
+    const std::optional<QString> base = prompts().openFileName(
+        QStringLiteral("Choose the game ") + game->Filename + QStringLiteral(" patches"), chosen.isEmpty() ? patch.Folder : chosen,
+        {QStringLiteral("SNES Games (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)"), QStringLiteral("All Files (*)")});
+    if (!base || base->isEmpty()) return;
+    if (!IsRegularFile(*base) || IsPatchFileName(*base)) {
+        MsgBox(*base + QStringLiteral(" is not a game file this patch can apply to."), MsgButtons::OK, MsgIcon::Exclamation);
+        return;
+    }
+    PatchBase_Choose(patch, *base);
+    say(game->Title + QStringLiteral(" patches ") + *base + QLatin1Char('.'));
 }
 
 void frmMain::mnuRomMenu_Rename_Click()

@@ -925,6 +925,7 @@ private slots:
         window->mnuRomMenu_Click();
         QVERIFY(item("mnuSendToGroup_FixedGroup")->isChecked());
         QCOMPARE(item("mnuSendToGroup_FixedGroup")->text(), QString("Ungrouped"));
+        QVERIFY(!item("mnuRomMenu_PatchBase")->isVisible()); // for IPS patches only
         QVERIFY(!window->groupEntries()[0]->isVisible());
         QVERIFY(window->groupEntries()[1]->isVisible());
         QVERIFY(!window->groupEntries()[1]->isChecked());
