@@ -58,6 +58,29 @@ void PatchBase_Choose(const GameFile& Patch, const QString& BasePath)
     else SaveSetting(AppTitle, chosenSection(Patch), Patch.Name, BasePath);
 }
 
+QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, GameFile* Base)
+{
+    const PatchFormat format = Patch_FormatOfName(Patch.Name);
+    QFile file(Patch.path());
+    QByteArray bytes;
+    if (IsRegularFile(Patch.path()) && file.open(QIODevice::ReadOnly) && file.size() <= kPatchMaxSize) bytes = file.readAll();
+    QString text = QStringLiteral("Patch:     ") + Patch_FormatName(format) + QStringLiteral(", %1 bytes").arg(bytes.size()) +
+                   QStringLiteral("\n\n");
+    const PatchInfo info = Patch_Read(bytes, format);
+    if (!info.Error.isEmpty()) return text + QStringLiteral("It cannot be played: ") + info.Error + QLatin1Char('.');
+    if (info.HasCrcs) {
+        text += QStringLiteral("Made for:  CRC ") + Patch_CrcText(info.SourceCrc) + QStringLiteral(", %1 bytes\n\n").arg(info.SourceSize);
+        text += QStringLiteral("Makes:     CRC ") + Patch_CrcText(info.TargetCrc) + QStringLiteral(", %1 bytes\n\n").arg(info.TargetSize);
+    } else {
+        text += QStringLiteral("Records:   %1\n\n").arg(info.Records);
+    }
+    if (!info.Metadata.trimmed().isEmpty()) text += QStringLiteral("Metadata:  ") + info.Metadata.trimmed() + QStringLiteral("\n\n");
+    const PatchBase base = PatchBase_Find(Patch, Listed);
+    if (Base) *Base = base.Base;
+    text += base.Base.isEmpty() ? QStringLiteral("Base:      not found: ") + base.Why : QStringLiteral("Base:      ") + base.Base.path();
+    return text;
+}
+
 bool HasPatchesBeside(const QString& GamePath)
 {
     const QFileInfo game(GamePath);

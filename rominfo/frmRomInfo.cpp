@@ -8,7 +8,10 @@
 #include "app/units.h"
 #include "library/modGameList.h"
 #include "media/mediapictures.h"
+#include "verify/modVerify.h"
 #include "verify/verifymarks.h"
+#include "patch/patchbase.h"
+#include "app/filekinds.h"
 #include "rominfo/clsRomInfo.h"
 #include "ui/main/frmMain.h"
 
@@ -122,7 +125,15 @@ void frmRomInfo::Form_Load()
     m_verdict->setVisible(VerifyMarks_Shown());
     if (VerifyMarks_Shown()) m_verdict->setText(QStringLiteral("DAT: ") + VerifyMarks_ToolTip(SelRomIndex));
     m_caption->setText(RomCaption);
-    if (ExtractData) {
+    if (ExtractData && IsPatchFileName(RomFilename)) {
+        // A patch has no header: what it is and which game it patches.
+        GameFile base;
+        QString text = PatchBase_FactsText(GameList_FileOf(SelRomIndex), GameList_Files(), &base);
+        if (const KnownVerdict known = Verify_VerdictOf(base); !base.isEmpty() && known.Known && !known.DatGame.isEmpty())
+            text += QStringLiteral("\n\nBase in DAT: ") + known.DatGame + QStringLiteral(" (") + Verdict_Text(known.Result) + QLatin1Char(')');
+        m_info->setPlainText(text);
+        m_internalCaption.clear();
+    } else if (ExtractData) {
         AddToEventLog(QStringLiteral("Retrieving internal data..."));
         clsRomInfo info;
         info.ReadROM(RomPath + RomFilename);
@@ -153,7 +164,7 @@ void frmRomInfo::Form_Load()
         setFixedWidth(TwipsToPixels(3720));
         AddToEventLog(QStringLiteral("Adjusted form size to hide internal data (not read)."));
     }
-    m_getTitle->setEnabled(ExtractData);
+    m_getTitle->setEnabled(ExtractData && !IsPatchFileName(RomFilename)); // a patch has no header title
 }
 
 int frmRomInfo::showModal()

@@ -283,6 +283,12 @@ private slots:
         QCOMPARE(PatchBase_Find({b, "Other.ips"}, {headered}).Why,
                  QString("an IPS patch does not name its base: no game called \"Other\" is beside it (choose one with the game "
                          "menu's \"Patch Base...\")"));
+        // What the information window says of it.
+        const QString facts = PatchBase_FactsText(patch, {patch, other, zipped});
+        QVERIFY2(facts.startsWith("Patch:     BPS, "), qPrintable(facts));
+        QVERIFY(facts.contains("Made for:  CRC " + Patch_CrcText(Patch_Crc32(image)) + ", 32768 bytes"));
+        QVERIFY(facts.contains("Makes:     CRC " + Patch_CrcText(Patch_Crc32(hackOf(image, 0x8000))) + ", 32768 bytes"));
+        QVERIFY(facts.endsWith("Base:      " + zipped.path()));
         // The base the user chose, kept in the settings file, stands first while it is there.
         resetProcessState();
         PatchBase_Choose({b, "Other.ips"}, headered.path());
