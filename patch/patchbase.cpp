@@ -81,6 +81,14 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
     return text;
 }
 
+void PatchBase_BaseMoved(const QString& From, const QString& To)
+{
+    const qsizetype slash = From.lastIndexOf(QLatin1Char('/'));
+    const GameFile folder{From.left(slash + 1), QString()};
+    for (const QString& patch : GetSettingKeys(AppTitle, chosenSection(folder)))
+        if (PatchBase_Chosen({folder.Folder, patch}) == From) PatchBase_Choose({folder.Folder, patch}, To);
+}
+
 bool HasPatchesBeside(const QString& GamePath)
 {
     const QFileInfo game(GamePath);

@@ -30,6 +30,8 @@ using KeptCrc = std::function<std::optional<std::uint32_t>(const GameFile&)>;
 // names no base of its own.
 QString PatchBase_Chosen(const GameFile& Patch);
 void PatchBase_Choose(const GameFile& Patch, const QString& BasePath);
+// A game renamed: the patches that chose it (in its folder) keep it under its new name.
+void PatchBase_BaseMoved(const QString& From, const QString& To);
 
 // Listed: the listed games' files (patches among them are passed over).
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});

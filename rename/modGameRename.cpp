@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "emufiles/modSaveFiles.h"
 #include "history/modHistory.h"
+#include "patch/patchbase.h"
 #include "library/modGameList.h"
 #include "library/modListStorage.h"
 #include "settings/settingsstore.h"
@@ -149,6 +150,12 @@ QString GameRename_Apply(const GameRename& Plan)
     game.Filename = Plan.To;
     GameList_Changed();
     Verify_Moved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
+    // An IPS patch's chosen base follows its patch; patches that chose this game follow it.
+    if (const QString chosen = PatchBase_Chosen({Plan.Folder, Plan.From}); !chosen.isEmpty()) {
+        PatchBase_Choose({Plan.Folder, Plan.From}, QString());
+        PatchBase_Choose({Plan.Folder, Plan.To}, chosen);
+    }
+    PatchBase_BaseMoved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
     if (!History_Moved(Plan.Folder, Plan.From, Plan.Folder, Plan.To))
         return QStringLiteral("The game was renamed, but its play history could not follow: ") + History_TakeWriteProblem();
     return QString();

@@ -3,6 +3,7 @@
 #include "app/modDeclarations.h"
 #include "archive/modGameImage.h"
 #include "history/modHistory.h"
+#include "patch/patchbase.h"
 #include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
@@ -109,6 +110,20 @@ private slots:
         QVERIFY(History_IsFavourite(GameList_FileOf(0)));
         QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
         QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<int>{0});
+    }
+
+    // An IPS patch that chose this game as its base keeps it under the new name; a patch renamed
+    // keeps the base it chose.
+    void patchBasesFollow()
+    {
+        writeFile(roms() + "Fan Hack.ips", "PATCHEOF");
+        GameList[2] = {"*Fan Hack.ips", "Fan Hack.ips", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        PatchBase_Choose({roms(), "Fan Hack.ips"}, roms() + "Save Counter (USA).sfc");
+        QCOMPARE(GameRename_Apply(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed)), QString());
+        QCOMPARE(PatchBase_Chosen({roms(), "Fan Hack.ips"}), roms() + "Save Counter (Europe).sfc");
+        QCOMPARE(GameRename_Apply(GameRename_Plan(2, "Better Hack.ips", m_installed)), QString());
+        QCOMPARE(PatchBase_Chosen({roms(), "Fan Hack.ips"}), QString());
+        QCOMPARE(PatchBase_Chosen({roms(), "Better Hack.ips"}), roms() + "Save Counter (Europe).sfc");
     }
 
     // A step that fails (a file appeared at one of the new names since the preview): every file
