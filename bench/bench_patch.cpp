@@ -32,32 +32,36 @@ void write(const QString& path, const QByteArray& bytes)
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
+// One file read whole, or Bytes written whole, with plain calls.
+void readWhole(const QByteArray& path, std::vector<char>& bytes)
+{
+    const int fd = ::open(path.constData(), O_RDONLY);
+    for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    if (fd >= 0) ::close(fd);
+}
+
+void writeWhole(const QByteArray& path, const std::vector<char>& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    if (fd >= 0) ::close(fd);
+}
+
 // Read both files whole and write Size bytes, with plain calls.
 void posixWork(const QByteArray& base, const QByteArray& patch, const QByteArray& out, qint64 size)
 {
     std::vector<char> a(std::size_t(QFile(QString::fromUtf8(base)).size())), b(std::size_t(QFile(QString::fromUtf8(patch)).size()));
-    int fd = ::open(base.constData(), O_RDONLY);
-    for (std::size_t done = 0; fd >= 0 && done < a.size();) {
-        const ssize_t n = ::read(fd, a.data() + done, a.size() - done);
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
-    fd = ::open(patch.constData(), O_RDONLY);
-    for (std::size_t done = 0; fd >= 0 && done < b.size();) {
-        const ssize_t n = ::read(fd, b.data() + done, b.size() - done);
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
-    std::vector<char> c(std::size_t(size), 'x');
-    fd = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (std::size_t done = 0; fd >= 0 && done < c.size();) {
-        const ssize_t n = ::write(fd, c.data() + done, c.size() - done);
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
+    readWhole(base, a);
+    readWhole(patch, b);
+    writeWhole(out, std::vector<char>(std::size_t(size), 'x'));
 }
 } // namespace
 

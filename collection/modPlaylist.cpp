@@ -67,11 +67,7 @@ PlaylistCore Playlist_CoreOf(int RomIndex)
 
 QString Playlist_RetroArchFolder(const QString& Home, const QString& ConfigHome)
 {
-    const QString retroarch = ConfigHome + QStringLiteral("/retroarch");
-    const QString folder = EmulatorConfig_Folder(
-        EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"), {QStringLiteral("playlist_directory")}, false)
-            .value(QStringLiteral("playlist_directory")),
-        Home, retroarch, retroarch + QStringLiteral("/playlists/"));
+    const QString folder = RetroArch_ConfigFolder(Home, ConfigHome, QStringLiteral("playlist_directory"), QStringLiteral("playlists"));
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 

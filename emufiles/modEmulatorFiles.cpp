@@ -265,6 +265,13 @@ PlacesReader placesReaderOf(const QString& Kind)
 
 } // namespace
 
+QString RetroArch_ConfigFolder(const QString& Home, const QString& ConfigHome, const QString& Key, const QString& Default)
+{
+    const QString retroarch = ConfigHome + QStringLiteral("/retroarch");
+    return EmulatorConfig_Folder(EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"), {Key}, false).value(Key), Home,
+                                 retroarch, retroarch + QLatin1Char('/') + Default + QLatin1Char('/'));
+}
+
 EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Where, const GameNames& Game)
 {
     EmulatorPlaces places;

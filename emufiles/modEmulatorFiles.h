@@ -58,6 +58,10 @@ struct GameNames {
     std::function<QString()> Md5;
 };
 
+// A folder of RetroArch's that its retroarch.cfg (below ConfigHome) names under Key, else its
+// default below RetroArch's folder (Default, e.g. "playlists"), with a trailing "/".
+QString RetroArch_ConfigFolder(const QString& Home, const QString& ConfigHome, const QString& Key, const QString& Default);
+
 EmulatorPlaces EmulatorFiles_Places(const QString& Kind, const EmulatorHome& Where, const GameNames& Game);
 
 enum class SaveFileKind { State, Battery };

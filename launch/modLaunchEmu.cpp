@@ -5,6 +5,7 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
+#include "archive/archivelimits.h"
 #include "archive/modExtractGame.h"
 #include "emufiles/modSaveFiles.h"
 #include "history/modHistory.h"
@@ -185,12 +186,11 @@ std::optional<FoundLaunchFile> findLaunchFile(const EmulatorDefinition& emulator
     return std::nullopt;
 }
 
-// What the status bar is told after a launch ("" for nothing), set by the launch under way.
-QString s_statusNote;
-
-// Slot: the slot to play with this once ("": the game's own).
-void launch(GameRecord& game, const QString& slot)
+// Slot: the slot to play with this once ("": the game's own). What the status bar should say
+// after it ("" for nothing).
+QString launch(GameRecord& game, const QString& slot)
 {
+    QString note;
     const QString crlf = vbCrLf;
     AddToEventLog(crlf + QStringLiteral("{ BEGIN LaunchEmu"));
     AddToEventLog(QStringLiteral("    Game Caption: ") + game.Title);
@@ -210,7 +210,7 @@ void launch(GameRecord& game, const QString& slot)
         else
             showNotFound(gameFile);
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
-        return;
+        return {};
     }
 
     // B. The game file, unpacked first when zipped.
@@ -242,23 +242,24 @@ void launch(GameRecord& game, const QString& slot)
                        QStringLiteral("Put the game it patches in one of your game folders (as a file, a zip or a 7z)."),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Patch base missing"));
-            return;
+            return {};
         }
         const QString unzip = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
         QDir().mkpath(unzip);
         const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
         const QString stem = game.Filename.left(dot);
         // Never over a file already there (the user's, or another play's).
-        QString name = stem + QStringLiteral(".sfc");
-        for (int n = 2; QFileInfo::exists(unzip + name) || QFileInfo(unzip + name).isSymLink(); ++n)
-            name = stem + QStringLiteral(" (%1).sfc").arg(n);
+        const QString name = FreeNames([&unzip](const QString& taken) {
+                                 const QFileInfo there(unzip + taken);
+                                 return there.exists() || there.isSymLink();
+                             }).take(stem + QStringLiteral(".sfc"));
         const PatchResult made = Patch_MakeFile(gameFile, base.Base.path(), unzip + name);
         if (!made.Error.isEmpty()) {
             MsgBox(game.Title + QStringLiteral(" cannot be played: ") + made.Error + QLatin1Char('.') + crlf + crlf +
                        QStringLiteral("Base: ") + base.Base.path(),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Patch not applied"));
-            return;
+            return {};
         }
         patchedFolder = unzip;
         patchedName = name;
@@ -291,7 +292,7 @@ void launch(GameRecord& game, const QString& slot)
                               "file from the list (Right-Click the file to bring up the menu)"),
                MsgButtons::OK, MsgIcon::Exclamation);
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
-        return;
+        return {};
     }
 
     // E. The emulator and its launch file.
@@ -312,7 +313,7 @@ void launch(GameRecord& game, const QString& slot)
                                              "emulator in Options > Front-End Settings... > Emulators."),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Unknown Emulator"));
-            return;
+            return {};
         }
         const EmulatorDefinition& emulator = Emulators[emulatorIndex];
         AddToEventLog(QStringLiteral("    Emulator: ") + emulator.Name);
@@ -326,7 +327,7 @@ void launch(GameRecord& game, const QString& slot)
                            QStringLiteral("Choose another in Options > Front-End Settings... > Emulators."),
                        MsgButtons::OK, MsgIcon::Exclamation);
                 giveUp(QStringLiteral("Program cannot be started"));
-                return;
+                return {};
             }
             launchFile = emulator.Program.Path;
             program = true;
@@ -353,7 +354,7 @@ void launch(GameRecord& game, const QString& slot)
                                                                                         "launch file."),
                    MsgButtons::OK, MsgIcon::Information);
             giveUp(QStringLiteral("No Launch File Exists"));
-            return;
+            return {};
         }
     }
 
@@ -388,14 +389,14 @@ void launch(GameRecord& game, const QString& slot)
                        QDir::tempPath() + QLatin1Char('.'),
                    MsgButtons::OK, MsgIcon::Critical);
             giveUp(QStringLiteral("No working folder"));
-            return;
+            return {};
         }
         const QString gamePath = ShortPathName(folder + fileName);
         if (gamePath.isEmpty()) {
             // Never an emulator without its game.
             showNotFound(folder + fileName);
             giveUp(QStringLiteral("Error, file not found"));
-            return;
+            return {};
         }
         QStringList options;
         QString tail = QStringLiteral(" ") + gamePath;
@@ -490,7 +491,7 @@ void launch(GameRecord& game, const QString& slot)
                 // Told to end while the box was open: the session is saved, nothing more starts.
                 wizard->closeWindow();
                 giveUp(QStringLiteral("Session ending"));
-                return;
+                return {};
             }
             if (started) {
                 // Recorded before play: a session whose end is never seen keeps its start.
@@ -510,7 +511,7 @@ void launch(GameRecord& game, const QString& slot)
                 if (Settings.Snapshots_HideIfPicExists != 0 && exists) {
                     // Said, not shown: the pictures wait in the emulator's folder.
                     const int count = wizard->ImageCount();
-                    s_statusNote = (count == 1 ? QStringLiteral("1 new screenshot") : QStringLiteral("%1 new screenshots").arg(count)) +
+                    note = (count == 1 ? QStringLiteral("1 new screenshot") : QStringLiteral("%1 new screenshots").arg(count)) +
                                    QStringLiteral(" of ") + game.Title +
                                    QStringLiteral(": the Snapshot Wizard stayed hidden, as the game has a snapshot (Options > "
                                                   "Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot).");
@@ -558,6 +559,7 @@ void launch(GameRecord& game, const QString& slot)
             deferFlush(startedPid);
     }
     AddToEventLog(QStringLiteral("} END LaunchEmu"));
+    return note;
 }
 
 } // namespace
@@ -578,18 +580,17 @@ QString LaunchEmu_SlotProblem(qint16 Slot)
 
 QString LaunchEmu(qint16& RomIndex, const QString& Slot)
 {
-    s_statusNote.clear();
     const CurrentFolderGuard keepFolder;
     ++s_running;
     const auto done = qScopeGuard([] { --s_running; });
     try {
         if (RomIndex < 0 || RomIndex >= GameListSize)
             throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
-        launch(GameList[RomIndex], Slot);
+        return launch(GameList[RomIndex], Slot);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }
-    return std::exchange(s_statusNote, QString());
+    return QString();
 }
 
 void LaunchEmu_FlushPending()

@@ -14,6 +14,12 @@ struct GameFile {
     {
         return {Folder.isEmpty() || Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/'), Name};
     }
+    // A whole path: what stands after its last "/" is the name.
+    static GameFile ofPath(const QString& Path)
+    {
+        const qsizetype slash = Path.lastIndexOf(QLatin1Char('/'));
+        return {Path.left(slash + 1), Path.mid(slash + 1)};
+    }
     QString path() const { return Folder + Name; }
     bool isEmpty() const { return Name.isEmpty(); }
     friend bool operator==(const GameFile&, const GameFile&) = default;

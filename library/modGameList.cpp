@@ -283,8 +283,8 @@ QString GameList_PlainCaption(int Index)
 {
     if (Index < 0 || Index >= GameListSize) return QString();
     const GameRecord& game = GameList[Index];
-    // As a caption is made from a file name: the mark, the name with ";" as ","; a duplicate's tag after it.
-    const QString fromName = QStringLiteral("*") + QString(game.Filename).replace(QLatin1Char(';'), QLatin1Char(','));
+    // A caption made from the file name, perhaps with a duplicate's tag after it.
+    const QString fromName = FileNameCaption(game.Filename);
     if (game.Filename.isEmpty() || !game.Title.startsWith(fromName)) return game.Title;
     const QString name = fromName.mid(1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

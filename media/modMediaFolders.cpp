@@ -56,11 +56,7 @@ QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& Config
         break; // the newer layout when both are there
     }
     // The folder retroarch.cfg names, else its default.
-    const QString retroarch = ConfigHome + QStringLiteral("/retroarch");
-    const QString thumbnails = EmulatorConfig_Folder(
-        EmulatorConfig_Values(retroarch + QStringLiteral("/retroarch.cfg"), {QStringLiteral("thumbnails_directory")}, false)
-            .value(QStringLiteral("thumbnails_directory")),
-        Home, retroarch, retroarch + QStringLiteral("/thumbnails/"));
+    const QString thumbnails = RetroArch_ConfigFolder(Home, ConfigHome, QStringLiteral("thumbnails_directory"), QStringLiteral("thumbnails"));
     const std::pair<const char*, MediaKind> raFolders[] = {
         {"Named_Snaps", MediaKind::Screenshot}, {"Named_Titles", MediaKind::TitleScreen}, {"Named_Boxarts", MediaKind::BoxArt}};
     for (const auto& [name, kind] : raFolders) {

@@ -54,12 +54,12 @@ std::uint32_t crcOf(const char* Data, qint64 Size)
 
 const unsigned char* bytesOf(const QByteArray& Bytes) { return reinterpret_cast<const unsigned char*>(Bytes.constData()); }
 
-// The header and footer of BPS and UPS: magic, sizes (and BPS metadata), three CRCs; Reader left
-// at the first action.
 // The checks of BPS and UPS that read whole images (the patch's own CRC, the base's, the made
 // image's): made in the apply, or left to a caller that makes them beside other work.
 enum class Checks { Made, Left };
 
+// The header and footer of BPS and UPS: magic, sizes (and BPS metadata), three CRCs; Reader left
+// at the first action.
 PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In, Checks checks = Checks::Made)
 {
     PatchInfo info;
@@ -103,24 +103,6 @@ PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In, Ch
     return info;
 }
 
-QString wrongBaseText(std::uint32_t expected, std::uint32_t found)
-{
-    return QStringLiteral("it was made for another version of the game: expected CRC ") + Patch_CrcText(expected) +
-           QStringLiteral(", found ") + Patch_CrcText(found);
-}
-
-// Checks a base against what a BPS or UPS patch expects; the result's error when it differs.
-bool baseMatches(const PatchInfo& Info, const QByteArray& Base, PatchResult& Result)
-{
-    const std::uint32_t found = Patch_Crc32(Base);
-    if (qint64(Base.size()) == Info.SourceSize && found == Info.SourceCrc) return true;
-    Result.WrongBase = true;
-    Result.Expected = Info.SourceCrc;
-    Result.Found = found;
-    Result.Error = wrongBaseText(Info.SourceCrc, found);
-    return false;
-}
-
 PatchResult failed(const QString& Why)
 {
     PatchResult result;
@@ -128,21 +110,52 @@ PatchResult failed(const QString& Why)
     return result;
 }
 
+PatchResult wrongBase(std::uint32_t Expected, std::uint32_t Found)
+{
+    PatchResult result = failed(QStringLiteral("it was made for another version of the game: expected CRC ") + Patch_CrcText(Expected) +
+                                QStringLiteral(", found ") + Patch_CrcText(Found));
+    result.WrongBase = true;
+    result.Expected = Expected;
+    result.Found = Found;
+    return result;
+}
+
+PatchResult notPromised(std::uint32_t Made, std::uint32_t Promised)
+{
+    return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(Made) +
+                  QStringLiteral(" instead of ") + Patch_CrcText(Promised) + QLatin1Char(')'));
+}
+
+// What BPS and UPS do first: the header read and the base checked (its size always, its CRC when
+// the apply makes the checks); a refusal, or nothing with In at the first action.
+std::optional<PatchResult> opened(const QByteArray& Patch, PatchFormat Format, const QByteArray& Base, Checks checks, Reader& In,
+                                  PatchInfo& Info)
+{
+    In = Reader{bytesOf(Patch), 0, 0};
+    Info = readHeader(Patch, Format, In, checks);
+    if (!Info.Error.isEmpty()) return failed(Info.Error);
+    // The actions rely on the size whoever checks the CRC.
+    if (qint64(Base.size()) != Info.SourceSize) return wrongBase(Info.SourceCrc, Patch_Crc32(Base));
+    if (checks == Checks::Made)
+        if (const std::uint32_t found = Patch_Crc32(Base); found != Info.SourceCrc) return wrongBase(Info.SourceCrc, found);
+    return std::nullopt;
+}
+
+// What they do last: the made image's CRC checked when the apply makes the checks.
+PatchResult closed(QByteArray Out, const PatchInfo& Info, Checks checks)
+{
+    if (checks == Checks::Made)
+        if (const std::uint32_t made = Patch_Crc32(Out); made != Info.TargetCrc) return notPromised(made, Info.TargetCrc);
+    PatchResult result;
+    result.Output = std::move(Out);
+    return result;
+}
+
 PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks checks = Checks::Made)
 {
-    Reader in{bytesOf(Patch), 0, 0};
-    const PatchInfo info = readHeader(Patch, PatchFormat::Bps, in, checks);
-    if (!info.Error.isEmpty()) return failed(info.Error);
-    PatchResult result;
-    if (checks == Checks::Made && !baseMatches(info, Base, result)) return result;
-    // Left to the caller: at least the size, which the actions rely on.
-    if (checks == Checks::Left && qint64(Base.size()) != info.SourceSize) {
-        result.WrongBase = true;
-        result.Expected = info.SourceCrc;
-        result.Found = Patch_Crc32(Base);
-        result.Error = wrongBaseText(result.Expected, result.Found);
-        return result;
-    }
+    Reader in{nullptr, 0, 0};
+    PatchInfo info;
+    if (std::optional<PatchResult> refused = opened(Patch, PatchFormat::Bps, Base, checks, in, info)) return *refused;
     QByteArray out(qsizetype(info.TargetSize), '\0');
     unsigned char* target = reinterpret_cast<unsigned char*>(out.data());
     const unsigned char* source = bytesOf(Base);
@@ -189,28 +202,14 @@ PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks che
         }
     }
     if (output != targetSize) return failed(QStringLiteral("it is damaged (it makes %1 of the %2 bytes it names)").arg(output).arg(targetSize));
-    if (const std::uint32_t made = checks == Checks::Made ? Patch_Crc32(out) : info.TargetCrc; made != info.TargetCrc)
-        return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
-                      QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
-    result.Output = std::move(out);
-    return result;
+    return closed(std::move(out), info, checks);
 }
 
 PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base, Checks checks = Checks::Made)
 {
-    Reader in{bytesOf(Patch), 0, 0};
-    const PatchInfo info = readHeader(Patch, PatchFormat::Ups, in, checks);
-    if (!info.Error.isEmpty()) return failed(info.Error);
-    PatchResult result;
-    if (checks == Checks::Made && !baseMatches(info, Base, result)) return result;
-    // Left to the caller: at least the size, which the actions rely on.
-    if (checks == Checks::Left && qint64(Base.size()) != info.SourceSize) {
-        result.WrongBase = true;
-        result.Expected = info.SourceCrc;
-        result.Found = Patch_Crc32(Base);
-        result.Error = wrongBaseText(result.Expected, result.Found);
-        return result;
-    }
+    Reader in{nullptr, 0, 0};
+    PatchInfo info;
+    if (std::optional<PatchResult> refused = opened(Patch, PatchFormat::Ups, Base, checks, in, info)) return *refused;
     const qint64 targetSize = info.TargetSize;
     QByteArray out(qsizetype(targetSize), '\0');
     std::memcpy(out.data(), Base.constData(), size_t(std::min<qint64>(Base.size(), targetSize)));
@@ -235,11 +234,7 @@ PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base, Checks che
             if (*x == 0) break;
         }
     }
-    if (const std::uint32_t made = checks == Checks::Made ? Patch_Crc32(out) : info.TargetCrc; made != info.TargetCrc)
-        return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
-                      QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
-    result.Output = std::move(out);
-    return result;
+    return closed(std::move(out), info, checks);
 }
 
 // IPS: "PATCH", records (3-byte offset, 2-byte size, data; size 0: a 2-byte count of one byte),
@@ -384,16 +379,22 @@ PatchResult Patch_Apply(const QByteArray& Patch, PatchFormat Format, const QByte
     return failed(QStringLiteral("it is not a patch"));
 }
 
+QString Patch_ReadFile(const QString& Path, QByteArray* Bytes)
+{
+    if (!IsRegularFile(Path)) return QStringLiteral("the patch ") + Path + QStringLiteral(" is not a file that can be read");
+    QFile file(Path);
+    if (file.size() > kPatchMaxSize) return QStringLiteral("it is larger than any patch of a game");
+    if (!file.open(QIODevice::ReadOnly)) return Path + QStringLiteral(" cannot be read: ") + file.errorString();
+    *Bytes = file.readAll();
+    return QString();
+}
+
 PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, const QString& OutPath)
 {
     const PatchFormat format = Patch_FormatOfName(PatchPath);
     if (format == PatchFormat::None) return failed(QStringLiteral("it is not a patch (.bps, .ups or .ips)"));
-    if (!IsRegularFile(PatchPath)) return failed(QStringLiteral("the patch ") + PatchPath + QStringLiteral(" is not a file that can be read"));
-    QFile patchFile(PatchPath);
-    if (patchFile.size() > kPatchMaxSize) return failed(QStringLiteral("it is larger than any patch of a game"));
-    if (!patchFile.open(QIODevice::ReadOnly)) return failed(PatchPath + QStringLiteral(" cannot be read: ") + patchFile.errorString());
-    const QByteArray patch = patchFile.readAll();
-    patchFile.close();
+    QByteArray patch;
+    if (const QString why = Patch_ReadFile(PatchPath, &patch); !why.isEmpty()) return failed(why);
     // BPS and UPS: their header first; the three whole-image CRCs are then made on the second
     // core beside the reading, the patching and the writing they do not depend on.
     const bool checked = format != PatchFormat::Ips;
@@ -425,14 +426,7 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
         const std::uint32_t own = Reader{bytesOf(patch), 0, patch.size()}.le32(patch.size() - 4);
         const std::uint32_t ownMade = patchCrc.get(), found = baseCrc.get();
         if (ownMade != own) return failed(QStringLiteral("it is damaged (its own checksum does not match)"));
-        if (found != info.SourceCrc || qint64(base.size()) != info.SourceSize) {
-            PatchResult wrong;
-            wrong.WrongBase = true;
-            wrong.Expected = info.SourceCrc;
-            wrong.Found = found;
-            wrong.Error = wrongBaseText(info.SourceCrc, found);
-            return wrong;
-        }
+        if (found != info.SourceCrc || qint64(base.size()) != info.SourceSize) return wrongBase(info.SourceCrc, found);
     }
     if (!result.Error.isEmpty()) return result;
     base = QByteArray(); // not needed beside what is written
@@ -452,8 +446,7 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
     }
     if (checked && made != info.TargetCrc) {
         QFile::remove(OutPath);
-        return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(made) +
-                      QStringLiteral(" instead of ") + Patch_CrcText(info.TargetCrc) + QLatin1Char(')'));
+        return notPromised(made, info.TargetCrc);
     }
     return result;
 }

@@ -45,6 +45,9 @@ struct PatchResult {
 // are checked before, the made image's CRC after; IPS has no check of its own.
 PatchResult Patch_Apply(const QByteArray& Patch, PatchFormat Format, const QByteArray& Base);
 
+// Reads a patch file whole (a regular file within the patch size limit); "" or why not.
+QString Patch_ReadFile(const QString& Path, QByteArray* Bytes);
+
 // What a launch does with a patched game: the base's image read (without a copier header; a zip
 // or 7z: the image inside), the patched image written to OutPath (a copy for one play: nothing is
 // left there when the write fails). The base and the patch file are never written. Memory: the base, the patch and the image

@@ -42,12 +42,66 @@ std::optional<std::uint32_t> crcOf(const GameFile& Game, const KeptCrc& Kept)
         return std::nullopt;
     return std::uint32_t(crc);
 }
-} // namespace
 
-bool PatchBase_IsPatchName(const QString& FileName) { return IsPatchFileName(FileName); }
-
-namespace {
 QString chosenSection(const GameFile& Patch) { return QStringLiteral("Patch Bases\\") + Patch.Folder.toLower(); }
+
+// The search, once the patch's header is known (Info: its own for BPS and UPS; unused for IPS).
+PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& Info, const QList<GameFile>& Listed, const KeptCrc& Kept)
+{
+    PatchBase found;
+    const QString name = baseName(Patch.Name);
+    // Beside the patch under its name first, then its folder, then the other folders.
+    QList<GameFile> beside, folder, elsewhere;
+    for (const GameFile& game : Listed) {
+        if (IsPatchFileName(game.Name)) continue;
+        if (game.Folder != Patch.Folder) elsewhere << game;
+        else if (baseName(game.Name).compare(name, Qt::CaseInsensitive) == 0) beside << game;
+        else folder << game;
+    }
+    if (Format == PatchFormat::Ips) {
+        // The one the user chose, while it is there; else the game of its name beside it.
+        if (const QString chosen = GetSetting(AppTitle, chosenSection(Patch), Patch.Name, QString()); !chosen.isEmpty() && IsRegularFile(chosen))
+            found.Base = GameFile::ofPath(chosen);
+        else if (!beside.isEmpty()) found.Base = beside.first();
+        else
+            found.Why = QStringLiteral("an IPS patch does not name its base: no game called \"") + name +
+                        QStringLiteral("\" is beside it (choose one with the game menu's \"Patch Base...\")");
+        return found;
+    }
+    if (!Info.Error.isEmpty()) {
+        found.Why = QStringLiteral("the patch cannot be read: ") + Info.Error;
+        return found;
+    }
+    found.Named = true;
+    found.SourceCrc = Info.SourceCrc;
+    found.SourceSize = Info.SourceSize;
+    // The game of its name beside it, when it is not the base, is another version of it: said so.
+    std::optional<std::uint32_t> namesakeCrc;
+    bool namesakeRead = false;
+    for (const QList<GameFile>* candidates : {&beside, &folder, &elsewhere})
+        for (const GameFile& game : *candidates) {
+            // A plain file of another size is passed over unread.
+            if (const std::optional<qint64> size = imageSizeOf(game); size && *size != Info.SourceSize) continue;
+            const std::optional<std::uint32_t> crc = crcOf(game, Kept);
+            if (crc == Info.SourceCrc) {
+                found.Base = game;
+                return found;
+            }
+            if (!beside.isEmpty() && game == beside.first()) {
+                namesakeCrc = crc;
+                namesakeRead = true;
+            }
+        }
+    if (!beside.isEmpty() && !namesakeRead) namesakeCrc = crcOf(beside.first(), Kept); // passed over by its size
+    if (namesakeCrc) {
+        found.Why = beside.first().Name + QStringLiteral(" beside it is another version of the game it was made for: expected CRC ") +
+                    Patch_CrcText(Info.SourceCrc) + QStringLiteral(", found ") + Patch_CrcText(*namesakeCrc);
+        return found;
+    }
+    found.Why = QStringLiteral("its base, an image of CRC ") + Patch_CrcText(Info.SourceCrc) +
+                QStringLiteral(" and %1 bytes, is not among the listed games").arg(Info.SourceSize);
+    return found;
+}
 } // namespace
 
 QString PatchBase_Chosen(const GameFile& Patch) { return GetSetting(AppTitle, chosenSection(Patch), Patch.Name, QString()); }
@@ -61,13 +115,13 @@ void PatchBase_Choose(const GameFile& Patch, const QString& BasePath)
 QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, GameFile* Base)
 {
     const PatchFormat format = Patch_FormatOfName(Patch.Name);
-    QFile file(Patch.path());
     QByteArray bytes;
-    if (IsRegularFile(Patch.path()) && file.open(QIODevice::ReadOnly) && file.size() <= kPatchMaxSize) bytes = file.readAll();
+    const QString unread = Patch_ReadFile(Patch.path(), &bytes);
     QString text = QStringLiteral("Patch:     ") + Patch_FormatName(format) + QStringLiteral(", %1 bytes").arg(bytes.size()) +
                    QStringLiteral("\n\n");
     const PatchInfo info = Patch_Read(bytes, format);
-    if (!info.Error.isEmpty()) return text + QStringLiteral("It cannot be played: ") + info.Error + QLatin1Char('.');
+    if (!unread.isEmpty() || !info.Error.isEmpty())
+        return text + QStringLiteral("It cannot be played: ") + (unread.isEmpty() ? info.Error : unread) + QLatin1Char('.');
     if (info.HasCrcs) {
         text += QStringLiteral("Made for:  CRC ") + Patch_CrcText(info.SourceCrc) + QStringLiteral(", %1 bytes\n\n").arg(info.SourceSize);
         text += QStringLiteral("Makes:     CRC ") + Patch_CrcText(info.TargetCrc) + QStringLiteral(", %1 bytes\n\n").arg(info.TargetSize);
@@ -75,7 +129,8 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
         text += QStringLiteral("Records:   %1\n\n").arg(info.Records);
     }
     if (!info.Metadata.trimmed().isEmpty()) text += QStringLiteral("Metadata:  ") + info.Metadata.trimmed() + QStringLiteral("\n\n");
-    const PatchBase base = PatchBase_Find(Patch, Listed);
+    // The patch read once: its header is what the search needs.
+    const PatchBase base = findBase(Patch, format, info, Listed, {});
     if (Base) *Base = base.Base;
     text += base.Base.isEmpty() ? QStringLiteral("Base:      not found: ") + base.Why : QStringLiteral("Base:      ") + base.Base.path();
     return text;
@@ -83,10 +138,9 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
 
 void PatchBase_BaseMoved(const QString& From, const QString& To)
 {
-    const qsizetype slash = From.lastIndexOf(QLatin1Char('/'));
-    const GameFile folder{From.left(slash + 1), QString()};
-    for (const QString& patch : GetSettingKeys(AppTitle, chosenSection(folder)))
-        if (PatchBase_Chosen({folder.Folder, patch}) == From) PatchBase_Choose({folder.Folder, patch}, To);
+    const QString folder = GameFile::ofPath(From).Folder;
+    for (const QString& patch : GetSettingKeys(AppTitle, chosenSection({folder, QString()})))
+        if (PatchBase_Chosen({folder, patch}) == From) PatchBase_Choose({folder, patch}, To);
 }
 
 bool HasPatchesBeside(const QString& GamePath)
@@ -109,59 +163,14 @@ bool HasPatchesBeside(const QString& GamePath)
 
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept)
 {
-    PatchBase found;
     const PatchFormat format = Patch_FormatOfName(Patch.Name);
-    const QString name = baseName(Patch.Name);
-    // Beside the patch under its name first, then its folder, then the other folders.
-    QList<GameFile> candidates;
-    for (const GameFile& game : Listed)
-        if (!PatchBase_IsPatchName(game.Name) && game.Folder == Patch.Folder && baseName(game.Name).compare(name, Qt::CaseInsensitive) == 0)
-            candidates << game;
-    if (format == PatchFormat::Ips) {
-        // The one the user chose, while it is there; else the game of its name beside it.
-        if (const QString chosen = PatchBase_Chosen(Patch); !chosen.isEmpty() && IsRegularFile(chosen)) {
-            const qsizetype slash = chosen.lastIndexOf(QLatin1Char('/'));
-            found.Base = GameFile{chosen.left(slash + 1), chosen.mid(slash + 1)};
-            return found;
-        }
-        if (!candidates.isEmpty()) found.Base = candidates.first();
-        else
-            found.Why = QStringLiteral("an IPS patch does not name its base: no game called \"") + name +
-                        QStringLiteral("\" is beside it (choose one with the game menu's \"Patch Base...\")");
-        return found;
+    PatchInfo info;
+    if (format != PatchFormat::Ips) {
+        // BPS and UPS: the header says which image.
+        QByteArray bytes;
+        const QString unread = Patch_ReadFile(Patch.path(), &bytes);
+        info = Patch_Read(bytes, format);
+        if (!unread.isEmpty()) info.Error = unread;
     }
-    // BPS and UPS: the header says which image (only its first bytes and its end are needed).
-    QFile file(Patch.path());
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kPatchMaxSize) bytes = file.readAll();
-    const PatchInfo info = Patch_Read(bytes, format);
-    if (!info.Error.isEmpty()) {
-        found.Why = QStringLiteral("the patch cannot be read: ") + info.Error;
-        return found;
-    }
-    found.Named = true;
-    found.SourceCrc = info.SourceCrc;
-    found.SourceSize = info.SourceSize;
-    // The game of its name beside it, when it is not the base: another version of it, said so.
-    const std::optional<GameFile> namesake = candidates.isEmpty() ? std::nullopt : std::optional<GameFile>(candidates.first());
-    for (const GameFile& game : Listed)
-        if (!PatchBase_IsPatchName(game.Name) && game.Folder == Patch.Folder && !candidates.contains(game)) candidates << game;
-    for (const GameFile& game : Listed)
-        if (!PatchBase_IsPatchName(game.Name) && game.Folder != Patch.Folder) candidates << game;
-    for (const GameFile& game : std::as_const(candidates)) {
-        // A plain file of another size is passed over unread.
-        if (const std::optional<qint64> size = imageSizeOf(game); size && *size != info.SourceSize) continue;
-        if (crcOf(game, Kept) == info.SourceCrc) {
-            found.Base = game;
-            return found;
-        }
-    }
-    if (namesake)
-        if (const std::optional<std::uint32_t> crc = crcOf(*namesake, Kept)) {
-            found.Why = namesake->Name + QStringLiteral(" beside it is another version of the game it was made for: expected CRC ") +
-                        Patch_CrcText(info.SourceCrc) + QStringLiteral(", found ") + Patch_CrcText(*crc);
-            return found;
-        }
-    found.Why = QStringLiteral("its base, an image of CRC ") + Patch_CrcText(info.SourceCrc) + QStringLiteral(" and %1 bytes, is not among the listed games").arg(info.SourceSize);
-    return found;
+    return findBase(Patch, format, info, Listed, Kept);
 }

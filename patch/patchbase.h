@@ -43,5 +43,3 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
 // True when patches an emulator would apply on its own lie beside the game: of its name without
 // its extension (.bps, .ups, .ips, RetroArch's .ips1 ...) or with it (mednafen's "game.sfc.ips").
 bool HasPatchesBeside(const QString& GamePath);
-// True for a patch's file name (.bps, .ups, .ips).
-bool PatchBase_IsPatchName(const QString& FileName);

@@ -37,6 +37,11 @@ QString ReadInternalTitle(const QString& path)
         const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
         return FormatCaption(dot < 0 ? fileName : fileName.left(dot));
     }
+    return FileNameCaption(fileName);
+}
+
+QString FileNameCaption(const QString& FileName)
+{
     // ";" separates stored fields, so a caption never holds one.
-    return QStringLiteral("*") + QString(fileName).replace(QLatin1Char(';'), QLatin1Char(','));
+    return QStringLiteral("*") + QString(FileName).replace(QLatin1Char(';'), QLatin1Char(','));
 }

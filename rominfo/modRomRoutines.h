@@ -4,3 +4,5 @@
 
 // The caption proposed for a game file: its formatted internal title, or one made from its name.
 QString ReadInternalTitle(const QString& path);
+// The caption a file without a header title gets from its name: the mark "*" before it.
+QString FileNameCaption(const QString& FileName);

@@ -25,7 +25,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -337,12 +336,7 @@ void frmSettings::nameSlots()
     // "Nlke slot: RetroArch bsnes-mercury balanced": what a slot name stands for, said where it is chosen.
     for (int i = 0; i < m_emulators->count(); ++i) {
         const qint16 slot = Emulators_Search(m_emulators->itemData(i).toString());
-        if (slot < 0) continue;
-        const EmulatorProgram& program = Emulators[slot].Program;
-        m_emulators->setItemText(i, Emulators[slot].Name + QStringLiteral(" slot: ") +
-                                        (program.Path.isEmpty() ? QStringLiteral("launch files")
-                                         : program.Label.isEmpty() ? QFileInfo(program.Path).fileName()
-                                                                   : program.Label));
+        if (slot >= 0) m_emulators->setItemText(i, Emulators[slot].Name + QStringLiteral(" slot: ") + Emulators_PlayedBy(slot));
     }
 }
 

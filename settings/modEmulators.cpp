@@ -29,14 +29,17 @@ qint16 Emulators_Search(const QString& Name)
     return -1;
 }
 
+QString Emulators_PlayedBy(qint16 Index)
+{
+    if (Index < 0 || Index >= qint16(Emulators.size())) return QString();
+    const EmulatorProgram& program = Emulators[Index].Program;
+    return program.Path.isEmpty() ? QStringLiteral("launch files") : !program.Label.isEmpty() ? program.Label : QFileInfo(program.Path).fileName();
+}
+
 QString Emulators_SlotCaption(qint16 Index)
 {
     if (Index < 0 || Index >= qint16(Emulators.size()) || Emulators[Index].Name.isEmpty()) return QString();
-    const EmulatorProgram& program = Emulators[Index].Program;
-    const QString label = program.Path.isEmpty() ? QStringLiteral("launch files")
-                          : !program.Label.isEmpty() ? program.Label
-                                                     : QFileInfo(program.Path).fileName();
-    return Emulators[Index].Name + QStringLiteral(" \u2014 ") + label;
+    return Emulators[Index].Name + QStringLiteral(" \u2014 ") + Emulators_PlayedBy(Index);
 }
 
 QString Emulators_SlotOf(const QString& GameEmulator)

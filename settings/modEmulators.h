@@ -26,6 +26,8 @@ void Emulators_Define();
 qint16 Emulators_Search(const QString& Name);
 // The slot with the program that plays it, as menus show it: "ZSnes — Mednafen", "Snes9X —
 // launch files" when no program is set; "" for no slot.
+// What plays the slot: its program's label (or file name), or "launch files".
+QString Emulators_PlayedBy(qint16 Index);
 QString Emulators_SlotCaption(qint16 Index);
 // The slot a game plays in: its own, or the default emulator's for "Default" or none.
 QString Emulators_SlotOf(const QString& GameEmulator);

@@ -170,12 +170,6 @@ QList<MissingGame> VerifyReport::missing() const
 }
 
 namespace {
-GameFile gameFileOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return {path.left(slash + 1), path.mid(slash + 1)};
-}
-
 // Each patch gets its base's verdict: the base found among the games just read, by the CRC the
 // patch names (this run's hashes stand for the images) or, for IPS, by its name.
 void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Report, VerifyProgress& Progress,
@@ -185,7 +179,7 @@ void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Repor
     QList<GameFile> listed;
     for (qsizetype i = 0; i < Report.Games.size(); ++i) {
         byPath.insert(Report.Games[i].Path, i);
-        listed << gameFileOf(Report.Games[i].Path);
+        listed << GameFile::ofPath(Report.Games[i].Path);
     }
     const KeptCrc kept = [&](const GameFile& game) -> std::optional<std::uint32_t> {
         const auto it = byPath.constFind(game.path());
@@ -197,7 +191,7 @@ void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Repor
         game.Index = index;
         game.Path = path;
         game.Result = Verdict::Patched;
-        const PatchBase base = PatchBase_Find(gameFileOf(path), listed, kept);
+        const PatchBase base = PatchBase_Find(GameFile::ofPath(path), listed, kept);
         if (base.Base.isEmpty()) {
             game.BaseWhy = base.Why;
         } else {

@@ -425,7 +425,7 @@ void frmMain::fitStatus()
     const int width = m_status->isVisible() ? m_status->width()
                                             : statusBar()->width() - (m_playsWith ? m_playsWith->sizeHint().width() : 0) - 24;
     const int height = m_status->text().isEmpty() ? m_status->fontMetrics().height() : m_status->heightForWidth(std::max(width, 50));
-    if (height != m_status->height() || m_status->minimumHeight() != height) m_status->setFixedHeight(height);
+    m_status->setFixedHeight(height); // the same height again changes nothing
 }
 
 void frmMain::moveEvent(QMoveEvent* event)

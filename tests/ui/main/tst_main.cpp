@@ -58,6 +58,26 @@
 #include <QTabWidget>
 #include <QTabBar>
 
+namespace {
+// The application's font, Larger points bigger while this lives; the usual one back after, even
+// when a check fails.
+class LargerFont {
+public:
+    explicit LargerFont(int Larger) : m_usual(QApplication::font())
+    {
+        QFont font = m_usual;
+        font.setPointSizeF(m_usual.pointSizeF() + Larger);
+        QApplication::setFont(font);
+    }
+    ~LargerFont() { QApplication::setFont(m_usual); }
+    LargerFont(const LargerFont&) = delete;
+    LargerFont& operator=(const LargerFont&) = delete;
+
+private:
+    QFont m_usual;
+};
+} // namespace
+
 class StartupTest : public QObject {
     Q_OBJECT
     ScriptedPrompts m_prompts;
@@ -125,10 +145,7 @@ private slots:
     void windowsFit()
     {
         QFETCH(int, larger);
-        const QFont usual = QApplication::font();
-        QFont font = usual;
-        font.setPointSizeF(usual.pointSizeF() + larger);
-        QApplication::setFont(font);
+        const LargerFont font(larger);
         frmMain* window = start("");
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -155,7 +172,6 @@ private slots:
             info->cmdCancel_Click();
         });
         window->mnuRomMenu_GameInfo_Click();
-        QApplication::setFont(usual);
         QVERIFY(whole);
     }
 
@@ -737,11 +753,7 @@ private slots:
     void windowsFitAtTwoFontSizes()
     {
         QFETCH(int, larger);
-        const QFont usual = QApplication::font();
-        QFont font = usual;
-        font.setPointSize(usual.pointSize() + larger);
-        QApplication::setFont(font);
-        const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+        const LargerFont font(larger);
         const QString mednafen = qEnvironmentVariable("CARTOBOX_EMULATOR_ROOT") + "/usr/games/mednafen";
         writeFile(mednafen, "#!/bin/sh\n");
         QFile::setPermissions(mednafen, QFile::permissions(mednafen) | QFile::ExeOwner);
