@@ -119,6 +119,8 @@ MsgResult MsgBoxWithCheck(const QString& text, const QString& Check, bool* Check
     return prompts().checkedMessageBox(text, AppTitle, Check, Checked);
 }
 
+MsgResult MsgBoxAnyway(const QString& text, const QString& YesText) { return prompts().anywayBox(text, AppTitle, YesText); }
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText)
 {

@@ -35,6 +35,13 @@ public:
         (void)Checked;
         return messageBox(text, title, MsgButtons::OK, MsgIcon::None);
     }
+    // A warning whose going-on button says what it does (YesText, "Play Anyway"), beside Cancel:
+    // Yes or No. Without one of its own: the Yes/No box.
+    virtual MsgResult anywayBox(const QString& text, const QString& title, const QString& YesText)
+    {
+        (void)YesText;
+        return messageBox(text, title, MsgButtons::YesNo, MsgIcon::Exclamation);
+    }
 };
 
 void setPrompts(Prompts* prompts);
@@ -66,5 +73,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
                  MsgIcon icon = MsgIcon::None, const QString& title = {});
 // An OK box with a check box under it ("Do not show this again"); *Checked before and after.
 MsgResult MsgBoxWithCheck(const QString& text, const QString& Check, bool* Checked);
+// A warning with YesText ("Play Anyway") and Cancel: Yes, or No for Cancel and Escape.
+MsgResult MsgBoxAnyway(const QString& text, const QString& YesText);
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
 
@@ -12,15 +13,21 @@ QWidget* owner() { return QApplication::activeWindow(); }
 } // namespace
 
 namespace {
-// With CheckText: a check box under the text, *Checked its state before and after.
+// With CheckText: a check box under the text, *Checked its state before and after. With YesText
+// (Yes/No buttons): Yes says it, No is Cancel.
 MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
-                 const QString& CheckText = QString(), bool* Checked = nullptr);
+                 const QString& CheckText = QString(), bool* Checked = nullptr, const QString& YesText = QString());
 }
 
 MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                 MsgIcon icon)
 {
     return runBox(owner(), text, title, buttons, icon);
+}
+
+MsgResult QtPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)
+{
+    return runBox(owner(), text, title, MsgButtons::YesNo, MsgIcon::Exclamation, {}, nullptr, YesText);
 }
 
 MsgResult QtPrompts::checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
@@ -30,7 +37,7 @@ MsgResult QtPrompts::checkedMessageBox(const QString& text, const QString& title
 
 namespace {
 MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
-                 const QString& CheckText, bool* Checked)
+                 const QString& CheckText, bool* Checked, const QString& YesText)
 {
     QMessageBox box(owner);
     QCheckBox* check = nullptr;
@@ -61,6 +68,13 @@ MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgB
     case MsgButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (!YesText.isEmpty()) {
+        // Going on is the named button; the safe answer is Cancel, and Escape gives it.
+        box.button(QMessageBox::Yes)->setText(YesText);
+        box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
     }
     const int answer = box.exec();
     if (check) *Checked = check->isChecked();

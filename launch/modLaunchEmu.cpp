@@ -261,6 +261,21 @@ QString launch(GameRecord& game, const QString& slot)
             giveUp(QStringLiteral("Patch not applied"));
             return {};
         }
+        // IPS names no base: the one it was played with before tells another version.
+        if (Patch_FormatOfName(game.Filename) == PatchFormat::Ips && made.BaseCrc) {
+            const std::optional<std::uint32_t> before = PatchBase_PlayedCrc(played);
+            if (before && *before != *made.BaseCrc &&
+                MsgBoxAnyway(game.Title + QStringLiteral(": its base is not the version it was played with before: expected CRC ") +
+                                 Patch_CrcText(*before) + QStringLiteral(", found ") + Patch_CrcText(*made.BaseCrc) + QLatin1Char('.') +
+                                 crlf + crlf + QStringLiteral("Base: ") + base.Base.path() + crlf + crlf +
+                                 QStringLiteral("An IPS patch on another version may make a game that does not run."),
+                             QStringLiteral("Play Anyway")) != MsgResult::Yes) {
+                QFile::remove(unzip + name);
+                giveUp(QStringLiteral("Patch base changed"));
+                return {};
+            }
+            PatchBase_KeepPlayedCrc(played, made.BaseCrc);
+        }
         patchedFolder = unzip;
         patchedName = name;
         folder = unzip;

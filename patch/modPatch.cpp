@@ -416,18 +416,19 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
         if (patchCrc.valid()) patchCrc.wait();
         return failed(QStringLiteral("its base ") + BasePath + QStringLiteral(" cannot be read"));
     }
-    std::future<std::uint32_t> baseCrc;
-    if (checked) baseCrc = std::async(std::launch::async, [&base] { return Patch_Crc32(base); });
+    std::future<std::uint32_t> baseCrc = std::async(std::launch::async, [&base] { return Patch_Crc32(base); });
     PatchResult result = format == PatchFormat::Bps   ? applyBps(patch, base, Checks::Left)
                          : format == PatchFormat::Ups ? applyUps(patch, base, Checks::Left)
                                                       : applyIps(patch, base);
+    const std::uint32_t found = baseCrc.get();
     if (checked) {
         // In the order the apply in memory says them: a damaged patch, then a wrong base.
         const std::uint32_t own = Reader{bytesOf(patch), 0, patch.size()}.le32(patch.size() - 4);
-        const std::uint32_t ownMade = patchCrc.get(), found = baseCrc.get();
+        const std::uint32_t ownMade = patchCrc.get();
         if (ownMade != own) return failed(QStringLiteral("it is damaged (its own checksum does not match)"));
         if (found != info.SourceCrc || qint64(base.size()) != info.SourceSize) return wrongBase(info.SourceCrc, found);
     }
+    result.BaseCrc = found;
     if (!result.Error.isEmpty()) return result;
     base = QByteArray(); // not needed beside what is written
     if (const QString problem = ReportTargetProblem(OutPath); !problem.isEmpty()) return failed(OutPath + QStringLiteral(": ") + problem);

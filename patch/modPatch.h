@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 enum class PatchFormat { None, Ips, Ups, Bps };
 
@@ -40,6 +41,7 @@ struct PatchResult {
     QString Error;         // why nothing was made ("" when Output holds the image)
     bool WrongBase = false; // the base is not the one the patch was made for (size or CRC)
     std::uint32_t Expected = 0, Found = 0; // with WrongBase: the CRC32s ("expected CRC 0x...., found 0x....")
+    std::optional<std::uint32_t> BaseCrc;   // Patch_MakeFile: the CRC32 of the base it read
 };
 // Applies Patch to Base (an image without a copier header). BPS and UPS: the base's size and CRC
 // are checked before, the made image's CRC after; IPS has no check of its own.
@@ -51,7 +53,8 @@ QString Patch_ReadFile(const QString& Path, QByteArray* Bytes);
 // What a launch does with a patched game: the base's image read (without a copier header; a zip
 // or 7z: the image inside), the patched image written to OutPath (a copy for one play: nothing is
 // left there when the write fails). The base and the patch file are never written. Memory: the base, the patch and the image
-// made, once each.
+// made, once each. BaseCrc is set whenever the base was read (IPS names none of its own: the
+// caller compares it with the base it played before).
 PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, const QString& OutPath);
 
 std::uint32_t Patch_Crc32(const QByteArray& Bytes);

@@ -44,6 +44,7 @@ std::optional<std::uint32_t> crcOf(const GameFile& Game, const KeptCrc& Kept)
 }
 
 QString chosenSection(const GameFile& Patch) { return QStringLiteral("Patch Bases\\") + Patch.Folder.toLower(); }
+QString playedSection(const GameFile& Patch) { return QStringLiteral("Patch Base CRCs\\") + Patch.Folder.toLower(); }
 
 // The search, once the patch's header is known (Info: its own for BPS and UPS; unused for IPS).
 PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& Info, const QList<GameFile>& Listed, const KeptCrc& Kept)
@@ -141,6 +142,34 @@ void PatchBase_BaseMoved(const QString& From, const QString& To)
     const QString folder = GameFile::ofPath(From).Folder;
     for (const QString& patch : GetSettingKeys(AppTitle, chosenSection({folder, QString()})))
         if (PatchBase_Chosen({folder, patch}) == From) PatchBase_Choose({folder, patch}, To);
+}
+
+void PatchBase_PatchMoved(const GameFile& From, const GameFile& To)
+{
+    if (const QString chosen = PatchBase_Chosen(From); !chosen.isEmpty()) {
+        PatchBase_Choose(From, QString());
+        PatchBase_Choose(To, chosen);
+    }
+    if (const std::optional<std::uint32_t> played = PatchBase_PlayedCrc(From)) {
+        PatchBase_KeepPlayedCrc(From, std::nullopt);
+        PatchBase_KeepPlayedCrc(To, played);
+    }
+}
+
+std::optional<std::uint32_t> PatchBase_PlayedCrc(const GameFile& Patch)
+{
+    const QString text = GetSetting(AppTitle, playedSection(Patch), Patch.Name, QString());
+    bool ok = false;
+    const qulonglong crc = text.startsWith(QLatin1String("0x")) ? text.mid(2).toULongLong(&ok, 16) : 0;
+    // A damaged entry is as good as none: the next play keeps a new one.
+    if (!ok || crc > 0xffffffffULL) return std::nullopt;
+    return std::uint32_t(crc);
+}
+
+void PatchBase_KeepPlayedCrc(const GameFile& Patch, std::optional<std::uint32_t> Crc)
+{
+    if (!Crc) RemoveSetting(AppTitle, playedSection(Patch), Patch.Name);
+    else SaveSetting(AppTitle, playedSection(Patch), Patch.Name, Patch_CrcText(*Crc));
 }
 
 bool HasPatchesBeside(const QString& GamePath)

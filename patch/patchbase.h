@@ -32,6 +32,14 @@ QString PatchBase_Chosen(const GameFile& Patch);
 void PatchBase_Choose(const GameFile& Patch, const QString& BasePath);
 // A game renamed: the patches that chose it (in its folder) keep it under its new name.
 void PatchBase_BaseMoved(const QString& From, const QString& To);
+// A patch renamed in its folder: its chosen base and its played base's CRC go with it.
+void PatchBase_PatchMoved(const GameFile& From, const GameFile& To);
+
+// IPS names no base of its own, so the CRC of the base it was last played with is kept (section
+// "Patch Base CRCs\<folder>", "0x1234abcd" under the patch's file name): another version there
+// later is told, and played only when the user says "Play Anyway".
+std::optional<std::uint32_t> PatchBase_PlayedCrc(const GameFile& Patch);
+void PatchBase_KeepPlayedCrc(const GameFile& Patch, std::optional<std::uint32_t> Crc);
 
 // Listed: the listed games' files (patches among them are passed over).
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});

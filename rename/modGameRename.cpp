@@ -151,10 +151,7 @@ QString GameRename_Apply(const GameRename& Plan)
     GameList_Changed();
     Verify_Moved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
     // An IPS patch's chosen base follows its patch; patches that chose this game follow it.
-    if (const QString chosen = PatchBase_Chosen({Plan.Folder, Plan.From}); !chosen.isEmpty()) {
-        PatchBase_Choose({Plan.Folder, Plan.From}, QString());
-        PatchBase_Choose({Plan.Folder, Plan.To}, chosen);
-    }
+    PatchBase_PatchMoved({Plan.Folder, Plan.From}, {Plan.Folder, Plan.To});
     PatchBase_BaseMoved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
     if (!History_Moved(Plan.Folder, Plan.From, Plan.Folder, Plan.To))
         return QStringLiteral("The game was renamed, but its play history could not follow: ") + History_TakeWriteProblem();

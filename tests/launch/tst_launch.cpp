@@ -2,6 +2,7 @@
 
 #include "../patch/patchencoders.h"
 #include "patch/modPatch.h"
+#include "patch/patchbase.h"
 
 #include "app/modDeclarations.h"
 #include "app/prompts.h"
@@ -423,6 +424,54 @@ private slots:
         QVERIFY(!QFile::exists(runFile()));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
         QVERIFY(QFile::exists(roms() + "Game.bps"));
+    }
+
+    // An IPS names no base: the version it was first played with is kept, and another one later
+    // is told with both CRCs; Cancel starts nothing and leaves nothing, "Play Anyway" plays and
+    // keeps the new version. A base chosen by hand is the one meant.
+    void ipsBaseChangedAsks()
+    {
+        standIn("snes9x.bat");
+        QByteArray base(0x8000, 'B');
+        QByteArray target = base;
+        target.replace(0x100, 4, "HACK");
+        writeFile(roms() + "Game.ips", patchenc::ips(base, target));
+        writeFile(roms() + "Game.sfc", base);
+        GameList[1] = {"Game", "Game.sfc", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        game("Game.ips", "Snes9X", "Default");
+        const GameFile patch{roms(), "Game.ips"};
+        qint16 index = 0;
+        LaunchEmu(index);
+        QVERIFY(QFile::remove(runFile()));
+        QCOMPARE(PatchBase_PlayedCrc(patch), std::optional<std::uint32_t>(Patch_Crc32(base)));
+
+        QByteArray other = base;
+        other[7] = 'X';
+        writeFile(roms() + "Game.sfc", other);
+        m_prompts.calls.clear();
+        m_prompts.messageAnswers = {MsgResult::No};
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY2(m_prompts.messages().first().startsWith("Mario: its base is not the version it was played with before: expected CRC " +
+                                                         Patch_CrcText(Patch_Crc32(base)) + ", found " + Patch_CrcText(Patch_Crc32(other)) + "."),
+                 qPrintable(m_prompts.messages().first()));
+        QCOMPARE(m_prompts.calls.last().kind, QString("anyway"));
+        QCOMPARE(m_prompts.calls.last().text, QString("Play Anyway"));
+        QVERIFY(!QFile::exists(runFile()));
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
+        QCOMPARE(PatchBase_PlayedCrc(patch), std::optional<std::uint32_t>(Patch_Crc32(base)));
+
+        m_prompts.calls.clear();
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        LaunchEmu(index);
+        QVERIFY(QFile::exists(runFile()));
+        QCOMPARE(PatchBase_PlayedCrc(patch), std::optional<std::uint32_t>(Patch_Crc32(other)));
+        // The new version is now the one played: no question the next time.
+        QVERIFY(QFile::remove(runFile()));
+        m_prompts.calls.clear();
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.calls.size(), 1); // the command line only
+        QVERIFY(QFile::exists(runFile()));
     }
 
     // An original with a patch of its name beside it plays as listed: RetroArch and Snes9x are

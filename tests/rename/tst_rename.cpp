@@ -119,11 +119,14 @@ private slots:
         writeFile(roms() + "Fan Hack.ips", "PATCHEOF");
         GameList[2] = {"*Fan Hack.ips", "Fan Hack.ips", "", "", roms(), UngroupedGroup, "Default", "Default"};
         PatchBase_Choose({roms(), "Fan Hack.ips"}, roms() + "Save Counter (USA).sfc");
+        PatchBase_KeepPlayedCrc({roms(), "Fan Hack.ips"}, 0x1234abcdU);
         QCOMPARE(GameRename_Apply(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed)), QString());
         QCOMPARE(PatchBase_Chosen({roms(), "Fan Hack.ips"}), roms() + "Save Counter (Europe).sfc");
         QCOMPARE(GameRename_Apply(GameRename_Plan(2, "Better Hack.ips", m_installed)), QString());
         QCOMPARE(PatchBase_Chosen({roms(), "Fan Hack.ips"}), QString());
         QCOMPARE(PatchBase_Chosen({roms(), "Better Hack.ips"}), roms() + "Save Counter (Europe).sfc");
+        QCOMPARE(PatchBase_PlayedCrc({roms(), "Better Hack.ips"}), std::optional<std::uint32_t>(0x1234abcdU));
+        QCOMPARE(PatchBase_PlayedCrc({roms(), "Fan Hack.ips"}), std::nullopt);
     }
 
     // A step that fails (a file appeared at one of the new names since the preview): every file

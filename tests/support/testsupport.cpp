@@ -52,6 +52,13 @@ MsgResult ScriptedPrompts::checkedMessageBox(const QString& text, const QString&
     return result;
 }
 
+MsgResult ScriptedPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)
+{
+    const MsgResult result = messageBox(text, title, MsgButtons::YesNo, MsgIcon::Exclamation);
+    calls.append({QStringLiteral("anyway"), YesText, title});
+    return result;
+}
+
 std::optional<QString> ScriptedPrompts::nextText(const PromptCall& call)
 {
     calls.append(call);

@@ -52,6 +52,8 @@ public:
                          MsgIcon icon) override;
     // Recorded as a message; its check text as a call of kind "check".
     MsgResult checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked) override;
+    // Recorded as a Yes/No message; its going-on button's text as a call of kind "anyway".
+    MsgResult anywayBox(const QString& text, const QString& title, const QString& YesText) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& title, const QString& startPath,

@@ -522,6 +522,8 @@ void frmMain::mnuRomMenu_PatchBase_Click()
         return;
     }
     PatchBase_Choose(patch, *base);
+    // A base chosen by hand is the one meant: the version played before no longer counts.
+    PatchBase_KeepPlayedCrc(patch, std::nullopt);
     say(game->Title + QStringLiteral(" patches ") + *base + QLatin1Char('.'));
 }
 
