@@ -1,7 +1,9 @@
 #include "emufiles/modSaveFiles.h"
 
+#include "app/filekinds.h"
 #include "archive/modGameImage.h"
 #include "library/modGameList.h"
+#include "patch/patchbase.h"
 #include "settings/modEmulators.h"
 #include "snapshots/modSaveStates.h"
 
@@ -60,10 +62,19 @@ GameNames SaveFiles_GameNames(int RomIndex)
     QString folder = game.Folder;
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     const QString path = GameList_PathOf(RomIndex);
-    // Asked at most once, and only when a file name needs it.
+    // Asked at most once, and only when a file name needs it. A hack is played as the image its
+    // patch makes, so that image is what an emulator hashes.
     auto md5 = std::make_shared<std::optional<QString>>();
-    return {baseOf(game.Filename), folder, QDir(folder).dirName(), [md5, path] {
-                if (!*md5) *md5 = SaveFiles_ImageMd5(path);
+    const GameFile file = GameList_FileOf(RomIndex);
+    return {baseOf(game.Filename), folder, QDir(folder).dirName(), [md5, path, file] {
+                if (!*md5) {
+                    if (!IsPatchFileName(file.Name)) {
+                        *md5 = SaveFiles_ImageMd5(path);
+                    } else {
+                        const QByteArray made = PatchBase_MadeImage(file, GameList_Files());
+                        *md5 = made.isEmpty() ? QString() : QString::fromLatin1(QCryptographicHash::hash(made, QCryptographicHash::Md5).toHex());
+                    }
+                }
                 return **md5;
             }};
 }

@@ -6,6 +6,7 @@
 
 #include "library/gamefile.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -43,6 +44,9 @@ void PatchBase_KeepPlayedCrc(const GameFile& Patch, std::optional<std::uint32_t>
 
 // Listed: the listed games' files (patches among them are passed over).
 PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});
+// The image the patch makes from its base found among Listed, made in memory (the names an
+// emulator gives the hack's saves come from it); empty when there is no base or it does not apply.
+QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Listed);
 // What the information window shows of a patch: its format and size, what it names (the base's
 // CRC and size, the image it makes, BPS metadata), the base found ("Base: <file>" or why none);
 // Base gets the base found (empty for none).

@@ -1,8 +1,11 @@
 #include "testsupport.h"
 
+#include "../patch/patchencoders.h"
+
 #include "emufiles/frmSaveFiles.h"
 #include "archive/modGameImage.h"
 #include "emufiles/modEmulatorFiles.h"
+#include "emufiles/modSaveFiles.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
@@ -386,6 +389,33 @@ private slots:
         QVERIFY(!QFile::exists(state));
         // Alt+C is the copy's alone.
         QVERIFY(!window.findChild<QPushButton*>("cmdClose")->text().contains('&'));
+    }
+
+    // A hack is played as the image its patch makes: mednafen's names carry that image's MD5,
+    // not the patch file's, so the window lists the hack's own saves.
+    void hackSavesNamedByMadeImage()
+    {
+        const QByteArray image = makeRomImage("BASE");
+        QByteArray target = image;
+        target.replace(0x10, 4, "HACK");
+        writeFile(roms() + "Game.sfc", image);
+        const QByteArray patch = patchenc::bps(image, target);
+        writeFile(roms() + "Game (Hack).bps", patch);
+        GameList[0] = {"Game", "Game.sfc", "", "", roms(), "Ungrouped", "Default", "Default"};
+        GameList[1] = {"Game (Hack)", "Game (Hack).bps", "", "", roms(), "Ungrouped", "Default", "Default"};
+        const QString mednafen = writeFile(home() + "/bin/mednafen", "#!/bin/sh\n");
+        Emulators[2].Program = {"mednafen", "Mednafen", mednafen, {}, mednafen, {}};
+        writeFile(home() + "/.mednafen/sav/Game (Hack)." + md5Of(target) + ".srm", "hack's");
+        writeFile(home() + "/.mednafen/sav/Game (Hack)." + md5Of(patch) + ".srm", "another game's");
+        writeFile(home() + "/.mednafen/sav/Game." + md5Of(image) + ".srm", "the original's");
+        for (const EmulatorSaves& saves : SaveFiles_ForGame(1, {}, nullptr)) {
+            if (saves.Label != QLatin1String("ZSnes: Mednafen")) continue;
+            QCOMPARE(saves.Files.size(), 1);
+            QCOMPARE(saves.Files.first().Path, home() + "/.mednafen/sav/Game (Hack)." + md5Of(target) + ".srm");
+            QCOMPARE(saves.BatteryTarget, saves.Files.first().Path);
+            return;
+        }
+        QFAIL("no mednafen slot");
     }
 };
 
