@@ -10,7 +10,11 @@
 //   cartobox_grab loading OUT.png            (the progress window of a game list rebuild)
 //   cartobox_grab solid OUT.bmp R G B        (a 256x224 picture of one colour)
 //   cartobox_grab count R G B                (prints how many screen pixels have that colour)
+//   cartobox_grab bps BASE OUT.bps OFFSET TEXT (a hack: TEXT written at OFFSET of BASE's image
+//                                             without its copier header, as a BPS patch)
 #include "Snes9X_Profiler.h"
+#include "../tests/patch/patchencoders.h"
+#include "archive/modGameImage.h"
 #include "export/frmExportGameList.h"
 #include "library/frmLoadGameList.h"
 #include "emufiles/modSaveFiles.h"
@@ -28,6 +32,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -149,6 +154,22 @@ int main(int argc, char** argv)
         QImage image(256, 224, QImage::Format_RGB32);
         image.fill(QColor(atoi(argv[3]), atoi(argv[4]), atoi(argv[5])));
         return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    if (argc >= 6 && qstrcmp(argv[1], "bps") == 0) {
+        QByteArray base;
+        if (!GameImage_Read(QString::fromLocal8Bit(argv[2]), true, [&base](const char* data, qint64 size) {
+                base.append(data, qsizetype(size));
+                return true;
+            }))
+            return 1;
+        const qsizetype offset = qsizetype(std::strtoll(argv[4], nullptr, 0));
+        const QByteArray text(argv[5]);
+        if (offset < 0 || offset + text.size() > base.size()) return 1;
+        QByteArray target = base;
+        target.replace(offset, text.size(), text);
+        QFile out(QString::fromLocal8Bit(argv[3]));
+        const QByteArray patch = patchenc::bps(base, target);
+        return out.open(QIODevice::WriteOnly) && out.write(patch) == patch.size() ? 0 : 1;
     }
     if (argc >= 5 && qstrcmp(argv[1], "count") == 0) {
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
