@@ -207,6 +207,32 @@ app=$!
 sleep 2
 x windowraise "$(x search --onlyvisible --name '^Event Log$' | head -1)"
 shoot_window '^Event Log$' event-log.png
+kill $app; wait $app 2>/dev/null
+# A translation beside the game it patches: both listed, the patch's information window open.
+mkdir -p "$work/roms/hacks"
+cp "$roms/pino_lorom-template.sfc" "$work/roms/hacks/"
+QT_QPA_PLATFORM=offscreen "$grab" bps "$work/roms/hacks/pino_lorom-template.sfc" \
+    "$work/roms/hacks/Pino's LoROM Template (Translation).bps" 0x7FC0 "PINO'S TRANSLATION  "
+cat >"$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" <<INI
+[Folders%5CGame%20Folders]
+00=$work/roms/hacks/
+
+[Settings]
+MainForm="0;0;10500;6300;0"
+INI
+DISPLAY=$display "$build/cartobox" &
+app=$!
+for _ in $(seq 50); do
+    x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+sleep 1
+window=$(x search --onlyvisible --name '^Cartobox [0-9]' | head -1)
+x windowfocus --sync "$window"; x key Home Down; sleep 0.5; x key Menu; sleep 0.7; x key i; sleep 0.8
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/hack.png"
+echo "wrote docs/screenshots/hack.png"
+x key Escape; sleep 0.3
+kill $app; wait $app 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$grab" loading "$top/docs/screenshots/loading.png"
 QT_QPA_PLATFORM=offscreen "$grab" editor "$top/docs/screenshots/profile-editor.png"
 mkdir -p "$work/shots"
