@@ -18,6 +18,7 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 #include "snapshots/modSnapshotWizard.h"
+#include "verify/modVerify.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,7 +239,9 @@ QString launch(GameRecord& game, const QString& slot)
         // the patch's name (so the hack's saves are its own); the original is never written.
         const PatchBase base = PatchBase_Find(played, GameList_Files());
         if (base.Base.isEmpty()) {
-            MsgBox(game.Title + QStringLiteral(" cannot be played: ") + base.Why + QLatin1Char('.') + crlf + crlf +
+            const QString needed = base.Named ? Verify_DatGameOf(base.SourceCrc, base.SourceSize) : QString();
+            MsgBox(game.Title + QStringLiteral(" cannot be played: ") + base.Why +
+                       (needed.isEmpty() ? QString() : QStringLiteral(" (") + needed + QLatin1Char(')')) + QLatin1Char('.') + crlf + crlf +
                        QStringLiteral("Put the game it patches in one of your game folders (as a file, a zip or a 7z)."),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Patch base missing"));

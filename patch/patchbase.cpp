@@ -125,7 +125,7 @@ QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Lis
     return read ? Patch_Apply(patch, Patch_FormatOfName(Patch.Name), image).Output : QByteArray();
 }
 
-QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, GameFile* Base)
+QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found)
 {
     const PatchFormat format = Patch_FormatOfName(Patch.Name);
     QByteArray bytes;
@@ -144,7 +144,7 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
     if (!info.Metadata.trimmed().isEmpty()) text += QStringLiteral("Metadata:  ") + info.Metadata.trimmed() + QStringLiteral("\n\n");
     // The patch read once: its header is what the search needs.
     const PatchBase base = findBase(Patch, format, info, Listed, {});
-    if (Base) *Base = base.Base;
+    if (Found) *Found = base;
     text += base.Base.isEmpty() ? QStringLiteral("Base:      not found: ") + base.Why : QStringLiteral("Base:      ") + base.Base.path();
     return text;
 }

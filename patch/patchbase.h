@@ -49,8 +49,8 @@ PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, c
 QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Listed);
 // What the information window shows of a patch: its format and size, what it names (the base's
 // CRC and size, the image it makes, BPS metadata), the base found ("Base: <file>" or why none);
-// Base gets the base found (empty for none).
-QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, GameFile* Base = nullptr);
+// Found gets what the search found (or why not).
+QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found = nullptr);
 
 // True when patches an emulator would apply on its own lie beside the game: of its name without
 // its extension (.bps, .ups, .ips, RetroArch's .ips1 ...) or with it (mednafen's "game.sfc.ips").

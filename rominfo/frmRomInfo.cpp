@@ -127,10 +127,14 @@ void frmRomInfo::Form_Load()
     m_caption->setText(RomCaption);
     if (ExtractData && IsPatchFileName(RomFilename)) {
         // A patch has no header: what it is and which game it patches.
-        GameFile base;
+        PatchBase base;
         QString text = PatchBase_FactsText(GameList_FileOf(SelRomIndex), GameList_Files(), &base);
-        if (const KnownVerdict known = Verify_VerdictOf(base); !base.isEmpty() && known.Known && !known.DatGame.isEmpty())
+        if (const KnownVerdict known = Verify_VerdictOf(base.Base); !base.Base.isEmpty() && known.Known && !known.DatGame.isEmpty())
             text += QStringLiteral("\n\nBase in DAT: ") + known.DatGame + QStringLiteral(" (") + Verdict_Text(known.Result) + QLatin1Char(')');
+        // Not found: the DATs may still say which game it needs.
+        else if (const QString needed = base.Base.isEmpty() && base.Named ? Verify_DatGameOf(base.SourceCrc, base.SourceSize) : QString();
+                 !needed.isEmpty())
+            text += QStringLiteral("\n\nBase in DAT: ") + needed;
         m_info->setPlainText(text);
         m_internalCaption.clear();
     } else if (ExtractData) {

@@ -228,9 +228,12 @@ for _ in $(seq 50); do
 done
 sleep 1
 window=$(x search --onlyvisible --name '^Cartobox [0-9]' | head -1)
-x windowfocus --sync "$window"; x key Home Down; sleep 0.5; x key Menu; sleep 0.7; x key i; sleep 0.8
+# The translation sorts before its base.
+x windowfocus --sync "$window"; x key Home; sleep 0.8
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/hack.png"
 echo "wrote docs/screenshots/hack.png"
+x key Menu; sleep 0.7; x key i
+shoot_window '^Game Information$' hack-info.png
 x key Escape; sleep 0.3
 kill $app; wait $app 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$grab" loading "$top/docs/screenshots/loading.png"

@@ -532,6 +532,17 @@ void Verify_SetDatFiles(const QStringList& Files)
     for (int i = 0; i < Files.size(); ++i) SaveSetting(kAppName, kDatSection, QStringLiteral("DAT %1").arg(i + 1), Files[i]);
 }
 
+QString Verify_DatGameOf(std::uint32_t Crc32, qint64 Size)
+{
+    const QStringList files = Verify_DatFiles();
+    if (files.isEmpty()) return {};
+    std::shared_ptr<const DatSet> dats;
+    Verify_LoadDats(files, dats, nullptr); // the DATs that read are enough
+    for (const DatRom& rom : dats->roms())
+        if ((rom.Has & kHasCrc) && rom.Crc32 == Crc32 && rom.Size == Size) return dats->gameName(rom.Game) + QStringLiteral(" (") + dats->datName(rom.Game) + QLatin1Char(')');
+    return {};
+}
+
 bool Verify_LoadDats(const QStringList& Files, std::shared_ptr<const DatSet>& Dats, QStringList* Problems)
 {
     // The set read last, with each file's size and change time: read again only when one changed.

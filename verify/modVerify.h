@@ -86,6 +86,9 @@ struct KnownVerdict {
     QString DatGame, DatName;
 };
 KnownVerdict Verify_VerdictOf(const GameFile& Game);
+// The game of the chosen DATs ("Name (DAT name)") that has an image of this CRC32 and size, for
+// telling which game a patch needs; "" when no DAT is chosen or none has it.
+QString Verify_DatGameOf(std::uint32_t Crc32, qint64 Size);
 // What a finished verification read: "9 games, all read (1.2 MB).", "9 games: 2 read (0.5 MB),
 // 7 unchanged since the last verification.", "9 games, none changed since the last verification."
 QString Verify_ReadText(int Games, int Read, qint64 Bytes);

@@ -13,6 +13,7 @@
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
+#include "verify/modVerify.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -416,11 +418,19 @@ private slots:
                                                          Patch_CrcText(Patch_Crc32(other)) + "."),
                  qPrintable(m_prompts.messages().first()));
         QVERIFY(!QFile::exists(runFile()));
-        // No base at all.
+        // No base at all: the chosen DATs say which game it needs.
         GameList[1] = GameRecord();
+        const QString dat = writeFile(m_dir.path() + "/snes.dat",
+                                      "<datafile><header><name>Nintendo - SNES</name></header><game name=\"Game (World)\">"
+                                      "<rom name=\"Game (World).sfc\" size=\"32768\" crc=\"" +
+                                          QByteArray::number(Patch_Crc32(base), 16).rightJustified(8, '0') + "\"/></game></datafile>");
+        Verify_SetDatFiles({dat});
+        const auto noDats = qScopeGuard([] { Verify_SetDatFiles({}); });
         m_prompts.calls.clear();
         LaunchEmu(index);
-        QVERIFY(m_prompts.messages().first().startsWith("Mario cannot be played: its base, an image of CRC "));
+        QCOMPARE(m_prompts.messages().first().section('\r', 0, 0),
+                 "Mario cannot be played: its base, an image of CRC " + Patch_CrcText(Patch_Crc32(base)) +
+                     " and 32768 bytes, is not among the listed games (Game (World) (Nintendo - SNES)).");
         QVERIFY(!QFile::exists(runFile()));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
         QVERIFY(QFile::exists(roms() + "Game.bps"));
