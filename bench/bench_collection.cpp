@@ -12,6 +12,7 @@
 #include "library/modGameList.h"
 #include "settings/settingsstore.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,7 +132,7 @@ int nextGameRatio(const QString& root)
     SaveSetting(QStringLiteral("Cartobox"), QStringLiteral("Folders\\Game Folders"), QStringLiteral("00"), roms);
     SettingsStore_Sync(QStringLiteral("Cartobox"));
     frmMain* window = Main(QString());
-    QListWidget* list = window->lstGameList();
+    GameListView* list = window->lstGameList();
     const QSize shown = window->findChild<QLabel*>(QStringLiteral("picSnapshot"))->size();
     int row = 0;
     auto next = [&] {

@@ -9,6 +9,7 @@
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
                        QStringLiteral("Default")};
     }
     QLineEdit* filter = window.txtFilter();
-    QListWidget* list = window.lstGameList();
+    GameListView* list = window.lstGameList();
 
     // The reference: the same entries a bare list shows for each text.
     QStringList shown[2];

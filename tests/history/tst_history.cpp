@@ -4,6 +4,7 @@
 #include "archive/modGameImage.h"
 #include "export/modExport.h"
 #include "history/modHistory.h"
+#include "lists/gamelistmodel.h"
 #include "lists/historylists.h"
 #include "lists/shownlist.h"
 #include "launch/modLaunchEmu.h"
@@ -14,7 +15,9 @@
 #include "verify/modDat.h"
 #include "verify/modVerify.h"
 
+#include <QAbstractItemModelTester>
 #include <QCryptographicHash>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -223,6 +226,53 @@ private slots:
         QCOMPARE(ShownList_Members(ShownList::ofHistory(HistoryList::Favourites)), QList<int>{1});
         QCOMPARE(ShownList_Members(ShownList::ofGroup("favourites")), (QList<int>{0, 1}));
         QVERIFY(ShownList::ofGroup("Favourites") != ShownList::ofHistory(HistoryList::Favourites));
+    }
+
+    // The model the list and the grid both show: a group in caption order, a history list in its
+    // own order, a search's matches naming their groups; a row renamed or removed while shown
+    // tells the views (checked by Qt's own model tester).
+    void gameListModel()
+    {
+        const QByteArray titles[] = {"CHARLIE", "ALPHA", "BRAVO"};
+        for (int i = 0; i < 3; ++i) addGame(i, QString("g%1.smc").arg(i), titles[i]);
+        GameList[2].Group = "Mine";
+        GameListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        auto rows = [&model] {
+            QStringList shown;
+            for (int row = 0; row < model.rowCount(); ++row)
+                shown << model.data(model.index(row)).toString() + "=" + model.data(model.index(row), GameListModel::IndexRole).toString();
+            return shown;
+        };
+        model.showList(ShownList::ofGroup("Ungrouped"));
+        QCOMPARE(rows(), (QStringList{"ALPHA=1", "CHARLIE=0"}));
+        play(0, 1000);
+        QTest::qWait(5);
+        play(2, 2000);
+        model.showList(ShownList::ofHistory(HistoryList::RecentlyPlayed));
+        QCOMPARE(rows(), (QStringList{"BRAVO=2", "CHARLIE=0"}));
+        model.showMatches("r");
+        QCOMPARE(rows(), (QStringList{"BRAVO   [Mine]=2", "CHARLIE   [Ungrouped]=0"}));
+
+        // Marks come from the window's function, asked for by the game's table index.
+        QVERIFY(model.data(model.index(0), Qt::DecorationRole).isNull());
+        model.setDecoration([](int index, int role) { return role == Qt::DecorationRole ? QVariant(index * 10) : QVariant(); });
+        QCOMPARE(model.data(model.index(0), Qt::DecorationRole), QVariant(20));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.marksChanged();
+        QCOMPARE(changed.size(), 1);
+
+        model.setText(1, "CHARLIE II   [Ungrouped]");
+        QCOMPARE(changed.size(), 2);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        model.removeRowAt(0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(rows(), (QStringList{"CHARLIE II   [Ungrouped]=0"}));
+        QCOMPARE(model.rowOf(2), -1);
+        QCOMPARE(model.tableIndexAt(5), -1);
+        model.removeRowAt(3); // not there: nothing happens
+        model.clear();
+        QCOMPARE(model.rowCount(), 0);
     }
 
     // A group's list in the order chosen: by caption (the default), by when last played or by

@@ -11,6 +11,7 @@
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

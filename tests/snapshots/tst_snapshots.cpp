@@ -13,6 +13,7 @@
 #include "snapshots/modSnapshotWizard.h"
 #include "snapshots/modSnapshots.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -373,7 +374,7 @@ private slots:
         SaveSetting(AppTitle, "Game List\\" + roms.toLower(), "ff3.smc", "Final Fantasy III;Ungrouped;Default;Default");
         SettingsStore_Sync(AppTitle);
         QPointer<frmMain> window = Main("");
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Final Fantasy III"));
+        QCOMPARE(window->lstGameList()->currentText(), QString("Final Fantasy III"));
         QCOMPARE(window->shownPicture(), QString());
 
         QStringList offered;

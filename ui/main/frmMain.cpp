@@ -30,6 +30,7 @@
 #include "library/modListStorage.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
+#include "ui/main/gamelistview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +39,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QActionGroup>
-#include <QListWidget>
 #include <QDir>
 #include <QStandardPaths>
 #include <QPainter>
@@ -82,6 +82,35 @@ QRect placeOnScreen(const QRect& wanted, const QSize& minimum)
 }
 } // namespace
 
+namespace {
+// The mark before a favourite's caption: a small star, drawn once; the others get as much room,
+// so that the captions stay in line.
+QVariant favouriteMark(bool favourite)
+{
+    static const QIcon room = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
+    if (!favourite) return room;
+    static const QIcon mark(ListMarks_Star());
+    return mark;
+}
+
+// What a shown game has beside its text: its marks (star, verdict) and its tool tip.
+QVariant gameDecoration(int index, int role)
+{
+    if (role == Qt::DecorationRole) {
+        const bool favourite = History_HasFavourites() && History_IsFavourite(GameList_FileOf(index));
+        if (VerifyMarks_Shown()) return VerifyMarks_Icon(index, favourite);
+        return favourite ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
+    }
+    if (role == Qt::ToolTipRole)
+        return GameList_ToolTip(index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(index) : QString());
+    return {};
+}
+} // namespace
+
 frmMain::frmMain(const QString& commandLine, QWidget* parent)
     : QMainWindow(parent), m_commandLine(commandLine)
 {
@@ -122,10 +151,10 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     favourite->setShortcutContext(Qt::WindowShortcut);
     addAction(favourite);
     connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
-    m_lstGameList = new QListWidget(client);
+    m_games = new GameListModel(this);
+    m_games->setDecoration(&gameDecoration);
+    m_lstGameList = new GameListView(m_games, client);
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
-    // Every row is as high as the first: the view need not ask each of 10 000 rows its size.
-    m_lstGameList->setUniformItemSizes(true);
     m_lstGameList->installEventFilter(this);
     m_lstGameList->viewport()->installEventFilter(this);
     // The first start: no game folder yet, so the list area says what to do.
@@ -171,8 +200,8 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_status->installEventFilter(this);
 
     connect(m_cboGroupList, &QComboBox::currentIndexChanged, this, &frmMain::cboGroupList_Click);
-    connect(m_lstGameList, &QListWidget::currentRowChanged, this, &frmMain::lstGameList_Click);
-    connect(m_lstGameList, &QListWidget::itemDoubleClicked, this, &frmMain::lstGameList_DblClick);
+    connect(m_lstGameList, &GameListView::currentRowChanged, this, &frmMain::lstGameList_Click);
+    connect(m_lstGameList, &QAbstractItemView::doubleClicked, this, &frmMain::lstGameList_DblClick);
     buildMenus();
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { m_closeReason = 2; });
 }
@@ -324,11 +353,7 @@ void frmMain::selectGameOfLastSession(const QString& path)
 {
     const int index = GameList_IndexOfPath(path);
     if (index < 0) return; // gone, or removed from view
-    auto rowOf = [this, index] {
-        for (int row = 0; row < m_lstGameList->count(); ++row)
-            if (m_lstGameList->item(row)->data(Qt::UserRole).toInt() == index) return row;
-        return -1;
-    };
+    auto rowOf = [this, index] { return m_games->rowOf(index); };
     // In its own group when the one shown at start does not hold it.
     if (rowOf() < 0) {
         const int group = cboGroupList_SearchIndex(GameList[index].Group);
@@ -524,39 +549,33 @@ void frmMain::txtFilter_Change()
 void frmMain::showGroupSelecting(int Index)
 {
     lstGameList_AddGameList(shownList());
-    int row = 0;
-    for (int i = 0; i < m_lstGameList->count(); ++i)
-        if (m_lstGameList->item(i)->data(Qt::UserRole).toInt() == Index) row = i;
-    if (m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(row);
+    const int row = m_games->rowOf(Index);
+    if (m_games->count() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
 }
 
 void frmMain::applyFilter()
 {
     const int keep = CurrentRomIndex;
-    const QList<int> matches = GameList_Matches(m_txtFilter->text());
+    int matches = 0;
     {
         const QSignalBlocker quiet(m_lstGameList);
-        m_lstGameList->setUpdatesEnabled(false);
-        m_lstGameList->clear();
-        QStringList texts;
-        texts.reserve(matches.size());
-        for (const int index : matches) texts << GameList_SearchRow(index, m_txtFilter->text());
-        fillList(texts, matches);
-        const int row = int(matches.indexOf(keep));
-        if (!matches.isEmpty()) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
-        m_lstGameList->setUpdatesEnabled(true);
+        m_lstGameList->setIconSize(VerifyMarks_IconSize());
+        m_games->showMatches(m_txtFilter->text());
+        matches = m_games->count();
+        const int row = m_games->rowOf(keep);
+        if (matches > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     }
-    say(matches.isEmpty() ? QStringLiteral("No game matches \"") + m_txtFilter->text() + QLatin1Char('"')
-                                               : QStringLiteral("%1 games match").arg(matches.size()));
-    if (!matches.isEmpty()) lstGameList_Click();
+    say(matches == 0 ? QStringLiteral("No game matches \"") + m_txtFilter->text() + QLatin1Char('"')
+                                               : QStringLiteral("%1 games match").arg(matches));
+    if (matches > 0) lstGameList_Click();
 }
 
 int frmMain::lstGameList_SearchIndex(const QString& Caption) const
 {
-    for (int i = 0; i < m_lstGameList->count(); ++i) {
+    for (int i = 0; i < m_games->count(); ++i) {
         // By the game's caption, also where the list shows another (a DAT name).
-        const int index = m_lstGameList->item(i)->data(Qt::UserRole).toInt();
-        if (m_lstGameList->item(i)->text().toLower() == Caption.toLower() ||
+        const int index = m_games->tableIndexAt(i);
+        if (m_games->textAt(i).toLower() == Caption.toLower() ||
             (index >= 0 && index < GameListSize && GameList[index].Title.toLower() == Caption.toLower()))
             return i;
     }
@@ -568,72 +587,9 @@ void frmMain::lstGameList_AddGameList(const ShownList& List)
     // Built only for the log: choosing a list is a hot path.
     if (DebugMode) AddToEventLog(QStringLiteral("Adding games to list for group: ") + ShownList_Caption(List) + QStringLiteral("..."));
     const QSignalBlocker quiet(m_lstGameList);
-    m_lstGameList->clear();
-    const QList<int> members = ShownList_Members(List);
-    QStringList captions;
-    captions.reserve(members.size());
-    for (const int index : members) captions << GameList_ShownCaption(index);
-    fillList(captions, members);
-    AddToEventLog(QStringLiteral("Done."), true);
-}
-
-namespace {
-// The mark before a favourite's caption: a small star, drawn once; the others get as much room,
-// so that the captions stay in line.
-QVariant favouriteMark(bool favourite)
-{
-    static const QIcon room = [] {
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        return QIcon(blank);
-    }();
-    if (!favourite) return room;
-    static const QIcon mark(ListMarks_Star());
-    return mark;
-}
-
-// A list entry that keeps its text and its game's table index itself: a plain item stores
-// each role in a list of its own, which with 10 000 games costs megabytes.
-class GameListItem final : public QListWidgetItem {
-public:
-    GameListItem(const QString& text, int index) : m_text(text), m_index(index) {}
-    QVariant data(int role) const override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) return m_text;
-        if (role == Qt::UserRole) return m_index;
-        if (role == Qt::DecorationRole) {
-            const bool favourite = History_HasFavourites() && History_IsFavourite(GameList_FileOf(m_index));
-            if (VerifyMarks_Shown()) return VerifyMarks_Icon(m_index, favourite);
-            return favourite ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
-        }
-        if (role == Qt::ToolTipRole)
-            return GameList_ToolTip(m_index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(m_index) : QString());
-        return QListWidgetItem::data(role);
-    }
-    void setData(int role, const QVariant& value) override
-    {
-        if (role == Qt::DisplayRole || role == Qt::EditRole) m_text = value.toString();
-        else if (role == Qt::UserRole) m_index = value.toInt();
-        QListWidgetItem::setData(role, value); // tells the view
-    }
-
-private:
-    QString m_text;
-    int m_index;
-};
-} // namespace
-
-void frmMain::fillList(const QStringList& Texts, const QList<int>& Indexes)
-{
-    // Into an empty list, the model tells the view once, not once a row.
-    const bool bulk = m_lstGameList->count() == 0 && Texts.size() > 1;
     m_lstGameList->setIconSize(VerifyMarks_IconSize());
-    if (bulk) m_lstGameList->model()->blockSignals(true);
-    for (int row = 0; row < Texts.size(); ++row) m_lstGameList->addItem(new GameListItem(Texts[row], Indexes[row]));
-    if (bulk) {
-        m_lstGameList->model()->blockSignals(false);
-        m_lstGameList->reset();
-    }
+    m_games->showList(List);
+    AddToEventLog(QStringLiteral("Done."), true);
 }
 
 ShownList frmMain::selectorEntry(int Row) const
@@ -706,9 +662,8 @@ void frmMain::refreshShownList()
     if (filterActive()) applyFilter();
     else lstGameList_AddGameList(shownList());
     // The same game stays chosen when it is still listed.
-    for (int row = 0; row < m_lstGameList->count(); ++row)
-        if (m_lstGameList->item(row)->data(Qt::UserRole).toInt() == index) m_lstGameList->setCurrentRow(row);
-    if (m_lstGameList->currentRow() < 0 && m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(0);
+    const int row = m_games->rowOf(index);
+    if (m_games->count() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     lstGameList_Click();
 }
 
@@ -765,11 +720,10 @@ void frmMain::cboGroupList_Click()
 
 void frmMain::lstGameList_Click()
 {
-    const QListWidgetItem* item = m_lstGameList->currentItem();
-    if (!item) return;
+    const int row = m_lstGameList->currentRow();
+    if (row < 0) return;
     // Each entry knows its game; a search result's text also names the group.
-    const QVariant index = item->data(Qt::UserRole);
-    CurrentRomIndex = index.isValid() ? qint16(index.toInt()) : GameList_Search(QStringLiteral("title"), item->text());
+    CurrentRomIndex = qint16(m_games->tableIndexAt(row));
     if (CurrentRomIndex < 0) return;
     showPlaysWith();
     if (Settings.Snapshots_Show == 1)
@@ -789,7 +743,7 @@ void frmMain::showPlaysWith()
 
 void frmMain::lstGameList_DblClick()
 {
-    if (!m_lstGameList->currentItem()) return;
+    if (m_lstGameList->currentRow() < 0) return;
     WaitCursor hourglass;
     if (const QString note = LaunchEmu(CurrentRomIndex); !note.isEmpty()) say(note);
     if (m_closing) {
@@ -830,9 +784,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         event->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
         // The menu key opens the game menu beside the selected game.
-        if (QListWidgetItem* item = m_lstGameList->currentItem())
-            emit romMenuRequested(
-                m_lstGameList->viewport()->mapToGlobal(m_lstGameList->visualItemRect(item).center()));
+        if (const int row = m_lstGameList->currentRow(); row >= 0)
+            emit romMenuRequested(m_lstGameList->viewport()->mapToGlobal(m_lstGameList->rowRect(row).center()));
         return true;
     }
     if (watched == m_lstGameList->viewport() && event->type() == QEvent::MouseButtonRelease) {

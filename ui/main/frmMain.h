@@ -15,7 +15,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QListWidget;
+class GameListModel;
+class GameListView;
 class QMenu;
 
 class frmMain : public QMainWindow {
@@ -36,8 +37,6 @@ public:
     int lstGameList_SearchIndex(const QString& Caption) const;
     // Refills the game list with the games of one group or play-history list.
     void lstGameList_AddGameList(const ShownList& List);
-    // Puts the texts in the emptied list, each row knowing its game's table index.
-    void fillList(const QStringList& Texts, const QList<int>& Indexes);
     // The selector's entry of that list, -1 when none; a name alone means a user group (a
     // history list of the same caption is not it).
     int cboGroupList_SearchIndex(const ShownList& List) const;
@@ -134,7 +133,8 @@ public:
     bool closing() const { return m_closing; }
     // Lists the games of every group that match the search text (or the group's again when empty).
     void txtFilter_Change();
-    QListWidget* lstGameList() const { return m_lstGameList; }
+    GameListView* lstGameList() const { return m_lstGameList; }
+    GameListModel* games() const { return m_games; }
     QLabel* picSnapshot() const { return m_picSnapshot; }
     // The picture file shown, "" for none.
     QString shownPicture() const { return m_shownPicture; }
@@ -186,7 +186,8 @@ private:
     class QLabel* m_status = nullptr;
     QString m_mediaFor; // the game whose media picture is awaited
     QComboBox* m_cboGroupList = nullptr;
-    QListWidget* m_lstGameList = nullptr;
+    GameListModel* m_games = nullptr;
+    GameListView* m_lstGameList = nullptr;
     QLineEdit* m_txtFilter = nullptr;
     QWidget* m_firstStart = nullptr;
     QPushButton* m_cmdAddGameFolder = nullptr;

@@ -1,5 +1,6 @@
 // The game menu of the main window: launch using, profiles, groups, remove, rename, information.
 #include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
 
 #include "app/filekinds.h"
 #include "Snes9X_Profiler.h"
@@ -27,7 +28,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QPixmap>
@@ -185,7 +185,7 @@ void frmMain::refreshHistoryLists()
         LastGroup = shownList();
         showGroupSelecting(CurrentRomIndex);
     }
-    m_lstGameList->viewport()->update();
+    m_games->marksChanged();
 }
 
 void frmMain::showRomMenu(const QPoint& globalPos)
@@ -398,7 +398,7 @@ void frmMain::removeSelectedFromList()
     int index = qMax(0, m_lstGameList->currentRow());
     {
         const QSignalBlocker quiet(m_lstGameList);
-        delete m_lstGameList->takeItem(index);
+        m_games->removeRowAt(index);
     }
     if (index >= m_lstGameList->count()) index = m_lstGameList->count() - 1;
     if (m_lstGameList->count() == 0) {

@@ -9,6 +9,7 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
 #include "library/frmGroupManager.h"
 #include "library/frmRemovedGames.h"
 #include "frmSnes9X.h"
@@ -370,7 +371,7 @@ QString picture(const QString& path, const QColor& color, const char* format)
 QStringList listed(const frmMain* window)
 {
     QStringList captions;
-    for (int i = 0; i < window->lstGameList()->count(); ++i) captions << window->lstGameList()->item(i)->text();
+    for (int i = 0; i < window->lstGameList()->count(); ++i) captions << window->lstGameList()->text(i);
     return captions;
 }
 } // namespace
@@ -579,7 +580,7 @@ private slots:
 
         int requests = 0;
         connect(window, &frmMain::romMenuRequested, this, [&] { ++requests; });
-        const QRect place = window->lstGameList()->visualItemRect(window->lstGameList()->item(0));
+        const QRect place = window->lstGameList()->rowRect(0);
         QTimer::singleShot(50, [&] { window->mnuRomMenu()->close(); });
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, place.center());
         QCOMPARE(requests, 1);
@@ -595,7 +596,7 @@ private slots:
         QTest::keyClick(window->txtFilter(), Qt::Key_Escape);
         QCOMPARE(window->txtFilter()->text(), QString());
         QCOMPARE(listed(window), QStringList{"Mario Kart"});
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Mario Kart"));
+        QCOMPARE(window->lstGameList()->currentText(), QString("Mario Kart"));
         QVERIFY(window->lstGameList()->hasFocus());
 
         // Several groups at once, sorted; a game sent to a group stays listed with its new group.
@@ -612,7 +613,7 @@ private slots:
         window->txtFilter()->setText("kart.s");
         QCOMPARE(listed(window), QStringList{"Mario Kart   (kart.smc)   [Racing]"});
         window->txtFilter()->setText("mario");
-        QCOMPARE(window->lstGameList()->item(2)->toolTip(), "mario.smc\nin " + m_dir.path() + "/More/");
+        QCOMPARE(window->lstGameList()->rowData(2, Qt::ToolTipRole).toString(), "mario.smc\nin " + m_dir.path() + "/More/");
         // Choosing a group ends the search.
         window->cboGroupList()->setCurrentIndex(2);
         QCOMPARE(window->txtFilter()->text(), QString());
@@ -676,8 +677,7 @@ private slots:
         QTest::keyClick(window->lstGameList(), Qt::Key_Return);
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY(m_prompts.messages().first().startsWith("No files were found to launch ZSnes"));
-        QListWidgetItem* item = window->lstGameList()->currentItem();
-        const QRect place = window->lstGameList()->visualItemRect(item);
+        const QRect place = window->lstGameList()->rowRect(window->lstGameList()->currentRow());
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(window->lstGameList()->viewport(), Qt::LeftButton, {}, place.center());
         QCOMPARE(m_prompts.messages().size(), 2);
@@ -1085,7 +1085,7 @@ private slots:
         QCOMPARE(GameList[GameList_Search("title", "Alpha")].Group, QString("Racing"));
         QCOMPARE(window->cboGroupList()->currentText(), QString("Ungrouped"));
         QCOMPARE(listed(window), (QStringList{"*e.zip", "Bravo"}));
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Bravo"));
+        QCOMPARE(window->lstGameList()->currentText(), QString("Bravo"));
 
         Settings.AutoSwitchGroup = 1;
         window->mnuRomMenu_Click();
@@ -1129,7 +1129,7 @@ private slots:
         QCOMPARE(m_prompts.calls.size(), 0);
         QCOMPARE(m_log.text.section("\r\n", 1, 1), QString("Removed Game From List: *e.zip"));
         QCOMPARE(listed(window), (QStringList{"Alpha", "Bravo"}));
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Alpha")); // the next one in the list
+        QCOMPARE(window->lstGameList()->currentText(), QString("Alpha")); // the next one in the list
         QCOMPARE(GameList[GameList_Search("filename", "e.zip")].Title, QString("/invisible"));
         // Where it went and how it comes back, said; Ctrl+Z brings it back with its caption, once.
         QVERIFY(window->said().contains("Ctrl+Z (Edit > Undo Remove)"));
@@ -1138,7 +1138,7 @@ private slots:
         QVERIFY(window->undoRemoveAction()->isEnabled());
         window->undoRemoveAction()->trigger();
         QCOMPARE(listed(window), (QStringList{"*e.zip", "Alpha", "Bravo"}));
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("*e.zip"));
+        QCOMPARE(window->lstGameList()->currentText(), QString("*e.zip"));
         QVERIFY(!window->undoRemoveAction()->isEnabled());
         item("mnuRomMenu_Remove")->trigger();
 
@@ -1159,7 +1159,7 @@ private slots:
         item("mnuRomMenu_Rename")->trigger();
         QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("First Game"));
         QCOMPARE(listed(window), (QStringList{"Bravo", "First Game"}));
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("First Game"));
+        QCOMPARE(window->lstGameList()->currentText(), QString("First Game"));
         QVERIFY(m_log.text.endsWith("\r\na.smc Caption Changed"));
     }
 
@@ -1176,7 +1176,7 @@ private slots:
         QCOMPARE(favourite->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         favourite->trigger();
         QVERIFY(History_IsFavourite(GameList_FileOf(alpha)));
-        QVERIFY(!window->lstGameList()->currentItem()->data(Qt::DecorationRole).isNull());
+        QVERIFY(!window->lstGameList()->rowData(window->lstGameList()->currentRow(), Qt::DecorationRole).isNull());
         QCOMPARE(window->cboGroupList()->itemText(0), QString("Favourites"));
         QCOMPARE(window->cboGroupList()->itemText(2), QString("Ungrouped"));
         // A user group called "Favourites" is still the user's.
@@ -1352,7 +1352,7 @@ private slots:
         }
         const int alpha = window->lstGameList_SearchIndex("Alpha");
         QCOMPARE(window->lstGameList()->iconSize(), QSize(32, 16));
-        QCOMPARE(window->lstGameList()->item(alpha)->toolTip(), "a.smc\nin " + roms + "\nVerified: Alpha (World) (Test DAT)");
+        QCOMPARE(window->lstGameList()->rowData(alpha, Qt::ToolTipRole).toString(), "a.smc\nin " + roms + "\nVerified: Alpha (World) (Test DAT)");
         VerifyCaptions_SetEnabled(true);
         window->refreshShownList();
         QVERIFY(listed(window).contains("Alpha (World)"));
@@ -1405,7 +1405,7 @@ private slots:
         QVERIFY2(header.contains("Checksum:  0xEDCB (60875) (does not match: bad dump, hack or translation; the image sums to 0x0564 (1380))\n\n"),
                  qPrintable(header));
         QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Super Alpha"));
-        QCOMPARE(window->lstGameList()->currentItem()->text(), QString("Super Alpha"));
+        QCOMPARE(window->lstGameList()->currentText(), QString("Super Alpha"));
 
         // A zipped game: asked first; declined, the narrow window without the header.
         select("*e.zip");

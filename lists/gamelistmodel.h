@@ -1,0 +1,56 @@
+#pragma once
+// The games the main window shows (a group, a play-history list or a search's matches), in the
+// list's order: one model that the list and the cover grid both view, so that the chosen game,
+// the marks and the menu are the same in both. Each row is a game's table index and the text
+// shown for it. No widgets here: the marks and tool tips come from a function the window gives.
+
+#include "lists/shownlist.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class GameListModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // The row's game: its index in the game table.
+    static constexpr int IndexRole = Qt::UserRole;
+
+    explicit GameListModel(QObject* parent = nullptr);
+
+    // What a row shows beside its text (Qt::DecorationRole, Qt::ToolTipRole), asked for by the
+    // game's table index; nothing when unset.
+    using Decoration = std::function<QVariant(int TableIndex, int Role)>;
+    void setDecoration(Decoration Decorate) { m_decorate = std::move(Decorate); }
+
+    // The games of a group or history list, captioned as the list shows them.
+    void showList(const ShownList& List);
+    // The games that match a search, each with the text that names its group too.
+    void showMatches(const QString& Search);
+    // Any rows: the texts and the games' table indexes, in order (of the same length).
+    void setRows(const QStringList& Texts, const QList<int>& Indexes);
+    void clear() { setRows({}, {}); }
+
+    int count() const { return int(m_indexes.size()); }
+    int tableIndexAt(int Row) const { return Row >= 0 && Row < count() ? m_indexes[Row] : -1; }
+    QString textAt(int Row) const { return Row >= 0 && Row < count() ? m_texts[Row] : QString(); }
+    // The row of a game, -1 when it is not shown.
+    int rowOf(int TableIndex) const { return int(m_indexes.indexOf(TableIndex)); }
+    // Another text for a row (a game renamed or given another caption).
+    void setText(int Row, const QString& Text);
+    // Takes a row away (a game removed or sent to another group).
+    void removeRowAt(int Row);
+    // The marks of every row again (a favourite or a verification changed them).
+    void marksChanged();
+
+    int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
+
+private:
+    QStringList m_texts;
+    QList<int> m_indexes;
+    Decoration m_decorate;
+};
