@@ -31,6 +31,8 @@
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "ui/main/gamelistview.h"
+#include "covers/covergrid.h"
+#include "covers/coverpictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,6 +159,13 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
     m_lstGameList->installEventFilter(this);
     m_lstGameList->viewport()->installEventFilter(this);
+    // The cover grid: the same games and the same chosen game, shown instead of the list.
+    m_covers = new CoverPictures(this);
+    m_grdGameList = new CoverGrid(m_games, m_lstGameList->selectionModel(), m_covers, client);
+    m_grdGameList->hide();
+    m_grdGameList->installEventFilter(this);
+    m_grdGameList->viewport()->installEventFilter(this);
+    connect(m_grdGameList, &QAbstractItemView::doubleClicked, this, &frmMain::lstGameList_DblClick);
     // The first start: no game folder yet, so the list area says what to do.
     m_firstStart = new QWidget(client);
     m_firstStart->setObjectName(QStringLiteral("pnlFirstStart"));
@@ -289,6 +298,9 @@ void frmMain::buildMenus()
             &QAction::triggered, this, [] { GameFolders_Export(QStringLiteral("reg"), QString()); });
     m_mnuDevMenu->menuAction()->setVisible(false);
 
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    CoverGrid_AddMenuEntries(view, m_grdGameList, [this](bool grid) { showGrid(grid); });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About")), &QAction::triggered, this, [this] {
@@ -343,10 +355,11 @@ void frmMain::Form_Load()
     selectGameOfLastSession(lastGame);
     Form_Resize();
     Settings.MainForm = saved;
+    m_gridShown = CoverGrid_Chosen();
     showFirstStart();
     // The keyboard starts in the game list: arrows pick a game, Enter plays it.
     if (m_firstStart->isVisible()) m_cmdAddGameFolder->setFocus();
-    else m_lstGameList->setFocus();
+    else gameView()->setFocus();
 }
 
 void frmMain::selectGameOfLastSession(const QString& path)
@@ -407,6 +420,7 @@ void frmMain::Form_Resize()
         m_cboGroupList->setGeometry(5, 5, right - 10, m_cboGroupList->sizeHint().height());
         m_txtFilter->setGeometry(5, filterTop, right - 10, m_txtFilter->sizeHint().height());
         m_lstGameList->setGeometry(5, listTop, right - 10, h - listTop - 5);
+        m_grdGameList->setGeometry(m_lstGameList->geometry());
         // With no game there is no picture: the first start's words take its room too.
         m_firstStart->setGeometry(!m_firstStart->isHidden() ? QRect(5, listTop, w - 10, h - listTop - 5) : m_lstGameList->geometry());
         if (!m_firstStart->isHidden()) m_picSnapshot->hide();
@@ -490,7 +504,24 @@ void frmMain::showFirstStart()
     const MainFormGeometry kept = Settings.MainForm;
     Form_Resize();
     Settings.MainForm = kept;
-    m_lstGameList->setVisible(!none);
+    showGrid(m_gridShown);
+}
+
+void frmMain::showGrid(bool Grid)
+{
+    const bool focused = gameView()->hasFocus();
+    m_gridShown = Grid;
+    const bool none = !m_firstStart->isHidden();
+    if (Grid) m_covers->setSources(m_mediaChoice.Folders, m_mediaChoice.Order, Settings.SnapshotFolder);
+    m_lstGameList->setVisible(!none && !Grid);
+    m_grdGameList->setVisible(!none && Grid);
+    if (m_lstGameList->currentIndex().isValid()) gameView()->scrollTo(m_lstGameList->currentIndex());
+    if (focused || (!none && isActiveWindow())) gameView()->setFocus();
+}
+
+QAbstractItemView* frmMain::gameView() const
+{
+    return m_gridShown ? static_cast<QAbstractItemView*>(m_grdGameList) : m_lstGameList;
 }
 
 void frmMain::showScanResult(int Found, const QString& Folder)
@@ -522,7 +553,7 @@ void frmMain::cmdAddGameFolder_Click()
     showFirstStart();
     LastGroup.reset();
     cboGroupList_Click();
-    m_lstGameList->setFocus();
+    gameView()->setFocus();
     showScanResult(found, folder);
 }
 
@@ -671,6 +702,7 @@ void frmMain::setMediaChoice(const MediaChoice& Choice)
 {
     m_mediaChoice = Choice;
     m_media->setFolders(Choice.Folders, Choice.Order);
+    if (m_gridShown) m_covers->setSources(Choice.Folders, Choice.Order, Settings.SnapshotFolder);
     m_shownPicture.clear();
     if (CurrentRomIndex >= 0) lstGameList_Click();
 }
@@ -763,32 +795,34 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Escape) {
             // Back to the group shown before, with its selection.
             m_txtFilter->clear();
-            m_lstGameList->setFocus();
+            gameView()->setFocus();
             return true;
         }
         if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            m_lstGameList->setFocus();
+            gameView()->setFocus();
             if (m_lstGameList->currentRow() < 0 && m_lstGameList->count() > 0) m_lstGameList->setCurrentRow(0);
             if (key->key() != Qt::Key_Down) lstGameList_DblClick();
             return true;
         }
     }
-    if (watched == m_lstGameList && event->type() == QEvent::KeyPress) {
+    const bool view = watched == m_lstGameList || watched == m_grdGameList;
+    const bool viewport = watched == m_lstGameList->viewport() || watched == m_grdGameList->viewport();
+    if (view && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             lstGameList_DblClick();
             return true;
         }
     }
-    if ((watched == m_lstGameList || watched == m_lstGameList->viewport()) &&
+    if ((view || viewport) &&
         event->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
         // The menu key opens the game menu beside the selected game.
         if (const int row = m_lstGameList->currentRow(); row >= 0)
-            emit romMenuRequested(m_lstGameList->viewport()->mapToGlobal(m_lstGameList->rowRect(row).center()));
+            emit romMenuRequested(gameView()->viewport()->mapToGlobal(gameView()->visualRect(m_games->index(row)).center()));
         return true;
     }
-    if (watched == m_lstGameList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    if (viewport && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton && m_lstGameList->currentRow() >= 0) {
             emit romMenuRequested(mouse->globalPosition().toPoint());

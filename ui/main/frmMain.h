@@ -134,6 +134,11 @@ public:
     // Lists the games of every group that match the search text (or the group's again when empty).
     void txtFilter_Change();
     GameListView* lstGameList() const { return m_lstGameList; }
+    class CoverGrid* grdGameList() const { return m_grdGameList; }
+    // The list or the cover grid (View > List / Grid), both views of games() with one chosen game.
+    void showGrid(bool Grid);
+    bool gridShown() const { return m_gridShown; }
+    class QAbstractItemView* gameView() const;
     GameListModel* games() const { return m_games; }
     QLabel* picSnapshot() const { return m_picSnapshot; }
     // The picture file shown, "" for none.
@@ -188,6 +193,9 @@ private:
     QComboBox* m_cboGroupList = nullptr;
     GameListModel* m_games = nullptr;
     GameListView* m_lstGameList = nullptr;
+    class CoverGrid* m_grdGameList = nullptr;
+    class CoverPictures* m_covers = nullptr;
+    bool m_gridShown = false;
     QLineEdit* m_txtFilter = nullptr;
     QWidget* m_firstStart = nullptr;
     QPushButton* m_cmdAddGameFolder = nullptr;

@@ -10,6 +10,9 @@
 #include "settings/settingsstore.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/gamelistview.h"
+#include "covers/covergrid.h"
+#include "covers/coverpictures.h"
+#include "lists/gamelistmodel.h"
 #include "library/frmGroupManager.h"
 #include "library/frmRemovedGames.h"
 #include "frmSnes9X.h"
@@ -665,6 +668,71 @@ private slots:
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
         QApplication::sendEvent(window->lstGameList(), &key);
         QCOMPARE(requests, 2);
+    }
+
+    // View > Grid (Ctrl+2) shows the same games as cells with the same game chosen: a game's
+    // snapshot decoded off the window's thread, a card for a game without a picture; arrows,
+    // Enter and the menu key act there as in the list; View > List (Ctrl+1) goes back with the
+    // game the grid chose; the choice outlives the session.
+    void coverGrid()
+    {
+        prepareStore();
+        QDir().mkpath(snaps());
+        QImage snapshot(80, 70, QImage::Format_RGB32);
+        snapshot.fill(Qt::red);
+        QVERIFY(snapshot.save(snaps() + "mario.png"));
+        frmMain* window = start();
+        window->resize(700, 500);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->cboGroupList()->setCurrentIndex(0);
+        const int mario = window->lstGameList_SearchIndex("Super Mario World");
+        QVERIFY(mario >= 0 && window->lstGameList()->count() > 1);
+        window->lstGameList()->setCurrentRow(mario);
+        const int chosen = window->CurrentRomIndex;
+
+        QAction* grid = window->findChild<QAction*>("actViewGrid");
+        QAction* list = window->findChild<QAction*>("actViewList");
+        QVERIFY(grid && list);
+        QCOMPARE(grid->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_2));
+        QCOMPARE(list->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+        grid->trigger();
+        CoverGrid* cells = window->grdGameList();
+        QVERIFY(cells->isVisible());
+        QVERIFY(!window->lstGameList()->isVisible());
+        QCOMPARE(GetSetting(AppTitle, "Main Window", "View"), QString("Grid"));
+        QCOMPARE(cells->currentIndex().row(), mario);
+        QCOMPARE(cells->model()->rowCount(), window->lstGameList()->count());
+        // The snapshot, scaled into the cell's box; the others have no picture (a card).
+        const QString other = GameList[window->games()->tableIndexAt(mario == 0 ? 1 : 0)].Filename;
+        QTRY_VERIFY(!cells->pictures()->cached("mario.smc", cells->coverSize()).isNull());
+        QCOMPARE(cells->pictures()->cached("mario.smc", cells->coverSize()).pixelColor(10, 10), QColor(Qt::red));
+        QTRY_VERIFY(cells->pictures()->knownMissing(other, cells->coverSize()));
+
+        // The keys of the grid.
+        QTest::keyClick(cells, mario == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(window->CurrentRomIndex != chosen);
+        QCOMPARE(window->lstGameList()->currentRow(), cells->currentIndex().row());
+        const int launched = int(m_prompts.messages().size());
+        QTest::keyClick(cells, Qt::Key_Return);
+        QVERIFY(int(m_prompts.messages().size()) > launched); // the launch said why it could not start
+        int requests = 0;
+        connect(window, &frmMain::romMenuRequested, this, [&] { ++requests; });
+        QTimer::singleShot(50, [&] { window->mnuRomMenu()->close(); });
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+        QApplication::sendEvent(cells, &key);
+        QCOMPARE(requests, 1);
+
+        const int gridChoice = window->CurrentRomIndex;
+        list->trigger();
+        QVERIFY(window->lstGameList()->isVisible());
+        QVERIFY(!cells->isVisible());
+        QCOMPARE(window->CurrentRomIndex, gridChoice);
+        grid->trigger();
+        delete m_window.data();
+        frmMain* again = start();
+        QVERIFY(again->gridShown());
+        QVERIFY(again->findChild<QAction*>("actViewGrid")->isChecked());
     }
 
     // Enter and a double click both start the selected game (here: no emulator is set up).

@@ -1,0 +1,45 @@
+#pragma once
+// The cover grid: the shown games as uniform cells, each game's picture (or a card with its
+// caption while there is none) above its caption. It views the same model and the same chosen
+// game as the list; its pictures come from CoverPictures, asked for only by the cells painted.
+
+#include <QListView>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class CoverPictures;
+class QMenu;
+class QItemSelectionModel;
+
+inline constexpr int kCoverWidthSmallest = 64, kCoverWidthLargest = 320, kCoverWidthDefault = 128;
+
+class CoverGrid : public QListView {
+    Q_OBJECT
+public:
+    // Model: the shown games (their table indexes in GameListModel::IndexRole); Selection: the
+    // list's, so that both show the same chosen game.
+    CoverGrid(QAbstractItemModel* Model, QItemSelectionModel* Selection, CoverPictures* Pictures, QWidget* parent = nullptr);
+    int coverWidth() const { return m_coverWidth; }
+    void setCoverWidth(int Width);
+    // The picture's box in a cell (covers are taller than wide, as boxes are).
+    QSize coverSize() const { return {m_coverWidth, m_coverWidth * 4 / 3}; }
+    CoverPictures* pictures() const { return m_pictures; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class CoverDelegate;
+    CoverPictures* m_pictures;
+    int m_coverWidth = kCoverWidthDefault;
+    QSet<QString> m_painted; // the games whose cells the last paint drew
+};
+
+// The View menu's entries: List (Ctrl+1), Grid (Ctrl+2) and Cover Size (a slider). ShowGrid
+// switches the window between the views; the choice and the size are kept in the settings
+// ("Main Window": "View" = List or Grid, "Cover Size" = the width in pixels).
+void CoverGrid_AddMenuEntries(QMenu* View, CoverGrid* Grid, const std::function<void(bool Grid)>& ShowGrid);
+// The kept choice: true for the grid.
+bool CoverGrid_Chosen();
