@@ -114,6 +114,13 @@ DISPLAY=$display xdotool key --window "$window" Home
 sleep 1
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/covers.png"
 echo "wrote docs/screenshots/covers.png"
+# The same games as a cover grid (View > Grid), then the list again.
+DISPLAY=$display xdotool key --window "$window" ctrl+2
+sleep 2
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/grid.png"
+echo "wrote docs/screenshots/grid.png"
+DISPLAY=$display xdotool key --window "$window" ctrl+1
+sleep 0.5
 DISPLAY=$display xdotool key --window "$window" Down Down Down Down Down
 sleep 0.5
 # The game menu on a right click, then its information window.
