@@ -19,6 +19,11 @@ bool IsDebugCommandLine(const QString& commandLine)
     return commandLine.toLower() == QLatin1String("/debug");
 }
 
+bool IsFullscreenCommandLine(const QString& commandLine)
+{
+    return commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QLatin1String("--fullscreen"));
+}
+
 QString CommandLineText(const QStringList& arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));

@@ -19,5 +19,7 @@ extern std::array<ImageType, 4> ImageTypes;
 void ImageTypes_Fill();
 // The lower-cased whole argument string equals "/debug", nothing more or less.
 bool IsDebugCommandLine(const QString& commandLine);
+// "--fullscreen" among the arguments: the start goes into couch mode.
+bool IsFullscreenCommandLine(const QString& commandLine);
 // The whole argument string, as the platform would hand it over: the arguments joined by blanks.
 QString CommandLineText(const QStringList& arguments);

@@ -121,6 +121,8 @@ MsgResult MsgBoxWithCheck(const QString& text, const QString& Check, bool* Check
 
 MsgResult MsgBoxAnyway(const QString& text, const QString& YesText) { return prompts().anywayBox(text, AppTitle, YesText); }
 
+int MsgBoxChoice(const QString& text, const QStringList& Buttons) { return prompts().choiceBox(text, AppTitle, Buttons); }
+
 std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText)
 {

@@ -42,6 +42,18 @@ public:
         (void)YesText;
         return messageBox(text, title, MsgButtons::YesNo, MsgIcon::Exclamation);
     }
+    // A question answered by one of Buttons (their texts, in order) or Cancel: the button's
+    // number, -1 for Cancel and Escape. Without one of its own: the Yes/No/Cancel box (Yes is
+    // the first button, No the second).
+    virtual int choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
+    {
+        (void)Buttons;
+        switch (messageBox(text, title, MsgButtons::YesNoCancel, MsgIcon::Question)) {
+        case MsgResult::Yes: return 0;
+        case MsgResult::No: return 1;
+        default: return -1;
+        }
+    }
 };
 
 void setPrompts(Prompts* prompts);
@@ -75,5 +87,7 @@ MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK,
 MsgResult MsgBoxWithCheck(const QString& text, const QString& Check, bool* Checked);
 // A warning with YesText ("Play Anyway") and Cancel: Yes, or No for Cancel and Escape.
 MsgResult MsgBoxAnyway(const QString& text, const QString& YesText);
+// A question with buttons of its own and Cancel: the button's number, -1 for Cancel.
+int MsgBoxChoice(const QString& text, const QStringList& Buttons);
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
@@ -23,6 +24,22 @@ MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgBu
                                 MsgIcon icon)
 {
     return runBox(owner(), text, title, buttons, icon);
+}
+
+int QtPrompts::choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::Question);
+    QList<QAbstractButton*> buttons;
+    for (const QString& caption : Buttons) buttons << box.addButton(caption, QMessageBox::AcceptRole);
+    QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(cancel);
+    if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 MsgResult QtPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)

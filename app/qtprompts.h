@@ -6,6 +6,7 @@
 class QtPrompts final : public Prompts {
 public:
     MsgResult checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked) override;
+    int choiceBox(const QString& text, const QString& title, const QStringList& Buttons) override;
     MsgResult anywayBox(const QString& text, const QString& title, const QString& YesText) override;
     MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
                          MsgIcon icon) override;

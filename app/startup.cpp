@@ -21,6 +21,7 @@
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
 #include "ui/main/frmMain.h"
+#include "couch/frmCouch.h"
 #include "verify/verifymarks.h"
 #include "ui/main/mainstyle.h"
 
@@ -132,5 +133,6 @@ frmMain* Main(const QString& commandLine)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Form_Load();
     window->showAsSaved();
+    if (IsFullscreenCommandLine(commandLine) || frmCouch::startsInCouchMode()) window->showCouch();
     return window;
 }

@@ -61,6 +61,7 @@ QString PadButton_Name(PadButton Button)
 
 Gamepads::Gamepads(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
 {
+    qRegisterMetaType<PadButton>(); // queued to the windows
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &Gamepads::poll);
     m_clock.start();

@@ -1,6 +1,26 @@
 #include "testsupport.h"
 
+#include "couch/couchkeyboard.h"
+#include "couch/frmCouch.h"
 #include "couch/gamepads.h"
+#include "app/modDeclarations.h"
+#include "app/qtprompts.h"
+#include "app/startup.h"
+#include "covers/covergrid.h"
+#include "history/modHistory.h"
+#include "library/modGameList.h"
+#include "lists/gamelistmodel.h"
+#include "settings/settingsstore.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/gamelistview.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -211,5 +231,174 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new GamepadsTest)
+// Couch mode driven by a pad (SDL's virtual one) and by the keyboard.
+class CouchModeTest : public QObject {
+    Q_OBJECT
+    ScriptedPrompts m_prompts;
+    QPointer<frmMain> m_window;
+    QString roms() const { return testEnvironment().home() + "/couch roms/"; }
+
+    frmMain* start()
+    {
+        QDir(roms()).removeRecursively();
+        writeFile(roms() + "a.smc", makeRomImage("ALPHA"));
+        writeFile(roms() + "b.smc", makeRomImage("BRAVO"));
+        writeFile(roms() + "c.smc", makeRomImage("CHARLIE"));
+        SaveSetting(AppTitle, "Folders\\Game Folders", "00", roms());
+        SettingsStore_Sync(AppTitle);
+        resetProcessState();
+        m_window = Main("");
+        return m_window.data();
+    }
+    frmCouch* couchOf(frmMain* window)
+    {
+        window->showCouch();
+        frmCouch* couch = window->couch();
+        if (!QTest::qWaitForWindowActive(couch)) return nullptr;
+        return couch;
+    }
+    // A press as a hand makes it: down, a moment, up.
+    static void press(VirtualPad& pad, SDL_GameControllerButton button)
+    {
+        pad.button(button, true);
+        QTest::qWait(40);
+        pad.button(button, false);
+        QTest::qWait(40);
+    }
+
+private slots:
+    void init()
+    {
+        m_prompts.attach();
+        removeHistory();
+        QFile::remove(settingsFile());
+        SettingsStore_Reset();
+    }
+    void cleanup()
+    {
+        // A box a failed step left up would wait for ever.
+        while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (m_window) delete m_window.data();
+        setPrompts(&m_prompts);
+    }
+
+    // Right, then A plays the second game (here no emulator can start: the box says so, and the
+    // pads are shut while it is up); X marks it a favourite; R goes to the next list; B at the
+    // top asks, and "Leave Couch Mode" goes back to the window with the same game chosen.
+    void padDrivesCouchMode()
+    {
+        frmMain* window = start();
+        frmCouch* couch = couchOf(window);
+        QVERIFY(couch);
+        QVERIFY(couch->isFullScreen());
+        QVERIFY(couch->gamepads()->isOpen());
+        VirtualPad pad;
+        QTRY_COMPARE(couch->gamepads()->padNames(), QStringList{"Test Pad"});
+        QCOMPARE(window->lstGameList()->currentRow(), 0);
+        press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        QCOMPARE(window->lstGameList()->currentRow(), 1);
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Bravo"));
+        QVERIFY(couch->facts()->text().startsWith("Bravo"));
+
+        press(pad, SDL_CONTROLLER_BUTTON_X);
+        QVERIFY(History_IsFavourite(GameList_FileOf(window->CurrentRomIndex)));
+
+        bool padsShutDuringPlay = false;
+        m_prompts.onMessage = [&] { padsShutDuringPlay = !couch->gamepads()->isOpen() && !SDL_WasInit(SDL_INIT_GAMECONTROLLER); };
+        press(pad, SDL_CONTROLLER_BUTTON_A);
+        QVERIFY(!m_prompts.messages().isEmpty());
+        QVERIFY(padsShutDuringPlay);
+        QVERIFY(couch->gamepads()->isOpen());
+        m_prompts.onMessage = nullptr;
+        // SDL's virtual pads go with the subsystem (a real one stays plugged in): a new one.
+        VirtualPad again;
+        QTRY_COMPARE(couch->gamepads()->padNames(), QStringList{"Test Pad"});
+        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Bravo"));
+
+        const QString before = couch->listBar()->text();
+        press(again, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+        QVERIFY(couch->listBar()->text() != before);
+        press(again, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        QCOMPARE(couch->listBar()->text(), before);
+
+        m_prompts.calls.clear();
+        m_prompts.choiceAnswers = {0};
+        press(again, SDL_CONTROLLER_BUTTON_B);
+        QCOMPARE(m_prompts.calls.last().text, QString("Leave Couch Mode|Quit Cartobox"));
+        QVERIFY(!couch->isVisible());
+        QVERIFY(!couch->gamepads()->isOpen());
+        QCOMPARE(window->lstGameList()->currentRow(), couch->grid()->currentIndex().row());
+    }
+
+    // The real question box answered with the pad: Right moves from button to button, A presses
+    // the one chosen (Cancel: couch mode stays); then A on the first button leaves couch mode.
+    void boxAnsweredWithPad()
+    {
+        frmMain* window = start();
+        frmCouch* couch = couchOf(window);
+        QVERIFY(couch);
+        VirtualPad pad;
+        QTRY_COMPARE(couch->gamepads()->padNames().size(), 1);
+        QtPrompts real;
+        setPrompts(&real);
+        QStringList seen;
+        auto answer = [&](QList<SDL_GameControllerButton> buttons) {
+            QTimer::singleShot(200, this, [&, buttons] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                seen << box->text();
+                for (const SDL_GameControllerButton button : buttons) press(pad, button);
+            });
+        };
+        // Whatever happens, no box outlives the test.
+        QTimer::singleShot(8000, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        answer({SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A});
+        press(pad, SDL_CONTROLLER_BUTTON_B);
+        QTRY_COMPARE(seen.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(couch->isVisible());
+        answer({SDL_CONTROLLER_BUTTON_A});
+        press(pad, SDL_CONTROLLER_BUTTON_B);
+        QTRY_VERIFY(!couch->isVisible());
+        QCOMPARE(seen, (QStringList{"Leave couch mode, or quit Cartobox?", "Leave couch mode, or quit Cartobox?"}));
+    }
+
+    // Y opens the on-screen keyboard: A types the chosen key and the search follows at once;
+    // B closes it with the matches shown, B again goes back to the list. The keys do the same.
+    void searchWithTheKeyboardOnScreen()
+    {
+        frmMain* window = start();
+        frmCouch* couch = couchOf(window);
+        QVERIFY(couch);
+        VirtualPad pad;
+        QTRY_COMPARE(couch->gamepads()->padNames().size(), 1);
+        bool typed = false;
+        QTimer::singleShot(8000, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        QTimer::singleShot(200, this, [&] {
+            auto* keyboard = qobject_cast<CouchKeyboard*>(QApplication::activeModalWidget());
+            if (!keyboard) return;
+            // Down to "K", right to "L", A types it; B closes.
+            press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+            press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            press(pad, SDL_CONTROLLER_BUTTON_A);
+            typed = keyboard->text() == "l";
+            press(pad, SDL_CONTROLLER_BUTTON_B);
+        });
+        press(pad, SDL_CONTROLLER_BUTTON_Y);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(typed);
+        QCOMPARE(window->txtFilter()->text(), QString("l"));
+        QCOMPARE(window->lstGameList()->count(), 2); // ALPHA, CHARLIE
+        QVERIFY(couch->listBar()->text().contains("Search: l"));
+        QTest::keyClick(couch->grid(), Qt::Key_Escape);
+        QCOMPARE(window->txtFilter()->text(), QString());
+        QCOMPARE(window->lstGameList()->count(), 3);
+    }
+};
+
+CARTOBOX_TEST_MAIN(new GamepadsTest, new CouchModeTest)
 #include "tst_couch.moc"

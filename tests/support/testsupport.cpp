@@ -59,6 +59,16 @@ MsgResult ScriptedPrompts::anywayBox(const QString& text, const QString& title, 
     return result;
 }
 
+int ScriptedPrompts::choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
+{
+    calls.append({QStringLiteral("message"), text, title, MsgButtons::YesNoCancel, MsgIcon::Question});
+    calls.append({QStringLiteral("choice"), Buttons.join(QLatin1Char('|')), title});
+    if (onMessage) onMessage();
+    if (!choiceAnswers.isEmpty()) return choiceAnswers.takeFirst();
+    ++unanswered;
+    return -1;
+}
+
 std::optional<QString> ScriptedPrompts::nextText(const PromptCall& call)
 {
     calls.append(call);

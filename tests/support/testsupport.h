@@ -38,6 +38,7 @@ public:
         messageAnswers.clear();
         textAnswers.clear();
         checkAnswers.clear();
+        choiceAnswers.clear();
         unanswered = 0;
     }
     // Empties the script and makes these the answers to every question.
@@ -54,6 +55,10 @@ public:
     MsgResult checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked) override;
     // Recorded as a Yes/No message; its going-on button's text as a call of kind "anyway".
     MsgResult anywayBox(const QString& text, const QString& title, const QString& YesText) override;
+    // Recorded as a message and its buttons as a call of kind "choice" (joined by "|"); answered
+    // from choiceAnswers (none: Cancel).
+    int choiceBox(const QString& text, const QString& title, const QStringList& Buttons) override;
+    QList<int> choiceAnswers;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& title, const QString& startPath,

@@ -301,6 +301,7 @@ void frmMain::buildMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     CoverGrid_AddMenuEntries(view, m_grdGameList, [this](bool grid) { showGrid(grid); });
+    addCouchEntries(view);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About")), &QAction::triggered, this, [this] {

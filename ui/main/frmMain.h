@@ -139,6 +139,10 @@ public:
     void showGrid(bool Grid);
     bool gridShown() const { return m_gridShown; }
     class QAbstractItemView* gameView() const;
+    // Couch mode (View > Couch Mode, F11; cartobox --fullscreen): full screen, for a gamepad.
+    void showCouch();
+    void leaveCouch();
+    class frmCouch* couch() const { return m_couch; }
     GameListModel* games() const { return m_games; }
     QLabel* picSnapshot() const { return m_picSnapshot; }
     // The picture file shown, "" for none.
@@ -196,6 +200,8 @@ private:
     class CoverGrid* m_grdGameList = nullptr;
     class CoverPictures* m_covers = nullptr;
     bool m_gridShown = false;
+    class frmCouch* m_couch = nullptr;
+    void addCouchEntries(QMenu* View);
     QLineEdit* m_txtFilter = nullptr;
     QWidget* m_firstStart = nullptr;
     QPushButton* m_cmdAddGameFolder = nullptr;

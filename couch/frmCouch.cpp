@@ -1,0 +1,275 @@
+#include "couch/frmCouch.h"
+
+#include "app/modDeclarations.h"
+#include "app/modEventLog.h"
+#include "app/prompts.h"
+#include "couch/couchkeyboard.h"
+#include "covers/covergrid.h"
+#include "covers/coverpictures.h"
+#include "library/modGameList.h"
+#include "lists/gamelistmodel.h"
+#include "settings/settingsstore.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSection = QStringLiteral("Couch Mode");
+constexpr int kCouchCoverWidth = 200;
+
+void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+}
+} // namespace
+
+frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(std::move(Host)), m_pads(new Gamepads(this))
+{
+    setObjectName(QStringLiteral("frmCouch"));
+    setWindowTitle(AppTitle + QStringLiteral(" Couch Mode"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Larger words, for reading from a sofa.
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    setFont(large);
+    auto* layout = new QVBoxLayout(this);
+    m_listBar = new QLabel(this);
+    m_listBar->setObjectName(QStringLiteral("lblCouchList"));
+    m_listBar->setAlignment(Qt::AlignCenter);
+    QFont bar = large;
+    bar.setBold(true);
+    m_listBar->setFont(bar);
+    layout->addWidget(m_listBar);
+    auto* middle = new QHBoxLayout;
+    layout->addLayout(middle, 1);
+    m_grid = new CoverGrid(m_host.Games, m_host.Selection, m_host.Pictures, this);
+    m_grid->setObjectName(QStringLiteral("grdCouch"));
+    m_grid->setAccessibleName(QStringLiteral("Games"));
+    m_grid->setCoverWidth(kCouchCoverWidth);
+    m_grid->installEventFilter(this);
+    middle->addWidget(m_grid, 3);
+    auto* side = new QVBoxLayout;
+    middle->addLayout(side, 1);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("picCouch"));
+    m_picture->setAccessibleName(QStringLiteral("Picture of the chosen game"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setMinimumSize(240, 240);
+    side->addWidget(m_picture);
+    m_facts = new QLabel(this);
+    m_facts->setObjectName(QStringLiteral("lblCouchFacts"));
+    m_facts->setWordWrap(true);
+    m_facts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_facts->setTextFormat(Qt::PlainText);
+    side->addWidget(m_facts, 1);
+    m_hints = new QLabel(QStringLiteral("A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    "
+                                        "L, R / PgUp, PgDn: Lists    Start / Menu: Menu"),
+                         this);
+    m_hints->setObjectName(QStringLiteral("lblCouchHints"));
+    m_hints->setAlignment(Qt::AlignCenter);
+    m_hints->setWordWrap(true);
+    layout->addWidget(m_hints);
+    setFocusProxy(m_grid);
+
+    m_pads->setFirstPadOnly(firstPadOnly());
+    // Queued: a press that opens a box or plays a game returns to the polling first (a timer
+    // never fires again while its own slot runs, so the box would never hear the pad).
+    connect(m_pads, &Gamepads::pressed, this, &frmCouch::padPressed, Qt::QueuedConnection);
+    connect(m_host.Selection, &QItemSelectionModel::currentChanged, this, &frmCouch::refresh);
+    connect(m_host.Games, &QAbstractItemModel::modelReset, this, &frmCouch::refresh);
+    connect(m_host.Pictures, &CoverPictures::ready, this, &frmCouch::refresh);
+}
+
+frmCouch::~frmCouch() { m_pads->close(); }
+
+bool frmCouch::startsInCouchMode() { return GetSetting(AppTitle, kSection, QStringLiteral("Start In Couch Mode"), QStringLiteral("0")) == QLatin1String("1"); }
+void frmCouch::setStartsInCouchMode(bool Starts)
+{
+    SaveSetting(AppTitle, kSection, QStringLiteral("Start In Couch Mode"), Starts ? QStringLiteral("1") : QStringLiteral("0"));
+}
+bool frmCouch::firstPadOnly() { return GetSetting(AppTitle, kSection, QStringLiteral("First Pad Only"), QStringLiteral("0")) == QLatin1String("1"); }
+void frmCouch::setFirstPadOnly(bool FirstOnly)
+{
+    SaveSetting(AppTitle, kSection, QStringLiteral("First Pad Only"), FirstOnly ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmCouch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // No pad, or SDL not able to start: the keyboard does all.
+    if (!m_playing && !m_pads->open()) AddToEventLog(QStringLiteral("Gamepads not available: ") + m_pads->error());
+    refresh();
+    m_grid->setFocus();
+    if (const QModelIndex current = m_host.Selection->currentIndex(); current.isValid()) m_grid->scrollTo(current);
+}
+
+void frmCouch::hideEvent(QHideEvent* event)
+{
+    m_pads->close();
+    QWidget::hideEvent(event);
+}
+
+void frmCouch::refresh()
+{
+    m_listBar->setText(QStringLiteral("\u25C0 L      ") + m_host.ListCaption() + QStringLiteral("      R \u25B6"));
+    const QModelIndex current = m_host.Selection->currentIndex();
+    const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
+    if (index < 0 || index >= GameListSize) {
+        m_facts->setText(m_host.Games->rowCount() == 0 ? QStringLiteral("No games here.") : QString());
+        m_picture->clear();
+        return;
+    }
+    m_facts->setText(m_host.Facts(index));
+    const QImage picture = m_host.Pictures->cached(GameList[index].Filename, m_grid->coverSize());
+    if (picture.isNull()) m_picture->setText(current.data(Qt::DisplayRole).toString());
+    else m_picture->setPixmap(QPixmap::fromImage(picture).scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_picture->setAccessibleDescription(current.data(Qt::DisplayRole).toString());
+}
+
+void frmCouch::padPressed(PadButton Button)
+{
+    // Only while Cartobox is the active application, and never while a game plays.
+    if (m_playing || QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* modal = QApplication::activeModalWidget();
+    // Where a key would go; without a box or menu up, couch mode's own grid (the main window
+    // behind it never takes the pad).
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* target = popup ? popup : modal ? (focus && focus->window() == modal ? focus : modal) : m_grid;
+    const bool box = !popup && modal && !qobject_cast<CouchKeyboard*>(modal);
+    switch (Button) {
+    // In a question box the d-pad goes from button to button.
+    case PadButton::Up:
+    case PadButton::Left: sendKey(target, box ? Qt::Key_Backtab : Button == PadButton::Up ? Qt::Key_Up : Qt::Key_Left); break;
+    case PadButton::Down:
+    case PadButton::Right: sendKey(target, box ? Qt::Key_Tab : Button == PadButton::Down ? Qt::Key_Down : Qt::Key_Right); break;
+    case PadButton::A:
+        // A button with the focus is pressed as Space presses it; elsewhere A is Return.
+        sendKey(target, box && qobject_cast<QAbstractButton*>(target) ? Qt::Key_Space : Qt::Key_Return);
+        break;
+    case PadButton::B: sendKey(target, Qt::Key_Escape); break;
+    case PadButton::X: sendKey(target, Qt::Key_D, Qt::ControlModifier); break;
+    case PadButton::Y: sendKey(target, Qt::Key_F3); break;
+    case PadButton::L: sendKey(target, Qt::Key_PageUp); break;
+    case PadButton::R: sendKey(target, Qt::Key_PageDown); break;
+    case PadButton::Start: sendKey(target, Qt::Key_Menu); break;
+    }
+}
+
+bool frmCouch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    if (watched == m_grid && event->type() == QEvent::ContextMenu) {
+        openMenu();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmCouch::handleKey(QKeyEvent* key)
+{
+    const bool control = key->modifiers() & Qt::ControlModifier;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: play(); return true;
+    case Qt::Key_Escape: back(); return true;
+    case Qt::Key_D:
+        if (!control) return false;
+        m_host.Favourite();
+        m_grid->viewport()->update();
+        return true;
+    case Qt::Key_F3: search(); return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        m_host.StepList(key->key() == Qt::Key_PageUp ? -1 : 1);
+        refresh();
+        return true;
+    case Qt::Key_Menu: openMenu(); return true;
+    default: return false;
+    }
+}
+
+void frmCouch::play()
+{
+    if (!m_host.Selection->currentIndex().isValid()) return;
+    // The emulator gets the pads alone; they are heard again once it has ended.
+    m_playing = true;
+    m_pads->close();
+    m_host.Play();
+    m_playing = false;
+    if (isVisible()) {
+        m_pads->open();
+        activateWindow();
+        m_grid->setFocus();
+    }
+    refresh();
+}
+
+void frmCouch::back()
+{
+    // From a search's matches back to the list; from the list, the question.
+    if (!m_host.SearchText().isEmpty()) {
+        m_host.Search(QString());
+        refresh();
+        return;
+    }
+    switch (MsgBoxChoice(QStringLiteral("Leave couch mode, or quit ") + AppTitle + QLatin1Char('?'),
+                         {QStringLiteral("Leave Couch Mode"), QStringLiteral("Quit ") + AppTitle})) {
+    case 0: m_host.Leave(); break;
+    case 1: m_host.Quit(); break;
+    default: break;
+    }
+}
+
+void frmCouch::search()
+{
+    CouchKeyboard keyboard(m_host.SearchText(), this);
+    connect(&keyboard, &CouchKeyboard::textChanged, this, [this](const QString& text) { m_host.Search(text); });
+    keyboard.exec();
+    m_grid->setFocus();
+    refresh();
+}
+
+void frmCouch::openMenu()
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuCouch"));
+    QMenu* sort = menu.addMenu(QStringLiteral("&Sort By"));
+    auto* orders = new QActionGroup(sort);
+    for (const QString& order : {QStringLiteral("Caption"), QStringLiteral("Last Played"), QStringLiteral("Play Time")}) {
+        QAction* entry = sort->addAction(order);
+        entry->setCheckable(true);
+        entry->setChecked(m_host.SortBy() == order);
+        orders->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, order] { m_host.SetSortBy(order); });
+    }
+    menu.addSeparator();
+    QAction* starts = menu.addAction(QStringLiteral("Start in Couch &Mode"));
+    starts->setCheckable(true);
+    starts->setChecked(startsInCouchMode());
+    connect(starts, &QAction::toggled, this, [](bool on) { setStartsInCouchMode(on); });
+    QAction* first = menu.addAction(QStringLiteral("Only the &First Gamepad"));
+    first->setCheckable(true);
+    first->setChecked(firstPadOnly());
+    connect(first, &QAction::toggled, this, [this](bool on) {
+        setFirstPadOnly(on);
+        m_pads->setFirstPadOnly(on);
+    });
+    menu.addSeparator();
+    connect(menu.addAction(QStringLiteral("&Leave Couch Mode")), &QAction::triggered, this, [this] { m_host.Leave(); });
+    connect(menu.addAction(QStringLiteral("&Quit ") + AppTitle), &QAction::triggered, this, [this] { m_host.Quit(); });
+    menu.exec(mapToGlobal(rect().center() - QPoint(menu.sizeHint().width() / 2, menu.sizeHint().height() / 2)));
+    refresh();
+}
