@@ -31,7 +31,7 @@ CouchKeyboard::CouchKeyboard(const QString& Text, QWidget* parent) : QDialog(par
         key->setAutoDefault(false);
         key->setMinimumSize(48, 40);
         key->installEventFilter(this);
-        connect(key, &QPushButton::clicked, this, [this, caption] { type(caption); });
+        connect(key, &QPushButton::clicked, this, [this, caption] { typeKey(caption); });
         grid->addWidget(key, row, column, 1, span);
         m_keys[row] << key;
     };
@@ -55,7 +55,7 @@ QPushButton* CouchKeyboard::key(int Row, int Column) const
     return Row >= 0 && Row < m_keys.size() && Column >= 0 && Column < m_keys[Row].size() ? m_keys[Row][Column] : nullptr;
 }
 
-void CouchKeyboard::type(const QString& Key)
+void CouchKeyboard::typeKey(const QString& Key)
 {
     QString text = m_text->text();
     if (Key == kDone) {
@@ -71,7 +71,7 @@ void CouchKeyboard::type(const QString& Key)
     emit textChanged(text);
 }
 
-void CouchKeyboard::move(int Rows, int Columns)
+void CouchKeyboard::moveFocusBy(int Rows, int Columns)
 {
     int row = 0, column = 0;
     for (int r = 0; r < m_keys.size(); ++r)
@@ -113,15 +113,15 @@ bool CouchKeyboard::eventFilter(QObject* watched, QEvent* event)
 void CouchKeyboard::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up: move(-1, 0); return;
-    case Qt::Key_Down: move(1, 0); return;
-    case Qt::Key_Left: move(0, -1); return;
-    case Qt::Key_Right: move(0, 1); return;
+    case Qt::Key_Up: moveFocusBy(-1, 0); return;
+    case Qt::Key_Down: moveFocusBy(1, 0); return;
+    case Qt::Key_Left: moveFocusBy(0, -1); return;
+    case Qt::Key_Right: moveFocusBy(0, 1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto* key = qobject_cast<QPushButton*>(focusWidget())) key->click();
         return;
-    case Qt::Key_Backspace: type(kDelete); return;
+    case Qt::Key_Backspace: typeKey(kDelete); return;
     case Qt::Key_Escape: accept(); return; // back: the search stays as typed
     default: break;
     }

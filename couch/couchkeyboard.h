@@ -26,8 +26,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void type(const QString& Key);
-    void move(int Rows, int Columns);
+    void typeKey(const QString& Key);
+    void moveFocusBy(int Rows, int Columns);
     QLineEdit* m_text;
     QList<QList<QPushButton*>> m_keys;
 };

@@ -87,12 +87,12 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     // Queued: a press that opens a box or plays a game returns to the polling first (a timer
     // never fires again while its own slot runs, so the box would never hear the pad).
     connect(m_pads, &Gamepads::pressed, this, &frmCouch::padPressed, Qt::QueuedConnection);
-    connect(m_host.Selection, &QItemSelectionModel::currentChanged, this, &frmCouch::refresh);
-    connect(m_host.Games, &QAbstractItemModel::modelReset, this, &frmCouch::refresh);
-    connect(m_host.Pictures, &CoverPictures::ready, this, &frmCouch::refresh);
+    connect(m_host.Selection, &QItemSelectionModel::currentChanged, this, &frmCouch::showChosenGame);
+    connect(m_host.Games, &QAbstractItemModel::modelReset, this, &frmCouch::showChosenGame);
+    connect(m_host.Pictures, &CoverPictures::ready, this, &frmCouch::showChosenGame);
 }
 
-frmCouch::~frmCouch() { m_pads->close(); }
+frmCouch::~frmCouch() { m_pads->closePads(); }
 
 bool frmCouch::startsInCouchMode() { return GetSetting(AppTitle, kSection, QStringLiteral("Start In Couch Mode"), QStringLiteral("0")) == QLatin1String("1"); }
 void frmCouch::setStartsInCouchMode(bool Starts)
@@ -109,19 +109,19 @@ void frmCouch::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // No pad, or SDL not able to start: the keyboard does all.
-    if (!m_playing && !m_pads->open()) AddToEventLog(QStringLiteral("Gamepads not available: ") + m_pads->error());
-    refresh();
+    if (!m_playing && !m_pads->openPads()) AddToEventLog(QStringLiteral("Gamepads not available: ") + m_pads->openError());
+    showChosenGame();
     m_grid->setFocus();
     if (const QModelIndex current = m_host.Selection->currentIndex(); current.isValid()) m_grid->scrollTo(current);
 }
 
 void frmCouch::hideEvent(QHideEvent* event)
 {
-    m_pads->close();
+    m_pads->closePads();
     QWidget::hideEvent(event);
 }
 
-void frmCouch::refresh()
+void frmCouch::showChosenGame()
 {
     m_listBar->setText(QStringLiteral("\u25C0 L      ") + m_host.ListCaption() + QStringLiteral("      R \u25B6"));
     const QModelIndex current = m_host.Selection->currentIndex();
@@ -132,7 +132,7 @@ void frmCouch::refresh()
         return;
     }
     m_facts->setText(m_host.Facts(index));
-    const QImage picture = m_host.Pictures->cached(GameList[index].Filename, m_grid->coverSize());
+    const QImage picture = m_host.Pictures->cachedPicture(GameList[index].Filename, m_grid->coverSize());
     if (picture.isNull()) m_picture->setText(current.data(Qt::DisplayRole).toString());
     else m_picture->setPixmap(QPixmap::fromImage(picture).scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_picture->setAccessibleDescription(current.data(Qt::DisplayRole).toString());
@@ -183,46 +183,46 @@ bool frmCouch::handleKey(QKeyEvent* key)
     const bool control = key->modifiers() & Qt::ControlModifier;
     switch (key->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: play(); return true;
-    case Qt::Key_Escape: back(); return true;
+    case Qt::Key_Enter: playChosen(); return true;
+    case Qt::Key_Escape: goBack(); return true;
     case Qt::Key_D:
         if (!control) return false;
         m_host.Favourite();
         m_grid->viewport()->update();
         return true;
-    case Qt::Key_F3: search(); return true;
+    case Qt::Key_F3: openSearch(); return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         m_host.StepList(key->key() == Qt::Key_PageUp ? -1 : 1);
-        refresh();
+        showChosenGame();
         return true;
     case Qt::Key_Menu: openMenu(); return true;
     default: return false;
     }
 }
 
-void frmCouch::play()
+void frmCouch::playChosen()
 {
     if (!m_host.Selection->currentIndex().isValid()) return;
     // The emulator gets the pads alone; they are heard again once it has ended.
     m_playing = true;
-    m_pads->close();
+    m_pads->closePads();
     m_host.Play();
     m_playing = false;
     if (isVisible()) {
-        m_pads->open();
+        m_pads->openPads();
         activateWindow();
         m_grid->setFocus();
     }
-    refresh();
+    showChosenGame();
 }
 
-void frmCouch::back()
+void frmCouch::goBack()
 {
     // From a search's matches back to the list; from the list, the question.
     if (!m_host.SearchText().isEmpty()) {
         m_host.Search(QString());
-        refresh();
+        showChosenGame();
         return;
     }
     switch (MsgBoxChoice(QStringLiteral("Leave couch mode, or quit ") + AppTitle + QLatin1Char('?'),
@@ -233,13 +233,13 @@ void frmCouch::back()
     }
 }
 
-void frmCouch::search()
+void frmCouch::openSearch()
 {
     CouchKeyboard keyboard(m_host.SearchText(), this);
     connect(&keyboard, &CouchKeyboard::textChanged, this, [this](const QString& text) { m_host.Search(text); });
     keyboard.exec();
     m_grid->setFocus();
-    refresh();
+    showChosenGame();
 }
 
 void frmCouch::openMenu()
@@ -271,5 +271,5 @@ void frmCouch::openMenu()
     connect(menu.addAction(QStringLiteral("&Leave Couch Mode")), &QAction::triggered, this, [this] { m_host.Leave(); });
     connect(menu.addAction(QStringLiteral("&Quit ") + AppTitle), &QAction::triggered, this, [this] { m_host.Quit(); });
     menu.exec(mapToGlobal(rect().center() - QPoint(menu.sizeHint().width() / 2, menu.sizeHint().height() / 2)));
-    refresh();
+    showChosenGame();
 }

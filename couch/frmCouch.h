@@ -54,7 +54,7 @@ public:
     // application is active).
     void padPressed(PadButton Button);
     // The list's caption and the chosen game's facts again.
-    void refresh();
+    void showChosenGame();
     // The settings of couch mode (section "Couch Mode" of the settings file).
     static bool startsInCouchMode();
     static void setStartsInCouchMode(bool Starts);
@@ -67,9 +67,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void play();
-    void back();
-    void search();
+    void playChosen();
+    void goBack();
+    void openSearch();
     void openMenu();
     bool handleKey(class QKeyEvent* key);
 

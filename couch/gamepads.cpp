@@ -67,14 +67,14 @@ Gamepads::Gamepads(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
     m_clock.start();
 }
 
-Gamepads::~Gamepads() { close(); }
+Gamepads::~Gamepads() { closePads(); }
 
 QString Gamepads::userMappingFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Cartobox/gamecontrollerdb.txt");
 }
 
-bool Gamepads::open()
+bool Gamepads::openPads()
 {
     if (m_open) return true;
     // Cartobox has no SDL window: the pads are heard whatever has the focus, and the window
@@ -95,7 +95,7 @@ bool Gamepads::open()
     return true;
 }
 
-void Gamepads::close()
+void Gamepads::closePads()
 {
     if (!m_open) return;
     m_timer->stop();

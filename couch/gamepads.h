@@ -29,11 +29,11 @@ public:
 
     // Opens SDL's game-controller subsystem and every pad known to it, and polls them; false
     // with Error() when SDL cannot start (no pad is then ever a problem: the keyboard does all).
-    bool open();
+    bool openPads();
     // Shuts the subsystem (the pads are free for an emulator); nothing is polled.
-    void close();
+    void closePads();
     bool isOpen() const { return m_open; }
-    QString error() const { return m_error; }
+    QString openError() const { return m_error; }
     // Only the first pad opened is heard.
     void setFirstPadOnly(bool FirstOnly) { m_firstOnly = FirstOnly; }
     // The pads open, by their names.

@@ -55,7 +55,7 @@ public:
         const QString game = gameFileOf(index);
         m_grid->m_painted.insert(game);
         CoverPictures* pictures = m_grid->pictures();
-        const QImage picture = pictures->cached(game, size);
+        const QImage picture = pictures->cachedPicture(game, size);
         if (!picture.isNull()) {
             const QSize shown = picture.size().scaled(size, Qt::KeepAspectRatio);
             painter->drawImage(QRect(box.left() + (box.width() - shown.width()) / 2, box.bottom() - shown.height() + 1, shown.width(),
@@ -63,7 +63,7 @@ public:
                                picture);
         } else {
             // A card: the caption on a plain face, until (or instead of) the picture.
-            if (!pictures->knownMissing(game, size)) pictures->request(game, size);
+            if (!pictures->knownMissing(game, size)) pictures->requestPicture(game, size);
             QPainterPath card;
             card.addRoundedRect(QRectF(box).adjusted(4, 4, -4, -4), 8, 8);
             painter->setRenderHint(QPainter::Antialiasing);

@@ -44,7 +44,7 @@ CoverPictures::~CoverPictures()
         QMutexLocker lock(&m_mutex);
         m_waiting.clear();
     }
-    waitForDone();
+    waitForDecodes();
 }
 
 QString CoverPictures::keyOf(const QString& Game, const QSize& Size)
@@ -65,7 +65,7 @@ void CoverPictures::setSources(const QList<MediaFolder>& Folders, const QList<Me
     m_missing.clear();
 }
 
-QImage CoverPictures::cached(const QString& GameFileName, const QSize& Size)
+QImage CoverPictures::cachedPicture(const QString& GameFileName, const QSize& Size)
 {
     QMutexLocker lock(&m_mutex);
     const QImage* image = m_cache.object(keyOf(GameFileName, Size));
@@ -78,7 +78,7 @@ bool CoverPictures::knownMissing(const QString& GameFileName, const QSize& Size)
     return m_missing.contains(keyOf(GameFileName, Size));
 }
 
-void CoverPictures::request(const QString& GameFileName, const QSize& Size)
+void CoverPictures::requestPicture(const QString& GameFileName, const QSize& Size)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -103,7 +103,7 @@ void CoverPictures::keepOnly(const QSet<QString>& InView)
     std::erase_if(m_waiting, [&InView](const Request& request) { return !InView.contains(request.Game); });
 }
 
-int CoverPictures::waiting() const
+int CoverPictures::waitingRequests() const
 {
     QMutexLocker lock(&m_mutex);
     return int(m_waiting.size());
@@ -123,7 +123,7 @@ qint64 CoverPictures::cachedBytes() const
     return m_cache.totalCost();
 }
 
-void CoverPictures::waitForDone()
+void CoverPictures::waitForDecodes()
 {
     for (;;) {
         m_pool->waitForDone();

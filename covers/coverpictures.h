@@ -20,7 +20,7 @@
 #include <deque>
 
 inline constexpr int kCoverMaxWaiting = 8;
-inline constexpr qint64 kCoverCacheBytes = 48LL * 1024 * 1024;
+inline constexpr qint64 kCoverCacheBytes = 16LL * 1024 * 1024;
 
 class CoverPictures : public QObject {
     Q_OBJECT
@@ -32,21 +32,21 @@ public:
     void setSources(const QList<MediaFolder>& Folders, const QList<MediaKind>& Order, const QString& SnapshotFolder);
     // The picture of a game file (its name, as the media folders and snapshots know it) at a
     // size, when decoded already; a null image otherwise.
-    QImage cached(const QString& GameFileName, const QSize& Size);
+    QImage cachedPicture(const QString& GameFileName, const QSize& Size);
     // True when the game is known to have no picture at that size (the grid draws its card).
     bool knownMissing(const QString& GameFileName, const QSize& Size);
     // Asks for a picture; ready() says when it is cached. Asking again for one waiting moves it
     // to the front; the oldest waiting beyond kCoverMaxWaiting is dropped.
-    void request(const QString& GameFileName, const QSize& Size);
+    void requestPicture(const QString& GameFileName, const QSize& Size);
     // Drops the waiting requests of games not in InView (the cells scrolled away).
     void keepOnly(const QSet<QString>& InView);
-    int waiting() const;
+    int waitingRequests() const;
     // The most requests that waited at once since the last call (benchmarks), and the decodes done.
     int takeMostWaiting();
     qint64 decodes() const { return m_decodes; }
     qint64 cachedBytes() const;
     // Waits until the decoding under way is done (tests, the end of the program).
-    void waitForDone();
+    void waitForDecodes();
 
 signals:
     void ready(const QString& GameFileName);

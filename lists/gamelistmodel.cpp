@@ -32,16 +32,16 @@ void GameListModel::setRows(const QStringList& Texts, const QList<int>& Indexes)
     endResetModel();
 }
 
-void GameListModel::setText(int Row, const QString& Text)
+void GameListModel::setRowText(int Row, const QString& Text)
 {
-    if (Row < 0 || Row >= count()) return;
+    if (Row < 0 || Row >= shownCount()) return;
     m_texts[Row] = Text;
     emit dataChanged(index(Row), index(Row), {Qt::DisplayRole});
 }
 
 void GameListModel::removeRowAt(int Row)
 {
-    if (Row < 0 || Row >= count()) return;
+    if (Row < 0 || Row >= shownCount()) return;
     beginRemoveRows(QModelIndex(), Row, Row);
     m_texts.removeAt(Row);
     m_indexes.removeAt(Row);
@@ -50,22 +50,5 @@ void GameListModel::removeRowAt(int Row)
 
 void GameListModel::marksChanged()
 {
-    if (count() > 0) emit dataChanged(index(0), index(count() - 1), {Qt::DecorationRole, Qt::ToolTipRole});
-}
-
-int GameListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : count(); }
-
-QVariant GameListModel::data(const QModelIndex& Index, int Role) const
-{
-    const int row = Index.row();
-    if (!Index.isValid() || row < 0 || row >= count()) return {};
-    switch (Role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: return m_texts[row];
-    case IndexRole: return m_indexes[row];
-    case Qt::AccessibleTextRole: return m_texts[row];
-    case Qt::DecorationRole:
-    case Qt::ToolTipRole: return m_decorate ? m_decorate(m_indexes[row], Role) : QVariant();
-    default: return {};
-    }
+    if (shownCount() > 0) emit dataChanged(index(0), index(shownCount() - 1), {Qt::DecorationRole, Qt::ToolTipRole});
 }

@@ -32,20 +32,21 @@ public:
     void showMatches(const QString& Search);
     // Any rows: the texts and the games' table indexes, in order (of the same length).
     void setRows(const QStringList& Texts, const QList<int>& Indexes);
-    void clear() { setRows({}, {}); }
+    void clearRows() { setRows({}, {}); }
 
-    int count() const { return int(m_indexes.size()); }
-    int tableIndexAt(int Row) const { return Row >= 0 && Row < count() ? m_indexes[Row] : -1; }
-    QString textAt(int Row) const { return Row >= 0 && Row < count() ? m_texts[Row] : QString(); }
+    int shownCount() const { return int(m_indexes.size()); }
+    int tableIndexAt(int Row) const { return Row >= 0 && Row < shownCount() ? m_indexes[Row] : -1; }
+    QString textAt(int Row) const { return Row >= 0 && Row < shownCount() ? m_texts[Row] : QString(); }
     // The row of a game, -1 when it is not shown.
     int rowOf(int TableIndex) const { return int(m_indexes.indexOf(TableIndex)); }
     // Another text for a row (a game renamed or given another caption).
-    void setText(int Row, const QString& Text);
+    void setRowText(int Row, const QString& Text);
     // Takes a row away (a game removed or sent to another group).
     void removeRowAt(int Row);
     // The marks of every row again (a favourite or a verification changed them).
     void marksChanged();
 
+    // (In gamelistrows.cpp: what the views ask for, from the rows alone.)
     int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
 

@@ -121,6 +121,18 @@ DISPLAY=$display "$grab" screen "$top/docs/screenshots/grid.png"
 echo "wrote docs/screenshots/grid.png"
 DISPLAY=$display xdotool key --window "$window" ctrl+1
 sleep 0.5
+# Couch mode (F11), full screen; Escape and Return on its question leave it.
+DISPLAY=$display xdotool key --window "$window" F11
+sleep 2.5
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/couch.png"
+echo "wrote docs/screenshots/couch.png"
+couch=$(DISPLAY=$display xdotool search --onlyvisible --name '^Cartobox Couch Mode$' | head -1)
+DISPLAY=$display xdotool windowfocus --sync "$couch"
+DISPLAY=$display xdotool key Escape
+sleep 0.7
+DISPLAY=$display xdotool key Return
+sleep 0.7
+DISPLAY=$display xdotool windowfocus --sync "$window"
 DISPLAY=$display xdotool key --window "$window" Down Down Down Down Down
 sleep 0.5
 # The game menu on a right click, then its information window.

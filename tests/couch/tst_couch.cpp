@@ -105,7 +105,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(QString, heard);
         Gamepads pads;
-        QVERIFY2(pads.open(), qPrintable(pads.error()));
+        QVERIFY2(pads.openPads(), qPrintable(pads.openError()));
         listen(pads);
         VirtualPad pad;
         QVERIFY(pad.attached());
@@ -123,7 +123,7 @@ private slots:
     void directionsRepeatAndTheStick()
     {
         Gamepads pads;
-        QVERIFY(pads.open());
+        QVERIFY(pads.openPads());
         listen(pads);
         VirtualPad pad;
         pads.poll();
@@ -163,7 +163,7 @@ private slots:
     void heldWhenOpenedIsNotAPress()
     {
         Gamepads pads;
-        QVERIFY(pads.open());
+        QVERIFY(pads.openPads());
         listen(pads);
         VirtualPad pad;
         pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -181,7 +181,7 @@ private slots:
         QStringList heard = namesOf(m_pressed);
         heard.sort();
         QCOMPARE(heard, (QStringList{"A", "Left"}));
-        pads.close();
+        pads.closePads();
         QVERIFY(!SDL_WasInit(SDL_INIT_GAMECONTROLLER));
     }
 
@@ -189,7 +189,7 @@ private slots:
     void firstPadOnlyAndHotPlug()
     {
         Gamepads pads;
-        QVERIFY(pads.open());
+        QVERIFY(pads.openPads());
         pads.setFirstPadOnly(true);
         listen(pads);
         int changes = 0;
@@ -225,7 +225,7 @@ private slots:
                         "03000000aaaa0000bbbb000001000000,My Odd Pad,a:b1,b:b0,x:b3,y:b2,dpup:h0.1,dpdown:h0.4,"
                         "dpleft:h0.8,dpright:h0.2,start:b9,leftshoulder:b4,rightshoulder:b5,leftx:a0,lefty:a1,platform:Linux,\n");
         Gamepads pads;
-        QVERIFY(pads.open());
+        QVERIFY(pads.openPads());
         QCOMPARE(pads.userMappings(), 1);
         QFile::remove(file);
     }

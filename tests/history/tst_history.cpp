@@ -262,7 +262,7 @@ private slots:
         model.marksChanged();
         QCOMPARE(changed.size(), 1);
 
-        model.setText(1, "CHARLIE II   [Ungrouped]");
+        model.setRowText(1, "CHARLIE II   [Ungrouped]");
         QCOMPARE(changed.size(), 2);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         model.removeRowAt(0);
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(model.rowOf(2), -1);
         QCOMPARE(model.tableIndexAt(5), -1);
         model.removeRowAt(3); // not there: nothing happens
-        model.clear();
+        model.clearRows();
         QCOMPARE(model.rowCount(), 0);
     }
 

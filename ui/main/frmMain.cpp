@@ -582,7 +582,7 @@ void frmMain::showGroupSelecting(int Index)
 {
     lstGameList_AddGameList(shownList());
     const int row = m_games->rowOf(Index);
-    if (m_games->count() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
+    if (m_games->shownCount() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
 }
 
 void frmMain::applyFilter()
@@ -593,7 +593,7 @@ void frmMain::applyFilter()
         const QSignalBlocker quiet(m_lstGameList);
         m_lstGameList->setIconSize(VerifyMarks_IconSize());
         m_games->showMatches(m_txtFilter->text());
-        matches = m_games->count();
+        matches = m_games->shownCount();
         const int row = m_games->rowOf(keep);
         if (matches > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     }
@@ -604,7 +604,7 @@ void frmMain::applyFilter()
 
 int frmMain::lstGameList_SearchIndex(const QString& Caption) const
 {
-    for (int i = 0; i < m_games->count(); ++i) {
+    for (int i = 0; i < m_games->shownCount(); ++i) {
         // By the game's caption, also where the list shows another (a DAT name).
         const int index = m_games->tableIndexAt(i);
         if (m_games->textAt(i).toLower() == Caption.toLower() ||
@@ -695,7 +695,7 @@ void frmMain::refreshShownList()
     else lstGameList_AddGameList(shownList());
     // The same game stays chosen when it is still listed.
     const int row = m_games->rowOf(index);
-    if (m_games->count() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
+    if (m_games->shownCount() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     lstGameList_Click();
 }
 

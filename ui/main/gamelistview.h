@@ -11,7 +11,7 @@ class GameListView : public QListView {
 public:
     GameListView(GameListModel* Model, QWidget* parent = nullptr);
     GameListModel* games() const { return m_games; }
-    int count() const { return m_games->count(); }
+    int count() const { return m_games->shownCount(); }
     // -1 when none is chosen.
     int currentRow() const;
     // Chooses a row (and shows it); -1 chooses none.

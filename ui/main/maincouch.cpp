@@ -77,7 +77,7 @@ void frmMain::showCouch()
         m_couch = new frmCouch(std::move(host), this);
     }
     m_covers->setSources(m_mediaChoice.Folders, m_mediaChoice.Order, Settings.SnapshotFolder);
-    if (m_lstGameList->currentRow() < 0 && m_games->count() > 0) m_lstGameList->setCurrentRow(0);
+    if (m_lstGameList->currentRow() < 0 && m_games->shownCount() > 0) m_lstGameList->setCurrentRow(0);
     m_couch->showFullScreen();
     m_couch->raise();
     m_couch->activateWindow();

@@ -705,8 +705,8 @@ private slots:
         QCOMPARE(cells->model()->rowCount(), window->lstGameList()->count());
         // The snapshot, scaled into the cell's box; the others have no picture (a card).
         const QString other = GameList[window->games()->tableIndexAt(mario == 0 ? 1 : 0)].Filename;
-        QTRY_VERIFY(!cells->pictures()->cached("mario.smc", cells->coverSize()).isNull());
-        QCOMPARE(cells->pictures()->cached("mario.smc", cells->coverSize()).pixelColor(10, 10), QColor(Qt::red));
+        QTRY_VERIFY(!cells->pictures()->cachedPicture("mario.smc", cells->coverSize()).isNull());
+        QCOMPARE(cells->pictures()->cachedPicture("mario.smc", cells->coverSize()).pixelColor(10, 10), QColor(Qt::red));
         QTRY_VERIFY(cells->pictures()->knownMissing(other, cells->coverSize()));
 
         // The keys of the grid.

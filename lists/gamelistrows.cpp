@@ -1,0 +1,19 @@
+#include "lists/gamelistmodel.h"
+
+// Asked for by the views for every row they draw: the rows' own data, nothing else.
+int GameListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(m_indexes.size()); }
+
+QVariant GameListModel::data(const QModelIndex& Index, int Role) const
+{
+    const int row = Index.row();
+    if (!Index.isValid() || row < 0 || row >= int(m_indexes.size())) return {};
+    switch (Role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole: return m_texts[row];
+    case IndexRole: return m_indexes[row];
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole: return m_decorate ? m_decorate(m_indexes[row], Role) : QVariant();
+    default: return {};
+    }
+}
