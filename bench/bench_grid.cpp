@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -118,11 +119,19 @@ int scrollChild(int argc, char** argv)
     window->show();
     QAbstractItemView* view = window->gameView();
     CoverPictures* pictures = window->gridShown() ? window->grdGameList()->pictures() : nullptr;
-    QApplication::processEvents();
+    // The grid is laid out a batch at a time: every game placed before the scrolling.
+    QScrollBar* bar = view->verticalScrollBar();
+    QElapsedTimer laying;
+    laying.start();
+    for (int last = -1, same = 0; same < 20 && laying.elapsed() < 10000;) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+        same = bar->maximum() == last ? same + 1 : 0;
+        last = bar->maximum();
+    }
     if (pictures) pictures->takeMostWaiting();
     std::vector<double> frames;
     int mostWaiting = 0;
-    QScrollBar* bar = view->verticalScrollBar();
     for (int value = 0;; value += bar->pageStep()) {
         bar->setValue(value);
         frames.push_back(bench::seconds([view] { view->viewport()->repaint(); }) * 1e3);
@@ -171,7 +180,7 @@ int main(int argc, char** argv)
 
     // 1. Start-up, the two views taking turns.
     std::vector<double> ratios, listTimes, gridTimes;
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < 21; ++round) {
         const QList<double> list = runChild(root, "List", "start"), grid = runChild(root, "Grid", "start");
         if (list.size() != 2 || grid.size() != 2) {
             std::printf("start-up: a child failed\n");
@@ -182,7 +191,7 @@ int main(int argc, char** argv)
         ratios.push_back(grid[0] / list[0]);
     }
     const double start = bench::median(ratios);
-    std::printf("start-up to painted, %d games, 30000 pictures: list view %.1f ms, grid view %.1f ms (medians of 11 rounds), "
+    std::printf("start-up to painted, %d games, 30000 pictures: list view %.1f ms, grid view %.1f ms (medians of 21 rounds), "
                 "ratio %.3f (median of the rounds' ratios; target <= 1.10) %s\n",
                 kGames, bench::median(listTimes), bench::median(gridTimes), start, start <= 1.10 ? "OK" : "OVER");
 

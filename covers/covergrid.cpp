@@ -103,6 +103,9 @@ CoverGrid::CoverGrid(QAbstractItemModel* Model, QItemSelectionModel* Selection, 
     setResizeMode(QListView::Adjust);
     setWrapping(true);
     setUniformItemSizes(true);
+    // Laid out a batch at a time: the first cells are drawn before the 10 000th is placed.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -94,7 +94,8 @@ void CoverPictures::requestPicture(const QString& GameFileName, const QSize& Siz
         while (int(m_waiting.size()) > kCoverMaxWaiting) m_waiting.pop_back();
         m_mostWaiting = std::max(m_mostWaiting, int(m_waiting.size()));
     }
-    startNext();
+    // Started once the paint that asked is done: a frame never waits for the decoder.
+    QMetaObject::invokeMethod(this, &CoverPictures::startNext, Qt::QueuedConnection);
 }
 
 void CoverPictures::keepOnly(const QSet<QString>& InView)

@@ -20,7 +20,7 @@
 #include <deque>
 
 inline constexpr int kCoverMaxWaiting = 8;
-inline constexpr qint64 kCoverCacheBytes = 16LL * 1024 * 1024;
+inline constexpr qint64 kCoverCacheBytes = 8LL * 1024 * 1024;
 
 class CoverPictures : public QObject {
     Q_OBJECT
