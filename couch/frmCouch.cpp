@@ -66,8 +66,9 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     m_picture->setObjectName(QStringLiteral("picCouch"));
     m_picture->setAccessibleName(QStringLiteral("Picture of the chosen game"));
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setMinimumSize(240, 240);
-    side->addWidget(m_picture);
+    m_picture->setMinimumSize(160, 160);
+    m_picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    side->addWidget(m_picture, 2);
     m_facts = new QLabel(this);
     m_facts->setObjectName(QStringLiteral("lblCouchFacts"));
     m_facts->setWordWrap(true);
@@ -113,6 +114,12 @@ void frmCouch::showEvent(QShowEvent* event)
     showChosenGame();
     m_grid->setFocus();
     if (const QModelIndex current = m_host.Selection->currentIndex(); current.isValid()) m_grid->scrollTo(current);
+}
+
+void frmCouch::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showChosenGame(); // the picture fits its room again
 }
 
 void frmCouch::hideEvent(QHideEvent* event)

@@ -121,18 +121,6 @@ DISPLAY=$display "$grab" screen "$top/docs/screenshots/grid.png"
 echo "wrote docs/screenshots/grid.png"
 DISPLAY=$display xdotool key --window "$window" ctrl+1
 sleep 0.5
-# Couch mode (F11), full screen; Escape and Return on its question leave it.
-DISPLAY=$display xdotool key --window "$window" F11
-sleep 2.5
-DISPLAY=$display "$grab" screen "$top/docs/screenshots/couch.png"
-echo "wrote docs/screenshots/couch.png"
-couch=$(DISPLAY=$display xdotool search --onlyvisible --name '^Cartobox Couch Mode$' | head -1)
-DISPLAY=$display xdotool windowfocus --sync "$couch"
-DISPLAY=$display xdotool key Escape
-sleep 0.7
-DISPLAY=$display xdotool key Return
-sleep 0.7
-DISPLAY=$display xdotool windowfocus --sync "$window"
 DISPLAY=$display xdotool key --window "$window" Down Down Down Down Down
 sleep 0.5
 # The game menu on a right click, then its information window.
@@ -227,6 +215,19 @@ sleep 2
 x windowraise "$(x search --onlyvisible --name '^Event Log$' | head -1)"
 shoot_window '^Event Log$' event-log.png
 kill $app; wait $app 2>/dev/null
+# Couch mode on a screen of a television's shape: cartobox --fullscreen, the second game chosen.
+Xvfb :98 -screen 0 1280x720x24 -noreset >/dev/null 2>&1 &
+tv=$!
+sleep 1
+DISPLAY=:98 "$build/cartobox" --fullscreen &
+app=$!
+sleep 3
+DISPLAY=:98 xdotool key Right
+sleep 1.5
+DISPLAY=:98 "$grab" screen "$top/docs/screenshots/couch.png"
+echo "wrote docs/screenshots/couch.png"
+kill $app; wait $app 2>/dev/null
+kill $tv
 # A translation beside the game it patches: both listed, the patch's information window open.
 mkdir -p "$work/roms/hacks"
 cp "$roms/pino_lorom-template.sfc" "$work/roms/hacks/"

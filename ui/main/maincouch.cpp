@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 
 void frmMain::addCouchEntries(QMenu* View)
 {
@@ -78,6 +79,8 @@ void frmMain::showCouch()
     }
     m_covers->setSources(m_mediaChoice.Folders, m_mediaChoice.Order, Settings.SnapshotFolder);
     if (m_lstGameList->currentRow() < 0 && m_games->shownCount() > 0) m_lstGameList->setCurrentRow(0);
+    // The whole screen also where no window manager makes a window full screen.
+    if (const QScreen* screen = this->screen()) m_couch->setGeometry(screen->geometry());
     m_couch->showFullScreen();
     m_couch->raise();
     m_couch->activateWindow();
