@@ -7,6 +7,7 @@
 //   3. resident memory after scrolling the whole grid against the list scrolled the same way
 //      (target <= 1.30).
 #include "benchutil.h"
+#include "paintwatch.h"
 
 #include "app/startup.h"
 #include "covers/covergrid.h"
@@ -31,28 +32,6 @@
 
 namespace {
 constexpr int kFolders = 100, kGames = kFolders * 100;
-
-// Ends the process once the widget has been painted, printing the time and resident memory.
-class PaintWatch final : public QObject {
-public:
-    PaintWatch(QWidget* watched, QElapsedTimer& timer) : m_timer(timer) { watched->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [this] {
-                std::printf("%lld %ld\n", static_cast<long long>(m_timer.nsecsElapsed()), bench::residentKiB());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer& m_timer;
-    bool m_done = false;
-};
 
 // Games with stored captions (sparse 64 KiB images), one store per view, and the media folders.
 void prepare(const QString& root)

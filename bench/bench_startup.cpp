@@ -4,6 +4,7 @@
 // processes of its own, the sides taking turns; time (the median of the rounds' ratios) and
 // resident memory are compared.
 #include "benchutil.h"
+#include "paintwatch.h"
 
 #include "app/startup.h"
 #include "history/modHistory.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QProcess>
@@ -24,34 +26,6 @@
 #include <sqlite3.h>
 
 namespace {
-// Ends the event loop once the widget has been painted, and reports.
-class PaintWatch final : public QObject {
-public:
-    PaintWatch(QWidget* watched, QElapsedTimer& timer) : m_timer(timer) { watched->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            QTimer::singleShot(0, [this] {
-                std::printf("%lld %ld\n", static_cast<long long>(m_timer.nsecsElapsed()), bench::residentKiB());
-                // For finding where resident memory goes, by hand.
-                if (!qEnvironmentVariableIsEmpty("BENCH_SMAPS")) {
-                    QFile maps(QStringLiteral("/proc/self/smaps")), copy(qEnvironmentVariable("BENCH_SMAPS"));
-                    if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(maps.readAll());
-                }
-                std::fflush(stdout);
-                // Leave without the save at close, so every round starts from the same store.
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QElapsedTimer& m_timer;
-    bool m_done = false;
-};
-
 // The file work any program must do for this start: parse the store (keys and values), list
 // the folders, read the headers of the games without a stored caption. With the bare window
 // after it, this is the reference the start-up is measured against.
@@ -97,7 +71,7 @@ int child(int argc, char** argv, Side side, int games)
         bare->show();
     } else {
         frmMain* window = Main(QString());
-        watch = std::make_unique<PaintWatch>(window->lstGameList()->viewport(), timer);
+        watch = std::make_unique<PaintWatch>(window->gameView()->viewport(), timer);
     }
     return QApplication::exec();
 }

@@ -190,9 +190,8 @@ kill $app; wait $app 2>/dev/null
 # The first start: no game folder yet.
 mv "$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" "$work/Cartobox.ini.kept"
 # Starts Cartobox, waits for its window, shoots the screen, ends it.
-shoot_start() { # picture, then variables for the program (QT_FONT_DPI=...)
-    picture=$1
-    shift
+# Starts Cartobox (with variables for it: QT_FONT_DPI=...) and waits for its main window.
+start_app() {
     env "$@" DISPLAY=$display "$build/cartobox" &
     app=$!
     for _ in $(seq 50); do
@@ -200,6 +199,11 @@ shoot_start() { # picture, then variables for the program (QT_FONT_DPI=...)
         sleep 0.2
     done
     sleep 1
+}
+shoot_start() { # picture, then variables for the program (QT_FONT_DPI=...)
+    picture=$1
+    shift
+    start_app "$@"
     DISPLAY=$display "$grab" screen "$top/docs/screenshots/$picture"
     echo "wrote docs/screenshots/$picture"
     kill $app; wait $app 2>/dev/null
@@ -240,13 +244,7 @@ cat >"$XDG_CONFIG_HOME/Cartobox/Cartobox.ini" <<INI
 [Settings]
 MainForm="0;0;10500;6300;0"
 INI
-DISPLAY=$display "$build/cartobox" &
-app=$!
-for _ in $(seq 50); do
-    x search --onlyvisible --name '^Cartobox [0-9]' >/dev/null 2>&1 && break
-    sleep 0.2
-done
-sleep 1
+start_app
 window=$(x search --onlyvisible --name '^Cartobox [0-9]' | head -1)
 # The translation sorts before its base.
 x windowfocus --sync "$window"; x key Home; sleep 0.8

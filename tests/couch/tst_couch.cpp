@@ -257,6 +257,13 @@ class CouchModeTest : public QObject {
         if (!QTest::qWaitForWindowActive(couch)) return nullptr;
         return couch;
     }
+    // Whatever a failed step leaves, no box waits for ever.
+    void closeBoxesLater()
+    {
+        QTimer::singleShot(8000, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    }
     // A press as a hand makes it: down, a moment, up.
     static void press(VirtualPad& pad, SDL_GameControllerButton button)
     {
@@ -350,10 +357,7 @@ private slots:
                 for (const SDL_GameControllerButton button : buttons) press(pad, button);
             });
         };
-        // Whatever happens, no box outlives the test.
-        QTimer::singleShot(8000, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
+        closeBoxesLater();
         answer({SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A});
         press(pad, SDL_CONTROLLER_BUTTON_B);
         QTRY_COMPARE(seen.size(), 1);
@@ -375,9 +379,7 @@ private slots:
         VirtualPad pad;
         QTRY_COMPARE(couch->gamepads()->padNames().size(), 1);
         bool typed = false;
-        QTimer::singleShot(8000, this, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
+        closeBoxesLater();
         QTimer::singleShot(200, this, [&] {
             auto* keyboard = qobject_cast<CouchKeyboard*>(QApplication::activeModalWidget());
             if (!keyboard) return;
