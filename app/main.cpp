@@ -1,5 +1,6 @@
 #include "Snes9X_Profiler.h"
 #include "app/frmEventLog.h"
+#include "app/language.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/ownerlock.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppTitle);
+    // The player's language (the desktop's, or the one chosen in General Options).
+    Language_Install(Language_Resolve(Language_Setting(), QProcessEnvironment::systemEnvironment()));
     QApplication::setApplicationVersion(QStringLiteral(CARTOBOX_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cartobox.svg")));
     QApplication::setDesktopFileName(QStringLiteral("org.cartobox.Cartobox"));

@@ -9,29 +9,31 @@
 namespace {
 const QStringList kRows{QStringLiteral("ABCDEFGHIJ"), QStringLiteral("KLMNOPQRST"), QStringLiteral("UVWXYZ0123"),
                         QStringLiteral("456789-'.&")};
-const QString kSpace = QStringLiteral("Space"), kDelete = QStringLiteral("Delete"), kClear = QStringLiteral("Clear"),
-              kDone = QStringLiteral("Done");
+// The keys that do more than type their letter, by what they do (their captions are translated).
+const QString kSpace = QStringLiteral("<space>"), kDelete = QStringLiteral("<delete>"), kClear = QStringLiteral("<clear>"),
+              kDone = QStringLiteral("<done>");
 } // namespace
 
 CouchKeyboard::CouchKeyboard(const QString& Text, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCouchKeyboard"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
     auto* layout = new QVBoxLayout(this);
     m_text = new QLineEdit(Text, this);
     m_text->setObjectName(QStringLiteral("txtCouchSearch"));
-    m_text->setAccessibleName(QStringLiteral("Search text"));
+    m_text->setAccessibleName(tr("Search text"));
     m_text->setReadOnly(true);
     m_text->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_text);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
-    auto addKey = [this, grid](const QString& caption, int row, int column, int span) {
+    auto addKey = [this, grid](const QString& what, int row, int column, int span) {
+        const QString caption = what == kSpace ? tr("Space") : what == kDelete ? tr("Delete") : what == kClear ? tr("Clear") : what == kDone ? tr("Done") : what;
         auto* key = new QPushButton(caption, this);
         key->setAutoDefault(false);
         key->setMinimumSize(48, 40);
         key->installEventFilter(this);
-        connect(key, &QPushButton::clicked, this, [this, caption] { typeKey(caption); });
+        connect(key, &QPushButton::clicked, this, [this, what] { typeKey(what); });
         grid->addWidget(key, row, column, 1, span);
         m_keys[row] << key;
     };

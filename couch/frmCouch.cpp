@@ -38,7 +38,7 @@ void sendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window), m_host(std::move(Host)), m_pads(new Gamepads(this))
 {
     setObjectName(QStringLiteral("frmCouch"));
-    setWindowTitle(AppTitle + QStringLiteral(" Couch Mode"));
+    setWindowTitle(tr("%1 Couch Mode").arg(AppTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Larger words, for reading from a sofa.
     QFont large = font();
@@ -56,7 +56,7 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     layout->addLayout(middle, 1);
     m_grid = new CoverGrid(m_host.Games, m_host.Selection, m_host.Pictures, this);
     m_grid->setObjectName(QStringLiteral("grdCouch"));
-    m_grid->setAccessibleName(QStringLiteral("Games"));
+    m_grid->setAccessibleName(tr("Games"));
     m_grid->setCoverWidth(kCouchCoverWidth);
     m_grid->installEventFilter(this);
     middle->addWidget(m_grid, 3);
@@ -64,7 +64,7 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     middle->addLayout(side, 1);
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("picCouch"));
-    m_picture->setAccessibleName(QStringLiteral("Picture of the chosen game"));
+    m_picture->setAccessibleName(tr("Picture of the chosen game"));
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setMinimumSize(160, 160);
     m_picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -75,8 +75,8 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     m_facts->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_facts->setTextFormat(Qt::PlainText);
     side->addWidget(m_facts, 1);
-    m_hints = new QLabel(QStringLiteral("A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    "
-                                        "L, R / PgUp, PgDn: Lists    Start / Menu: Menu"),
+    m_hints = new QLabel(tr("A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    "
+                            "L, R / PgUp, PgDn: Lists    Start / Menu: Menu"),
                          this);
     m_hints->setObjectName(QStringLiteral("lblCouchHints"));
     m_hints->setAlignment(Qt::AlignCenter);
@@ -134,7 +134,7 @@ void frmCouch::showChosenGame()
     const QModelIndex current = m_host.Selection->currentIndex();
     const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
     if (index < 0 || index >= GameListSize) {
-        m_facts->setText(m_host.Games->rowCount() == 0 ? QStringLiteral("No games here.") : QString());
+        m_facts->setText(m_host.Games->rowCount() == 0 ? tr("No games here.") : QString());
         m_picture->clear();
         return;
     }
@@ -232,8 +232,7 @@ void frmCouch::goBack()
         showChosenGame();
         return;
     }
-    switch (MsgBoxChoice(QStringLiteral("Leave couch mode, or quit ") + AppTitle + QLatin1Char('?'),
-                         {QStringLiteral("Leave Couch Mode"), QStringLiteral("Quit ") + AppTitle})) {
+    switch (MsgBoxChoice(tr("Leave couch mode, or quit %1?").arg(AppTitle), {tr("Leave Couch Mode"), tr("Quit %1").arg(AppTitle)})) {
     case 0: m_host.Leave(); break;
     case 1: m_host.Quit(); break;
     default: break;
@@ -253,21 +252,25 @@ void frmCouch::openMenu()
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuCouch"));
-    QMenu* sort = menu.addMenu(QStringLiteral("&Sort By"));
+    QMenu* sort = menu.addMenu(tr("&Sort By"));
     auto* orders = new QActionGroup(sort);
-    for (const QString& order : {QStringLiteral("Caption"), QStringLiteral("Last Played"), QStringLiteral("Play Time")}) {
-        QAction* entry = sort->addAction(order);
+    // The orders as stored, and as shown.
+    const std::pair<QString, QString> orderNames[] = {{QStringLiteral("Caption"), tr("Caption")},
+                                                      {QStringLiteral("Last Played"), tr("Last Played")},
+                                                      {QStringLiteral("Play Time"), tr("Play Time")}};
+    for (const auto& [order, shown] : orderNames) {
+        QAction* entry = sort->addAction(shown);
         entry->setCheckable(true);
         entry->setChecked(m_host.SortBy() == order);
         orders->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, order] { m_host.SetSortBy(order); });
     }
     menu.addSeparator();
-    QAction* starts = menu.addAction(QStringLiteral("Start in Couch &Mode"));
+    QAction* starts = menu.addAction(tr("Start in Couch &Mode"));
     starts->setCheckable(true);
     starts->setChecked(startsInCouchMode());
     connect(starts, &QAction::toggled, this, [](bool on) { setStartsInCouchMode(on); });
-    QAction* first = menu.addAction(QStringLiteral("Only the &First Gamepad"));
+    QAction* first = menu.addAction(tr("Only the &First Gamepad"));
     first->setCheckable(true);
     first->setChecked(firstPadOnly());
     connect(first, &QAction::toggled, this, [this](bool on) {
@@ -275,8 +278,8 @@ void frmCouch::openMenu()
         m_pads->setFirstPadOnly(on);
     });
     menu.addSeparator();
-    connect(menu.addAction(QStringLiteral("&Leave Couch Mode")), &QAction::triggered, this, [this] { m_host.Leave(); });
-    connect(menu.addAction(QStringLiteral("&Quit ") + AppTitle), &QAction::triggered, this, [this] { m_host.Quit(); });
+    connect(menu.addAction(tr("&Leave Couch Mode")), &QAction::triggered, this, [this] { m_host.Leave(); });
+    connect(menu.addAction(tr("&Quit %1").arg(AppTitle)), &QAction::triggered, this, [this] { m_host.Quit(); });
     menu.exec(mapToGlobal(rect().center() - QPoint(menu.sizeHint().width() / 2, menu.sizeHint().height() / 2)));
     showChosenGame();
 }

@@ -137,8 +137,8 @@ bool CoverGrid_Chosen() { return GetSetting(AppTitle, kSection, QStringLiteral("
 void CoverGrid_AddMenuEntries(QMenu* View, CoverGrid* Grid, const std::function<void(bool Grid)>& ShowGrid)
 {
     auto* choice = new QActionGroup(View);
-    QAction* list = View->addAction(QStringLiteral("&List"));
-    QAction* grid = View->addAction(QStringLiteral("&Grid"));
+    QAction* list = View->addAction(QCoreApplication::translate("CoverGrid", "&List"));
+    QAction* grid = View->addAction(QCoreApplication::translate("CoverGrid", "&Grid"));
     list->setObjectName(QStringLiteral("actViewList"));
     grid->setObjectName(QStringLiteral("actViewGrid"));
     list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -157,22 +157,22 @@ void CoverGrid_AddMenuEntries(QMenu* View, CoverGrid* Grid, const std::function<
     QObject::connect(grid, &QAction::triggered, View, [show] { show(true); });
 
     // Cover Size: a slider in its own submenu, kept as it moves.
-    QMenu* sizeMenu = View->addMenu(QStringLiteral("Cover &Size"));
+    QMenu* sizeMenu = View->addMenu(QCoreApplication::translate("CoverGrid", "Cover &Size"));
     sizeMenu->setObjectName(QStringLiteral("mnuCoverSize"));
     auto* holder = new QWidget(sizeMenu);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(8, 4, 8, 4);
     auto* slider = new QSlider(Qt::Horizontal, holder);
     slider->setObjectName(QStringLiteral("sldCoverSize"));
-    slider->setAccessibleName(QStringLiteral("Cover size"));
+    slider->setAccessibleName(QCoreApplication::translate("CoverGrid", "Cover size"));
     slider->setRange(kCoverWidthSmallest, kCoverWidthLargest);
     slider->setSingleStep(8);
     slider->setPageStep(32);
     slider->setMinimumWidth(180);
     slider->setValue(Grid->coverWidth());
-    layout->addWidget(new QLabel(QStringLiteral("Small"), holder));
+    layout->addWidget(new QLabel(QCoreApplication::translate("CoverGrid", "Small"), holder));
     layout->addWidget(slider);
-    layout->addWidget(new QLabel(QStringLiteral("Large"), holder));
+    layout->addWidget(new QLabel(QCoreApplication::translate("CoverGrid", "Large"), holder));
     auto* sliderAction = new QWidgetAction(sizeMenu);
     sliderAction->setDefaultWidget(holder);
     sizeMenu->addAction(sliderAction);

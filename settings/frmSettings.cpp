@@ -1,5 +1,7 @@
 #include "settings/frmSettings.h"
 
+#include "app/language.h"
+
 #include "media/frmMediaPage.h"
 
 #include "Snes9X_Profiler.h"
@@ -192,6 +194,14 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_defaultGroup = new QComboBox(general);
     m_defaultGroup->setObjectName(QStringLiteral("cboDefaultGroup"));
     generalLayout->addRow(QStringLiteral("Default Group:"), m_defaultGroup);
+    // The language of the next start (System follows the desktop); kept at once.
+    auto* language = new QComboBox(general);
+    language->setObjectName(QStringLiteral("cboLanguage"));
+    language->addItems(Language_Choices());
+    language->setCurrentIndex(std::max<int>(0, int(Language_Choices().indexOf(Language_Setting()))));
+    language->setToolTip(QStringLiteral("The language of Cartobox's windows, from the next start; System follows the desktop's."));
+    connect(language, &QComboBox::currentTextChanged, this, [](const QString& choice) { Language_SetSetting(choice); });
+    generalLayout->addRow(QStringLiteral("Language:"), language);
     m_tabs->addTab(general, QStringLiteral("General Options"));
 
     // ROM Folders

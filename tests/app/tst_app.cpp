@@ -2,14 +2,17 @@
 
 #include "app/frmAbout.h"
 #include "app/frmEventLog.h"
+#include "app/language.h"
 #include "app/longworkwindow.h"
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 
 #include "app/ownerlock.h"
 #include "app/qtprompts.h"
+#include "settings/frmSettings.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +25,8 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <QProcessEnvironment>
 
 #include <atomic>
 
@@ -417,5 +422,95 @@ private slots:
     }
 };
 
-CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest, new BoxTextTest, new OwnerLockTest, new LongWorkTest)
+// The language spoken: the desktop's as gettext reads it, or the one chosen; the translations
+// complete and in step with the sources.
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void resolved_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("nothing set") << "System" << "" << "" << "" << "en";
+        QTest::newRow("LANG German") << "System" << "" << "" << "de_DE.UTF-8" << "de";
+        QTest::newRow("LC_ALL before LANG") << "System" << "" << "fr_FR.UTF-8" << "de_DE.UTF-8" << "fr";
+        QTest::newRow("LANGUAGE list, first spoken") << "System" << "pt_BR:fr:de" << "" << "en_GB.UTF-8" << "fr";
+        QTest::newRow("LANGUAGE ignored for C") << "System" << "de" << "C" << "" << "en";
+        QTest::newRow("unknown language") << "System" << "" << "" << "pt_BR.UTF-8" << "en";
+        QTest::newRow("modifier") << "System" << "" << "" << "de_AT@euro" << "de";
+        QTest::newRow("chosen English") << "English" << "de" << "" << "de_DE.UTF-8" << "en";
+        QTest::newRow("chosen French") << QStringLiteral("Fran\u00E7ais") << "" << "" << "de_DE.UTF-8" << "fr";
+        QTest::newRow("chosen German") << "Deutsch" << "" << "" << "" << "de";
+    }
+    void resolved()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, language);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lang);
+        QFETCH(QString, spoken);
+        QProcessEnvironment environment;
+        if (!language.isEmpty()) environment.insert("LANGUAGE", language);
+        if (!lcAll.isEmpty()) environment.insert("LC_ALL", lcAll);
+        if (!lang.isEmpty()) environment.insert("LANG", lang);
+        QCOMPARE(Language_Resolve(choice, environment), spoken);
+    }
+
+    // Every .ts file: no entry unfinished, obsolete or vanished, every source of the others.
+    void translationsComplete()
+    {
+        QMap<QString, QStringList> sources;
+        for (const QString& name : QDir(TRANSLATIONS_DIR).entryList({"*.ts"})) {
+            QFile file(QString(TRANSLATIONS_DIR) + "/" + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader xml(&file);
+            QString context, source;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (!xml.isStartElement()) continue;
+                if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+                else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+                else if (xml.name() == QLatin1String("translation")) {
+                    const QString type = xml.attributes().value("type").toString();
+                    const QString text = xml.readElementText();
+                    QVERIFY2(type.isEmpty() && !text.isEmpty(), qPrintable(name + ": " + context + ": " + source + " is " + (type.isEmpty() ? "empty" : type)));
+                    sources[name] << context + "|" + source;
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(name + ": " + xml.errorString()));
+        }
+        QCOMPARE(sources.size(), 2);
+        QCOMPARE(sources.first(), sources.last());
+    }
+
+    // General Options keeps the choice at once, for the next start.
+    void chosenInGeneralOptions()
+    {
+        resetProcessState();
+        frmSettings window(nullptr);
+        auto* choice = window.findChild<QComboBox*>("cboLanguage");
+        QVERIFY(choice);
+        QCOMPARE(choice->currentText(), QString("System"));
+        choice->setCurrentIndex(2);
+        QCOMPARE(Language_Setting(), QString("Deutsch"));
+        QCOMPARE(Language_Resolve(Language_Setting(), QProcessEnvironment()), QString("de"));
+        Language_SetSetting("System");
+    }
+
+    // German installed: couch mode's words in German; English again after.
+    void installed()
+    {
+        QVERIFY(Language_Install("de"));
+        QCOMPARE(QCoreApplication::translate("frmCouch", "No games here."), QString("Hier gibt es keine Spiele."));
+        QVERIFY(Language_Install("fr"));
+        QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Jeux"));
+        Language_Remove();
+        QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Games"));
+    }
+};
+
+CARTOBOX_TEST_MAIN(new TextRoutinesTest, new EventLogTest, new BoxTextTest, new OwnerLockTest, new LongWorkTest, new LanguageTest)
 #include "tst_app.moc"

@@ -19,12 +19,12 @@
 void frmMain::addCouchEntries(QMenu* View)
 {
     View->addSeparator();
-    QAction* couch = View->addAction(QStringLiteral("&Couch Mode"));
+    QAction* couch = View->addAction(tr("&Couch Mode"));
     couch->setObjectName(QStringLiteral("actCouchMode"));
     couch->setShortcut(QKeySequence(Qt::Key_F11));
     couch->setShortcutContext(Qt::WindowShortcut);
     connect(couch, &QAction::triggered, this, &frmMain::showCouch);
-    QAction* starts = View->addAction(QStringLiteral("&Start in Couch Mode"));
+    QAction* starts = View->addAction(tr("&Start in Couch Mode"));
     starts->setObjectName(QStringLiteral("actStartInCouchMode"));
     starts->setCheckable(true);
     connect(View, &QMenu::aboutToShow, starts, [starts] { starts->setChecked(frmCouch::startsInCouchMode()); });
@@ -54,16 +54,16 @@ void frmMain::showCouch()
             if (filterActive()) cboGroupList_Click();
         };
         host.ListCaption = [this] {
-            return filterActive() ? QStringLiteral("Search: ") + m_txtFilter->text() : ShownList_Caption(shownList());
+            return filterActive() ? tr("Search: %1").arg(m_txtFilter->text()) : ShownList_Caption(shownList());
         };
         host.Search = [this](const QString& Text) { m_txtFilter->setText(Text); };
         host.SearchText = [this] { return m_txtFilter->text(); };
         host.Facts = [](int Index) {
             const GameRecord& game = GameList[Index];
             const qint16 slot = Emulators_Search(Emulators_SlotOf(game.Emulator));
-            return game.Title + QStringLiteral("\n\nGroup: ") + game.Group + QStringLiteral("\n") +
+            return game.Title + QStringLiteral("\n\n") + tr("Group: %1").arg(game.Group) + QStringLiteral("\n") +
                    History_Summary(History_Of(GameList_FileOf(Index))) + QStringLiteral("\n") +
-                   (slot < 0 ? QString() : QStringLiteral("Plays with ") + Emulators_SlotCaption(slot) + QStringLiteral("\n")) +
+                   (slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)) + QStringLiteral("\n")) +
                    QStringLiteral("\n") + game.Filename;
         };
         host.SortBy = [] { return Settings.SortBy; };
