@@ -31,6 +31,7 @@ int main(int argc, char* argv[])
         if (VerifyCli_Asked(arguments)) {
             QCoreApplication application(argc, argv);
             QCoreApplication::setApplicationName(AppTitle);
+            Language_Install(Language_Resolve(Language_Setting(), QProcessEnvironment::systemEnvironment()));
             return VerifyCli_Run(arguments, [] { return DatRename_CommandLine(); });
         }
     }

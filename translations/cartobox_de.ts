@@ -1,148 +1,222 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
-<context>
-    <name>CouchKeyboard</name>
-    <message>
-        <source>Search</source>
-        <translation>Suche</translation>
-    </message>
-    <message>
-        <source>Search text</source>
-        <translation>Suchtext</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Leerzeichen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-</context>
-<context>
-    <name>CoverGrid</name>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Liste</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>&amp;Raster</translation>
-    </message>
-    <message>
-        <source>Cover &amp;Size</source>
-        <translation>Cover&amp;größe</translation>
-    </message>
-    <message>
-        <source>Cover size</source>
-        <translation>Covergröße</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-</context>
-<context>
-    <name>frmCouch</name>
-    <message>
-        <source>%1 Couch Mode</source>
-        <translation>%1 Couch-Modus</translation>
-    </message>
-    <message>
-        <source>Games</source>
-        <translation>Spiele</translation>
-    </message>
-    <message>
-        <source>Picture of the chosen game</source>
-        <translation>Bild des gewählten Spiels</translation>
-    </message>
-    <message>
-        <source>A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    L, R / PgUp, PgDn: Lists    Start / Menu: Menu</source>
-        <translation>A / Eingabe: Spielen    B / Esc: Zurück    X / Strg+D: Favorit    Y / F3: Suchen    L, R / Bild↑, Bild↓: Listen    Start / Menü: Menü</translation>
-    </message>
-    <message>
-        <source>No games here.</source>
-        <translation>Hier gibt es keine Spiele.</translation>
-    </message>
-    <message>
-        <source>Leave couch mode, or quit %1?</source>
-        <translation>Couch-Modus verlassen oder %1 beenden?</translation>
-    </message>
-    <message>
-        <source>Leave Couch Mode</source>
-        <translation>Couch-Modus verlassen</translation>
-    </message>
-    <message>
-        <source>Quit %1</source>
-        <translation>%1 beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Sort By</source>
-        <translation>&amp;Sortieren nach</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Last Played</source>
-        <translation>Zuletzt gespielt</translation>
-    </message>
-    <message>
-        <source>Play Time</source>
-        <translation>Spielzeit</translation>
-    </message>
-    <message>
-        <source>Start in Couch &amp;Mode</source>
-        <translation>Im Couch-&amp;Modus starten</translation>
-    </message>
-    <message>
-        <source>Only the &amp;First Gamepad</source>
-        <translation>Nur das &amp;erste Gamepad</translation>
-    </message>
-    <message>
-        <source>&amp;Leave Couch Mode</source>
-        <translation>Couch-Modus &amp;verlassen</translation>
-    </message>
-    <message>
-        <source>&amp;Quit %1</source>
-        <translation>%1 &amp;beenden</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>&amp;Couch Mode</source>
-        <translation>&amp;Couch-Modus</translation>
-    </message>
-    <message>
-        <source>&amp;Start in Couch Mode</source>
-        <translation>Im Couch-Modus &amp;starten</translation>
-    </message>
-    <message>
-        <source>Search: %1</source>
-        <translation>Suche: %1</translation>
-    </message>
-    <message>
-        <source>Group: %1</source>
-        <translation>Gruppe: %1</translation>
-    </message>
-    <message>
-        <source>Plays with %1</source>
-        <translation>Läuft mit %1</translation>
-    </message>
-</context>
+    <context>
+        <name>CouchKeyboard</name>
+        <message>
+            <source>Search</source>
+            <translation>Suche</translation>
+        </message>
+        <message>
+            <source>Search text</source>
+            <translation>Suchtext</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Leerzeichen</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fertig</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoverGrid</name>
+        <message>
+            <source>&amp;List</source>
+            <translation>&amp;Liste</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Raster</translation>
+        </message>
+        <message>
+            <source>Cover &amp;Size</source>
+            <translation>Cover&amp;größe</translation>
+        </message>
+        <message>
+            <source>Cover size</source>
+            <translation>Covergröße</translation>
+        </message>
+        <message>
+            <source>Small</source>
+            <translation>Klein</translation>
+        </message>
+        <message>
+            <source>Large</source>
+            <translation>Groß</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatSet</name>
+        <message>
+            <source>%1 is not a file that can be read.</source>
+            <translation>%1 ist keine lesbare Datei.</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MB; a DAT file larger than %3 MB is not read.</source>
+            <translation>%1 ist %2 MB groß; eine DAT-Datei über %3 MB wird nicht gelesen.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>Too many DAT files.</source>
+            <translation>Zu viele DAT-Dateien.</translation>
+        </message>
+        <message>
+            <source>its elements are nested deeper than %1 levels, which no DAT needs</source>
+            <translation>ihre Elemente sind tiefer als %1 Ebenen verschachtelt, was keine DAT braucht</translation>
+        </message>
+        <message>
+            <source>it declares entities in its DOCTYPE, which a DAT file does not need</source>
+            <translation>sie deklariert Entitäten in ihrem DOCTYPE, was eine DAT-Datei nicht braucht</translation>
+        </message>
+        <message>
+            <source>it is not a DAT file (its first element is &lt;%1&gt;)</source>
+            <translation>sie ist keine DAT-Datei (ihr erstes Element ist &lt;%1&gt;)</translation>
+        </message>
+        <message>
+            <source>it holds too many games</source>
+            <translation>sie enthält zu viele Spiele</translation>
+        </message>
+        <message>
+            <source>it holds no DAT</source>
+            <translation>sie enthält keine DAT</translation>
+        </message>
+        <message>
+            <source>%1 was not read: %2 (line %3).</source>
+            <translation>%1 wurde nicht gelesen: %2 (Zeile %3).</translation>
+        </message>
+    </context>
+    <context>
+        <name>VerifyCli</name>
+        <message>
+            <source>Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]</source>
+            <translation>Aufruf: cartobox --verify DAT [DAT...] [--csv DATEI] [--rename]</translation>
+        </message>
+        <message>
+            <source>--csv needs a file name.</source>
+            <translation>--csv braucht einen Dateinamen.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Unbekanntes Argument: %1</translation>
+        </message>
+        <message>
+            <source>The CSV file %1 is not written: %2.</source>
+            <translation>Die CSV-Datei %1 wird nicht geschrieben: %2.</translation>
+        </message>
+        <message>
+            <source>%1 is running (or its lock file %2 is in doubt); close it first, then verify again.</source>
+            <translation>%1 läuft bereits (oder seine Sperrdatei %2 ist zweifelhaft); beende es zuerst und prüfe dann erneut.</translation>
+        </message>
+        <message>
+            <source>The CSV file %1 could not be written: %2</source>
+            <translation>Die CSV-Datei %1 konnte nicht geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1</source>
+            <translation>%1 geschrieben</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmCouch</name>
+        <message>
+            <source>%1 Couch Mode</source>
+            <translation>%1 Couch-Modus</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Spiele</translation>
+        </message>
+        <message>
+            <source>Picture of the chosen game</source>
+            <translation>Bild des gewählten Spiels</translation>
+        </message>
+        <message>
+            <source>A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    L, R / PgUp, PgDn: Lists    Start / Menu: Menu</source>
+            <translation>A / Eingabe: Spielen    B / Esc: Zurück    X / Strg+D: Favorit    Y / F3: Suchen    L, R / Bild↑, Bild↓: Listen    Start / Menü: Menü</translation>
+        </message>
+        <message>
+            <source>No games here.</source>
+            <translation>Hier gibt es keine Spiele.</translation>
+        </message>
+        <message>
+            <source>Leave couch mode, or quit %1?</source>
+            <translation>Couch-Modus verlassen oder %1 beenden?</translation>
+        </message>
+        <message>
+            <source>Leave Couch Mode</source>
+            <translation>Couch-Modus verlassen</translation>
+        </message>
+        <message>
+            <source>Quit %1</source>
+            <translation>%1 beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Sort By</source>
+            <translation>&amp;Sortieren nach</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Last Played</source>
+            <translation>Zuletzt gespielt</translation>
+        </message>
+        <message>
+            <source>Play Time</source>
+            <translation>Spielzeit</translation>
+        </message>
+        <message>
+            <source>Start in Couch &amp;Mode</source>
+            <translation>Im Couch-&amp;Modus starten</translation>
+        </message>
+        <message>
+            <source>Only the &amp;First Gamepad</source>
+            <translation>Nur das &amp;erste Gamepad</translation>
+        </message>
+        <message>
+            <source>&amp;Leave Couch Mode</source>
+            <translation>Couch-Modus &amp;verlassen</translation>
+        </message>
+        <message>
+            <source>&amp;Quit %1</source>
+            <translation>%1 &amp;beenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>&amp;Couch Mode</source>
+            <translation>&amp;Couch-Modus</translation>
+        </message>
+        <message>
+            <source>&amp;Start in Couch Mode</source>
+            <translation>Im Couch-Modus &amp;starten</translation>
+        </message>
+        <message>
+            <source>Search: %1</source>
+            <translation>Suche: %1</translation>
+        </message>
+        <message>
+            <source>Group: %1</source>
+            <translation>Gruppe: %1</translation>
+        </message>
+        <message>
+            <source>Plays with %1</source>
+            <translation>Läuft mit %1</translation>
+        </message>
+    </context>
 </TS>

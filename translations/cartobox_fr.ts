@@ -1,148 +1,222 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
-<context>
-    <name>CouchKeyboard</name>
-    <message>
-        <source>Search</source>
-        <translation>Recherche</translation>
-    </message>
-    <message>
-        <source>Search text</source>
-        <translation>Texte recherché</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Espace</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Tout effacer</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-</context>
-<context>
-    <name>CoverGrid</name>
-    <message>
-        <source>&amp;List</source>
-        <translation>&amp;Liste</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>&amp;Grille</translation>
-    </message>
-    <message>
-        <source>Cover &amp;Size</source>
-        <translation>&amp;Taille des jaquettes</translation>
-    </message>
-    <message>
-        <source>Cover size</source>
-        <translation>Taille des jaquettes</translation>
-    </message>
-    <message>
-        <source>Small</source>
-        <translation>Petites</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grandes</translation>
-    </message>
-</context>
-<context>
-    <name>frmCouch</name>
-    <message>
-        <source>%1 Couch Mode</source>
-        <translation>%1 mode canapé</translation>
-    </message>
-    <message>
-        <source>Games</source>
-        <translation>Jeux</translation>
-    </message>
-    <message>
-        <source>Picture of the chosen game</source>
-        <translation>Image du jeu choisi</translation>
-    </message>
-    <message>
-        <source>A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    L, R / PgUp, PgDn: Lists    Start / Menu: Menu</source>
-        <translation>A / Entrée : Jouer    B / Échap : Retour    X / Ctrl+D : Favori    Y / F3 : Rechercher    L, R / Pg préc., Pg suiv. : Listes    Start / Menu : Menu</translation>
-    </message>
-    <message>
-        <source>No games here.</source>
-        <translation>Aucun jeu ici.</translation>
-    </message>
-    <message>
-        <source>Leave couch mode, or quit %1?</source>
-        <translation>Quitter le mode canapé, ou fermer %1 ?</translation>
-    </message>
-    <message>
-        <source>Leave Couch Mode</source>
-        <translation>Quitter le mode canapé</translation>
-    </message>
-    <message>
-        <source>Quit %1</source>
-        <translation>Fermer %1</translation>
-    </message>
-    <message>
-        <source>&amp;Sort By</source>
-        <translation>&amp;Trier par</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>Last Played</source>
-        <translation>Dernière partie</translation>
-    </message>
-    <message>
-        <source>Play Time</source>
-        <translation>Temps de jeu</translation>
-    </message>
-    <message>
-        <source>Start in Couch &amp;Mode</source>
-        <translation>Démarrer en &amp;mode canapé</translation>
-    </message>
-    <message>
-        <source>Only the &amp;First Gamepad</source>
-        <translation>Seulement la &amp;première manette</translation>
-    </message>
-    <message>
-        <source>&amp;Leave Couch Mode</source>
-        <translation>&amp;Quitter le mode canapé</translation>
-    </message>
-    <message>
-        <source>&amp;Quit %1</source>
-        <translation>&amp;Fermer %1</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>&amp;Couch Mode</source>
-        <translation>Mode &amp;canapé</translation>
-    </message>
-    <message>
-        <source>&amp;Start in Couch Mode</source>
-        <translation>&amp;Démarrer en mode canapé</translation>
-    </message>
-    <message>
-        <source>Search: %1</source>
-        <translation>Recherche : %1</translation>
-    </message>
-    <message>
-        <source>Group: %1</source>
-        <translation>Groupe : %1</translation>
-    </message>
-    <message>
-        <source>Plays with %1</source>
-        <translation>Se joue avec %1</translation>
-    </message>
-</context>
+    <context>
+        <name>CouchKeyboard</name>
+        <message>
+            <source>Search</source>
+            <translation>Recherche</translation>
+        </message>
+        <message>
+            <source>Search text</source>
+            <translation>Texte recherché</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Espace</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Tout effacer</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Terminé</translation>
+        </message>
+    </context>
+    <context>
+        <name>CoverGrid</name>
+        <message>
+            <source>&amp;List</source>
+            <translation>&amp;Liste</translation>
+        </message>
+        <message>
+            <source>&amp;Grid</source>
+            <translation>&amp;Grille</translation>
+        </message>
+        <message>
+            <source>Cover &amp;Size</source>
+            <translation>&amp;Taille des jaquettes</translation>
+        </message>
+        <message>
+            <source>Cover size</source>
+            <translation>Taille des jaquettes</translation>
+        </message>
+        <message>
+            <source>Small</source>
+            <translation>Petites</translation>
+        </message>
+        <message>
+            <source>Large</source>
+            <translation>Grandes</translation>
+        </message>
+    </context>
+    <context>
+        <name>DatSet</name>
+        <message>
+            <source>%1 is not a file that can be read.</source>
+            <translation>%1 n’est pas un fichier lisible.</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MB; a DAT file larger than %3 MB is not read.</source>
+            <translation>%1 fait %2 Mo ; un fichier DAT de plus de %3 Mo n’est pas lu.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>Too many DAT files.</source>
+            <translation>Trop de fichiers DAT.</translation>
+        </message>
+        <message>
+            <source>its elements are nested deeper than %1 levels, which no DAT needs</source>
+            <translation>ses éléments sont imbriqués sur plus de %1 niveaux, ce dont aucun DAT n’a besoin</translation>
+        </message>
+        <message>
+            <source>it declares entities in its DOCTYPE, which a DAT file does not need</source>
+            <translation>il déclare des entités dans son DOCTYPE, ce dont un fichier DAT n’a pas besoin</translation>
+        </message>
+        <message>
+            <source>it is not a DAT file (its first element is &lt;%1&gt;)</source>
+            <translation>ce n’est pas un fichier DAT (son premier élément est &lt;%1&gt;)</translation>
+        </message>
+        <message>
+            <source>it holds too many games</source>
+            <translation>il contient trop de jeux</translation>
+        </message>
+        <message>
+            <source>it holds no DAT</source>
+            <translation>il ne contient aucun DAT</translation>
+        </message>
+        <message>
+            <source>%1 was not read: %2 (line %3).</source>
+            <translation>%1 n’a pas été lu : %2 (ligne %3).</translation>
+        </message>
+    </context>
+    <context>
+        <name>VerifyCli</name>
+        <message>
+            <source>Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]</source>
+            <translation>Utilisation : cartobox --verify DAT [DAT...] [--csv FICHIER] [--rename]</translation>
+        </message>
+        <message>
+            <source>--csv needs a file name.</source>
+            <translation>--csv demande un nom de fichier.</translation>
+        </message>
+        <message>
+            <source>Unknown argument: %1</source>
+            <translation>Argument inconnu : %1</translation>
+        </message>
+        <message>
+            <source>The CSV file %1 is not written: %2.</source>
+            <translation>Le fichier CSV %1 n’est pas écrit : %2.</translation>
+        </message>
+        <message>
+            <source>%1 is running (or its lock file %2 is in doubt); close it first, then verify again.</source>
+            <translation>%1 est déjà lancé (ou son fichier de verrou %2 est douteux) ; fermez-le d’abord, puis relancez la vérification.</translation>
+        </message>
+        <message>
+            <source>The CSV file %1 could not be written: %2</source>
+            <translation>Le fichier CSV %1 n’a pas pu être écrit : %2</translation>
+        </message>
+        <message>
+            <source>Wrote %1</source>
+            <translation>%1 écrit</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmCouch</name>
+        <message>
+            <source>%1 Couch Mode</source>
+            <translation>%1 mode canapé</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Jeux</translation>
+        </message>
+        <message>
+            <source>Picture of the chosen game</source>
+            <translation>Image du jeu choisi</translation>
+        </message>
+        <message>
+            <source>A / Return: Play    B / Escape: Back    X / Ctrl+D: Favourite    Y / F3: Search    L, R / PgUp, PgDn: Lists    Start / Menu: Menu</source>
+            <translation>A / Entrée : Jouer    B / Échap : Retour    X / Ctrl+D : Favori    Y / F3 : Rechercher    L, R / Pg préc., Pg suiv. : Listes    Start / Menu : Menu</translation>
+        </message>
+        <message>
+            <source>No games here.</source>
+            <translation>Aucun jeu ici.</translation>
+        </message>
+        <message>
+            <source>Leave couch mode, or quit %1?</source>
+            <translation>Quitter le mode canapé, ou fermer %1 ?</translation>
+        </message>
+        <message>
+            <source>Leave Couch Mode</source>
+            <translation>Quitter le mode canapé</translation>
+        </message>
+        <message>
+            <source>Quit %1</source>
+            <translation>Fermer %1</translation>
+        </message>
+        <message>
+            <source>&amp;Sort By</source>
+            <translation>&amp;Trier par</translation>
+        </message>
+        <message>
+            <source>Caption</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Last Played</source>
+            <translation>Dernière partie</translation>
+        </message>
+        <message>
+            <source>Play Time</source>
+            <translation>Temps de jeu</translation>
+        </message>
+        <message>
+            <source>Start in Couch &amp;Mode</source>
+            <translation>Démarrer en &amp;mode canapé</translation>
+        </message>
+        <message>
+            <source>Only the &amp;First Gamepad</source>
+            <translation>Seulement la &amp;première manette</translation>
+        </message>
+        <message>
+            <source>&amp;Leave Couch Mode</source>
+            <translation>&amp;Quitter le mode canapé</translation>
+        </message>
+        <message>
+            <source>&amp;Quit %1</source>
+            <translation>&amp;Fermer %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>&amp;Couch Mode</source>
+            <translation>Mode &amp;canapé</translation>
+        </message>
+        <message>
+            <source>&amp;Start in Couch Mode</source>
+            <translation>&amp;Démarrer en mode canapé</translation>
+        </message>
+        <message>
+            <source>Search: %1</source>
+            <translation>Recherche : %1</translation>
+        </message>
+        <message>
+            <source>Group: %1</source>
+            <translation>Groupe : %1</translation>
+        </message>
+        <message>
+            <source>Plays with %1</source>
+            <translation>Se joue avec %1</translation>
+        </message>
+    </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/filekinds.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -14,14 +15,13 @@ bool DatSet::add(const QString& FileName, QString* Error)
         if (Error) *Error = why;
         return false;
     };
-    if (!IsRegularFile(FileName)) return fail(FileName + QStringLiteral(" is not a file that can be read."));
+    if (!IsRegularFile(FileName)) return fail(QCoreApplication::translate("DatSet", "%1 is not a file that can be read.").arg(FileName));
     QFile file(FileName);
     if (file.size() > kDatLimit)
-        return fail(FileName + QStringLiteral(" is %1 MB; a DAT file larger than %2 MB is not read.")
-                                   .arg(file.size() / (1024 * 1024))
-                                   .arg(kDatLimit / (1024 * 1024)));
-    if (!file.open(QIODevice::ReadOnly)) return fail(FileName + QStringLiteral(" cannot be read: ") + file.errorString());
-    if (m_datNames.size() >= 65535) return fail(QStringLiteral("Too many DAT files."));
+        return fail(QCoreApplication::translate("DatSet", "%1 is %2 MB; a DAT file larger than %3 MB is not read.")
+                        .arg(FileName, QString::number(file.size() / (1024 * 1024)), QString::number(kDatLimit / (1024 * 1024))));
+    if (!file.open(QIODevice::ReadOnly)) return fail(QCoreApplication::translate("DatSet", "%1 cannot be read: %2").arg(FileName, file.errorString()));
+    if (m_datNames.size() >= 65535) return fail(QCoreApplication::translate("DatSet", "Too many DAT files."));
 
     // Read into the tables' ends; taken back whole when the file proves bad.
     const std::size_t romsBefore = m_roms.size(), gamesBefore = m_gameNameAt.size();
@@ -41,14 +41,14 @@ bool DatSet::add(const QString& FileName, QString* Error)
             --depth;
         }
         if (token == QXmlStreamReader::StartElement && ++depth > kDatMaxDepth) {
-            xml.raiseError(QStringLiteral("its elements are nested deeper than %1 levels, which no DAT needs").arg(kDatMaxDepth));
+            xml.raiseError(QCoreApplication::translate("DatSet", "its elements are nested deeper than %1 levels, which no DAT needs").arg(kDatMaxDepth));
             break;
         }
         if (token == QXmlStreamReader::DTD) {
             // Older DATs name the Logiqx DTD; one that declares entities is how an XML file
             // grows a billion-fold or reads other files, and no DAT needs that.
             if (!xml.entityDeclarations().isEmpty() || !xml.notationDeclarations().isEmpty()) {
-                xml.raiseError(QStringLiteral("it declares entities in its DOCTYPE, which a DAT file does not need"));
+                xml.raiseError(QCoreApplication::translate("DatSet", "it declares entities in its DOCTYPE, which a DAT file does not need"));
                 break;
             }
             continue;
@@ -63,7 +63,7 @@ bool DatSet::add(const QString& FileName, QString* Error)
         if (!rootSeen) {
             rootSeen = true;
             if (name != QLatin1String("datafile")) {
-                xml.raiseError(QStringLiteral("it is not a DAT file (its first element is <%1>)").arg(name));
+                xml.raiseError(QCoreApplication::translate("DatSet", "it is not a DAT file (its first element is <%1>)").arg(name));
                 break;
             }
             continue;
@@ -75,7 +75,7 @@ bool DatSet::add(const QString& FileName, QString* Error)
             --depth; // the reader is on its end
         } else if (name == QLatin1String("game") || name == QLatin1String("machine")) {
             if (m_gameNameAt.size() >= 0xFFFFFFF0u || m_names.size() > 0x7FFFFFF0) {
-                xml.raiseError(QStringLiteral("it holds too many games"));
+                xml.raiseError(QCoreApplication::translate("DatSet", "it holds too many games"));
                 break;
             }
             gameDepth = depth;
@@ -103,14 +103,14 @@ bool DatSet::add(const QString& FileName, QString* Error)
             m_roms.push_back(rom);
         }
     }
-    if (!xml.hasError() && !rootSeen) xml.raiseError(QStringLiteral("it holds no DAT"));
+    if (!xml.hasError() && !rootSeen) xml.raiseError(QCoreApplication::translate("DatSet", "it holds no DAT"));
     if (xml.hasError()) {
         m_roms.resize(romsBefore);
         m_gameNameAt.resize(gamesBefore);
         m_gameDat.resize(gamesBefore);
         m_names.truncate(namesBefore);
         m_md5Only = md5Before;
-        return fail(FileName + QStringLiteral(" was not read: ") + xml.errorString() + QStringLiteral(" (line %1).").arg(xml.lineNumber()));
+        return fail(QCoreApplication::translate("DatSet", "%1 was not read: %2 (line %3).").arg(FileName, xml.errorString(), QString::number(xml.lineNumber())));
     }
     m_datNames << (datName.isEmpty() ? QFileInfo(FileName).fileName() : datName);
     m_files << FileName;

@@ -1,5 +1,7 @@
 #include "verify/verifycli.h"
 
+#include <QCoreApplication>
+
 #include "app/collectionload.h"
 #include "app/filekinds.h"
 #include "app/modDeclarations.h"
@@ -34,7 +36,7 @@ public:
     std::optional<QString> browseForFolder(const QString&) override { return std::nullopt; }
 };
 
-const char kUsage[] = "Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]";
+QString usage() { return QCoreApplication::translate("VerifyCli", "Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]"); }
 } // namespace
 
 bool VerifyCli_Asked(const QStringList& Arguments) { return Arguments.contains(QStringLiteral("--verify")); }
@@ -50,9 +52,9 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
             verify = true;
         } else if (argument == QLatin1String("--csv")) {
             if (i + 1 >= Arguments.size() || csvGiven || Arguments[i + 1].isEmpty()) {
-                say(stderr, (i + 1 < Arguments.size() && Arguments[i + 1].isEmpty() ? QStringLiteral("--csv needs a file name.\n")
+                say(stderr, (i + 1 < Arguments.size() && Arguments[i + 1].isEmpty() ? QCoreApplication::translate("VerifyCli", "--csv needs a file name.") + QLatin1Char('\n')
                                                                                       : QString()) +
-                                QString::fromLatin1(kUsage));
+                                usage());
                 return 2;
             }
             csvGiven = true;
@@ -62,19 +64,19 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
         } else if (verify && !argument.startsWith(QLatin1String("--"))) {
             dats << argument;
         } else {
-            say(stderr, QStringLiteral("Unknown argument: ") + argument + QLatin1Char('\n') + QString::fromLatin1(kUsage));
+            say(stderr, QCoreApplication::translate("VerifyCli", "Unknown argument: %1").arg(argument) + QLatin1Char('\n') + usage());
             return 2;
         }
     }
     if (dats.isEmpty()) {
-        say(stderr, QString::fromLatin1(kUsage));
+        say(stderr, usage());
         return 2;
     }
     // A report goes to a regular file or a new name, never over a device or a pipe: said before
     // any work is done.
     if (csvGiven) {
         if (const QString problem = ReportTargetProblem(csv); !problem.isEmpty()) {
-            say(stderr, QStringLiteral("The CSV file ") + csv + QStringLiteral(" is not written: ") + problem + QLatin1Char('.'));
+            say(stderr, QCoreApplication::translate("VerifyCli", "The CSV file %1 is not written: %2.").arg(csv, problem));
             return 1;
         }
     }
@@ -83,8 +85,8 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
     // Like a second window: the running copy owns the settings and the history.
     OwnerLock owner(SettingsStore_OwnerLockName(AppTitle));
     if (owner.take() != OwnerLock::State::Owned) {
-        say(stderr, AppTitle + QStringLiteral(" is running (or its lock file ") + SettingsStore_OwnerLockName(AppTitle) +
-                        QStringLiteral(" is in doubt); close it first, then verify again."));
+        say(stderr, QCoreApplication::translate("VerifyCli", "%1 is running (or its lock file %2 is in doubt); close it first, then verify again.")
+                        .arg(AppTitle, SettingsStore_OwnerLockName(AppTitle)));
         return 1;
     }
     auto set = std::make_shared<DatSet>();
@@ -111,11 +113,11 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
     if (!csv.isEmpty()) {
         QString error;
         if (!Verify_WriteCsv(report, csv, &error)) {
-            say(stderr, QStringLiteral("The CSV file ") + csv + QStringLiteral(" could not be written: ") + error);
+            say(stderr, QCoreApplication::translate("VerifyCli", "The CSV file %1 could not be written: %2").arg(csv, error));
             History_Close();
             return 1;
         }
-        say(stdout, QStringLiteral("Wrote ") + csv);
+        say(stdout, QCoreApplication::translate("VerifyCli", "Wrote %1").arg(csv));
     }
     int status = 0;
     if (rename) {

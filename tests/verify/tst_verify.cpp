@@ -473,6 +473,9 @@ private slots:
         environment.insert("XDG_DATA_HOME", home + "/.local/share");
         environment.remove("DISPLAY");
         environment.remove("QT_QPA_PLATFORM");
+        // English, whatever the machine's language.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(name);
+        environment.insert("LANG", "C.UTF-8");
         writeFile(home + "/.config/Cartobox/Cartobox.ini", "[Folders%5CGame%20Folders]\n00=" + QFile::encodeName(roms()) + "\n");
         auto run = [&](const QStringList& arguments, QByteArray* out = nullptr, QByteArray* err = nullptr) {
             QProcess cartobox;
@@ -493,6 +496,17 @@ private slots:
         QVERIFY(readAll(csv).contains(QFile::encodeName(roms()) + "cpu.7z,verified,CPU Test (World),"));
         QCOMPARE(run({"--verify", m_dir.path() + "/no such.dat"}, nullptr, &err), 1);
         QVERIFY2(err.contains("no such.dat is not a file that can be read."), err);
+        // In the player's language; a language Cartobox does not speak: English.
+        environment.insert("LANGUAGE", "de");
+        QCOMPARE(run({"--verify", m_dir.path() + "/no such.dat"}, nullptr, &err), 1);
+        QVERIFY2(err.contains("no such.dat ist keine lesbare Datei."), err);
+        environment.insert("LANGUAGE", "fr");
+        QCOMPARE(run({"--verify"}, nullptr, &err), 2);
+        QVERIFY2(err.contains("Utilisation : cartobox --verify DAT"), err);
+        environment.insert("LANGUAGE", "pt_BR");
+        QCOMPARE(run({"--verify", m_dir.path() + "/no such.dat"}, nullptr, &err), 1);
+        QVERIFY2(err.contains("no such.dat is not a file that can be read."), err);
+        environment.remove("LANGUAGE");
         writeFile(m_dir.path() + "/bad.dat", "<datafile><game name=\"x\">");
         QCOMPARE(run({"--verify", m_dir.path() + "/bad.dat"}, nullptr, &err), 1);
         QVERIFY2(err.contains("bad.dat was not read: "), err);
