@@ -218,5 +218,129 @@
             <source>Plays with %1</source>
             <translation>Läuft mit %1</translation>
         </message>
+        <message>
+            <source>Find a game in every group (Ctrl+F)</source>
+            <translation>Spiel in allen Gruppen suchen (Strg+F)</translation>
+        </message>
+        <message>
+            <source>Favourite</source>
+            <translation>Favorit</translation>
+        </message>
+        <message>
+            <source>No game folder yet.
+
+Add the folder that holds your SNES games (.sfc, .smc, .zip and the other game files): %1 lists every game in it, by the title in its header.</source>
+            <translation>Noch kein Spieleordner.
+
+Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die anderen Spieledateien): %1 listet jedes Spiel darin auf, mit dem Titel aus seinem Header.</translation>
+        </message>
+        <message>
+            <source>&amp;Add Game Folder...</source>
+            <translation>Spiele&amp;ordner hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Optionen</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Undo Remove</source>
+            <translation>Entfernen &amp;rückgängig</translation>
+        </message>
+        <message>
+            <source>&amp;Group Manager</source>
+            <translation>&amp;Gruppenverwaltung</translation>
+        </message>
+        <message>
+            <source>&amp;Front-End Settings...</source>
+            <translation>&amp;Front-End-Einstellungen...</translation>
+        </message>
+        <message>
+            <source>&amp;Removed Games...</source>
+            <translation>&amp;Entfernte Spiele...</translation>
+        </message>
+        <message>
+            <source>&amp;Sort List By</source>
+            <translation>Liste &amp;sortieren nach</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Titel</translation>
+        </message>
+        <message>
+            <source>&amp;Last Played</source>
+            <translation>&amp;Zuletzt gespielt</translation>
+        </message>
+        <message>
+            <source>&amp;Play Time</source>
+            <translation>&amp;Spielzeit</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xportieren...</translation>
+        </message>
+        <message>
+            <source>Game &amp;List</source>
+            <translation>Spiele&amp;liste</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>&amp;Über</translation>
+        </message>
+        <message>
+            <source>Options &gt; Front-End Settings... &gt; General Options &gt; Most games</source>
+            <translation>Optionen &gt; Front-End-Einstellungen... &gt; General Options &gt; Most games</translation>
+        </message>
+        <message>
+            <source>The game list is full (%1 games): %2 left out. Raise "Most games" in %3.</source>
+            <translation>Die Spieleliste ist voll (%1 Spiele): %2 wurden ausgelassen. Erhöhe „Most games“ unter %3.</translation>
+        </message>
+        <message>
+            <source>The game list holds at most %1 games, and your game folders have more: %2 games were left out.</source>
+            <translation>Die Spieleliste fasst höchstens %1 Spiele, und deine Spieleordner enthalten mehr: %2 Spiele wurden ausgelassen.</translation>
+        </message>
+        <message>
+            <source>To list them, raise the number in %1 (up to %2); it takes effect at the next start.</source>
+            <translation>Um sie aufzulisten, erhöhe die Zahl unter %1 (bis %2); das wirkt ab dem nächsten Start.</translation>
+        </message>
+        <message>
+            <source>1 game found in %1</source>
+            <translation>1 Spiel gefunden in %1</translation>
+        </message>
+        <message>
+            <source>%1 games found in %2</source>
+            <translation>%1 Spiele gefunden in %2</translation>
+        </message>
+        <message>
+            <source>Please choose a folder containing SNES games:</source>
+            <translation>Bitte wähle einen Ordner mit SNES-Spielen:</translation>
+        </message>
+        <message>
+            <source>No game matches "%1"</source>
+            <translation>Kein Spiel passt zu „%1“</translation>
+        </message>
+        <message>
+            <source>%1 games match</source>
+            <translation>%1 Treffer</translation>
+        </message>
+        <message>
+            <source>View the Event Log before Ending?</source>
+            <translation>Vor dem Beenden das Ereignisprotokoll ansehen?</translation>
+        </message>
     </context>
 </TS>

@@ -218,5 +218,129 @@
             <source>Plays with %1</source>
             <translation>Se joue avec %1</translation>
         </message>
+        <message>
+            <source>Find a game in every group (Ctrl+F)</source>
+            <translation>Chercher un jeu dans tous les groupes (Ctrl+F)</translation>
+        </message>
+        <message>
+            <source>Favourite</source>
+            <translation>Favori</translation>
+        </message>
+        <message>
+            <source>No game folder yet.
+
+Add the folder that holds your SNES games (.sfc, .smc, .zip and the other game files): %1 lists every game in it, by the title in its header.</source>
+            <translation>Pas encore de dossier de jeux.
+
+Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fichiers de jeu) : %1 liste chaque jeu qu’il contient, avec le titre de son en-tête.</translation>
+        </message>
+        <message>
+            <source>&amp;Add Game Folder...</source>
+            <translation>&amp;Ajouter un dossier de jeux...</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>É&amp;dition</translation>
+        </message>
+        <message>
+            <source>&amp;Undo Remove</source>
+            <translation>&amp;Annuler la suppression</translation>
+        </message>
+        <message>
+            <source>&amp;Group Manager</source>
+            <translation>Gestionnaire de &amp;groupes</translation>
+        </message>
+        <message>
+            <source>&amp;Front-End Settings...</source>
+            <translation>&amp;Réglages de l’interface...</translation>
+        </message>
+        <message>
+            <source>&amp;Removed Games...</source>
+            <translation>&amp;Jeux retirés...</translation>
+        </message>
+        <message>
+            <source>&amp;Sort List By</source>
+            <translation>&amp;Trier la liste par</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Titre</translation>
+        </message>
+        <message>
+            <source>&amp;Last Played</source>
+            <translation>&amp;Dernière partie</translation>
+        </message>
+        <message>
+            <source>&amp;Play Time</source>
+            <translation>Temps de &amp;jeu</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exporter...</translation>
+        </message>
+        <message>
+            <source>Game &amp;List</source>
+            <translation>&amp;Liste des jeux</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aid&amp;e</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>Options &gt; Front-End Settings... &gt; General Options &gt; Most games</source>
+            <translation>Options &gt; Réglages de l’interface... &gt; General Options &gt; Most games</translation>
+        </message>
+        <message>
+            <source>The game list is full (%1 games): %2 left out. Raise "Most games" in %3.</source>
+            <translation>La liste de jeux est pleine (%1 jeux) : %2 laissés de côté. Augmentez « Most games » dans %3.</translation>
+        </message>
+        <message>
+            <source>The game list holds at most %1 games, and your game folders have more: %2 games were left out.</source>
+            <translation>La liste contient au plus %1 jeux, et vos dossiers de jeux en ont davantage : %2 jeux ont été laissés de côté.</translation>
+        </message>
+        <message>
+            <source>To list them, raise the number in %1 (up to %2); it takes effect at the next start.</source>
+            <translation>Pour les afficher, augmentez ce nombre dans %1 (jusqu’à %2) ; cela prend effet au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>1 game found in %1</source>
+            <translation>1 jeu trouvé dans %1</translation>
+        </message>
+        <message>
+            <source>%1 games found in %2</source>
+            <translation>%1 jeux trouvés dans %2</translation>
+        </message>
+        <message>
+            <source>Please choose a folder containing SNES games:</source>
+            <translation>Choisissez un dossier contenant des jeux SNES :</translation>
+        </message>
+        <message>
+            <source>No game matches "%1"</source>
+            <translation>Aucun jeu ne correspond à « %1 »</translation>
+        </message>
+        <message>
+            <source>%1 games match</source>
+            <translation>%1 jeux correspondent</translation>
+        </message>
+        <message>
+            <source>View the Event Log before Ending?</source>
+            <translation>Afficher le journal des événements avant de quitter ?</translation>
+        </message>
     </context>
 </TS>

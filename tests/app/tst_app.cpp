@@ -10,9 +10,14 @@
 #include "app/ownerlock.h"
 #include "app/qtprompts.h"
 #include "settings/frmSettings.h"
+#include "app/startup.h"
+#include "ui/main/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScopeGuard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -498,6 +503,34 @@ private slots:
         QCOMPARE(Language_Setting(), QString("Deutsch"));
         QCOMPARE(Language_Resolve(Language_Setting(), QProcessEnvironment()), QString("de"));
         Language_SetSetting("System");
+    }
+
+    // The main window in German and in French; in English again after.
+    void mainWindowSpeaksIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("German") << "de" << QStringList{"&Optionen", "&Bearbeiten", "&Ansicht", "&Hilfe"}
+                                << "Spiel in allen Gruppen suchen (Strg+F)";
+        QTest::newRow("French") << "fr" << QStringList{"&Options", QString::fromUtf8("\u00C9&dition"), "&Affichage", "Aid&e"}
+                                << "Chercher un jeu dans tous les groupes (Ctrl+F)";
+        QTest::newRow("English") << "en" << QStringList{"&Options", "&Edit", "&View", "&Help"} << "Find a game in every group (Ctrl+F)";
+    }
+    void mainWindowSpeaksIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, menus);
+        QFETCH(QString, search);
+        resetProcessState();
+        QVERIFY(Language_Install(language));
+        const auto english = qScopeGuard([] { Language_Remove(); });
+        std::unique_ptr<frmMain> window(Main(""));
+        QStringList shown;
+        for (QAction* menu : window->menuBar()->actions())
+            if (menu->isVisible()) shown << menu->text();
+        QCOMPARE(shown, menus);
+        QCOMPARE(window->txtFilter()->placeholderText(), search);
     }
 
     // German installed: couch mode's words in German; English again after.

@@ -128,7 +128,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     // Search over every group: Ctrl+F comes here, Escape goes back to the group's list.
     m_txtFilter = new QLineEdit(client);
     m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
-    m_txtFilter->setPlaceholderText(QStringLiteral("Find a game in every group (Ctrl+F)"));
+    m_txtFilter->setPlaceholderText(tr("Find a game in every group (Ctrl+F)"));
     // The hint whole beside the picture, in whatever font size the desktop uses.
     setMinimumWidth(std::max(kMinimumWidth, kPictureWidth + 30 +
                                                 m_txtFilter->fontMetrics().horizontalAdvance(m_txtFilter->placeholderText()) + 24));
@@ -147,7 +147,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
         m_txtFilter->setFocus(Qt::ShortcutFocusReason);
         m_txtFilter->selectAll();
     });
-    auto* favourite = new QAction(QStringLiteral("Favourite"), this);
+    auto* favourite = new QAction(tr("Favourite"), this);
     favourite->setObjectName(QStringLiteral("actFavourite"));
     favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     favourite->setShortcutContext(Qt::WindowShortcut);
@@ -169,14 +169,14 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     // The first start: no game folder yet, so the list area says what to do.
     m_firstStart = new QWidget(client);
     m_firstStart->setObjectName(QStringLiteral("pnlFirstStart"));
-    auto* hint = new QLabel(QStringLiteral("No game folder yet.\n\nAdd the folder that holds your SNES games "
-                                           "(.sfc, .smc, .zip and the other game files): ") +
-                                AppTitle + QStringLiteral(" lists every game in it, by the title in its header."),
+    auto* hint = new QLabel(tr("No game folder yet.\n\nAdd the folder that holds your SNES games "
+                               "(.sfc, .smc, .zip and the other game files): %1 lists every game in it, by the title in its header.")
+                                .arg(AppTitle),
                             m_firstStart);
     hint->setObjectName(QStringLiteral("lblFirstStart"));
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
-    m_cmdAddGameFolder = new QPushButton(QStringLiteral("&Add Game Folder..."), m_firstStart);
+    m_cmdAddGameFolder = new QPushButton(tr("&Add Game Folder..."), m_firstStart);
     m_cmdAddGameFolder->setObjectName(QStringLiteral("cmdAddGameFolder"));
     auto* hintLayout = new QVBoxLayout(m_firstStart);
     hintLayout->addStretch();
@@ -222,17 +222,17 @@ void frmMain::buildMenus()
         item->setObjectName(name);
         return item;
     };
-    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    m_undoRemove = add(editMenu, QStringLiteral("mnuEdit_UndoRemove"), QStringLiteral("&Undo Remove"));
+    m_undoRemove = add(editMenu, QStringLiteral("mnuEdit_UndoRemove"), tr("&Undo Remove"));
     m_undoRemove->setShortcut(QKeySequence::Undo);
     m_undoRemove->setEnabled(false);
     connect(m_undoRemove, &QAction::triggered, this, &frmMain::mnuEdit_UndoRemove_Click);
-    connect(add(options, QStringLiteral("mnuOptions_GroupManager"), QStringLiteral("&Group Manager")),
+    connect(add(options, QStringLiteral("mnuOptions_GroupManager"), tr("&Group Manager")),
             &QAction::triggered, this, &frmMain::mnuOptions_GroupManager_Click);
-    connect(add(options, QStringLiteral("mnuOptions_FE_Settings"), QStringLiteral("&Front-End Settings...")),
+    connect(add(options, QStringLiteral("mnuOptions_FE_Settings"), tr("&Front-End Settings...")),
             &QAction::triggered, this, [this] {
                 {
                     frmSettings window(this, mediaChoice());
@@ -243,15 +243,15 @@ void frmMain::buildMenus()
                 lstGameList_Click();
                 showFirstStart();
             });
-    connect(add(options, QStringLiteral("mnuOptions_RemovedGames"), QStringLiteral("&Removed Games...")),
+    connect(add(options, QStringLiteral("mnuOptions_RemovedGames"), tr("&Removed Games...")),
             &QAction::triggered, this, &frmMain::mnuOptions_RemovedGames_Click);
     // The list's order, kept in the settings.
-    QMenu* sortMenu = options->addMenu(QStringLiteral("&Sort List By"));
+    QMenu* sortMenu = options->addMenu(tr("&Sort List By"));
     sortMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_SortBy"));
     auto* sortGroup = new QActionGroup(sortMenu);
-    for (const auto& [order, caption] : {std::pair{"Caption", "&Caption"}, std::pair{"Last Played", "&Last Played"},
-                                         std::pair{"Play Time", "&Play Time"}}) {
-        QAction* entry = sortGroup->addAction(QString::fromLatin1(caption));
+    for (const auto& [order, caption] : {std::pair{"Caption", QT_TR_NOOP("&Caption")}, std::pair{"Last Played", QT_TR_NOOP("&Last Played")},
+                                         std::pair{"Play Time", QT_TR_NOOP("&Play Time")}}) {
+        QAction* entry = sortGroup->addAction(tr(caption));
         entry->setObjectName(QStringLiteral("mnuOptions_SortBy_") + QString::fromLatin1(order).remove(QLatin1Char(' ')));
         entry->setCheckable(true);
         sortMenu->addAction(entry);
@@ -265,9 +265,9 @@ void frmMain::buildMenus()
         });
     }
     options->addSeparator();
-    QMenu* exportMenu = options->addMenu(QStringLiteral("&Export..."));
+    QMenu* exportMenu = options->addMenu(tr("&Export..."));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_Export"));
-    connect(add(exportMenu, QStringLiteral("mnuOptions_Export_GameList"), QStringLiteral("Game &List")),
+    connect(add(exportMenu, QStringLiteral("mnuOptions_Export_GameList"), tr("Game &List")),
             &QAction::triggered, this, [this] {
                 frmExportGameList window(this);
                 window.exec();
@@ -280,7 +280,7 @@ void frmMain::buildMenus()
         refreshShownList();
     });
     options->addSeparator();
-    connect(add(options, QStringLiteral("mnuOptions_Exit"), QStringLiteral("E&xit")),
+    connect(add(options, QStringLiteral("mnuOptions_Exit"), tr("E&xit")),
             &QAction::triggered, this, &frmMain::mnuOptions_Exit_Click);
 
     m_mnuDevMenu = menuBar()->addMenu(QStringLiteral("&Debug Options"));
@@ -298,13 +298,13 @@ void frmMain::buildMenus()
             &QAction::triggered, this, [] { GameFolders_Export(QStringLiteral("reg"), QString()); });
     m_mnuDevMenu->menuAction()->setVisible(false);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     CoverGrid_AddMenuEntries(view, m_grdGameList, [this](bool grid) { showGrid(grid); });
     addCouchEntries(view);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(add(help, QStringLiteral("mnuHelp_About"), QStringLiteral("&About")), &QAction::triggered, this, [this] {
+    connect(add(help, QStringLiteral("mnuHelp_About"), tr("&About")), &QAction::triggered, this, [this] {
         frmAbout about(this);
         about.exec();
     });
@@ -484,16 +484,16 @@ void frmMain::changeEvent(QEvent* event)
 void frmMain::reportLeftOut(bool message)
 {
     if (GameList_LeftOut <= 0) return;
-    const QString setting = QStringLiteral("Options > Front-End Settings... > General Options > Most games");
-    say(QStringLiteral("The game list is full (%1 games): %2 left out. Raise \"Most games\" in ")
-                                 .arg(GameListSize).arg(GameList_LeftOut) + setting + QLatin1Char('.'));
+    const QString setting = tr("Options > Front-End Settings... > General Options > Most games");
+    say(tr("The game list is full (%1 games): %2 left out. Raise \"Most games\" in %3.")
+            .arg(QString::number(GameListSize), QString::number(GameList_LeftOut), setting));
     // Said once per start; the status bar keeps saying it.
     if (!message || m_leftOutSaid) return;
     m_leftOutSaid = true;
-    MsgBox(QStringLiteral("The game list holds at most %1 games, and your game folders have more: %2 games were "
-                          "left out.").arg(GameListSize).arg(GameList_LeftOut) + vbCrLf + vbCrLf +
-               QStringLiteral("To list them, raise the number in ") + setting +
-               QStringLiteral(" (up to %1); it takes effect at the next start.").arg(MaxGameListSize),
+    MsgBox(tr("The game list holds at most %1 games, and your game folders have more: %2 games were "
+              "left out.").arg(GameListSize).arg(GameList_LeftOut) + vbCrLf + vbCrLf +
+               tr("To list them, raise the number in %1 (up to %2); it takes effect at the next start.")
+                   .arg(setting, QString::number(MaxGameListSize)),
            MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -535,14 +535,13 @@ void frmMain::showScanResult(int Found, const QString& Folder)
         say(unreadable);
         return;
     }
-    say(Found == 1 ? QStringLiteral("1 game found in ") + Folder
-                                        : QStringLiteral("%1 games found in ").arg(Found) + Folder);
+    say(Found == 1 ? tr("1 game found in %1").arg(Folder) : tr("%1 games found in %2").arg(QString::number(Found), Folder));
 }
 
 void frmMain::cmdAddGameFolder_Click()
 {
     const std::optional<QString> chosen =
-        BrowseForFolder(this, QStringLiteral("Please choose a folder containing SNES games:"));
+        BrowseForFolder(this, tr("Please choose a folder containing SNES games:"));
     if (!chosen) return;
     const QString folder = AddBackslash(*chosen);
     int found = 0;
@@ -597,8 +596,7 @@ void frmMain::applyFilter()
         const int row = m_games->rowOf(keep);
         if (matches > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     }
-    say(matches == 0 ? QStringLiteral("No game matches \"") + m_txtFilter->text() + QLatin1Char('"')
-                                               : QStringLiteral("%1 games match").arg(matches));
+    say(matches == 0 ? tr("No game matches \"%1\"").arg(m_txtFilter->text()) : tr("%1 games match").arg(matches));
     if (matches > 0) lstGameList_Click();
 }
 
@@ -771,7 +769,7 @@ void frmMain::showPlaysWith()
         statusBar()->addPermanentWidget(m_playsWith);
     }
     const qint16 slot = CurrentRomIndex < 0 ? -1 : Emulators_Search(Emulators_SlotOf(GameList[CurrentRomIndex].Emulator));
-    m_playsWith->setText(slot < 0 ? QString() : QStringLiteral("Plays with ") + Emulators_SlotCaption(slot));
+    m_playsWith->setText(slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)));
 }
 
 void frmMain::lstGameList_DblClick()
@@ -910,7 +908,7 @@ void frmMain::closeEvent(QCloseEvent* event)
     }
     if (frmEventLog* log = frmEventLog::instance()) log->hide();
     hide();
-    switch (MsgBox(QStringLiteral("View the Event Log before Ending?"), MsgButtons::YesNoCancel)) {
+    switch (MsgBox(tr("View the Event Log before Ending?"), MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
         if (!saveOrAsk()) break;
         AddToEventLog(vbCrLf + QStringLiteral("Waiting to End ") + AppTitle +
