@@ -342,5 +342,85 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>View the Event Log before Ending?</source>
             <translation>Vor dem Beenden das Ereignisprotokoll ansehen?</translation>
         </message>
+        <message>
+            <source>&amp;ROM Menu</source>
+            <translation>&amp;Spielmenü</translation>
+        </message>
+        <message>
+            <source>&amp;Launch Using...</source>
+            <translation>St&amp;arten mit...</translation>
+        </message>
+        <message>
+            <source>Play &amp;With</source>
+            <translation>Spielen &amp;mit</translation>
+        </message>
+        <message>
+            <source>&amp;Profile...</source>
+            <translation>&amp;Profil...</translation>
+        </message>
+        <message>
+            <source>&amp;Default</source>
+            <translation>&amp;Standard</translation>
+        </message>
+        <message>
+            <source>&amp;Edit...</source>
+            <translation>&amp;Bearbeiten...</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Neu...</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve States</source>
+            <translation>Spiel&amp;stände</translation>
+        </message>
+        <message>
+            <source>&amp;All Emulators...</source>
+            <translation>&amp;Alle Emulatoren...</translation>
+        </message>
+        <message>
+            <source>&amp;Favourite</source>
+            <translation>&amp;Favorit</translation>
+        </message>
+        <message>
+            <source>Send To &amp;Group...</source>
+            <translation>In &amp;Gruppe verschieben...</translation>
+        </message>
+        <message>
+            <source>&amp;Fixed Group</source>
+            <translation>&amp;Feste Gruppe</translation>
+        </message>
+        <message>
+            <source>&amp;New Group...</source>
+            <translation>&amp;Neue Gruppe...</translation>
+        </message>
+        <message>
+            <source>&amp;Snapshot...</source>
+            <translation>Sch&amp;nappschuss...</translation>
+        </message>
+        <message>
+            <source>&amp;Change...</source>
+            <translation>&amp;Ändern...</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>Ö&amp;ffnen...</translation>
+        </message>
+        <message>
+            <source>Remo&amp;ve</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>Re&amp;name</source>
+            <translation>&amp;Umbenennen</translation>
+        </message>
+        <message>
+            <source>Patch &amp;Base...</source>
+            <translation>Patch-&amp;Basis...</translation>
+        </message>
+        <message>
+            <source>Game &amp;Info...</source>
+            <translation>Spiel&amp;info...</translation>
+        </message>
     </context>
 </TS>

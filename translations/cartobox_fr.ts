@@ -342,5 +342,85 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>View the Event Log before Ending?</source>
             <translation>Afficher le journal des événements avant de quitter ?</translation>
         </message>
+        <message>
+            <source>&amp;ROM Menu</source>
+            <translation>Menu du &amp;jeu</translation>
+        </message>
+        <message>
+            <source>&amp;Launch Using...</source>
+            <translation>&amp;Lancer avec...</translation>
+        </message>
+        <message>
+            <source>Play &amp;With</source>
+            <translation>&amp;Jouer avec</translation>
+        </message>
+        <message>
+            <source>&amp;Profile...</source>
+            <translation>&amp;Profil...</translation>
+        </message>
+        <message>
+            <source>&amp;Default</source>
+            <translation>Par &amp;défaut</translation>
+        </message>
+        <message>
+            <source>&amp;Edit...</source>
+            <translation>&amp;Modifier...</translation>
+        </message>
+        <message>
+            <source>&amp;New...</source>
+            <translation>&amp;Nouveau...</translation>
+        </message>
+        <message>
+            <source>Sa&amp;ve States</source>
+            <translation>Sau&amp;vegardes d’état</translation>
+        </message>
+        <message>
+            <source>&amp;All Emulators...</source>
+            <translation>&amp;Tous les émulateurs...</translation>
+        </message>
+        <message>
+            <source>&amp;Favourite</source>
+            <translation>&amp;Favori</translation>
+        </message>
+        <message>
+            <source>Send To &amp;Group...</source>
+            <translation>Envoyer vers un &amp;groupe...</translation>
+        </message>
+        <message>
+            <source>&amp;Fixed Group</source>
+            <translation>Groupe &amp;fixe</translation>
+        </message>
+        <message>
+            <source>&amp;New Group...</source>
+            <translation>&amp;Nouveau groupe...</translation>
+        </message>
+        <message>
+            <source>&amp;Snapshot...</source>
+            <translation>&amp;Capture...</translation>
+        </message>
+        <message>
+            <source>&amp;Change...</source>
+            <translation>&amp;Changer...</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir...</translation>
+        </message>
+        <message>
+            <source>Remo&amp;ve</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>Re&amp;name</source>
+            <translation>Re&amp;nommer</translation>
+        </message>
+        <message>
+            <source>Patch &amp;Base...</source>
+            <translation>&amp;Base du patch...</translation>
+        </message>
+        <message>
+            <source>Game &amp;Info...</source>
+            <translation>&amp;Informations sur le jeu...</translation>
+        </message>
     </context>
 </TS>

@@ -511,17 +511,20 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("gameMenu");
         QTest::newRow("German") << "de" << QStringList{"&Optionen", "&Bearbeiten", "&Ansicht", "&Hilfe"}
-                                << "Spiel in allen Gruppen suchen (Strg+F)";
+                                << "Spiel in allen Gruppen suchen (Strg+F)" << QString::fromUtf8("Spiel&st\u00E4nde");
         QTest::newRow("French") << "fr" << QStringList{"&Options", QString::fromUtf8("\u00C9&dition"), "&Affichage", "Aid&e"}
-                                << "Chercher un jeu dans tous les groupes (Ctrl+F)";
-        QTest::newRow("English") << "en" << QStringList{"&Options", "&Edit", "&View", "&Help"} << "Find a game in every group (Ctrl+F)";
+                                << "Chercher un jeu dans tous les groupes (Ctrl+F)" << QString::fromUtf8("Sau&vegardes d\u2019\u00E9tat");
+        QTest::newRow("English") << "en" << QStringList{"&Options", "&Edit", "&View", "&Help"} << "Find a game in every group (Ctrl+F)"
+                                 << "Sa&ve States";
     }
     void mainWindowSpeaksIt()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, menus);
         QFETCH(QString, search);
+        QFETCH(QString, gameMenu);
         resetProcessState();
         QVERIFY(Language_Install(language));
         const auto english = qScopeGuard([] { Language_Remove(); });
@@ -531,6 +534,9 @@ private slots:
             if (menu->isVisible()) shown << menu->text();
         QCOMPARE(shown, menus);
         QCOMPARE(window->txtFilter()->placeholderText(), search);
+        QStringList entries;
+        for (QAction* entry : window->mnuRomMenu()->actions()) entries << entry->text();
+        QVERIFY2(entries.contains(gameMenu), qPrintable(entries.join('|')));
     }
 
     // German installed: couch mode's words in German; English again after.

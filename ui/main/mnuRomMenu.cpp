@@ -52,7 +52,7 @@ QMenu* frmMain::mnuRomMenu()
 
 void frmMain::buildRomMenu()
 {
-    m_mnuRomMenu = new QMenu(QStringLiteral("&ROM Menu"), this);
+    m_mnuRomMenu = new QMenu(tr("&ROM Menu"), this);
     m_mnuRomMenu->setObjectName(QStringLiteral("mnuRomMenu"));
     auto add = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* item = menu->addAction(caption);
@@ -60,30 +60,30 @@ void frmMain::buildRomMenu()
         return item;
     };
 
-    m_mnuLaunchUsing = m_mnuRomMenu->addMenu(QStringLiteral("&Launch Using..."));
+    m_mnuLaunchUsing = m_mnuRomMenu->addMenu(tr("&Launch Using..."));
     m_mnuLaunchUsing->menuAction()->setObjectName(QStringLiteral("mnuLaunchUsing"));
     m_mnuLaunchUsing->setToolTipsVisible(true);
     // Plays the game once with another slot's program; nothing is stored.
-    m_mnuPlayWith = m_mnuRomMenu->addMenu(QStringLiteral("Play &With"));
+    m_mnuPlayWith = m_mnuRomMenu->addMenu(tr("Play &With"));
     m_mnuPlayWith->menuAction()->setObjectName(QStringLiteral("mnuPlayWith"));
     m_mnuPlayWith->setToolTipsVisible(true);
 
-    m_mnuProfile = m_mnuRomMenu->addMenu(QStringLiteral("&Profile..."));
+    m_mnuProfile = m_mnuRomMenu->addMenu(tr("&Profile..."));
     m_mnuProfile->setToolTipsVisible(true);
     m_mnuProfile->menuAction()->setObjectName(QStringLiteral("mnuProfile"));
     QAction* first = add(m_mnuProfile, "mnuProfile_List", kNoProfiles);
     m_profileEntries.append(first);
     connect(first, &QAction::triggered, this, [this] { mnuProfile_List_Click(0); });
     m_profileSeparator = m_mnuProfile->addSeparator();
-    connect(add(m_mnuProfile, "mnuProfile_Default", QStringLiteral("&Default")), &QAction::triggered, this,
+    connect(add(m_mnuProfile, "mnuProfile_Default", tr("&Default")), &QAction::triggered, this,
             &frmMain::mnuProfile_Default_Click);
     m_mnuProfile->addSeparator();
-    connect(add(m_mnuProfile, "mnuProfile_Edit", QStringLiteral("&Edit...")), &QAction::triggered, this,
+    connect(add(m_mnuProfile, "mnuProfile_Edit", tr("&Edit...")), &QAction::triggered, this,
             &frmMain::mnuProfile_Edit_Click);
-    connect(add(m_mnuProfile, "mnuProfile_New", QStringLiteral("&New...")), &QAction::triggered, this,
+    connect(add(m_mnuProfile, "mnuProfile_New", tr("&New...")), &QAction::triggered, this,
             &frmMain::mnuProfile_New_Click);
 
-    m_mnuSaveStates = m_mnuRomMenu->addMenu(QStringLiteral("Sa&ve States"));
+    m_mnuSaveStates = m_mnuRomMenu->addMenu(tr("Sa&ve States"));
     m_mnuSaveStates->menuAction()->setObjectName(QStringLiteral("mnuSaveStates"));
     connect(m_mnuSaveStates, &QMenu::aboutToShow, this, &frmMain::mnuSaveStates_Click);
     const char* const emulatorMenus[] = {"&Nlke", "&Snes9X", "&ZSnes"};
@@ -107,17 +107,17 @@ void frmMain::buildRomMenu()
     }
     // Every emulator of this computer, with times, thumbnails and battery saves to copy.
     m_mnuSaveStates->addSeparator();
-    connect(add(m_mnuSaveStates, "mnuSaveStates_All", QStringLiteral("&All Emulators...")), &QAction::triggered, this, [this] {
+    connect(add(m_mnuSaveStates, "mnuSaveStates_All", tr("&All Emulators...")), &QAction::triggered, this, [this] {
         frmSaveFiles window(CurrentRomIndex, this);
         window.exec();
     });
 
-    QAction* favourite = add(m_mnuRomMenu, "mnuRomMenu_Favourite", QStringLiteral("&Favourite"));
+    QAction* favourite = add(m_mnuRomMenu, "mnuRomMenu_Favourite", tr("&Favourite"));
     favourite->setCheckable(true);
     favourite->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(favourite, &QAction::triggered, this, &frmMain::mnuRomMenu_Favourite_Click);
 
-    m_mnuSendToGroup = m_mnuRomMenu->addMenu(QStringLiteral("Send To &Group..."));
+    m_mnuSendToGroup = m_mnuRomMenu->addMenu(tr("Send To &Group..."));
     m_mnuSendToGroup->menuAction()->setObjectName(QStringLiteral("mnuSendToGroup"));
     QAction* groupZero = add(m_mnuSendToGroup, "mnuSendToGroup_Group", QStringLiteral("Group Caption"));
     groupZero->setCheckable(true);
@@ -125,32 +125,32 @@ void frmMain::buildRomMenu()
     m_groupEntries.append(groupZero);
     connect(groupZero, &QAction::triggered, this, [this] { mnuSendToGroup_Group_Click(0); });
     m_groupSeparator = m_mnuSendToGroup->addSeparator();
-    m_fixedGroup = add(m_mnuSendToGroup, "mnuSendToGroup_FixedGroup", QStringLiteral("&Fixed Group"));
+    m_fixedGroup = add(m_mnuSendToGroup, "mnuSendToGroup_FixedGroup", tr("&Fixed Group"));
     m_fixedGroup->setCheckable(true);
     connect(m_fixedGroup, &QAction::triggered, this, &frmMain::mnuSendToGroup_FixedGroup_Click);
     m_mnuSendToGroup->addSeparator();
-    connect(add(m_mnuSendToGroup, "mnuSendToGroup_NewGroup", QStringLiteral("&New Group...")),
+    connect(add(m_mnuSendToGroup, "mnuSendToGroup_NewGroup", tr("&New Group...")),
             &QAction::triggered, this, &frmMain::mnuSendToGroup_NewGroup_Click);
 
-    QMenu* snapshot = m_mnuRomMenu->addMenu(QStringLiteral("&Snapshot..."));
+    QMenu* snapshot = m_mnuRomMenu->addMenu(tr("&Snapshot..."));
     snapshot->menuAction()->setObjectName(QStringLiteral("mnuSnapshot"));
-    connect(add(snapshot, "mnuSnapshot_Change", QStringLiteral("&Change...")), &QAction::triggered, this,
+    connect(add(snapshot, "mnuSnapshot_Change", tr("&Change...")), &QAction::triggered, this,
             &frmMain::mnuSnapshot_Change_Click);
-    connect(add(snapshot, "mnuSnapshot_Edit", QStringLiteral("&Open...")), &QAction::triggered, this,
+    connect(add(snapshot, "mnuSnapshot_Edit", tr("&Open...")), &QAction::triggered, this,
             &frmMain::mnuSnapshot_Edit_Click);
-    connect(add(snapshot, "mnuSnapshot_Remove", QStringLiteral("Remo&ve")), &QAction::triggered, this,
+    connect(add(snapshot, "mnuSnapshot_Remove", tr("Remo&ve")), &QAction::triggered, this,
             &frmMain::mnuSnapshot_Remove_Click);
 
     m_mnuRomMenu->addSeparator();
-    connect(add(m_mnuRomMenu, "mnuRomMenu_Remove", QStringLiteral("Remo&ve")), &QAction::triggered, this,
+    connect(add(m_mnuRomMenu, "mnuRomMenu_Remove", tr("Remo&ve")), &QAction::triggered, this,
             &frmMain::mnuRomMenu_Remove_Click);
-    connect(add(m_mnuRomMenu, "mnuRomMenu_Rename", QStringLiteral("Re&name")), &QAction::triggered, this,
+    connect(add(m_mnuRomMenu, "mnuRomMenu_Rename", tr("Re&name")), &QAction::triggered, this,
             &frmMain::mnuRomMenu_Rename_Click);
     // An IPS patch names no base: the user says which game it patches.
-    connect(add(m_mnuRomMenu, "mnuRomMenu_PatchBase", QStringLiteral("Patch &Base...")), &QAction::triggered, this,
+    connect(add(m_mnuRomMenu, "mnuRomMenu_PatchBase", tr("Patch &Base...")), &QAction::triggered, this,
             &frmMain::mnuRomMenu_PatchBase_Click);
     m_mnuRomMenu->addSeparator();
-    connect(add(m_mnuRomMenu, "mnuRomMenu_GameInfo", QStringLiteral("Game &Info...")), &QAction::triggered,
+    connect(add(m_mnuRomMenu, "mnuRomMenu_GameInfo", tr("Game &Info...")), &QAction::triggered,
             this, &frmMain::mnuRomMenu_GameInfo_Click);
 }
 
