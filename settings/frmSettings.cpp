@@ -56,7 +56,7 @@ QString folderText(const QString& folder)
 frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("sstabSettings"));
 
@@ -70,7 +70,7 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     auto folderRow = [this, withButton](int index, QWidget* page) {
         m_folders[index] = new QLineEdit(page);
         m_folders[index]->setObjectName(QStringLiteral("txtFolders_%1").arg(index));
-        auto* browse = new QPushButton(QStringLiteral("..."), page);
+        auto* browse = new QPushButton(tr("..."), page);
         browse->setObjectName(QStringLiteral("cmdFolders_%1").arg(index));
         browse->setAutoDefault(false);
         connect(browse, &QPushButton::clicked, this, [this, index] { cmdFolders_Click(index); });
@@ -91,14 +91,14 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_emulatorForm = emulatorForm;
     m_emulators = new QComboBox(emulators);
     m_emulators->setObjectName(QStringLiteral("cboEmulators"));
-    emulatorForm->addRow(QStringLiteral("Emulator:"), m_emulators);
+    emulatorForm->addRow(tr("Emulator:"), m_emulators);
     // The program that plays the slot: one found on this machine, one chosen, or launch files.
     m_program = new QComboBox(emulators);
     m_program->setObjectName(QStringLiteral("cboProgram"));
-    auto* programButton = new QPushButton(QStringLiteral("&Program..."), emulators);
+    auto* programButton = new QPushButton(tr("&Program..."), emulators);
     programButton->setObjectName(QStringLiteral("cmdProgram"));
     programButton->setAutoDefault(false);
-    emulatorForm->addRow(QStringLiteral("Plays with:"), withButton(m_program, programButton));
+    emulatorForm->addRow(tr("Plays with:"), withButton(m_program, programButton));
     m_programFound = new QLabel(emulators);
     m_programFound->setObjectName(QStringLiteral("lblProgramFound"));
     m_programFound->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -111,9 +111,9 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     // The program's own switches, each its own argument before the game.
     m_programOptions = new QLineEdit(emulators);
     m_programOptions->setObjectName(QStringLiteral("txtProgramOptions"));
-    m_programOptions->setPlaceholderText(QStringLiteral("for example -video.fs 1"));
-    m_programOptions->setToolTip(QStringLiteral("Switches of the program itself, split as a shell would (quotes kept), placed before the game."));
-    emulatorForm->addRow(QStringLiteral("&Options:"), m_programOptions);
+    m_programOptions->setPlaceholderText(tr("for example -video.fs 1"));
+    m_programOptions->setToolTip(tr("Switches of the program itself, split as a shell would (quotes kept), placed before the game."));
+    emulatorForm->addRow(tr("&Options:"), m_programOptions);
     connect(m_programOptions, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (EmulatorDefinition* emulator = selectedEmulator(); emulator && !emulator->Program.Path.isEmpty())
             emulator->Program.Options = text;
@@ -131,8 +131,8 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     auto* launchPage = new QWidget(m_folderPages);
     auto* launchForm = new QFormLayout(launchPage);
     launchForm->setContentsMargins(0, 0, 0, 0);
-    launchForm->addRow(QStringLiteral("Folder:"), folderRow(4, launchPage));
-    launchForm->addRow(QStringLiteral("Save Folder:"), folderRow(5, launchPage));
+    launchForm->addRow(tr("Folder:"), folderRow(4, launchPage));
+    launchForm->addRow(tr("Save Folder:"), folderRow(5, launchPage));
     auto* programPage = new QWidget(m_folderPages);
     auto* programForm = new QFormLayout(programPage);
     programForm->setContentsMargins(0, 0, 0, 0);
@@ -140,69 +140,69 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_programFolders->setObjectName(QStringLiteral("lblProgramFolders"));
     m_programFolders->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_programFolders->setWordWrap(true);
-    programForm->addRow(QStringLiteral("Its folders:"), m_programFolders);
+    programForm->addRow(tr("Its folders:"), m_programFolders);
     m_folderPages->addWidget(launchPage);
     m_folderPages->addWidget(programPage);
     emulatorForm->addRow(m_folderPages);
     m_defaultSettings = new QLineEdit(emulators);
     m_defaultSettings->setObjectName(QStringLiteral("txtDefaultSettings"));
-    m_defaultSettingsButton = new QPushButton(QStringLiteral("Settings..."), emulators);
+    m_defaultSettingsButton = new QPushButton(tr("Settings..."), emulators);
     m_defaultSettingsButton->setObjectName(QStringLiteral("cmdDefaultSettings"));
-    emulatorForm->addRow(QStringLiteral("Default Settings Profile:"), withButton(m_defaultSettings, m_defaultSettingsButton));
+    emulatorForm->addRow(tr("Default Settings Profile:"), withButton(m_defaultSettings, m_defaultSettingsButton));
     m_defaultEmu = new QComboBox(emulators);
     m_defaultEmu->setObjectName(QStringLiteral("cboDefaultEmu"));
-    m_emuSettings = new QPushButton(QStringLiteral("Settings..."), emulators);
+    m_emuSettings = new QPushButton(tr("Settings..."), emulators);
     m_emuSettings->setObjectName(QStringLiteral("cmdEmuSettings"));
-    emulatorForm->addRow(QStringLiteral("Default:"), withButton(m_defaultEmu, m_emuSettings));
-    m_tabs->addTab(emulators, QStringLiteral("Emulators"));
+    emulatorForm->addRow(tr("Default:"), withButton(m_defaultEmu, m_emuSettings));
+    m_tabs->addTab(emulators, tr("Emulators"));
 
     // General Options
     auto* general = new QWidget;
     auto* generalLayout = new QFormLayout(general);
-    generalLayout->addRow(QStringLiteral("Export Folder:"), folderRow(1, general));
-    generalLayout->addRow(QStringLiteral("Unzip Folder:"), folderRow(2, general));
+    generalLayout->addRow(tr("Export Folder:"), folderRow(1, general));
+    generalLayout->addRow(tr("Unzip Folder:"), folderRow(2, general));
     m_maxGames = new QSpinBox(general);
     m_maxGames->setObjectName(QStringLiteral("spnMaxGames"));
     m_maxGames->setRange(DefaultGameListSize, MaxGameListSize);
     m_maxGames->setSingleStep(1000);
-    m_maxGames->setToolTip(QStringLiteral("How many games the list holds; a larger number takes effect at the next start."));
+    m_maxGames->setToolTip(tr("How many games the list holds; a larger number takes effect at the next start."));
     connect(m_maxGames, &QSpinBox::valueChanged, this, [](int value) { Settings.MaxGames = value; });
-    generalLayout->addRow(QStringLiteral("Most games:"), m_maxGames);
-    const char* const generalCaptions[] = {"Use Base Filenames For Unreadable Captions",
-                                           "Clicking Entry in Save State Menu Deletes File",
-                                           "Enable ROM Shortcut/Batch File Support",
-                                           "Auto Switch To \"Send To Group...\""};
+    generalLayout->addRow(tr("Most games:"), m_maxGames);
+    const char* const generalCaptions[] = {QT_TR_NOOP("Use Base Filenames For Unreadable Captions"),
+                                           QT_TR_NOOP("Clicking Entry in Save State Menu Deletes File"),
+                                           QT_TR_NOOP("Enable ROM Shortcut/Batch File Support"),
+                                           QT_TR_NOOP("Auto Switch To \"Send To Group...\"")};
     const char* const generalTips[] = {
-        "If checked, Game captions which cannot be retrieved from within the ROM will be replaced with the "
-        "filename of the ROM without the extension.",
-        "If checked, Clicking an entry in the \"Save State\" menu will delete the save file.",
-        "If checked, Shortcut/Batch files named after the ROM you are launching will be launched instead (If "
-        "possible)",
-        "If checked, Automaically switches to the group you send a game to."};
+        QT_TR_NOOP("If checked, Game captions which cannot be retrieved from within the ROM will be replaced with the "
+        "filename of the ROM without the extension."),
+        QT_TR_NOOP("If checked, Clicking an entry in the \"Save State\" menu will delete the save file."),
+        QT_TR_NOOP("If checked, Shortcut/Batch files named after the ROM you are launching will be launched instead (If "
+        "possible)"),
+        QT_TR_NOOP("If checked, Automaically switches to the group you send a game to.")};
     for (int i = 0; i < 4; ++i) {
-        m_general[i] = new QCheckBox(QString::fromLatin1(generalCaptions[i]), general);
+        m_general[i] = new QCheckBox(tr(generalCaptions[i]), general);
         m_general[i]->setObjectName(QStringLiteral("chkGeneralSetting_%1").arg(i));
-        m_general[i]->setToolTip(QString::fromLatin1(generalTips[i]));
+        m_general[i]->setToolTip(tr(generalTips[i]));
         generalLayout->addRow(m_general[i]);
     }
-    m_showCommandLine = new QCheckBox(QStringLiteral("Show the Command Line Before Each Game"), general);
+    m_showCommandLine = new QCheckBox(tr("Show the Command Line Before Each Game"), general);
     m_showCommandLine->setObjectName(QStringLiteral("chkShowCommandLine"));
-    m_showCommandLine->setToolTip(QStringLiteral("If checked, the command line that starts a game is shown in a box first "
+    m_showCommandLine->setToolTip(tr("If checked, the command line that starts a game is shown in a box first "
                                                  "(it is always written to the event log)."));
     connect(m_showCommandLine, &QCheckBox::clicked, this, [this] { Settings.ShowCommandLine = flag(m_showCommandLine); });
     generalLayout->addRow(m_showCommandLine);
     m_defaultGroup = new QComboBox(general);
     m_defaultGroup->setObjectName(QStringLiteral("cboDefaultGroup"));
-    generalLayout->addRow(QStringLiteral("Default Group:"), m_defaultGroup);
+    generalLayout->addRow(tr("Default Group:"), m_defaultGroup);
     // The language of the next start (System follows the desktop); kept at once.
     auto* language = new QComboBox(general);
     language->setObjectName(QStringLiteral("cboLanguage"));
     language->addItems(Language_Choices());
     language->setCurrentIndex(std::max<int>(0, int(Language_Choices().indexOf(Language_Setting()))));
-    language->setToolTip(QStringLiteral("The language of Cartobox's windows, from the next start; System follows the desktop's."));
+    language->setToolTip(tr("The language of Cartobox's windows, from the next start; System follows the desktop's."));
     connect(language, &QComboBox::currentTextChanged, this, [](const QString& choice) { Language_SetSetting(choice); });
-    generalLayout->addRow(QStringLiteral("Language:"), language);
-    m_tabs->addTab(general, QStringLiteral("General Options"));
+    generalLayout->addRow(tr("Language:"), language);
+    m_tabs->addTab(general, tr("General Options"));
 
     // ROM Folders
     auto* folders = new QWidget;
@@ -211,9 +211,9 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_romFolders->setObjectName(QStringLiteral("lstRomFolders"));
     m_romCount = new QLabel(folders);
     m_romCount->setObjectName(QStringLiteral("lblRomCount"));
-    auto* add = new QPushButton(QStringLiteral("&Add..."), folders);
+    auto* add = new QPushButton(tr("&Add..."), folders);
     add->setObjectName(QStringLiteral("cmdRomFolders_Add"));
-    m_remove = new QPushButton(QStringLiteral("&Remove"), folders);
+    m_remove = new QPushButton(tr("&Remove"), folders);
     m_remove->setObjectName(QStringLiteral("cmdRomFolders_Remove"));
     auto* folderButtons = new QHBoxLayout;
     folderButtons->addWidget(m_romCount, 1);
@@ -221,58 +221,58 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     folderButtons->addWidget(m_remove);
     folderLayout->addWidget(m_romFolders);
     folderLayout->addLayout(folderButtons);
-    m_tabs->addTab(folders, QStringLiteral("ROM Folders"));
+    m_tabs->addTab(folders, tr("ROM Folders"));
 
     // Snapshot Options
     auto* snapshots = new QWidget;
     auto* snapshotLayout = new QFormLayout(snapshots);
-    snapshotLayout->addRow(QStringLiteral("Snapshot Folder:"), folderRow(0, snapshots));
+    snapshotLayout->addRow(tr("Snapshot Folder:"), folderRow(0, snapshots));
     m_noSnapPic = new QLineEdit(snapshots);
     m_noSnapPic->setObjectName(QStringLiteral("txtNoSnapPic"));
-    auto* pick = new QPushButton(QStringLiteral("..."), snapshots);
+    auto* pick = new QPushButton(tr("..."), snapshots);
     pick->setObjectName(QStringLiteral("cmdPickNoSnapFile"));
-    snapshotLayout->addRow(QStringLiteral("No Snapshot Pic:"), withButton(m_noSnapPic, pick));
-    const char* const snapshotCaptions[] = {"Show Snapshots", "Enable Snapshot Wizard",
-                                            "Hide wizard if game has snapshot",
-                                            "Automatically use first new snapshot found",
-                                            "Rename all new snapshots found"};
+    snapshotLayout->addRow(tr("No Snapshot Pic:"), withButton(m_noSnapPic, pick));
+    const char* const snapshotCaptions[] = {QT_TR_NOOP("Show Snapshots"), QT_TR_NOOP("Enable Snapshot Wizard"),
+                                            QT_TR_NOOP("Hide wizard if game has snapshot"),
+                                            QT_TR_NOOP("Automatically use first new snapshot found"),
+                                            QT_TR_NOOP("Rename all new snapshots found")};
     for (int i = 0; i < 5; ++i) {
-        m_snapshot[i] = new QCheckBox(QString::fromLatin1(snapshotCaptions[i]), snapshots);
+        m_snapshot[i] = new QCheckBox(tr(snapshotCaptions[i]), snapshots);
         m_snapshot[i]->setObjectName(QStringLiteral("chkSnapshotSetting_%1").arg(i));
         snapshotLayout->addRow(m_snapshot[i]);
     }
-    m_tabs->addTab(snapshots, QStringLiteral("Snapshot Options"));
+    m_tabs->addTab(snapshots, tr("Snapshot Options"));
 
     // SPC Options
     auto* spc = new QWidget;
     auto* spcLayout = new QFormLayout(spc);
-    spcLayout->addRow(QStringLiteral("SPC Folder:"), folderRow(3, spc));
-    const char* const spcCaptions[] = {"Use SPC Wizard", "Show SPC Menu", "Display SPC List"};
+    spcLayout->addRow(tr("SPC Folder:"), folderRow(3, spc));
+    const char* const spcCaptions[] = {QT_TR_NOOP("Use SPC Wizard"), QT_TR_NOOP("Show SPC Menu"), QT_TR_NOOP("Display SPC List")};
     for (int i = 0; i < 3; ++i) {
-        m_spc[i] = new QCheckBox(QString::fromLatin1(spcCaptions[i]), spc);
+        m_spc[i] = new QCheckBox(tr(spcCaptions[i]), spc);
         m_spc[i]->setObjectName(QStringLiteral("chkSpcSetting_%1").arg(i));
         spcLayout->addRow(m_spc[i]);
     }
-    auto* openWith = new QGroupBox(QStringLiteral("Open With"), spc);
+    auto* openWith = new QGroupBox(tr("Open With"), spc);
     auto* openLayout = new QFormLayout(openWith);
-    m_openWith[0] = new QRadioButton(QStringLiteral("Program:"), openWith);
-    m_openWith[1] = new QRadioButton(QStringLiteral("Associated Program"), openWith);
+    m_openWith[0] = new QRadioButton(tr("Program:"), openWith);
+    m_openWith[1] = new QRadioButton(tr("Associated Program"), openWith);
     m_spcApp = new QLineEdit(openWith);
     m_spcApp->setObjectName(QStringLiteral("txtSPCApp"));
-    m_spcBrowse = new QPushButton(QStringLiteral("..."), openWith);
+    m_spcBrowse = new QPushButton(tr("..."), openWith);
     m_spcBrowse->setObjectName(QStringLiteral("cmdSPCApp_BrowseForApp"));
     openLayout->addRow(m_openWith[0], withButton(m_spcApp, m_spcBrowse));
     m_spcParams = new QLineEdit(openWith);
     m_spcParams->setObjectName(QStringLiteral("txtSPCApp_Params"));
-    openLayout->addRow(QStringLiteral("Parameters:"), m_spcParams);
+    openLayout->addRow(tr("Parameters:"), m_spcParams);
     openLayout->addRow(m_openWith[1]);
     spcLayout->addRow(openWith);
-    m_tabs->addTab(spc, QStringLiteral("SPC Options"));
+    m_tabs->addTab(spc, tr("SPC Options"));
     m_media = new frmMediaPage(Media, m_tabs);
     m_media->setObjectName(QStringLiteral("pageMedia"));
-    m_tabs->addTab(m_media, QStringLiteral("Media"));
+    m_tabs->addTab(m_media, tr("Media"));
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -636,7 +636,7 @@ void frmSettings::lstRomFolders_Click()
     if (!item) return;
     m_remove->setEnabled(true);
     const qint16 index = GameFolders_Search(item->text());
-    m_romCount->setText(QStringLiteral("Game Count: ") + QString::number(index >= 0 ? GameFolderList[index].RomCount : 0));
+    m_romCount->setText(tr("Game Count: %1").arg(index >= 0 ? GameFolderList[index].RomCount : 0));
 }
 
 void frmSettings::cmdRomFolders_Add_Click()

@@ -304,11 +304,11 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         </message>
         <message>
             <source>Options &gt; Front-End Settings... &gt; General Options &gt; Most games</source>
-            <translation>Optionen &gt; Front-End-Einstellungen... &gt; General Options &gt; Most games</translation>
+            <translation>Optionen &gt; Front-End-Einstellungen... &gt; Allgemein &gt; Höchstzahl Spiele</translation>
         </message>
         <message>
             <source>The game list is full (%1 games): %2 left out. Raise "Most games" in %3.</source>
-            <translation>Die Spieleliste ist voll (%1 Spiele): %2 wurden ausgelassen. Erhöhe „Most games“ unter %3.</translation>
+            <translation>Die Spieleliste ist voll (%1 Spiele): %2 wurden ausgelassen. Erhöhe „Höchstzahl Spiele“ unter %3.</translation>
         </message>
         <message>
             <source>The game list holds at most %1 games, and your game folders have more: %2 games were left out.</source>
@@ -421,6 +421,233 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>Game &amp;Info...</source>
             <translation>Spiel&amp;info...</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmSettings</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Emulator:</source>
+            <translation>Emulator:</translation>
+        </message>
+        <message>
+            <source>&amp;Program...</source>
+            <translation>&amp;Programm...</translation>
+        </message>
+        <message>
+            <source>Plays with:</source>
+            <translation>Spielt mit:</translation>
+        </message>
+        <message>
+            <source>for example -video.fs 1</source>
+            <translation>zum Beispiel -video.fs 1</translation>
+        </message>
+        <message>
+            <source>Switches of the program itself, split as a shell would (quotes kept), placed before the game.</source>
+            <translation>Schalter des Programms selbst, aufgeteilt wie von einer Shell (Anführungszeichen bleiben), vor das Spiel gesetzt.</translation>
+        </message>
+        <message>
+            <source>&amp;Options:</source>
+            <translation>&amp;Optionen:</translation>
+        </message>
+        <message>
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message>
+            <source>Save Folder:</source>
+            <translation>Speicherordner:</translation>
+        </message>
+        <message>
+            <source>Its folders:</source>
+            <translation>Seine Ordner:</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Einstellungen...</translation>
+        </message>
+        <message>
+            <source>Default Settings Profile:</source>
+            <translation>Standard-Einstellungsprofil:</translation>
+        </message>
+        <message>
+            <source>Default:</source>
+            <translation>Standard:</translation>
+        </message>
+        <message>
+            <source>Emulators</source>
+            <translation>Emulatoren</translation>
+        </message>
+        <message>
+            <source>Export Folder:</source>
+            <translation>Exportordner:</translation>
+        </message>
+        <message>
+            <source>Unzip Folder:</source>
+            <translation>Entpackordner:</translation>
+        </message>
+        <message>
+            <source>How many games the list holds; a larger number takes effect at the next start.</source>
+            <translation>Wie viele Spiele die Liste fasst; eine größere Zahl wirkt ab dem nächsten Start.</translation>
+        </message>
+        <message>
+            <source>Most games:</source>
+            <translation>Höchstzahl Spiele:</translation>
+        </message>
+        <message>
+            <source>Use Base Filenames For Unreadable Captions</source>
+            <translation>Dateinamen für unlesbare Titel verwenden</translation>
+        </message>
+        <message>
+            <source>Clicking Entry in Save State Menu Deletes File</source>
+            <translation>Klick auf einen Eintrag im Spielstand-Menü löscht die Datei</translation>
+        </message>
+        <message>
+            <source>Enable ROM Shortcut/Batch File Support</source>
+            <translation>ROM-Verknüpfungen und Batch-Dateien unterstützen</translation>
+        </message>
+        <message>
+            <source>Auto Switch To "Send To Group..."</source>
+            <translation>Automatisch zur Gruppe von „In Gruppe verschieben...“ wechseln</translation>
+        </message>
+        <message>
+            <source>If checked, Game captions which cannot be retrieved from within the ROM will be replaced with the filename of the ROM without the extension.</source>
+            <translation>Wenn aktiviert, werden Titel, die sich nicht aus dem ROM lesen lassen, durch den Dateinamen des ROMs ohne Endung ersetzt.</translation>
+        </message>
+        <message>
+            <source>If checked, Clicking an entry in the "Save State" menu will delete the save file.</source>
+            <translation>Wenn aktiviert, löscht ein Klick auf einen Eintrag im Menü „Spielstände“ die Datei.</translation>
+        </message>
+        <message>
+            <source>If checked, Shortcut/Batch files named after the ROM you are launching will be launched instead (If possible)</source>
+            <translation>Wenn aktiviert, werden nach dem ROM benannte Verknüpfungen und Batch-Dateien stattdessen gestartet (wenn möglich)</translation>
+        </message>
+        <message>
+            <source>If checked, Automaically switches to the group you send a game to.</source>
+            <translation>Wenn aktiviert, wird automatisch zu der Gruppe gewechselt, in die du ein Spiel verschiebst.</translation>
+        </message>
+        <message>
+            <source>Show the Command Line Before Each Game</source>
+            <translation>Befehlszeile vor jedem Spiel anzeigen</translation>
+        </message>
+        <message>
+            <source>If checked, the command line that starts a game is shown in a box first (it is always written to the event log).</source>
+            <translation>Wenn aktiviert, wird die Befehlszeile, die ein Spiel startet, zuerst in einem Fenster angezeigt (im Ereignisprotokoll steht sie immer).</translation>
+        </message>
+        <message>
+            <source>Default Group:</source>
+            <translation>Standardgruppe:</translation>
+        </message>
+        <message>
+            <source>The language of Cartobox's windows, from the next start; System follows the desktop's.</source>
+            <translation>Die Sprache der Fenster von Cartobox, ab dem nächsten Start; „System“ folgt der Sprache des Desktops.</translation>
+        </message>
+        <message>
+            <source>Language:</source>
+            <translation>Sprache:</translation>
+        </message>
+        <message>
+            <source>General Options</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>ROM Folders</source>
+            <translation>ROM-Ordner</translation>
+        </message>
+        <message>
+            <source>Snapshot Folder:</source>
+            <translation>Schnappschuss-Ordner:</translation>
+        </message>
+        <message>
+            <source>No Snapshot Pic:</source>
+            <translation>Bild ohne Schnappschuss:</translation>
+        </message>
+        <message>
+            <source>Show Snapshots</source>
+            <translation>Schnappschüsse anzeigen</translation>
+        </message>
+        <message>
+            <source>Enable Snapshot Wizard</source>
+            <translation>Schnappschuss-Assistent aktivieren</translation>
+        </message>
+        <message>
+            <source>Hide wizard if game has snapshot</source>
+            <translation>Assistent ausblenden, wenn das Spiel einen Schnappschuss hat</translation>
+        </message>
+        <message>
+            <source>Automatically use first new snapshot found</source>
+            <translation>Ersten neuen Schnappschuss automatisch verwenden</translation>
+        </message>
+        <message>
+            <source>Rename all new snapshots found</source>
+            <translation>Alle neuen Schnappschüsse umbenennen</translation>
+        </message>
+        <message>
+            <source>Snapshot Options</source>
+            <translation>Schnappschüsse</translation>
+        </message>
+        <message>
+            <source>SPC Folder:</source>
+            <translation>SPC-Ordner:</translation>
+        </message>
+        <message>
+            <source>Use SPC Wizard</source>
+            <translation>SPC-Assistent verwenden</translation>
+        </message>
+        <message>
+            <source>Show SPC Menu</source>
+            <translation>SPC-Menü anzeigen</translation>
+        </message>
+        <message>
+            <source>Display SPC List</source>
+            <translation>SPC-Liste anzeigen</translation>
+        </message>
+        <message>
+            <source>Open With</source>
+            <translation>Öffnen mit</translation>
+        </message>
+        <message>
+            <source>Program:</source>
+            <translation>Programm:</translation>
+        </message>
+        <message>
+            <source>Associated Program</source>
+            <translation>Zugeordnetes Programm</translation>
+        </message>
+        <message>
+            <source>Parameters:</source>
+            <translation>Parameter:</translation>
+        </message>
+        <message>
+            <source>SPC Options</source>
+            <translation>SPC</translation>
+        </message>
+        <message>
+            <source>Media</source>
+            <translation>Medien</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Game Count: %1</source>
+            <translation>Anzahl Spiele: %1</translation>
         </message>
     </context>
 </TS>

@@ -304,11 +304,11 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         </message>
         <message>
             <source>Options &gt; Front-End Settings... &gt; General Options &gt; Most games</source>
-            <translation>Options &gt; Réglages de l’interface... &gt; General Options &gt; Most games</translation>
+            <translation>Options &gt; Réglages de l’interface... &gt; Général &gt; Nombre maximal de jeux</translation>
         </message>
         <message>
             <source>The game list is full (%1 games): %2 left out. Raise "Most games" in %3.</source>
-            <translation>La liste de jeux est pleine (%1 jeux) : %2 laissés de côté. Augmentez « Most games » dans %3.</translation>
+            <translation>La liste de jeux est pleine (%1 jeux) : %2 laissés de côté. Augmentez « Nombre maximal de jeux » dans %3.</translation>
         </message>
         <message>
             <source>The game list holds at most %1 games, and your game folders have more: %2 games were left out.</source>
@@ -421,6 +421,233 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>Game &amp;Info...</source>
             <translation>&amp;Informations sur le jeu...</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmSettings</name>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+        <message>
+            <source>Emulator:</source>
+            <translation>Émulateur :</translation>
+        </message>
+        <message>
+            <source>&amp;Program...</source>
+            <translation>&amp;Programme...</translation>
+        </message>
+        <message>
+            <source>Plays with:</source>
+            <translation>Joue avec :</translation>
+        </message>
+        <message>
+            <source>for example -video.fs 1</source>
+            <translation>par exemple -video.fs 1</translation>
+        </message>
+        <message>
+            <source>Switches of the program itself, split as a shell would (quotes kept), placed before the game.</source>
+            <translation>Options du programme lui-même, découpées comme le ferait un shell (guillemets conservés), placées avant le jeu.</translation>
+        </message>
+        <message>
+            <source>&amp;Options:</source>
+            <translation>&amp;Options :</translation>
+        </message>
+        <message>
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message>
+            <source>Save Folder:</source>
+            <translation>Dossier des sauvegardes :</translation>
+        </message>
+        <message>
+            <source>Its folders:</source>
+            <translation>Ses dossiers :</translation>
+        </message>
+        <message>
+            <source>Settings...</source>
+            <translation>Réglages...</translation>
+        </message>
+        <message>
+            <source>Default Settings Profile:</source>
+            <translation>Profil de réglages par défaut :</translation>
+        </message>
+        <message>
+            <source>Default:</source>
+            <translation>Par défaut :</translation>
+        </message>
+        <message>
+            <source>Emulators</source>
+            <translation>Émulateurs</translation>
+        </message>
+        <message>
+            <source>Export Folder:</source>
+            <translation>Dossier d’export :</translation>
+        </message>
+        <message>
+            <source>Unzip Folder:</source>
+            <translation>Dossier de décompression :</translation>
+        </message>
+        <message>
+            <source>How many games the list holds; a larger number takes effect at the next start.</source>
+            <translation>Le nombre de jeux que la liste peut contenir ; un nombre plus grand prend effet au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>Most games:</source>
+            <translation>Nombre maximal de jeux :</translation>
+        </message>
+        <message>
+            <source>Use Base Filenames For Unreadable Captions</source>
+            <translation>Utiliser le nom du fichier pour les titres illisibles</translation>
+        </message>
+        <message>
+            <source>Clicking Entry in Save State Menu Deletes File</source>
+            <translation>Cliquer sur une entrée du menu des sauvegardes d’état supprime le fichier</translation>
+        </message>
+        <message>
+            <source>Enable ROM Shortcut/Batch File Support</source>
+            <translation>Prendre en charge les raccourcis et scripts de ROM</translation>
+        </message>
+        <message>
+            <source>Auto Switch To "Send To Group..."</source>
+            <translation>Passer automatiquement au groupe choisi par « Envoyer vers un groupe... »</translation>
+        </message>
+        <message>
+            <source>If checked, Game captions which cannot be retrieved from within the ROM will be replaced with the filename of the ROM without the extension.</source>
+            <translation>Si coché, les titres qui ne peuvent pas être lus dans la ROM sont remplacés par le nom du fichier de la ROM sans son extension.</translation>
+        </message>
+        <message>
+            <source>If checked, Clicking an entry in the "Save State" menu will delete the save file.</source>
+            <translation>Si coché, cliquer sur une entrée du menu « Sauvegardes d’état » supprime le fichier de sauvegarde.</translation>
+        </message>
+        <message>
+            <source>If checked, Shortcut/Batch files named after the ROM you are launching will be launched instead (If possible)</source>
+            <translation>Si coché, les raccourcis et scripts portant le nom de la ROM lancée sont lancés à sa place (si possible)</translation>
+        </message>
+        <message>
+            <source>If checked, Automaically switches to the group you send a game to.</source>
+            <translation>Si coché, passe automatiquement au groupe vers lequel vous envoyez un jeu.</translation>
+        </message>
+        <message>
+            <source>Show the Command Line Before Each Game</source>
+            <translation>Afficher la ligne de commande avant chaque jeu</translation>
+        </message>
+        <message>
+            <source>If checked, the command line that starts a game is shown in a box first (it is always written to the event log).</source>
+            <translation>Si coché, la ligne de commande qui lance un jeu est d’abord affichée dans une fenêtre (elle est toujours écrite dans le journal des événements).</translation>
+        </message>
+        <message>
+            <source>Default Group:</source>
+            <translation>Groupe par défaut :</translation>
+        </message>
+        <message>
+            <source>The language of Cartobox's windows, from the next start; System follows the desktop's.</source>
+            <translation>La langue des fenêtres de Cartobox, à partir du prochain démarrage ; « System » suit celle du bureau.</translation>
+        </message>
+        <message>
+            <source>Language:</source>
+            <translation>Langue :</translation>
+        </message>
+        <message>
+            <source>General Options</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Ajouter...</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>ROM Folders</source>
+            <translation>Dossiers de ROM</translation>
+        </message>
+        <message>
+            <source>Snapshot Folder:</source>
+            <translation>Dossier des captures :</translation>
+        </message>
+        <message>
+            <source>No Snapshot Pic:</source>
+            <translation>Image sans capture :</translation>
+        </message>
+        <message>
+            <source>Show Snapshots</source>
+            <translation>Afficher les captures</translation>
+        </message>
+        <message>
+            <source>Enable Snapshot Wizard</source>
+            <translation>Activer l’assistant de captures</translation>
+        </message>
+        <message>
+            <source>Hide wizard if game has snapshot</source>
+            <translation>Masquer l’assistant si le jeu a une capture</translation>
+        </message>
+        <message>
+            <source>Automatically use first new snapshot found</source>
+            <translation>Utiliser automatiquement la première nouvelle capture</translation>
+        </message>
+        <message>
+            <source>Rename all new snapshots found</source>
+            <translation>Renommer toutes les nouvelles captures</translation>
+        </message>
+        <message>
+            <source>Snapshot Options</source>
+            <translation>Captures</translation>
+        </message>
+        <message>
+            <source>SPC Folder:</source>
+            <translation>Dossier SPC :</translation>
+        </message>
+        <message>
+            <source>Use SPC Wizard</source>
+            <translation>Utiliser l’assistant SPC</translation>
+        </message>
+        <message>
+            <source>Show SPC Menu</source>
+            <translation>Afficher le menu SPC</translation>
+        </message>
+        <message>
+            <source>Display SPC List</source>
+            <translation>Afficher la liste SPC</translation>
+        </message>
+        <message>
+            <source>Open With</source>
+            <translation>Ouvrir avec</translation>
+        </message>
+        <message>
+            <source>Program:</source>
+            <translation>Programme :</translation>
+        </message>
+        <message>
+            <source>Associated Program</source>
+            <translation>Programme associé</translation>
+        </message>
+        <message>
+            <source>Parameters:</source>
+            <translation>Paramètres :</translation>
+        </message>
+        <message>
+            <source>SPC Options</source>
+            <translation>SPC</translation>
+        </message>
+        <message>
+            <source>Media</source>
+            <translation>Médias</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Game Count: %1</source>
+            <translation>Nombre de jeux : %1</translation>
         </message>
     </context>
 </TS>

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -537,6 +539,39 @@ private slots:
         QStringList entries;
         for (QAction* entry : window->mnuRomMenu()->actions()) entries << entry->text();
         QVERIFY2(entries.contains(gameMenu), qPrintable(entries.join('|')));
+    }
+
+    // The settings window's pages in German and French, each tab in view.
+    void settingsWindowSpeaksIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("German") << "de" << "Einstellungen"
+                                << QStringList{"Emulatoren", "Allgemein", "ROM-Ordner", QString::fromUtf8("Schnappsch\u00FCsse"), "SPC", "Medien"};
+        QTest::newRow("French") << "fr" << QString::fromUtf8("R\u00E9glages")
+                                << QStringList{QString::fromUtf8("\u00C9mulateurs"), QString::fromUtf8("G\u00E9n\u00E9ral"), "Dossiers de ROM",
+                                               "Captures", "SPC", QString::fromUtf8("M\u00E9dias")};
+    }
+    void settingsWindowSpeaksIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QStringList, tabs);
+        resetProcessState();
+        QVERIFY(Language_Install(language));
+        const auto english = qScopeGuard([] { Language_Remove(); });
+        frmSettings window(nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), title);
+        auto* pages = window.findChild<QTabWidget*>();
+        QStringList shown;
+        for (int i = 0; i < pages->count(); ++i) {
+            shown << pages->tabText(i);
+            QVERIFY2(pages->tabBar()->rect().contains(pages->tabBar()->tabRect(i)), qPrintable(pages->tabText(i)));
+        }
+        QCOMPARE(shown, tabs);
     }
 
     // German installed: couch mode's words in German; English again after.
