@@ -99,6 +99,41 @@
         </message>
     </context>
     <context>
+        <name>Verify</name>
+        <message>
+            <source>verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5</source>
+            <translation>geprüft: %1, fehlerhafter Dump: %2, nicht in der DAT: %3, unlesbar: %4, fehlend: %5</translation>
+        </message>
+        <message>
+            <source>, patched: %1</source>
+            <translation>, gepatcht: %1</translation>
+        </message>
+        <message>
+            <source>base not found: %1</source>
+            <translation>Basis nicht gefunden: %1</translation>
+        </message>
+        <message>
+            <source>1 game, read (%1 MB).</source>
+            <translation>1 Spiel, gelesen (%1 MB).</translation>
+        </message>
+        <message>
+            <source>%1 games, all read (%2 MB).</source>
+            <translation>%1 Spiele, alle gelesen (%2 MB).</translation>
+        </message>
+        <message>
+            <source>1 game, none changed since the last verification.</source>
+            <translation>1 Spiel, seit der letzten Prüfung unverändert.</translation>
+        </message>
+        <message>
+            <source>%1 games, none changed since the last verification.</source>
+            <translation>%1 Spiele, keines seit der letzten Prüfung verändert.</translation>
+        </message>
+        <message>
+            <source>%1 games: %2 read (%3 MB), %4 unchanged since the last verification.</source>
+            <translation>%1 Spiele: %2 gelesen (%3 MB), %4 seit der letzten Prüfung unverändert.</translation>
+        </message>
+    </context>
+    <context>
         <name>VerifyCli</name>
         <message>
             <source>Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]</source>
@@ -648,6 +683,145 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>Game Count: %1</source>
             <translation>Anzahl Spiele: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmVerify</name>
+        <message>
+            <source>%1 min %2 s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Verify with DAT Files</source>
+            <translation>Mit DAT-Dateien prüfen</translation>
+        </message>
+        <message>
+            <source>DAT files (Logiqx XML, as No-Intro publishes them)</source>
+            <translation>DAT-Dateien (Logiqx-XML, wie No-Intro sie veröffentlicht)</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Verify</source>
+            <translation>&amp;Prüfen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Every listed game is read once; what did not change since is not read again.</source>
+            <translation>Jedes gelistete Spiel wird einmal gelesen; was sich seitdem nicht geändert hat, wird nicht erneut gelesen.</translation>
+        </message>
+        <message>
+            <source>Not in DAT</source>
+            <translation>Nicht in der DAT</translation>
+        </message>
+        <message>
+            <source>Bad dumps and unreadable</source>
+            <translation>Fehlerhafte Dumps und unlesbare</translation>
+        </message>
+        <message>
+            <source>Missing</source>
+            <translation>Fehlende</translation>
+        </message>
+        <message>
+            <source>&amp;Save CSV...</source>
+            <translation>CSV &amp;speichern...</translation>
+        </message>
+        <message>
+            <source>C&amp;lose</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Add a DAT File</source>
+            <translation>DAT-Datei hinzufügen</translation>
+        </message>
+        <message>
+            <source>DAT files (*.dat *.xml)</source>
+            <translation>DAT-Dateien (*.dat *.xml)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Reading the DAT files...</source>
+            <translation>DAT-Dateien werden gelesen...</translation>
+        </message>
+        <message>
+            <source>Stopping...</source>
+            <translation>Wird angehalten...</translation>
+        </message>
+        <message>
+            <source>%1 of %2 games, %3 MB/s</source>
+            <translation>%1 von %2 Spielen, %3 MB/s</translation>
+        </message>
+        <message>
+            <source>, about %1 left</source>
+            <translation>, noch etwa %1</translation>
+        </message>
+        <message>
+            <source>Cancelled after %1 of %2 games; what was read is kept for the next verification.</source>
+            <translation>Abgebrochen nach %1 von %2 Spielen; was gelesen wurde, bleibt für die nächste Prüfung erhalten.</translation>
+        </message>
+        <message>
+            <source>Not every DAT file could be read:</source>
+            <translation>Nicht jede DAT-Datei konnte gelesen werden:</translation>
+        </message>
+        <message>
+            <source>patched: %1 (%2)</source>
+            <translation>gepatcht: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Not in DAT (%1)</source>
+            <translation>Nicht in der DAT (%1)</translation>
+        </message>
+        <message>
+            <source>Bad dumps and unreadable (%1)</source>
+            <translation>Fehlerhafte Dumps und unlesbare (%1)</translation>
+        </message>
+        <message>
+            <source>Missing (%1)</source>
+            <translation>Fehlende (%1)</translation>
+        </message>
+        <message>
+            <source>Save the Report</source>
+            <translation>Bericht speichern</translation>
+        </message>
+        <message>
+            <source>CSV (*.csv)</source>
+            <translation>CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>%1 already exists.</source>
+            <translation>%1 existiert bereits.</translation>
+        </message>
+        <message>
+            <source>Do you want to replace it?</source>
+            <translation>Möchtest du sie ersetzen?</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1: %2</source>
+            <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>&amp;Verify with DAT Files...</source>
+            <translation>Mit DAT-Dateien &amp;prüfen...</translation>
+        </message>
+        <message>
+            <source>Use &amp;DAT Names as Captions</source>
+            <translation>&amp;DAT-Namen als Titel verwenden</translation>
         </message>
     </context>
 </TS>

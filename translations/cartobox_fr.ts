@@ -99,6 +99,41 @@
         </message>
     </context>
     <context>
+        <name>Verify</name>
+        <message>
+            <source>verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5</source>
+            <translation>vérifiés : %1, mauvais dumps : %2, absents du DAT : %3, illisibles : %4, manquants : %5</translation>
+        </message>
+        <message>
+            <source>, patched: %1</source>
+            <translation>, patchés : %1</translation>
+        </message>
+        <message>
+            <source>base not found: %1</source>
+            <translation>base introuvable : %1</translation>
+        </message>
+        <message>
+            <source>1 game, read (%1 MB).</source>
+            <translation>1 jeu, lu (%1 Mo).</translation>
+        </message>
+        <message>
+            <source>%1 games, all read (%2 MB).</source>
+            <translation>%1 jeux, tous lus (%2 Mo).</translation>
+        </message>
+        <message>
+            <source>1 game, none changed since the last verification.</source>
+            <translation>1 jeu, inchangé depuis la dernière vérification.</translation>
+        </message>
+        <message>
+            <source>%1 games, none changed since the last verification.</source>
+            <translation>%1 jeux, aucun modifié depuis la dernière vérification.</translation>
+        </message>
+        <message>
+            <source>%1 games: %2 read (%3 MB), %4 unchanged since the last verification.</source>
+            <translation>%1 jeux : %2 lus (%3 Mo), %4 inchangés depuis la dernière vérification.</translation>
+        </message>
+    </context>
+    <context>
         <name>VerifyCli</name>
         <message>
             <source>Usage: cartobox --verify DAT [DAT...] [--csv FILE] [--rename]</source>
@@ -648,6 +683,145 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>Game Count: %1</source>
             <translation>Nombre de jeux : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmVerify</name>
+        <message>
+            <source>%1 min %2 s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Verify with DAT Files</source>
+            <translation>Vérifier avec des fichiers DAT</translation>
+        </message>
+        <message>
+            <source>DAT files (Logiqx XML, as No-Intro publishes them)</source>
+            <translation>Fichiers DAT (XML Logiqx, tels que No-Intro les publie)</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Ajouter...</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>&amp;Verify</source>
+            <translation>&amp;Vérifier</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>A&amp;nnuler</translation>
+        </message>
+        <message>
+            <source>Every listed game is read once; what did not change since is not read again.</source>
+            <translation>Chaque jeu de la liste est lu une fois ; ce qui n’a pas changé depuis n’est pas relu.</translation>
+        </message>
+        <message>
+            <source>Not in DAT</source>
+            <translation>Absents du DAT</translation>
+        </message>
+        <message>
+            <source>Bad dumps and unreadable</source>
+            <translation>Mauvais dumps et illisibles</translation>
+        </message>
+        <message>
+            <source>Missing</source>
+            <translation>Manquants</translation>
+        </message>
+        <message>
+            <source>&amp;Save CSV...</source>
+            <translation>&amp;Enregistrer le CSV...</translation>
+        </message>
+        <message>
+            <source>C&amp;lose</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Add a DAT File</source>
+            <translation>Ajouter un fichier DAT</translation>
+        </message>
+        <message>
+            <source>DAT files (*.dat *.xml)</source>
+            <translation>Fichiers DAT (*.dat *.xml)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Reading the DAT files...</source>
+            <translation>Lecture des fichiers DAT...</translation>
+        </message>
+        <message>
+            <source>Stopping...</source>
+            <translation>Arrêt en cours...</translation>
+        </message>
+        <message>
+            <source>%1 of %2 games, %3 MB/s</source>
+            <translation>%1 sur %2 jeux, %3 Mo/s</translation>
+        </message>
+        <message>
+            <source>, about %1 left</source>
+            <translation>, encore environ %1</translation>
+        </message>
+        <message>
+            <source>Cancelled after %1 of %2 games; what was read is kept for the next verification.</source>
+            <translation>Annulé après %1 jeux sur %2 ; ce qui a été lu est gardé pour la prochaine vérification.</translation>
+        </message>
+        <message>
+            <source>Not every DAT file could be read:</source>
+            <translation>Certains fichiers DAT n’ont pas pu être lus :</translation>
+        </message>
+        <message>
+            <source>patched: %1 (%2)</source>
+            <translation>patché : %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Not in DAT (%1)</source>
+            <translation>Absents du DAT (%1)</translation>
+        </message>
+        <message>
+            <source>Bad dumps and unreadable (%1)</source>
+            <translation>Mauvais dumps et illisibles (%1)</translation>
+        </message>
+        <message>
+            <source>Missing (%1)</source>
+            <translation>Manquants (%1)</translation>
+        </message>
+        <message>
+            <source>Save the Report</source>
+            <translation>Enregistrer le rapport</translation>
+        </message>
+        <message>
+            <source>CSV (*.csv)</source>
+            <translation>CSV (*.csv)</translation>
+        </message>
+        <message>
+            <source>%1 already exists.</source>
+            <translation>%1 existe déjà.</translation>
+        </message>
+        <message>
+            <source>Do you want to replace it?</source>
+            <translation>Voulez-vous le remplacer ?</translation>
+        </message>
+        <message>
+            <source>The report could not be written to %1: %2</source>
+            <translation>Le rapport n’a pas pu être écrit dans %1 : %2</translation>
+        </message>
+        <message>
+            <source>&amp;Verify with DAT Files...</source>
+            <translation>&amp;Vérifier avec des fichiers DAT...</translation>
+        </message>
+        <message>
+            <source>Use &amp;DAT Names as Captions</source>
+            <translation>Utiliser les noms &amp;DAT comme titres</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "verify/frmVerify.h"
 
+#include <QCoreApplication>
+
 #include "app/filekinds.h"
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
@@ -36,35 +38,35 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 QString duration(double seconds)
 {
     const qint64 s = qint64(seconds + 0.5);
-    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')) : QStringLiteral("%1 s").arg(s);
+    return s >= 60 ? QCoreApplication::translate("frmVerify", "%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')) : QCoreApplication::translate("frmVerify", "%1 s").arg(s);
 }
 } // namespace
 
 frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmVerify"));
-    setWindowTitle(QStringLiteral("Verify with DAT Files"));
+    setWindowTitle(tr("Verify with DAT Files"));
 
-    auto* datBox = new QGroupBox(QStringLiteral("DAT files (Logiqx XML, as No-Intro publishes them)"), this);
+    auto* datBox = new QGroupBox(tr("DAT files (Logiqx XML, as No-Intro publishes them)"), this);
     m_dats = new QListWidget(datBox);
     m_dats->setObjectName(QStringLiteral("lstDatFiles"));
     m_dats->addItems(Verify_DatFiles());
-    auto* add = button(QStringLiteral("&Add..."), QStringLiteral("cmdAdd"), datBox);
-    m_remove = button(QStringLiteral("&Remove"), QStringLiteral("cmdRemove"), datBox);
+    auto* add = button(tr("&Add..."), QStringLiteral("cmdAdd"), datBox);
+    m_remove = button(tr("&Remove"), QStringLiteral("cmdRemove"), datBox);
     auto* datLayout = new QGridLayout(datBox);
     datLayout->addWidget(m_dats, 0, 0, 3, 1);
     datLayout->addWidget(add, 0, 1);
     datLayout->addWidget(m_remove, 1, 1);
     datLayout->setRowStretch(2, 1);
 
-    m_verify = button(QStringLiteral("&Verify"), QStringLiteral("cmdVerify"), this);
+    m_verify = button(tr("&Verify"), QStringLiteral("cmdVerify"), this);
     m_verify->setDefault(true);
-    m_cancelButton = button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    m_cancelButton = button(tr("&Cancel"), QStringLiteral("cmdCancel"), this);
     m_cancelButton->setEnabled(false);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgVerify"));
     m_progress->setValue(0);
-    m_progressText = new QLabel(QStringLiteral("Every listed game is read once; what did not change since is not read again."), this);
+    m_progressText = new QLabel(tr("Every listed game is read once; what did not change since is not read again."), this);
     m_progressText->setObjectName(QStringLiteral("lblProgress"));
     m_progressText->setWordWrap(true);
     auto* run = new QHBoxLayout;
@@ -82,12 +84,12 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
     m_badOrUnreadable->setObjectName(QStringLiteral("lstBadOrUnreadable"));
     m_missing = new QListWidget(m_tabs);
     m_missing->setObjectName(QStringLiteral("lstMissing"));
-    m_tabs->addTab(m_notInDat, QStringLiteral("Not in DAT"));
-    m_tabs->addTab(m_badOrUnreadable, QStringLiteral("Bad dumps and unreadable"));
-    m_tabs->addTab(m_missing, QStringLiteral("Missing"));
-    m_saveCsv = button(QStringLiteral("&Save CSV..."), QStringLiteral("cmdSaveCsv"), this);
+    m_tabs->addTab(m_notInDat, tr("Not in DAT"));
+    m_tabs->addTab(m_badOrUnreadable, tr("Bad dumps and unreadable"));
+    m_tabs->addTab(m_missing, tr("Missing"));
+    m_saveCsv = button(tr("&Save CSV..."), QStringLiteral("cmdSaveCsv"), this);
     m_saveCsv->setEnabled(false);
-    auto* close = button(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    auto* close = button(tr("C&lose"), QStringLiteral("cmdClose"), this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_saveCsv);
     bottom->addStretch();
@@ -144,8 +146,8 @@ void frmVerify::saveDatFiles()
 void frmVerify::cmdAdd_Click()
 {
     const std::optional<QString> chosen =
-        prompts().openFileName(QStringLiteral("Add a DAT File"), DefaultFolder(),
-                               {QStringLiteral("DAT files (*.dat *.xml)"), QStringLiteral("All Files (*)")});
+        prompts().openFileName(tr("Add a DAT File"), DefaultFolder(),
+                               {tr("DAT files (*.dat *.xml)"), tr("All Files (*)")});
     if (!chosen || chosen->isEmpty()) return;
     for (int i = 0; i < m_dats->count(); ++i)
         if (m_dats->item(i)->text() == *chosen) return;
@@ -174,7 +176,7 @@ void frmVerify::cmdVerify_Click()
     m_saveCsv->setEnabled(false);
     m_progress->setRange(0, int(games.size()));
     m_progress->setValue(0);
-    m_progressText->setText(QStringLiteral("Reading the DAT files..."));
+    m_progressText->setText(tr("Reading the DAT files..."));
     QPointer<frmVerify> self(this);
     m_thread = QThread::create([this, self, files, games, database] {
         std::shared_ptr<const DatSet> dats;
@@ -196,16 +198,16 @@ void frmVerify::cmdVerify_Click()
 void frmVerify::cmdCancel_Click()
 {
     m_cancel = true;
-    m_progressText->setText(QStringLiteral("Stopping..."));
+    m_progressText->setText(tr("Stopping..."));
 }
 
 void frmVerify::progressed(const VerifyProgress& Progress)
 {
     m_progress->setValue(Progress.Done);
     const double rate = Progress.Seconds > 0 ? double(Progress.Bytes) / Progress.Seconds / 1e6 : 0;
-    QString text = QStringLiteral("%1 of %2 games, %3 MB/s").arg(Progress.Done).arg(Progress.Total).arg(rate, 0, 'f', 1);
+    QString text = tr("%1 of %2 games, %3 MB/s").arg(Progress.Done).arg(Progress.Total).arg(rate, 0, 'f', 1);
     if (Progress.Done > 0 && Progress.Done < Progress.Total)
-        text += QStringLiteral(", about %1 left").arg(duration(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done)));
+        text += tr(", about %1 left").arg(duration(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done)));
     m_progressText->setText(text);
 }
 
@@ -222,7 +224,7 @@ void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems
     m_report = Report;
     if (!Report.Cancelled) Verify_Remember(Report);
     m_progressText->setText(
-        (Report.Cancelled ? QStringLiteral("Cancelled after %1 of %2 games; what was read is kept for the next verification.")
+        (Report.Cancelled ? tr("Cancelled after %1 of %2 games; what was read is kept for the next verification.")
                                 .arg(Report.Games.size())
                                 .arg(m_progress->maximum())
                           : Verify_ReadText(int(Report.Games.size()), Report.FilesHashed, Report.BytesHashed)) +
@@ -230,7 +232,7 @@ void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems
         (Report.KeepProblem.isEmpty() ? QString() : QStringLiteral("\n") + Report.KeepProblem));
     showReport();
     if (!Problems.isEmpty())
-        MsgBox(QStringLiteral("Not every DAT file could be read:\n\n") + Problems.join(QLatin1Char('\n')), MsgButtons::OK,
+        MsgBox(tr("Not every DAT file could be read:") + QStringLiteral("\n\n") + Problems.join(QLatin1Char('\n')), MsgButtons::OK,
                MsgIcon::Exclamation, windowTitle());
     if (!Report.Cancelled) emit verified();
 }
@@ -244,7 +246,7 @@ void frmVerify::showReport()
     for (const VerifiedGame& game : std::as_const(m_report.Games)) {
         if (game.Result == Verdict::NotInDat) m_notInDat->addItem(game.Path);
         else if (game.Result == Verdict::Patched)
-            m_badOrUnreadable->addItem(QStringLiteral("patched: ") + game.Path + QStringLiteral(" (") + Verify_PatchedText(game) + QLatin1Char(')'));
+            m_badOrUnreadable->addItem(tr("patched: %1 (%2)").arg(game.Path, Verify_PatchedText(game)));
         else if (game.Result != Verdict::Verified)
             m_badOrUnreadable->addItem(Verdict_Text(game.Result) + QStringLiteral(": ") + game.Path +
                                        (game.DatGame.isEmpty() ? QString() : QStringLiteral(" (") + game.DatGame + QLatin1Char(')')));
@@ -252,9 +254,9 @@ void frmVerify::showReport()
     QStringList missing;
     for (const MissingGame& game : m_report.missing()) missing << game.DatGame;
     m_missing->addItems(missing);
-    m_tabs->setTabText(0, QStringLiteral("Not in DAT (%1)").arg(m_notInDat->count()));
-    m_tabs->setTabText(1, QStringLiteral("Bad dumps and unreadable (%1)").arg(m_badOrUnreadable->count()));
-    m_tabs->setTabText(2, QStringLiteral("Missing (%1)").arg(m_missing->count()));
+    m_tabs->setTabText(0, tr("Not in DAT (%1)").arg(m_notInDat->count()));
+    m_tabs->setTabText(1, tr("Bad dumps and unreadable (%1)").arg(m_badOrUnreadable->count()));
+    m_tabs->setTabText(2, tr("Missing (%1)").arg(m_missing->count()));
     m_saveCsv->setEnabled(!m_report.Games.isEmpty() || m_report.missingCount() > 0);
 }
 
@@ -262,31 +264,31 @@ void frmVerify::cmdSaveCsv_Click()
 {
     QString filter;
     const std::optional<QString> chosen = prompts().saveFileName(
-        QStringLiteral("Save the Report"), AddBackslash(Settings.ExportFolder) + QStringLiteral("verification.csv"),
-        {QStringLiteral("CSV (*.csv)"), QStringLiteral("All Files (*)")}, &filter);
+        tr("Save the Report"), AddBackslash(Settings.ExportFolder) + QStringLiteral("verification.csv"),
+        {tr("CSV (*.csv)"), tr("All Files (*)")}, &filter);
     if (!chosen || chosen->isEmpty()) return;
     // As the export window does: an existing file is replaced only when the user says so.
     if (QFileInfo::exists(*chosen) && IsRegularFile(*chosen) &&
-        MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf + QStringLiteral("Do you want to replace it?"), MsgButtons::YesNo,
+        MsgBox(tr("%1 already exists.").arg(*chosen) + vbCrLf + tr("Do you want to replace it?"), MsgButtons::YesNo,
                MsgIcon::Exclamation, windowTitle()) !=
             MsgResult::Yes)
         return;
     QString error;
     if (!Verify_WriteCsv(m_report, *chosen, &error))
-        MsgBox(QStringLiteral("The report could not be written to ") + *chosen + QStringLiteral(": ") + error, MsgButtons::OK,
+        MsgBox(tr("The report could not be written to %1: %2").arg(*chosen, error), MsgButtons::OK,
                MsgIcon::Exclamation, windowTitle());
 }
 
 void Verify_AddMenuEntries(QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed)
 {
-    QAction* verify = Menu->addAction(QStringLiteral("&Verify with DAT Files..."));
+    QAction* verify = Menu->addAction(QCoreApplication::translate("frmVerify", "&Verify with DAT Files..."));
     verify->setObjectName(QStringLiteral("mnuOptions_Verify"));
     QObject::connect(verify, &QAction::triggered, Owner, [Owner, Changed] {
         frmVerify window(Owner);
         QObject::connect(&window, &frmVerify::verified, Owner, Changed);
         window.exec();
     });
-    QAction* datNames = Menu->addAction(QStringLiteral("Use &DAT Names as Captions"));
+    QAction* datNames = Menu->addAction(QCoreApplication::translate("frmVerify", "Use &DAT Names as Captions"));
     datNames->setObjectName(QStringLiteral("mnuOptions_DatNames"));
     datNames->setCheckable(true);
     QObject::connect(Menu, &QMenu::aboutToShow, datNames, [datNames] { datNames->setChecked(VerifyCaptions_Enabled()); });

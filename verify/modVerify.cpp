@@ -1,5 +1,7 @@
 #include "verify/modVerify.h"
 
+#include <QCoreApplication>
+
 #include "app/filekinds.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
@@ -425,19 +427,19 @@ bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QStrin
 
 QString Verify_CountsText(const VerifyReport& Report)
 {
-    return QStringLiteral("verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5")
+    return QCoreApplication::translate("Verify", "verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5")
         .arg(Report.Counts[0])
         .arg(Report.Counts[1])
         .arg(Report.Counts[2])
         .arg(Report.Counts[3])
         .arg(Report.missingCount()) +
            // Said only where there are hacks: the counts of a collection without any read as before.
-           (Report.Counts[int(Verdict::Patched)] > 0 ? QStringLiteral(", patched: %1").arg(Report.Counts[int(Verdict::Patched)]) : QString());
+           (Report.Counts[int(Verdict::Patched)] > 0 ? QCoreApplication::translate("Verify", ", patched: %1").arg(Report.Counts[int(Verdict::Patched)]) : QString());
 }
 
 QString Verify_PatchedText(const VerifiedGame& Game)
 {
-    if (Game.BasePath.isEmpty()) return QStringLiteral("base not found: ") + Game.BaseWhy;
+    if (Game.BasePath.isEmpty()) return QCoreApplication::translate("Verify", "base not found: %1").arg(Game.BaseWhy);
     return QStringLiteral("base ") + Game.BasePath + QStringLiteral(": ") + Verdict_Text(Game.BaseResult) +
            (Game.DatGame.isEmpty() ? QString() : QStringLiteral(", ") + Game.DatGame);
 }
@@ -502,11 +504,15 @@ bool Verify_AnyVerdicts()
 
 QString Verify_ReadText(int Games, int Read, qint64 Bytes)
 {
-    const QString games = Games == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(Games);
-    const QString megabytes = QStringLiteral(" (%1 MB)").arg(double(Bytes) / 1e6, 0, 'f', 1);
-    if (Read >= Games) return games + (Games == 1 ? QStringLiteral(", read") : QStringLiteral(", all read")) + megabytes + QLatin1Char('.');
-    if (Read == 0) return games + QStringLiteral(", none changed since the last verification.");
-    return games + QStringLiteral(": %1 read").arg(Read) + megabytes + QStringLiteral(", %1 unchanged since the last verification.").arg(Games - Read);
+    const QString megabytes = QString::number(double(Bytes) / 1e6, 'f', 1);
+    if (Read >= Games)
+        return Games == 1 ? QCoreApplication::translate("Verify", "1 game, read (%1 MB).").arg(megabytes) : QCoreApplication::translate("Verify", "%1 games, all read (%2 MB).").arg(QString::number(Games), megabytes);
+    if (Read == 0)
+        return Games == 1 ? QCoreApplication::translate("Verify", "1 game, none changed since the last verification.")
+                          : QCoreApplication::translate("Verify", "%1 games, none changed since the last verification.").arg(Games);
+    // Some read, some not: two games or more.
+    return QCoreApplication::translate("Verify", "%1 games: %2 read (%3 MB), %4 unchanged since the last verification.")
+        .arg(QString::number(Games), QString::number(Read), megabytes, QString::number(Games - Read));
 }
 
 KnownVerdict Verify_VerdictOf(const GameFile& Game)

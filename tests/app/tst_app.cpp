@@ -11,6 +11,7 @@
 #include "app/qtprompts.h"
 #include "settings/frmSettings.h"
 #include "app/startup.h"
+#include "verify/modVerify.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -579,10 +580,13 @@ private slots:
     {
         QVERIFY(Language_Install("de"));
         QCOMPARE(QCoreApplication::translate("frmCouch", "No games here."), QString("Hier gibt es keine Spiele."));
+        QCOMPARE(Verify_ReadText(9, 2, 1500000), QString::fromUtf8("9 Spiele: 2 gelesen (1.5 MB), 7 seit der letzten Pr\u00FCfung unver\u00E4ndert."));
         QVERIFY(Language_Install("fr"));
         QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Jeux"));
+        QCOMPARE(Verify_ReadText(9, 9, 1500000), QString::fromUtf8("9 jeux, tous lus (1.5 Mo)."));
         Language_Remove();
         QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Games"));
+        QCOMPARE(Verify_ReadText(9, 2, 1500000), QString("9 games: 2 read (1.5 MB), 7 unchanged since the last verification."));
     }
 };
 
