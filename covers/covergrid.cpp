@@ -93,6 +93,7 @@ CoverGrid::CoverGrid(QAbstractItemModel* Model, QItemSelectionModel* Selection, 
     : QListView(parent), m_pictures(Pictures)
 {
     setObjectName(QStringLiteral("grdGameList"));
+    setAccessibleName(QCoreApplication::translate("CoverGrid", "Games"));
     setModel(Model);
     // The list's selection model: one chosen game in both views.
     QItemSelectionModel* own = selectionModel();

@@ -9,9 +9,13 @@ QVariant GameListModel::data(const QModelIndex& Index, int Role) const
     if (!Index.isValid() || row < 0 || row >= int(m_indexes.size())) return {};
     switch (Role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-    case Qt::AccessibleTextRole: return m_texts[row];
+    case Qt::EditRole: return m_texts[row];
     case IndexRole: return m_indexes[row];
+    // A screen reader hears the caption and what the marks say (its group, favourite, verdict).
+    case Qt::AccessibleTextRole: {
+        const QString said = m_decorate ? m_decorate(m_indexes[row], Role).toString() : QString();
+        return said.isEmpty() ? m_texts[row] : m_texts[row] + QStringLiteral(", ") + said;
+    }
     case Qt::DecorationRole:
     case Qt::ToolTipRole: return m_decorate ? m_decorate(m_indexes[row], Role) : QVariant();
     default: return {};

@@ -54,6 +54,10 @@
             <source>Large</source>
             <translation>Groß</translation>
         </message>
+        <message>
+            <source>Games</source>
+            <translation>Spiele</translation>
+        </message>
     </context>
     <context>
         <name>DatSet</name>
@@ -456,6 +460,30 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>Game &amp;Info...</source>
             <translation>Spiel&amp;info...</translation>
+        </message>
+        <message>
+            <source>group %1</source>
+            <translation>Gruppe %1</translation>
+        </message>
+        <message>
+            <source>favourite</source>
+            <translation>Favorit</translation>
+        </message>
+        <message>
+            <source>Group or list</source>
+            <translation>Gruppe oder Liste</translation>
+        </message>
+        <message>
+            <source>Search every group</source>
+            <translation>In allen Gruppen suchen</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Spiele</translation>
+        </message>
+        <message>
+            <source>Picture of the chosen game</source>
+            <translation>Bild des gewählten Spiels</translation>
         </message>
     </context>
     <context>

@@ -54,6 +54,10 @@
             <source>Large</source>
             <translation>Grandes</translation>
         </message>
+        <message>
+            <source>Games</source>
+            <translation>Jeux</translation>
+        </message>
     </context>
     <context>
         <name>DatSet</name>
@@ -456,6 +460,30 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>Game &amp;Info...</source>
             <translation>&amp;Informations sur le jeu...</translation>
+        </message>
+        <message>
+            <source>group %1</source>
+            <translation>groupe %1</translation>
+        </message>
+        <message>
+            <source>favourite</source>
+            <translation>favori</translation>
+        </message>
+        <message>
+            <source>Group or list</source>
+            <translation>Groupe ou liste</translation>
+        </message>
+        <message>
+            <source>Search every group</source>
+            <translation>Chercher dans tous les groupes</translation>
+        </message>
+        <message>
+            <source>Games</source>
+            <translation>Jeux</translation>
+        </message>
+        <message>
+            <source>Picture of the chosen game</source>
+            <translation>Image du jeu choisi</translation>
         </message>
     </context>
     <context>

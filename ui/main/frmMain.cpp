@@ -109,6 +109,13 @@ QVariant gameDecoration(int index, int role)
     }
     if (role == Qt::ToolTipRole)
         return GameList_ToolTip(index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(index) : QString());
+    if (role == Qt::AccessibleTextRole) {
+        // The marks in words: a screen reader cannot read a star.
+        QStringList words{frmMain::tr("group %1").arg(GameList[index].Group)};
+        if (History_HasFavourites() && History_IsFavourite(GameList_FileOf(index))) words << frmMain::tr("favourite");
+        if (VerifyMarks_Shown()) words << VerifyMarks_ToolTip(index);
+        return words.join(QStringLiteral(", "));
+    }
     return {};
 }
 } // namespace
@@ -124,9 +131,11 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     auto* client = new QWidget(this);
     setCentralWidget(client);
     m_cboGroupList = new QComboBox(client);
+    m_cboGroupList->setAccessibleName(tr("Group or list"));
     m_cboGroupList->setObjectName(QStringLiteral("cboGroupList"));
     // Search over every group: Ctrl+F comes here, Escape goes back to the group's list.
     m_txtFilter = new QLineEdit(client);
+    m_txtFilter->setAccessibleName(tr("Search every group"));
     m_txtFilter->setObjectName(QStringLiteral("txtFilter"));
     m_txtFilter->setPlaceholderText(tr("Find a game in every group (Ctrl+F)"));
     // The hint whole beside the picture, in whatever font size the desktop uses.
@@ -157,6 +166,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_games->setDecoration(&gameDecoration);
     m_lstGameList = new GameListView(m_games, client);
     m_lstGameList->setObjectName(QStringLiteral("lstGameList"));
+    m_lstGameList->setAccessibleName(tr("Games"));
     m_lstGameList->installEventFilter(this);
     m_lstGameList->viewport()->installEventFilter(this);
     // The cover grid: the same games and the same chosen game, shown instead of the list.
@@ -194,6 +204,7 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
         AddToEventLog(QStringLiteral("Media picture not shown: ") + path + QStringLiteral(": ") + reason);
     });
     m_picSnapshot = new QLabel(client);
+    m_picSnapshot->setAccessibleName(tr("Picture of the chosen game"));
     m_picSnapshot->setObjectName(QStringLiteral("picSnapshot"));
     m_picSnapshot->setFixedSize(kPictureWidth, kPictureHeight);
     m_picSnapshot->setAlignment(Qt::AlignCenter);

@@ -45,6 +45,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QApplication>
 #include <QScopeGuard>
 
@@ -668,6 +669,31 @@ private slots:
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
         QApplication::sendEvent(window->lstGameList(), &key);
         QCOMPARE(requests, 2);
+    }
+
+    // A screen reader hears every control by name, and each game with its group and its marks in
+    // words (a star or a verdict icon says nothing to it).
+    void screenReaderHearsTheList()
+    {
+        prepareStore();
+        frmMain* window = start();
+        window->cboGroupList()->setCurrentIndex(0);
+        const int mario = window->lstGameList_SearchIndex("Super Mario World");
+        QVERIFY(mario >= 0);
+        window->lstGameList()->setCurrentRow(mario);
+        window->mnuRomMenu_Favourite_Click();
+        for (QWidget* control : {static_cast<QWidget*>(window->cboGroupList()), static_cast<QWidget*>(window->txtFilter()),
+                                 static_cast<QWidget*>(window->lstGameList()), static_cast<QWidget*>(window->picSnapshot()),
+                                 static_cast<QWidget*>(window->grdGameList())}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(face);
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        }
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->lstGameList());
+        QCOMPARE(list->text(QAccessible::Name), QString("Games"));
+        QCOMPARE(list->childCount(), window->lstGameList()->count());
+        const QString heard = list->child(window->lstGameList()->currentRow())->text(QAccessible::Name);
+        QCOMPARE(heard, window->lstGameList()->currentText() + ", group " + GameList[window->CurrentRomIndex].Group + ", favourite");
     }
 
     // View > Grid (Ctrl+2) shows the same games as cells with the same game chosen: a game's
