@@ -485,6 +485,134 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>Picture of the chosen game</source>
             <translation>Bild des gewählten Spiels</translation>
         </message>
+        <message>
+            <source>The favourite mark could not be kept: %1</source>
+            <translation>Die Favoriten-Markierung konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>the play history is not open.</source>
+            <translation>der Spielverlauf ist nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>the game file cannot be read, or the play history cannot be written.</source>
+            <translation>die Spieldatei kann nicht gelesen oder der Spielverlauf nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>%1 cannot play now: %2.</source>
+            <translation>%1 kann gerade nicht spielen: %2.</translation>
+        </message>
+        <message>
+            <source>Default (%1)</source>
+            <translation>Standard (%1)</translation>
+        </message>
+        <message>
+            <source>&amp;Profile (%1)...</source>
+            <translation>&amp;Profil (%1)...</translation>
+        </message>
+        <message>
+            <source>Nothing to make a profile for: %1.</source>
+            <translation>Kein Profil anzulegen: %1.</translation>
+        </message>
+        <message>
+            <source>Nothing to edit: %1.</source>
+            <translation>Nichts zu bearbeiten: %1.</translation>
+        </message>
+        <message>
+            <source>Nothing to edit: no profile is chosen for this game.</source>
+            <translation>Nichts zu bearbeiten: für dieses Spiel ist kein Profil gewählt.</translation>
+        </message>
+        <message>
+            <source>Edit the profile %1.</source>
+            <translation>Das Profil %1 bearbeiten.</translation>
+        </message>
+        <message>
+            <source>Enter the new group's caption:</source>
+            <translation>Name der neuen Gruppe:</translation>
+        </message>
+        <message>
+            <source>Create Group</source>
+            <translation>Gruppe anlegen</translation>
+        </message>
+        <message>
+            <source>Choose the game %1 patches</source>
+            <translation>Wähle das Spiel, das %1 patcht</translation>
+        </message>
+        <message>
+            <source>SNES Games (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)</source>
+            <translation>SNES-Spiele (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>%1 is not a game file this patch can apply to.</source>
+            <translation>%1 ist keine Spieldatei, auf die dieser Patch passt.</translation>
+        </message>
+        <message>
+            <source>%1 patches %2.</source>
+            <translation>%1 patcht %2.</translation>
+        </message>
+        <message>
+            <source>Enter a new caption for:</source>
+            <translation>Neuer Titel für:</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Umbenennen</translation>
+        </message>
+        <message>
+            <source>A caption cannot hold ";": it separates what is stored of each game. The caption stays %1.</source>
+            <translation>Ein Titel darf kein „;“ enthalten: es trennt, was zu jedem Spiel gespeichert wird. Der Titel bleibt %1.</translation>
+        </message>
+        <message>
+            <source>Caption cannot be renamed, the caption you entered is already used.</source>
+            <translation>Der Titel kann nicht geändert werden, der eingegebene Titel wird schon verwendet.</translation>
+        </message>
+        <message>
+            <source>The file you are requesting information for is compressed.</source>
+            <translation>Die Datei, zu der du Informationen möchtest, ist komprimiert.</translation>
+        </message>
+        <message>
+            <source>Do you want to decompress it and retrieve the additional internal data?</source>
+            <translation>Möchtest du sie entpacken und die weiteren internen Daten lesen?</translation>
+        </message>
+        <message>
+            <source>Pick New Snapshot</source>
+            <translation>Neuen Schnappschuss wählen</translation>
+        </message>
+        <message>
+            <source>Can't Change Snapshot, Source appears to match target</source>
+            <translation>Schnappschuss kann nicht geändert werden, Quelle und Ziel scheinen gleich zu sein</translation>
+        </message>
+        <message>
+            <source>REASON: The snapshot you picked is already used by the selected game.</source>
+            <translation>GRUND: Der gewählte Schnappschuss wird schon vom gewählten Spiel verwendet.</translation>
+        </message>
+        <message>
+            <source>If your sure the snapshot you chose is not being displayed it may be because you have multiple snapshot files for the selected game in the snapshot folder. (for example 'ff3.bmp' and 'ff3.gif')</source>
+            <translation>Wenn du sicher bist, dass der gewählte Schnappschuss nicht angezeigt wird, liegen vielleicht mehrere Schnappschuss-Dateien für das gewählte Spiel im Schnappschuss-Ordner (zum Beispiel 'ff3.bmp' und 'ff3.gif').</translation>
+        </message>
+        <message>
+            <source>SOLUTION: Look through the images in the snapshot folder and delete any images the have the same base filename (filename without extension) and delete the ones you don't want used.</source>
+            <translation>LÖSUNG: Sieh die Bilder im Schnappschuss-Ordner durch und lösche die Bilder mit gleichem Dateinamen (ohne Endung), die nicht verwendet werden sollen.</translation>
+        </message>
+        <message>
+            <source>Warning, replacing the snapshot with the one you have chosen will permanently delete all previous snapshots for this game.</source>
+            <translation>Achtung: Wenn du den Schnappschuss durch den gewählten ersetzt, werden alle bisherigen Schnappschüsse dieses Spiels endgültig gelöscht.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to replace it?</source>
+            <translation>Möchtest du ihn wirklich ersetzen?</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Cannot open snapshot, none exist.</source>
+            <translation>Schnappschuss kann nicht geöffnet werden, es gibt keinen.</translation>
+        </message>
     </context>
     <context>
         <name>frmSettings</name>

@@ -485,6 +485,134 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>Picture of the chosen game</source>
             <translation>Image du jeu choisi</translation>
         </message>
+        <message>
+            <source>The favourite mark could not be kept: %1</source>
+            <translation>La marque de favori n’a pas pu être enregistrée : %1</translation>
+        </message>
+        <message>
+            <source>the play history is not open.</source>
+            <translation>l’historique de jeu n’est pas ouvert.</translation>
+        </message>
+        <message>
+            <source>the game file cannot be read, or the play history cannot be written.</source>
+            <translation>le fichier du jeu ne peut pas être lu, ou l’historique de jeu ne peut pas être écrit.</translation>
+        </message>
+        <message>
+            <source>%1 cannot play now: %2.</source>
+            <translation>%1 ne peut pas jouer pour l’instant : %2.</translation>
+        </message>
+        <message>
+            <source>Default (%1)</source>
+            <translation>Par défaut (%1)</translation>
+        </message>
+        <message>
+            <source>&amp;Profile (%1)...</source>
+            <translation>&amp;Profil (%1)...</translation>
+        </message>
+        <message>
+            <source>Nothing to make a profile for: %1.</source>
+            <translation>Aucun profil à créer : %1.</translation>
+        </message>
+        <message>
+            <source>Nothing to edit: %1.</source>
+            <translation>Rien à modifier : %1.</translation>
+        </message>
+        <message>
+            <source>Nothing to edit: no profile is chosen for this game.</source>
+            <translation>Rien à modifier : aucun profil n’est choisi pour ce jeu.</translation>
+        </message>
+        <message>
+            <source>Edit the profile %1.</source>
+            <translation>Modifier le profil %1.</translation>
+        </message>
+        <message>
+            <source>Enter the new group's caption:</source>
+            <translation>Nom du nouveau groupe :</translation>
+        </message>
+        <message>
+            <source>Create Group</source>
+            <translation>Créer un groupe</translation>
+        </message>
+        <message>
+            <source>Choose the game %1 patches</source>
+            <translation>Choisissez le jeu que %1 modifie</translation>
+        </message>
+        <message>
+            <source>SNES Games (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)</source>
+            <translation>Jeux SNES (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>%1 is not a game file this patch can apply to.</source>
+            <translation>%1 n’est pas un fichier de jeu auquel ce patch peut s’appliquer.</translation>
+        </message>
+        <message>
+            <source>%1 patches %2.</source>
+            <translation>%1 modifie %2.</translation>
+        </message>
+        <message>
+            <source>Enter a new caption for:</source>
+            <translation>Nouveau titre pour :</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renommer</translation>
+        </message>
+        <message>
+            <source>A caption cannot hold ";": it separates what is stored of each game. The caption stays %1.</source>
+            <translation>Un titre ne peut pas contenir « ; » : il sépare ce qui est enregistré pour chaque jeu. Le titre reste %1.</translation>
+        </message>
+        <message>
+            <source>Caption cannot be renamed, the caption you entered is already used.</source>
+            <translation>Le titre ne peut pas être changé, le titre saisi est déjà utilisé.</translation>
+        </message>
+        <message>
+            <source>The file you are requesting information for is compressed.</source>
+            <translation>Le fichier dont vous demandez les informations est compressé.</translation>
+        </message>
+        <message>
+            <source>Do you want to decompress it and retrieve the additional internal data?</source>
+            <translation>Voulez-vous le décompresser et lire ses données internes supplémentaires ?</translation>
+        </message>
+        <message>
+            <source>Pick New Snapshot</source>
+            <translation>Choisir une nouvelle capture</translation>
+        </message>
+        <message>
+            <source>Can't Change Snapshot, Source appears to match target</source>
+            <translation>Impossible de changer la capture, la source semble identique à la cible</translation>
+        </message>
+        <message>
+            <source>REASON: The snapshot you picked is already used by the selected game.</source>
+            <translation>RAISON : la capture choisie est déjà utilisée par le jeu sélectionné.</translation>
+        </message>
+        <message>
+            <source>If your sure the snapshot you chose is not being displayed it may be because you have multiple snapshot files for the selected game in the snapshot folder. (for example 'ff3.bmp' and 'ff3.gif')</source>
+            <translation>Si vous êtes sûr que la capture choisie n’est pas affichée, c’est peut-être que le dossier des captures contient plusieurs fichiers de capture pour ce jeu (par exemple 'ff3.bmp' et 'ff3.gif').</translation>
+        </message>
+        <message>
+            <source>SOLUTION: Look through the images in the snapshot folder and delete any images the have the same base filename (filename without extension) and delete the ones you don't want used.</source>
+            <translation>SOLUTION : parcourez les images du dossier des captures et supprimez celles qui ont le même nom (sans extension) et que vous ne voulez pas utiliser.</translation>
+        </message>
+        <message>
+            <source>Warning, replacing the snapshot with the one you have chosen will permanently delete all previous snapshots for this game.</source>
+            <translation>Attention : remplacer la capture par celle que vous avez choisie supprimera définitivement toutes les captures précédentes de ce jeu.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to replace it?</source>
+            <translation>Voulez-vous vraiment la remplacer ?</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Cannot open snapshot, none exist.</source>
+            <translation>Impossible d’ouvrir la capture, il n’y en a aucune.</translation>
+        </message>
     </context>
     <context>
         <name>frmSettings</name>

@@ -161,10 +161,10 @@ void frmMain::mnuRomMenu_Favourite_Click()
     if (!History_SetFavourite(game, !History_IsFavourite(game))) {
         // The star stays as it was: nothing is shown done that was not stored.
         const QString why = History_TakeWriteProblem();
-        MsgBox(QStringLiteral("The favourite mark could not be kept: ") +
-                   (History_FileName().isEmpty() ? QStringLiteral("the play history is not open.")
-                    : why.isEmpty()              ? QStringLiteral("the game file cannot be read, or the play history cannot be written.")
-                                                 : why),
+        MsgBox(tr("The favourite mark could not be kept: %1")
+                   .arg(History_FileName().isEmpty() ? tr("the play history is not open.")
+                        : why.isEmpty()              ? tr("the game file cannot be read, or the play history cannot be written.")
+                                                     : why),
                MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
@@ -233,15 +233,14 @@ void frmMain::mnuRomMenu_Click()
     for (int i = 0; i < int(Emulators.size()) && i < m_launchEntries.size(); ++i) {
         const QString caption = Emulators_SlotCaption(qint16(i));
         const QString problem = LaunchEmu_SlotProblem(qint16(i));
-        const QString why = problem.isEmpty() ? QString() : caption + QStringLiteral(" cannot play now: ") + problem + QLatin1Char('.');
+        const QString why = problem.isEmpty() ? QString() : tr("%1 cannot play now: %2.").arg(caption, problem);
         for (QAction* entry : {m_launchEntries[i], m_playWithEntries[i]}) {
             entry->setText(caption);
             entry->setEnabled(problem.isEmpty());
             entry->setToolTip(why);
         }
     }
-    m_launchEntries.last()->setText(QStringLiteral("Default (") + Emulators_SlotCaption(Emulators_Search(Settings.DefaultEmulator)) +
-                                    QLatin1Char(')'));
+    m_launchEntries.last()->setText(tr("Default (%1)").arg(Emulators_SlotCaption(Emulators_Search(Settings.DefaultEmulator))));
     for (QAction* entry : std::as_const(m_launchEntries))
         if (!entry->isSeparator())
             entry->setChecked(entry->data().toString().compare(game->Emulator, Qt::CaseInsensitive) == 0);
@@ -273,18 +272,17 @@ void frmMain::mnuRomMenu_Click()
     mnuProfile_AddProfileList();
     // The profile menu names the slot it is for; Edit works only where the profile is used.
     const qint16 slot = Emulators_Search(emulatorOf(*game));
-    m_mnuProfile->setTitle(QStringLiteral("&Profile (") + (slot >= 0 ? Emulators_SlotCaption(slot) : emulatorOf(*game)) +
-                           QStringLiteral(")..."));
+    m_mnuProfile->setTitle(tr("&Profile (%1)...").arg(slot >= 0 ? Emulators_SlotCaption(slot) : emulatorOf(*game)));
     QAction* edit = action(QStringLiteral("mnuProfile_Edit"));
     const QString unused = Emulators_ProfileUnused(slot);
     edit->setEnabled(unused.isEmpty() && !game->Profile.isEmpty());
     // A new profile is as useless where no profile is used: greyed the same way.
     QAction* create = action(QStringLiteral("mnuProfile_New"));
     create->setEnabled(unused.isEmpty());
-    create->setToolTip(unused.isEmpty() ? QString() : QStringLiteral("Nothing to make a profile for: ") + unused + QLatin1Char('.'));
-    edit->setToolTip(!unused.isEmpty() ? QStringLiteral("Nothing to edit: ") + unused + QLatin1Char('.')
-                     : game->Profile.isEmpty() ? QStringLiteral("Nothing to edit: no profile is chosen for this game.")
-                                               : QStringLiteral("Edit the profile ") + game->Profile + QLatin1Char('.'));
+    create->setToolTip(unused.isEmpty() ? QString() : tr("Nothing to make a profile for: %1.").arg(unused));
+    edit->setToolTip(!unused.isEmpty() ? tr("Nothing to edit: %1.").arg(unused)
+                     : game->Profile.isEmpty() ? tr("Nothing to edit: no profile is chosen for this game.")
+                                               : tr("Edit the profile %1.").arg(game->Profile));
 }
 
 void frmMain::mnuLaunchUsing_Emu_Click(int Index)
@@ -446,7 +444,7 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
     if (!game) return;
     const ShownList shown = shownList();
     const std::optional<QString> answer =
-        InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"));
+        InputBox(tr("Enter the new group's caption:"), tr("Create Group"));
     if (!GroupList_AddAnswered(answer)) return;
     const QString name = *answer;
     cboGroupList_AddGroupList();
@@ -514,36 +512,34 @@ void frmMain::mnuRomMenu_PatchBase_Click()
     const GameFile patch = GameList_FileOf(CurrentRomIndex);
     const QString chosen = PatchBase_Chosen(patch);
     const std::optional<QString> base = prompts().openFileName(
-        QStringLiteral("Choose the game ") + game->Filename + QStringLiteral(" patches"), chosen.isEmpty() ? patch.Folder : chosen,
-        {QStringLiteral("SNES Games (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)"), QStringLiteral("All Files (*)")});
+        tr("Choose the game %1 patches").arg(game->Filename), chosen.isEmpty() ? patch.Folder : chosen,
+        {tr("SNES Games (*.sfc *.smc *.swc *.fig *.058 *.078 *.1 *.zip *.7z)"), tr("All Files (*)")});
     if (!base || base->isEmpty()) return;
     if (!IsRegularFile(*base) || IsPatchFileName(*base)) {
-        MsgBox(*base + QStringLiteral(" is not a game file this patch can apply to."), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(tr("%1 is not a game file this patch can apply to.").arg(*base), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     PatchBase_Choose(patch, *base);
     // A base chosen by hand is the one meant: the version played before no longer counts.
     PatchBase_KeepPlayedCrc(patch, std::nullopt);
-    say(game->Title + QStringLiteral(" patches ") + *base + QLatin1Char('.'));
+    say(tr("%1 patches %2.").arg(game->Title, *base));
 }
 
 void frmMain::mnuRomMenu_Rename_Click()
 {
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
-    const QString answer = InputBox(QStringLiteral("Enter a new caption for:") + vbCrLf + vbCrLf + game->Title,
-                                    QStringLiteral("Rename"), game->Title)
+    const QString answer = InputBox(tr("Enter a new caption for:") + vbCrLf + vbCrLf + game->Title, tr("Rename"), game->Title)
                                .value_or(QString())
                                .trimmed();
     if (answer.isEmpty() || answer.compare(game->Title, Qt::CaseInsensitive) == 0) return;
     if (answer.contains(QLatin1Char(';'))) {
-        MsgBox(QStringLiteral("A caption cannot hold \";\": it separates what is stored of each game. The caption "
-                              "stays ") + game->Title + QLatin1Char('.'),
+        MsgBox(tr("A caption cannot hold \";\": it separates what is stored of each game. The caption stays %1.").arg(game->Title),
                MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     if (GameList_Search(QStringLiteral("title"), answer) >= 0) {
-        MsgBox(QStringLiteral("Caption cannot be renamed, the caption you entered is already used."));
+        MsgBox(tr("Caption cannot be renamed, the caption you entered is already used."));
         return;
     }
     game->Title = answer;
@@ -575,8 +571,8 @@ void frmMain::mnuRomMenu_GameInfo_Click()
     info.RomPath = game->Folder;
     const bool zipped = IsArchiveFileName(game->Filename);
     if (zipped) {
-        if (MsgBox(QStringLiteral("The file you are requesting information for is compressed.") + vbCrLf + vbCrLf +
-                       QStringLiteral("Do you want to decompress it and retrieve the additional internal data?"),
+        if (MsgBox(tr("The file you are requesting information for is compressed.") + vbCrLf + vbCrLf +
+                       tr("Do you want to decompress it and retrieve the additional internal data?"),
                    MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
             WaitCursor hourglass;
             info.RomFilename = LaunchEmu_Unpack(GameList_PathOf(CurrentRomIndex), &info.RomPath);
@@ -597,25 +593,25 @@ void frmMain::mnuSnapshot_Change_Click()
     if (!game) return;
     const QString folder = NormalisedSnapshotFolder();
     const std::optional<QString> picked =
-        prompts().openFileName(QStringLiteral("Pick New Snapshot"), folder, SnapshotFilters());
+        prompts().openFileName(tr("Pick New Snapshot"), folder, SnapshotFilters());
     if (!picked || picked->isEmpty()) return;
     if (IsSameSnapshot(game->Filename, *picked)) {
         const QString twoBreaks = vbCrLf + vbCrLf;
-        MsgBox(QStringLiteral("Can't Change Snapshot, Source appears to match target") + twoBreaks +
-               QStringLiteral("REASON: The snapshot you picked is already used by the selected game.") + twoBreaks +
-               QStringLiteral("If your sure the snapshot you chose is not being displayed it may be because you have "
-                              "multiple snapshot files for the selected game in the snapshot folder. (for example "
-                              "'ff3.bmp' and 'ff3.gif')") +
+        MsgBox(tr("Can't Change Snapshot, Source appears to match target") + twoBreaks +
+               tr("REASON: The snapshot you picked is already used by the selected game.") + twoBreaks +
+               tr("If your sure the snapshot you chose is not being displayed it may be because you have "
+                  "multiple snapshot files for the selected game in the snapshot folder. (for example "
+                  "'ff3.bmp' and 'ff3.gif')") +
                twoBreaks +
-               QStringLiteral("SOLUTION: Look through the images in the snapshot folder and delete any images the have "
-                              "the same base filename (filename without extension) and delete the ones you don't want "
-                              "used."));
+               tr("SOLUTION: Look through the images in the snapshot folder and delete any images the have "
+                  "the same base filename (filename without extension) and delete the ones you don't want "
+                  "used."));
         return;
     }
-    if (MsgBox(QStringLiteral("Warning, replacing the snapshot with the one you have chosen will permanently delete "
-                              "all previous snapshots for this game.") +
-                   vbCrLf + vbCrLf + QStringLiteral("Are you sure you want to replace it?"),
-               MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Warning")) != MsgResult::Yes)
+    if (MsgBox(tr("Warning, replacing the snapshot with the one you have chosen will permanently delete "
+                  "all previous snapshots for this game.") +
+                   vbCrLf + vbCrLf + tr("Are you sure you want to replace it?"),
+               MsgButtons::YesNo, MsgIcon::Exclamation, tr("Warning")) != MsgResult::Yes)
         return;
     {
         WaitCursor hourglass;
@@ -630,7 +626,7 @@ void frmMain::mnuSnapshot_Edit_Click()
     if (!game) return;
     const QString snapshot = FindSnapshot(game->Filename);
     if (snapshot.isEmpty()) {
-        MsgBox(QStringLiteral("Cannot open snapshot, none exist."), MsgButtons::OK, MsgIcon::Information);
+        MsgBox(tr("Cannot open snapshot, none exist."), MsgButtons::OK, MsgIcon::Information);
         return;
     }
     ShellOpenDocument(snapshot);
