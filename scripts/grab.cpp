@@ -15,6 +15,7 @@
 #include "Snes9X_Profiler.h"
 #include "../tests/patch/patchencoders.h"
 #include "archive/modGameImage.h"
+#include "app/language.h"
 #include "export/frmExportGameList.h"
 #include "library/frmLoadGameList.h"
 #include "emufiles/modSaveFiles.h"
@@ -33,6 +34,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +46,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The windows drawn speak the language of the environment (LANGUAGE=de ...), as the program's.
+    Language_Install(Language_Resolve(QStringLiteral("System"), QProcessEnvironment::systemEnvironment()));
     if (argc >= 4 && qstrcmp(argv[1], "wizard") == 0) {
         // An empty screenshot folder before "play", two screenshots after it.
         const QString folder = QString::fromLocal8Bit(argv[3]);

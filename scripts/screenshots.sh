@@ -232,6 +232,15 @@ DISPLAY=:98 "$grab" screen "$top/docs/screenshots/couch.png"
 echo "wrote docs/screenshots/couch.png"
 kill $app; wait $app 2>/dev/null
 kill $tv
+# The main window and the settings window in German.
+start_app LANGUAGE=de
+x windowfocus --sync "$(x search --onlyvisible --name '^Cartobox [0-9]' | head -1)"
+x key Down Down Down Down Down; sleep 0.5
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/main-de.png"
+echo "wrote docs/screenshots/main-de.png"
+kill $app; wait $app 2>/dev/null
+LANGUAGE=de QT_QPA_PLATFORM=offscreen "$grab" settings "$top/docs/screenshots/settings-general-de.png" 1
+echo "wrote docs/screenshots/settings-general-de.png"
 # A translation beside the game it patches: both listed, the patch's information window open.
 mkdir -p "$work/roms/hacks"
 cp "$roms/pino_lorom-template.sfc" "$work/roms/hacks/"
