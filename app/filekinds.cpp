@@ -49,3 +49,9 @@ bool IsArchiveFileName(const QString& name)
 {
     return name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive);
 }
+
+QString FileNameStem(const QString& Name)
+{
+    const qsizetype dot = Name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? Name : Name.left(dot);
+}

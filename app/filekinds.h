@@ -16,3 +16,5 @@ bool IsSnesFileName(const QString& name);
 bool IsPatchFileName(const QString& name);
 // True for an archive a game may come in: .zip or .7z, any letter case.
 bool IsArchiveFileName(const QString& name);
+// A file name without its last extension ("Game.sfc" -> "Game"; no dot: the name).
+QString FileNameStem(const QString& Name);

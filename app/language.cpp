@@ -76,3 +76,5 @@ bool Language_Install(const QString& Code)
     if (ownRead) QCoreApplication::installTranslator(s_own);
     return ownRead;
 }
+
+void Language_InstallChosen() { Language_Install(Language_Resolve(Language_Setting(), QProcessEnvironment::systemEnvironment())); }

@@ -17,5 +17,7 @@ QString Language_Resolve(const QString& Choice, const QProcessEnvironment& Envir
 // Cartobox's own texts and Qt's (its dialogs' buttons) in that language, installed into the
 // application; nothing for English. False when a translation could not be loaded.
 bool Language_Install(const QString& Code);
+// The language the settings and the environment choose, installed (the start of the program).
+void Language_InstallChosen();
 // Back to English (the translators installed are taken out).
 void Language_Remove();

@@ -31,14 +31,14 @@ int main(int argc, char* argv[])
         if (VerifyCli_Asked(arguments)) {
             QCoreApplication application(argc, argv);
             QCoreApplication::setApplicationName(AppTitle);
-            Language_Install(Language_Resolve(Language_Setting(), QProcessEnvironment::systemEnvironment()));
+            Language_InstallChosen();
             return VerifyCli_Run(arguments, [] { return DatRename_CommandLine(); });
         }
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(AppTitle);
     // The player's language (the desktop's, or the one chosen in General Options).
-    Language_Install(Language_Resolve(Language_Setting(), QProcessEnvironment::systemEnvironment()));
+    Language_InstallChosen();
     QApplication::setApplicationVersion(QStringLiteral(CARTOBOX_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cartobox.svg")));
     QApplication::setDesktopFileName(QStringLiteral("org.cartobox.Cartobox"));

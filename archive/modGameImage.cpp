@@ -109,3 +109,14 @@ QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algori
         return QString();
     return QString::fromLatin1(hash.result().toHex());
 }
+
+bool GameImage_ReadWhole(const QString& Path, bool WithoutCopierHeader, QByteArray* Image)
+{
+    Image->clear();
+    // One allocation for a plain file; an archive's entry grows as it is read.
+    if (IsRegularFile(Path) && !IsArchiveFileName(Path)) Image->reserve(qsizetype(std::min(QFileInfo(Path).size(), kGameImageLimit)));
+    return GameImage_Read(Path, WithoutCopierHeader, [Image](const char* data, qint64 size) {
+        Image->append(data, qsizetype(size));
+        return true;
+    });
+}

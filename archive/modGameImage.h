@@ -19,6 +19,8 @@ QString GameImage_Hash(const QString& Path, QCryptographicHash::Algorithm Algori
 // file's or the entry's bytes read.
 bool GameImage_Read(const QString& Path, bool WithoutCopierHeader, const std::function<bool(const char*, qint64)>& Data,
                     qint64* BytesRead = nullptr);
+// The image whole, in memory (a plain file's size reserved first); false as above.
+bool GameImage_ReadWhole(const QString& Path, bool WithoutCopierHeader, QByteArray* Image);
 // The name of the zip entry that holds the image (its first SNES game file), as the archive
 // spells it; "" for a file that is not a zip or a zip without one.
 QString GameImage_ArchiveMember(const QString& Path);

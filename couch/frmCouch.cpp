@@ -90,7 +90,13 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     connect(m_pads, &Gamepads::pressed, this, &frmCouch::padPressed, Qt::QueuedConnection);
     connect(m_host.Selection, &QItemSelectionModel::currentChanged, this, &frmCouch::showChosenGame);
     connect(m_host.Games, &QAbstractItemModel::modelReset, this, &frmCouch::showChosenGame);
-    connect(m_host.Pictures, &CoverPictures::ready, this, &frmCouch::showChosenGame);
+    // A cover decoded while scrolling: only the chosen game's picture may change (its facts, read
+    // from the play history, do not).
+    connect(m_host.Pictures, &CoverPictures::ready, this, [this](const QString& game) {
+        const QModelIndex current = m_host.Selection->currentIndex();
+        const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
+        if (index >= 0 && index < GameListSize && GameList[index].Filename == game) showChosenPicture();
+    });
 }
 
 frmCouch::~frmCouch() { m_pads->closePads(); }
@@ -119,7 +125,7 @@ void frmCouch::showEvent(QShowEvent* event)
 void frmCouch::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    showChosenGame(); // the picture fits its room again
+    showChosenPicture(); // the picture fits its room again
 }
 
 void frmCouch::hideEvent(QHideEvent* event)
@@ -139,6 +145,14 @@ void frmCouch::showChosenGame()
         return;
     }
     m_facts->setText(m_host.Facts(index));
+    showChosenPicture();
+}
+
+void frmCouch::showChosenPicture()
+{
+    const QModelIndex current = m_host.Selection->currentIndex();
+    const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
+    if (index < 0 || index >= GameListSize) return;
     const QImage picture = m_host.Pictures->cachedPicture(GameList[index].Filename, m_grid->coverSize());
     if (picture.isNull()) m_picture->setText(current.data(Qt::DisplayRole).toString());
     else m_picture->setPixmap(QPixmap::fromImage(picture).scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

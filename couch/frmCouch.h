@@ -55,6 +55,8 @@ public:
     void padPressed(PadButton Button);
     // The list's caption and the chosen game's facts again.
     void showChosenGame();
+    // The chosen game's picture again (a cover decoded for it), its facts left as they are.
+    void showChosenPicture();
     // The settings of couch mode (section "Couch Mode" of the settings file).
     static bool startsInCouchMode();
     static void setStartsInCouchMode(bool Starts);

@@ -11,25 +11,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-namespace {
-QString baseOf(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
-// Scaled to fit Size as it is read (a big picture is never held whole); none when it is not a
-// picture or too large to decode.
-QImage decode(const QString& path, const QSize& fit)
-{
-    if (!IsRegularFile(path)) return {};
-    QImageReader reader(path);
-    if (!Media_SizeRefuseReason(reader.size()).isEmpty()) return {};
-    reader.setScaledSize(reader.size().scaled(fit, Qt::KeepAspectRatio));
-    return reader.read();
-}
-} // namespace
-
 CoverPictures::CoverPictures(QObject* parent) : QObject(parent), m_pool(new QThreadPool(this))
 {
     m_cache.setMaxCost(kCoverCacheBytes);
@@ -172,7 +153,7 @@ QString CoverPictures::pictureFor(const QString& Game)
     if (!folders.isEmpty())
         if (QString path = Media_PictureFor(Game, folders, order, m_indexes); !path.isEmpty()) return path;
     QMutexLocker lock(&m_mutex);
-    return m_snapshots.value(baseOf(Game).toLower());
+    return m_snapshots.value(FileNameStem(Game).toLower());
 }
 
 void CoverPictures::startNext()
@@ -190,7 +171,8 @@ void CoverPictures::startNext()
     QPointer<CoverPictures> self(this);
     m_pool->start([this, self, next, generation] {
         const QString path = pictureFor(next.Game);
-        QImage picture = path.isEmpty() ? QImage() : decode(path, next.Size);
+        QString refused;
+        QImage picture = path.isEmpty() ? QImage() : Media_DecodeScaled(path, next.Size, &refused);
         if (!picture.isNull()) ++m_decodes;
         {
             QMutexLocker lock(&m_mutex);

@@ -16,11 +16,6 @@
 #include <optional>
 
 namespace {
-QString baseOf(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
 
 QString flatpakIdOf(const EmulatorProgram& program)
 {
@@ -66,7 +61,7 @@ GameNames SaveFiles_GameNames(int RomIndex)
     // patch makes, so that image is what an emulator hashes.
     auto md5 = std::make_shared<std::optional<QString>>();
     const GameFile file = GameList_FileOf(RomIndex);
-    return {baseOf(game.Filename), folder, QDir(folder).dirName(), [md5, path, file] {
+    return {FileNameStem(game.Filename), folder, QDir(folder).dirName(), [md5, path, file] {
                 if (!*md5) {
                     if (!IsPatchFileName(file.Name)) {
                         *md5 = SaveFiles_ImageMd5(path);

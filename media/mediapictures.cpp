@@ -9,22 +9,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-namespace {
-// The picture at Path scaled to fit Size; Reason says why it was not decoded. One reader both
-// asks the size and decodes: the file is opened once.
-QImage decode(const QString& path, const QSize& fit, QString* reason)
-{
-    if (!IsRegularFile(path)) {
-        *reason = QStringLiteral("not a regular file");
-        return QImage();
-    }
-    QImageReader reader(path);
-    *reason = Media_SizeRefuseReason(reader.size());
-    if (!reason->isEmpty()) return QImage();
-    reader.setScaledSize(reader.size().scaled(fit, Qt::KeepAspectRatio));
-    return reader.read();
-}
-} // namespace
 
 MediaPictures::MediaPictures(QObject* parent) : QObject(parent), m_pool(new QThreadPool(this))
 {
@@ -78,7 +62,7 @@ void MediaPictures::request(const QString& GameFileName, const QSize& Size)
         }
         QImage picture;
         QString reason;
-        if (!path.isEmpty()) picture = decode(path, Size, &reason);
+        if (!path.isEmpty()) picture = Media_DecodeScaled(path, Size, &reason);
         QMetaObject::invokeMethod(this, [this, self, number, GameFileName, path, picture, reason] {
             if (!self) return;
             if (!reason.isEmpty()) emit refused(path, reason);
@@ -102,7 +86,7 @@ QImage MediaPictures::pictureNow(const QString& GameFileName, const QList<MediaK
     }
     if (path.isEmpty()) return QImage();
     QString reason;
-    QImage picture = decode(path, Size, &reason);
+    QImage picture = Media_DecodeScaled(path, Size, &reason);
     if (!reason.isEmpty()) emit refused(path, reason);
     return picture;
 }

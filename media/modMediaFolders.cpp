@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 
 #include <dirent.h>
@@ -243,4 +244,17 @@ void MediaChoice_Save(const MediaChoice& Choice)
     for (const MediaFolder& folder : Choice.Folders)
         SaveSetting(kAppName, kFoldersSection, QStringLiteral("Folder %1").arg(++number),
                     MediaKind_Name(folder.Kind) + QLatin1Char('|') + folder.Path);
+}
+
+QImage Media_DecodeScaled(const QString& Path, const QSize& Fit, QString* Reason)
+{
+    if (!IsRegularFile(Path)) {
+        *Reason = QStringLiteral("not a regular file");
+        return QImage();
+    }
+    QImageReader reader(Path);
+    *Reason = Media_SizeRefuseReason(reader.size());
+    if (!Reason->isEmpty()) return QImage();
+    reader.setScaledSize(reader.size().scaled(Fit, Qt::KeepAspectRatio));
+    return reader.read();
 }

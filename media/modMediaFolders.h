@@ -57,6 +57,9 @@ inline constexpr qint64 kMediaMaxPixels = qint64(8192) * 8192;
 QString Media_RefuseReason(const QString& Path, QSize* Size = nullptr);
 // The same for a picture whose size was read.
 QString Media_SizeRefuseReason(const QSize& Size);
+// The picture at Path decoded already scaled to fit Size (one reader asks the size and decodes:
+// the file is opened once); a null image with Reason when it is refused.
+class QImage Media_DecodeScaled(const QString& Path, const QSize& Fit, QString* Reason);
 
 // The names kinds have in the settings file and the settings window ("Screenshot", "Title
 // Screen", "Box Art", ...), and back; false for a name that is none of them.

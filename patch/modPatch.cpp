@@ -407,12 +407,7 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
     std::future<std::uint32_t> patchCrc;
     if (checked) patchCrc = std::async(std::launch::async, [&patch] { return crcOf(patch.constData(), patch.size() - 4); });
     QByteArray base;
-    if (IsRegularFile(BasePath) && !IsArchiveFileName(BasePath)) base.reserve(qsizetype(std::min(QFileInfo(BasePath).size(), kPatchMaxOutput)));
-    const bool read = GameImage_Read(BasePath, true, [&base](const char* data, qint64 size) {
-        base.append(data, qsizetype(size));
-        return true;
-    });
-    if (!read) {
+    if (!GameImage_ReadWhole(BasePath, true, &base)) {
         if (patchCrc.valid()) patchCrc.wait();
         return failed(QStringLiteral("its base ") + BasePath + QStringLiteral(" cannot be read"));
     }

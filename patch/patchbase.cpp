@@ -118,11 +118,7 @@ QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Lis
     const PatchBase base = PatchBase_Find(Patch, Listed);
     QByteArray patch, image;
     if (base.Base.isEmpty() || !Patch_ReadFile(Patch.path(), &patch).isEmpty()) return {};
-    const bool read = GameImage_Read(base.Base.path(), true, [&image](const char* data, qint64 size) {
-        image.append(data, qsizetype(size));
-        return true;
-    });
-    return read ? Patch_Apply(patch, Patch_FormatOfName(Patch.Name), image).Output : QByteArray();
+    return GameImage_ReadWhole(base.Base.path(), true, &image) ? Patch_Apply(patch, Patch_FormatOfName(Patch.Name), image).Output : QByteArray();
 }
 
 QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found)

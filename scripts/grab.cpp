@@ -161,11 +161,7 @@ int main(int argc, char** argv)
     }
     if (argc >= 6 && qstrcmp(argv[1], "bps") == 0) {
         QByteArray base;
-        if (!GameImage_Read(QString::fromLocal8Bit(argv[2]), true, [&base](const char* data, qint64 size) {
-                base.append(data, qsizetype(size));
-                return true;
-            }))
-            return 1;
+        if (!GameImage_ReadWhole(QString::fromLocal8Bit(argv[2]), true, &base)) return 1;
         const qsizetype offset = qsizetype(std::strtoll(argv[4], nullptr, 0));
         const QByteArray text(argv[5]);
         if (offset < 0 || offset + text.size() > base.size()) return 1;

@@ -1,5 +1,6 @@
 #include "snapshots/modSaveStates.h"
 
+#include "app/filekinds.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "launch/modWinAPI.h"
@@ -8,14 +9,6 @@
 #include "settings/modSettings.h"
 
 #include <QFile>
-
-namespace {
-QString baseOf(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-} // namespace
 
 int SaveStateSlots(int emulator) { return emulator == 0 ? 3 : 10; }
 
@@ -38,11 +31,11 @@ QVector<EmulatorSaveStates> SaveStates_Scan(int RomIndex)
     const GameRecord& game = GameList[RomIndex];
     QString shortBase, longBase;
     if (!game.UnzippedName.isEmpty() || !game.UnzippedLongName.isEmpty()) {
-        shortBase = baseOf(game.UnzippedName);
-        longBase = baseOf(game.UnzippedLongName);
+        shortBase = FileNameStem(game.UnzippedName);
+        longBase = FileNameStem(game.UnzippedLongName);
     } else {
-        shortBase = baseOf(GetFileName(ShortPathName(game.Folder + game.Filename)));
-        longBase = baseOf(game.Filename);
+        shortBase = FileNameStem(GetFileName(ShortPathName(game.Folder + game.Filename)));
+        longBase = FileNameStem(game.Filename);
     }
     const char* const names[] = {"nlke", "snes9x", "zsnes"};
     for (int e = 0; e < 3; ++e) {
