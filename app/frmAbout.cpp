@@ -14,27 +14,27 @@
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About ") + AppTitle);
+    setWindowTitle(tr("About %1").arg(AppTitle));
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
     auto* title = new QLabel(QStringLiteral("<h2>") + AppTitle + QStringLiteral("</h2>"), this);
-    auto* version = new QLabel(QStringLiteral("Version ") + QStringLiteral(CARTOBOX_VERSION), this);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(CARTOBOX_VERSION)), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* credits = new QLabel(
-        QStringLiteral("A game manager and launcher for Super Nintendo game images.\n\n"
+        tr("A game manager and launcher for Super Nintendo game images.\n\n"
                        "Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler "
                        "library (Vornlib).\n\nThe test images come from their authors' public homebrew "
                        "and hardware-test projects.")
             .arg(QString::fromLatin1(qVersion())),
         this);
     credits->setWordWrap(true);
-    m_sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_sysInfo = new QPushButton(tr("&System Info..."), this);
     m_sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     const QString tool = systemInfoProgram();
     // Shown only when there is a system-information program to start.
     m_sysInfo->setVisible(!tool.isEmpty());
     connect(m_sysInfo, &QPushButton::clicked, this, [tool] { ShellExecute(CommandLine{tool, {}}, QString()); });
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

@@ -28,7 +28,7 @@ frmEventLog::frmEventLog()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmEventLog"));
-    setWindowTitle(QStringLiteral("Event Log"));
+    setWindowTitle(tr("Event Log"));
     m_txtEventLog = new QPlainTextEdit(this);
     m_txtEventLog->setObjectName(QStringLiteral("txtEventLog"));
     m_txtEventLog->setReadOnly(true);

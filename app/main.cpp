@@ -15,6 +15,7 @@
 #include "rename/modDatRename.h"
 #include "verify/verifycli.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
@@ -67,8 +68,8 @@ int main(int argc, char* argv[])
         fflush(stderr);
         if (MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes) return 1;
         if (!owner.takeOver()) {
-            MsgBox(QStringLiteral("The lock file ") + SettingsStore_OwnerLockName(AppTitle) +
-                       QStringLiteral(" could not be taken over; ") + AppTitle + QStringLiteral(" ends without changing anything."),
+            MsgBox(QCoreApplication::translate("main", "The lock file %1 could not be taken over; %2 ends without changing anything.")
+                       .arg(SettingsStore_OwnerLockName(AppTitle), AppTitle),
                    MsgButtons::OK, MsgIcon::Critical);
             return 1;
         }

@@ -3,6 +3,7 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <csignal>
@@ -133,7 +134,7 @@ void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& R
 {
     const QString message = ShowErrorText(ErrNumber, ErrDescription, RoutineName);
     AddToEventLog(QStringLiteral("Error: ") + QString::number(ErrNumber) + QStringLiteral(", ") + RoutineName);
-    MsgBox(message, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+    MsgBox(message, MsgButtons::OK, MsgIcon::Critical, QCoreApplication::translate("Prompts", "Error"));
 }
 
 std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt) { return prompts().browseForFolder(Prompt); }

@@ -1,5 +1,6 @@
 #include "app/qtprompts.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -89,7 +90,7 @@ MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgB
     if (!YesText.isEmpty()) {
         // Going on is the named button; the safe answer is Cancel, and Escape gives it.
         box.button(QMessageBox::Yes)->setText(YesText);
-        box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("Prompts", "Cancel"));
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     }

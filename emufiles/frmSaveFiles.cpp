@@ -28,9 +28,9 @@ constexpr int kBatteryRole = Qt::UserRole + 2;
 
 QString entryText(const SaveFile& file)
 {
-    if (file.What == SaveFileKind::Battery) return QStringLiteral("Battery save");
-    if (file.Slot < 0) return QStringLiteral("Automatic state");
-    return QStringLiteral("State %1").arg(file.Slot);
+    if (file.What == SaveFileKind::Battery) return frmSaveFiles::tr("Battery save");
+    if (file.Slot < 0) return frmSaveFiles::tr("Automatic state");
+    return frmSaveFiles::tr("State %1").arg(file.Slot);
 }
 
 // RetroArch's small picture of a state, read only when it is a plain picture of a sane size.
@@ -49,11 +49,11 @@ frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_r
 {
     setObjectName(QStringLiteral("frmSaveFiles"));
     const QString caption = RomIndex >= 0 && RomIndex < GameListSize ? GameList[RomIndex].Title : QString();
-    setWindowTitle(QStringLiteral("Save States: ") + caption);
+    setWindowTitle(tr("Save States: %1").arg(caption));
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstSaves"));
-    m_list->setHeaderLabels({QStringLiteral("Save"), QStringLiteral("Saved"), QStringLiteral("File")});
+    m_list->setHeaderLabels({tr("Save"), tr("Saved"), tr("File")});
     m_list->setIconSize(QSize(64, 48));
     m_list->setRootIsDecorated(false);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -64,12 +64,12 @@ frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_r
     m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_notes);
     auto* buttons = new QDialogButtonBox(this);
-    m_trash = buttons->addButton(QStringLiteral("Move to &Trash"), QDialogButtonBox::ActionRole);
+    m_trash = buttons->addButton(tr("Move to &Trash"), QDialogButtonBox::ActionRole);
     m_trash->setObjectName(QStringLiteral("cmdTrash"));
-    m_copy = buttons->addButton(QStringLiteral("&Copy Battery Save To..."), QDialogButtonBox::ActionRole);
+    m_copy = buttons->addButton(tr("&Copy Battery Save To..."), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("cmdCopyBattery"));
     // Escape closes; C belongs to the copy.
-    QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("cmdClose"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -105,7 +105,7 @@ void frmSaveFiles::refresh()
         auto* top = new QTreeWidgetItem(m_list, {saves.Label});
         top->setFirstColumnSpanned(true);
         top->setData(0, kEmulatorRole, e);
-        if (saves.Files.isEmpty()) new QTreeWidgetItem(top, {QStringLiteral("(nothing saved)")});
+        if (saves.Files.isEmpty()) new QTreeWidgetItem(top, {tr("(nothing saved)")});
         for (const SaveFile& file : saves.Files) {
             auto* item = new QTreeWidgetItem(top, {entryText(file), QLocale().toString(file.Saved, QLocale::ShortFormat), file.Path});
             item->setData(0, kPathRole, file.Path);
@@ -141,7 +141,7 @@ void frmSaveFiles::selectionChanged()
     // The button always works on the chosen file; it asks first unless the General option says
     // a click deletes (the option keeps its meaning for the Save States menu and Enter here).
     m_trash->setEnabled(file);
-    m_trash->setToolTip(Settings.StateClickDeletes != 0 ? QString() : QStringLiteral("Asks before the file goes to the trash."));
+    m_trash->setToolTip(Settings.StateClickDeletes != 0 ? QString() : tr("Asks before the file goes to the trash."));
     m_copy->setEnabled(file && item->data(0, kBatteryRole).toBool());
 }
 
@@ -150,11 +150,11 @@ void frmSaveFiles::moveSelectedToTrash()
     const QString file = selectedFile();
     if (file.isEmpty()) return;
     if (Settings.StateClickDeletes == 0 &&
-        MsgBox(QStringLiteral("Move this file to the trash?") + vbCrLf + vbCrLf + file, MsgButtons::YesNo, MsgIcon::Question) !=
+        MsgBox(tr("Move this file to the trash?") + vbCrLf + vbCrLf + file, MsgButtons::YesNo, MsgIcon::Question) !=
             MsgResult::Yes)
         return;
     if (!RecycleFile(file))
-        MsgBox(QStringLiteral("The save file ") + file + QStringLiteral(" could not be moved to the trash, so it was kept."),
+        MsgBox(tr("The save file %1 could not be moved to the trash, so it was kept.").arg(file),
                MsgButtons::OK, MsgIcon::Exclamation);
     refresh();
 }
@@ -169,16 +169,15 @@ bool frmSaveFiles::copyBatteryTo(int emulator)
     if (const QFileInfo there(target); there.exists() || there.isSymLink()) {
         const QString when = QLocale().toString(there.lastModified(), QLocale::ShortFormat);
         const QString from = QLocale().toString(QFileInfo(source).lastModified(), QLocale::ShortFormat);
-        if (MsgBox(m_saves[emulator].Label + QStringLiteral(" already has a battery save for this game:") + vbCrLf + target +
-                       QStringLiteral(" (saved ") + when + QStringLiteral(")") + vbCrLf + vbCrLf + QStringLiteral("Replace it with") +
-                       vbCrLf + source + QStringLiteral(" (saved ") + from + QStringLiteral(")?") + vbCrLf + vbCrLf +
-                       QStringLiteral("The one there now goes to the trash."),
+        if (MsgBox(tr("%1 already has a battery save for this game:").arg(m_saves[emulator].Label) + vbCrLf +
+                       tr("%1 (saved %2)").arg(target, when) + vbCrLf + vbCrLf + tr("Replace it with") + vbCrLf +
+                       tr("%1 (saved %2)?").arg(source, from) + vbCrLf + vbCrLf + tr("The one there now goes to the trash."),
                    MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return false;
     }
     const QString problem = EmulatorFiles_CopyBattery(source, target);
     if (!problem.isEmpty()) {
-        MsgBox(QStringLiteral("The battery save was not copied: ") + problem + QLatin1Char('.'), MsgButtons::OK, MsgIcon::Exclamation);
+        MsgBox(tr("The battery save was not copied: %1.").arg(problem), MsgButtons::OK, MsgIcon::Exclamation);
         return false;
     }
     AddToEventLog(QStringLiteral("Battery save copied: ") + source + QStringLiteral(" -> ") + target);
@@ -187,8 +186,7 @@ bool frmSaveFiles::copyBatteryTo(int emulator)
     const QString label = m_saves.value(emulator).Label;
     for (const SaveFile& file : m_saves.value(emulator).Files)
         if (file.What == SaveFileKind::Battery && QFileInfo(file.Path) == QFileInfo(target)) return true;
-    MsgBox(QStringLiteral("The battery save was copied to ") + target + QStringLiteral(", but ") + label +
-               QStringLiteral(" does not look for it there."),
+    MsgBox(tr("The battery save was copied to %1, but %2 does not look for it there.").arg(target, label),
            MsgButtons::OK, MsgIcon::Exclamation);
     return false;
 }
@@ -206,7 +204,7 @@ void frmSaveFiles::chooseCopyTarget()
         connect(action, &QAction::triggered, this, [this, e] { copyBatteryTo(e); });
     }
     if (targets.isEmpty()) {
-        MsgBox(QStringLiteral("No other emulator of this computer keeps battery saves to copy to."), MsgButtons::OK,
+        MsgBox(tr("No other emulator of this computer keeps battery saves to copy to."), MsgButtons::OK,
                MsgIcon::Information);
         return;
     }

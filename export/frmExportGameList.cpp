@@ -31,6 +31,21 @@
 
 namespace {
 const QString kPrefs = QStringLiteral("Export Prefs");
+// The columns' and sort methods' words as shown; the settings and the written list keep the
+// English ones, which the combo boxes carry as their items' data.
+[[maybe_unused]] const char* const kShownWords[] = {
+    QT_TRANSLATE_NOOP("frmExportGameList", "Caption"),      QT_TRANSLATE_NOOP("frmExportGameList", "Filename"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "Folder"),       QT_TRANSLATE_NOOP("frmExportGameList", "Group"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "File Size"),    QT_TRANSLATE_NOOP("frmExportGameList", "File Type"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "Entire List"),  QT_TRANSLATE_NOOP("frmExportGameList", "Specific Game Folder:"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "Specific Group:"), QT_TRANSLATE_NOOP("frmExportGameList", "By File Pattern:"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "&Times Played"), QT_TRANSLATE_NOOP("frmExportGameList", "Play T&ime"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "&Last Played")};
+
+void addShownItems(QComboBox* box, const QStringList& english)
+{
+    for (const QString& word : english) box->addItem(frmExportGameList::tr(word.toUtf8().constData()), word);
+}
 const QStringList kBuiltInPatterns = {QStringLiteral("*.058"), QStringLiteral("*.078"), QStringLiteral("*.1"),
                                       QStringLiteral("*.fig"), QStringLiteral("*.sfc"), QStringLiteral("*.smc"),
                                       QStringLiteral("*.swc")};
@@ -46,13 +61,13 @@ QString playlistStart()
 frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmExportGameList"));
-    setWindowTitle(QStringLiteral("Export Game List"));
+    setWindowTitle(tr("Export Game List"));
 
-    auto* methodBox = new QGroupBox(QStringLiteral("Export Method"), this);
+    auto* methodBox = new QGroupBox(tr("Export Method"), this);
     auto* methodLayout = new QGridLayout(methodBox);
     const char* const methods[] = {"Entire List", "Specific Game Folder:", "Specific Group:", "By File Pattern:"};
     for (int i = 0; i < 4; ++i) {
-        m_method[i] = new QRadioButton(QLatin1String(methods[i]), methodBox);
+        m_method[i] = new QRadioButton(tr(methods[i]), methodBox);
         m_method[i]->setObjectName(QStringLiteral("optExportMethod_%1").arg(i));
         methodLayout->addWidget(m_method[i], i, 0);
     }
@@ -71,15 +86,15 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
     m_folders->installEventFilter(this);
     m_groups->installEventFilter(this);
 
-    auto* formatBox = new QGroupBox(QStringLiteral("File Format"), this);
+    auto* formatBox = new QGroupBox(tr("File Format"), this);
     auto* formatLayout = new QVBoxLayout(formatBox);
-    m_format[0] = new QRadioButton(QStringLiteral("Plain Text (*.txt)"), formatBox);
-    m_format[1] = new QRadioButton(QStringLiteral("HTML (*.htm;*.html)"), formatBox);
-    m_format[2] = new QRadioButton(QStringLiteral("gamelist.xml of a game folder"), formatBox);
-    m_format[3] = new QRadioButton(QStringLiteral("RetroArch Playlist (*.lpl)"), formatBox);
-    m_format[2]->setToolTip(QStringLiteral("For frontends that read gamelist.xml: each game's path, caption, favourite, "
+    m_format[0] = new QRadioButton(tr("Plain Text (*.txt)"), formatBox);
+    m_format[1] = new QRadioButton(tr("HTML (*.htm;*.html)"), formatBox);
+    m_format[2] = new QRadioButton(tr("gamelist.xml of a game folder"), formatBox);
+    m_format[3] = new QRadioButton(tr("RetroArch Playlist (*.lpl)"), formatBox);
+    m_format[2]->setToolTip(tr("For frontends that read gamelist.xml: each game's path, caption, favourite, "
                                            "play count, last play and snapshot"));
-    m_format[3]->setToolTip(QStringLiteral("For RetroArch's playlists folder: each game's path, caption and core"));
+    m_format[3]->setToolTip(tr("For RetroArch's playlists folder: each game's path, caption and core"));
     // A gamelist.xml belongs to one game folder.
     connect(m_format[2], &QRadioButton::toggled, this, [this](bool on) {
         if (on) m_method[1]->setChecked(true);
@@ -89,13 +104,13 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
         formatLayout->addWidget(m_format[i]);
     }
 
-    auto* orderBox = new QGroupBox(QStringLiteral("Write Order"), this);
+    auto* orderBox = new QGroupBox(tr("Write Order"), this);
     auto* orderLayout = new QGridLayout(orderBox);
     for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(QStringLiteral("Column #%1").arg(i + 1), orderBox);
+        auto* label = new QLabel(tr("Column #%1").arg(i + 1), orderBox);
         m_order[i] = new QComboBox(orderBox);
         m_order[i]->setObjectName(QStringLiteral("cboWriteOrder_%1").arg(i));
-        m_order[i]->addItems(ExportColumns);
+        addShownItems(m_order[i], ExportColumns);
         m_order[i]->setCurrentIndex(i);
         m_shown[i] = ExportColumns[i];
         label->setBuddy(m_order[i]);
@@ -108,35 +123,35 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
         connect(m_order[i], &QComboBox::currentIndexChanged, this, [this, i] { cboWriteOrder_Click(i); });
     }
 
-    auto* historyBox = new QGroupBox(QStringLiteral("Play History Columns"), this);
+    auto* historyBox = new QGroupBox(tr("Play History Columns"), this);
     auto* historyLayout = new QVBoxLayout(historyBox);
     const char* const historyCaptions[] = {"&Times Played", "Play T&ime", "&Last Played"};
     for (int i = 0; i < 3; ++i) {
-        m_history[i] = new QCheckBox(QString::fromLatin1(historyCaptions[i]), historyBox);
+        m_history[i] = new QCheckBox(tr(historyCaptions[i]), historyBox);
         m_history[i]->setObjectName(QStringLiteral("chkHistoryColumn_%1").arg(i));
         historyLayout->addWidget(m_history[i]);
     }
 
-    auto* sortBox = new QGroupBox(QStringLiteral("Sort Method"), this);
+    auto* sortBox = new QGroupBox(tr("Sort Method"), this);
     auto* sortLayout = new QHBoxLayout(sortBox);
-    auto* sortLabel = new QLabel(QStringLiteral("Sort By:"), sortBox);
+    auto* sortLabel = new QLabel(tr("Sort By:"), sortBox);
     m_sort = new QComboBox(sortBox);
     m_sort->setObjectName(QStringLiteral("cboSortMethods"));
-    m_sort->addItems(ExportSortMethods);
+    addShownItems(m_sort, ExportSortMethods);
     sortLabel->setBuddy(m_sort);
     sortLayout->addWidget(sortLabel);
     sortLayout->addWidget(m_sort, 1);
 
-    m_progressLabel = new QLabel(QStringLiteral("Exporting Game List..."), this);
+    m_progressLabel = new QLabel(tr("Exporting Game List..."), this);
     m_progressLabel->setObjectName(QStringLiteral("lblProgress"));
     m_progressLabel->hide();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));
     m_progress->setRange(0, 100);
     m_progress->hide();
-    auto* exportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    auto* exportButton = new QPushButton(tr("&Export..."), this);
     exportButton->setObjectName(QStringLiteral("cmdExport"));
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("cmdClose"));
     connect(exportButton, &QPushButton::clicked, this, &frmExportGameList::cmdExport_Click);
     connect(closeButton, &QPushButton::clicked, this, &frmExportGameList::cmdClose_Click);
@@ -205,13 +220,13 @@ void frmExportGameList::cboGroups_Refill()
 
 void frmExportGameList::cboWriteOrder_Click(int Index)
 {
-    const QString picked = m_order[Index]->currentText();
+    const QString picked = m_order[Index]->currentData().toString();
     const QString previous = m_shown[Index];
     m_shown[Index] = picked;
     for (int other = 0; other < 6; ++other) {
-        if (other == Index || m_order[other]->currentText() != picked) continue;
+        if (other == Index || m_order[other]->currentData().toString() != picked) continue;
         const QSignalBlocker quiet(m_order[other]);
-        m_order[other]->setCurrentText(previous);
+        m_order[other]->setCurrentIndex(m_order[other]->findData(previous));
         m_shown[other] = previous;
     }
 }
@@ -222,31 +237,30 @@ void frmExportGameList::cmdExport_Click()
     for (int i = 0; i < 4; ++i)
         if (m_format[i]->isChecked()) format = ExportFormat(i);
     if (format == ExportFormat::Gamelist && (!m_method[1]->isChecked() || m_folders->currentText().isEmpty())) {
-        MsgBox(QStringLiteral("A gamelist.xml lists the games of one folder: choose \"Specific Game Folder\" and the folder."),
-               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Export"));
+        MsgBox(tr("A gamelist.xml lists the games of one folder: choose \"Specific Game Folder\" and the folder."),
+               MsgButtons::OK, MsgIcon::Exclamation, tr("Export"));
         return;
     }
     const QStringList filters =
-        format == ExportFormat::PlainText ? QStringList{QStringLiteral("Plain Text (*.txt)"), QStringLiteral("All Files (*)")}
-        : format == ExportFormat::Html    ? QStringList{QStringLiteral("HTML (*.html *.htm)"), QStringLiteral("All Files (*)")}
+        format == ExportFormat::PlainText ? QStringList{tr("Plain Text (*.txt)"), tr("All Files (*)")}
+        : format == ExportFormat::Html    ? QStringList{tr("HTML (*.html *.htm)"), tr("All Files (*)")}
         : format == ExportFormat::Gamelist
-            ? QStringList{QStringLiteral("gamelist.xml (gamelist.xml)"), QStringLiteral("XML (*.xml)")}
-            : QStringList{QStringLiteral("RetroArch Playlist (*.lpl)"), QStringLiteral("All Files (*)")};
+            ? QStringList{tr("gamelist.xml (gamelist.xml)"), tr("XML (*.xml)")}
+            : QStringList{tr("RetroArch Playlist (*.lpl)"), tr("All Files (*)")};
     // A gamelist.xml goes beside its games unless the user puts it elsewhere.
     const QString start = format == ExportFormat::Gamelist   ? AddBackslash(m_folders->currentText()) + QStringLiteral("gamelist.xml")
                           : format == ExportFormat::Playlist ? playlistStart()
                                                              : AddBackslash(Settings.ExportFolder) + QStringLiteral("gamelist");
     QString filter;
-    const std::optional<QString> chosen = prompts().saveFileName(QStringLiteral("Export Game List"), start, filters, &filter);
+    const std::optional<QString> chosen = prompts().saveFileName(tr("Export Game List"), start, filters, &filter);
     if (!chosen || chosen->isEmpty()) return;
     if (const QString problem = ReportTargetProblem(*chosen); !problem.isEmpty()) {
-        MsgBox(*chosen + QStringLiteral(" is not written: ") + problem + QLatin1Char('.'), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Export"));
+        MsgBox(tr("%1 is not written: %2.").arg(*chosen, problem), MsgButtons::OK, MsgIcon::Exclamation, tr("Export"));
         return;
     }
     if (!ShortPathName(*chosen).isEmpty() &&
-        MsgBox(*chosen + QStringLiteral(" already exists.") + vbCrLf + QStringLiteral("Do you want to replace it?"),
-               MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Export")) != MsgResult::Yes)
+        MsgBox(tr("%1 already exists.").arg(*chosen) + vbCrLf + tr("Do you want to replace it?"), MsgButtons::YesNo,
+               MsgIcon::Exclamation, tr("Export")) != MsgResult::Yes)
         return;
 
     ExportRequest request;
@@ -257,10 +271,10 @@ void frmExportGameList::cmdExport_Click()
     request.FilePattern = m_patterns->currentText();
     request.Format = format;
     for (int i = 0; i < 6; ++i)
-        if (m_include[i]->isChecked()) request.Columns << m_order[i]->currentText();
+        if (m_include[i]->isChecked()) request.Columns << m_order[i]->currentData().toString();
     for (int i = 0; i < 3; ++i)
         if (m_history[i]->isChecked()) request.Columns << ExportHistoryColumns[i];
-    request.SortBy = m_sort->currentText();
+    request.SortBy = m_sort->currentData().toString();
 
     bool ok = false;
     QString note;
@@ -275,8 +289,7 @@ void frmExportGameList::cmdExport_Click()
         m_progressLabel->hide();
         m_progress->hide();
     }
-    MsgBox(ok ? QStringLiteral("Game List Exported!") + (note.isEmpty() ? QString() : vbCrLf + vbCrLf + note)
-              : QStringLiteral("Unknown Error, Export Failed!"));
+    MsgBox(ok ? tr("Game List Exported!") + (note.isEmpty() ? QString() : vbCrLf + vbCrLf + note) : tr("Unknown Error, Export Failed!"));
 }
 
 void frmExportGameList::cmdClose_Click()
@@ -304,7 +317,7 @@ void frmExportGameList::savePrefs()
     SaveSetting(AppTitle, kPrefs, QStringLiteral("cboSortMethods"), QString::number(m_sort->currentIndex()));
     QStringList order, include;
     for (int i = 0; i < 6; ++i) {
-        order << m_order[i]->currentText();
+        order << m_order[i]->currentData().toString();
         include << (m_include[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     }
     SaveSetting(AppTitle, kPrefs, QStringLiteral("cboWriteOrder"), order.join(QLatin1Char(';')));
@@ -343,7 +356,7 @@ void frmExportGameList::loadPrefs()
     if (order.size() == 6 && QSet<QString>(order.begin(), order.end()) == QSet<QString>(ExportColumns.begin(), ExportColumns.end())) {
         for (int i = 0; i < 6; ++i) {
             const QSignalBlocker quiet(m_order[i]);
-            m_order[i]->setCurrentText(order[i]);
+            m_order[i]->setCurrentIndex(m_order[i]->findData(order[i]));
             m_shown[i] = order[i];
         }
     }

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
@@ -34,6 +35,11 @@
 #include <optional>
 
 namespace {
+
+// The launch's words, in the player's language.
+class Launch {
+    Q_DECLARE_TR_FUNCTIONS(Launch)
+};
 
 // A failure that ends the launch through its error handler.
 struct LaunchFailure {
@@ -113,24 +119,24 @@ void reportFailure(const QString& programName, const RunResult& result)
 {
     const QString crlf = vbCrLf;
     if (!result.Started) {
-        MsgBox(programName + QStringLiteral(" could not be started: ") + result.StartError + QLatin1Char('.'),
+        MsgBox(Launch::tr("%1 could not be started: %2.").arg(programName, result.StartError),
                MsgButtons::OK, MsgIcon::Critical);
         return;
     }
     if ((!result.Crashed && result.ExitCode == 0) || result.ElapsedMs >= kQuickEndMs) return;
     // Binary or terminal junk, or a few very long lines, must not make the box unreadable.
     const QString last = ReadableTail(result.Output, 8, 160);
-    MsgBox(programName + QStringLiteral(" ended after %1 s ").arg(double(result.ElapsedMs) / 1000.0, 0, 'f', 1) +
-               (result.Crashed ? QStringLiteral("by a crash") : QStringLiteral("with exit status %1").arg(result.ExitCode)) +
-               QLatin1Char('.') + crlf + crlf +
-               (last.isEmpty() ? QStringLiteral("It wrote nothing.")
-                               : QStringLiteral("The last lines it wrote:") + crlf + last) +
+    const QString seconds = QLocale().toString(double(result.ElapsedMs) / 1000.0, 'f', 1);
+    MsgBox((result.Crashed ? Launch::tr("%1 ended after %2 s by a crash.").arg(programName, seconds)
+                           : Launch::tr("%1 ended after %2 s with exit status %3.").arg(programName, seconds, QString::number(result.ExitCode))) +
+               crlf + crlf +
+               (last.isEmpty() ? Launch::tr("It wrote nothing.")
+                               : Launch::tr("The last lines it wrote:") + crlf + last) +
                // RetroArch (through GameMode) ends at once without a session bus.
                (result.Output.contains(QLatin1String("D-Bus"), Qt::CaseInsensitive) ||
                         result.Output.contains(QLatin1String("DBus"), Qt::CaseInsensitive)
                     ? crlf + crlf +
-                          QStringLiteral("It needs a desktop session bus (D-Bus): start ") + AppTitle +
-                          QStringLiteral(" from your desktop session, or as \"dbus-run-session -- cartobox\".")
+                          Launch::tr("It needs a desktop session bus (D-Bus): start %1 from your desktop session, or as \"dbus-run-session -- cartobox\".").arg(AppTitle)
                     : QString()),
            MsgButtons::OK, MsgIcon::Critical);
 }
@@ -138,11 +144,10 @@ void reportFailure(const QString& programName, const RunResult& result)
 void showNotFound(const QString& path)
 {
     const QString crlf = vbCrLf;
-    MsgBox(path + crlf + QStringLiteral("Can no longer be found!") + crlf + crlf +
-               QStringLiteral("Solution: If you are storing your ROMs on removable media insert the media and "
-                              "try again. Otherwise the file was deleted/moved/renamed while ") +
-               AppTitle + QStringLiteral(" was running, to correct the problem exit ") + AppTitle +
-               QStringLiteral(", then open it back up."),
+    MsgBox(path + crlf + Launch::tr("Can no longer be found!") + crlf + crlf +
+               Launch::tr("Solution: If you are storing your ROMs on removable media insert the media and "
+                          "try again. Otherwise the file was deleted/moved/renamed while %1 was running, to correct "
+                          "the problem exit %1, then open it back up.").arg(AppTitle),
            MsgButtons::OK, MsgIcon::Exclamation);
 }
 
@@ -203,10 +208,10 @@ QString launch(GameRecord& game, const QString& slot)
     const QString gameFile = played.path();
     if (ShortPathName(gameFile).isEmpty()) {
         if (game.Filename.contains(QChar::ReplacementCharacter))
-            MsgBox(gameFile + crlf + QStringLiteral("cannot be launched: its file name is not valid UTF-8 text, "
-                                                    "so it cannot be passed to the emulator.") + crlf + crlf +
-                       QStringLiteral("Solution: rename the file (for example in a file manager), then scan the "
-                                      "folder again."),
+            MsgBox(gameFile + crlf + Launch::tr("cannot be launched: its file name is not valid UTF-8 text, "
+                                                "so it cannot be passed to the emulator.") + crlf + crlf +
+                       Launch::tr("Solution: rename the file (for example in a file manager), then scan the "
+                                  "folder again."),
                    MsgButtons::OK, MsgIcon::Exclamation);
         else
             showNotFound(gameFile);
@@ -240,9 +245,9 @@ QString launch(GameRecord& game, const QString& slot)
         const PatchBase base = PatchBase_Find(played, GameList_Files());
         if (base.Base.isEmpty()) {
             const QString needed = base.Named ? Verify_DatGameOf(base.SourceCrc, base.SourceSize) : QString();
-            MsgBox(game.Title + QStringLiteral(" cannot be played: ") + base.Why +
-                       (needed.isEmpty() ? QString() : QStringLiteral(" (") + needed + QLatin1Char(')')) + QLatin1Char('.') + crlf + crlf +
-                       QStringLiteral("Put the game it patches in one of your game folders (as a file, a zip or a 7z)."),
+            MsgBox((needed.isEmpty() ? Launch::tr("%1 cannot be played: %2.").arg(game.Title, base.Why)
+                                     : Launch::tr("%1 cannot be played: %2 (%3).").arg(game.Title, base.Why, needed)) + crlf + crlf +
+                       Launch::tr("Put the game it patches in one of your game folders (as a file, a zip or a 7z)."),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Patch base missing"));
             return {};
@@ -258,8 +263,8 @@ QString launch(GameRecord& game, const QString& slot)
                              }).take(stem + QStringLiteral(".sfc"));
         const PatchResult made = Patch_MakeFile(gameFile, base.Base.path(), unzip + name);
         if (!made.Error.isEmpty()) {
-            MsgBox(game.Title + QStringLiteral(" cannot be played: ") + made.Error + QLatin1Char('.') + crlf + crlf +
-                       QStringLiteral("Base: ") + base.Base.path(),
+            MsgBox(Launch::tr("%1 cannot be played: %2.").arg(game.Title, made.Error) + crlf + crlf +
+                       Launch::tr("Base: %1").arg(base.Base.path()),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Patch not applied"));
             return {};
@@ -268,11 +273,11 @@ QString launch(GameRecord& game, const QString& slot)
         if (Patch_FormatOfName(game.Filename) == PatchFormat::Ips && made.BaseCrc) {
             const std::optional<std::uint32_t> before = PatchBase_PlayedCrc(played);
             if (before && *before != *made.BaseCrc &&
-                MsgBoxAnyway(game.Title + QStringLiteral(": its base is not the version it was played with before: expected CRC ") +
-                                 Patch_CrcText(*before) + QStringLiteral(", found ") + Patch_CrcText(*made.BaseCrc) + QLatin1Char('.') +
-                                 crlf + crlf + QStringLiteral("Base: ") + base.Base.path() + crlf + crlf +
-                                 QStringLiteral("An IPS patch on another version may make a game that does not run."),
-                             QStringLiteral("Play Anyway")) != MsgResult::Yes) {
+                MsgBoxAnyway(Launch::tr("%1: its base is not the version it was played with before: expected CRC %2, found %3.")
+                                     .arg(game.Title, Patch_CrcText(*before), Patch_CrcText(*made.BaseCrc)) +
+                                 crlf + crlf + Launch::tr("Base: %1").arg(base.Base.path()) + crlf + crlf +
+                                 Launch::tr("An IPS patch on another version may make a game that does not run."),
+                             Launch::tr("Play Anyway")) != MsgResult::Yes) {
                 QFile::remove(unzip + name);
                 giveUp(QStringLiteral("Patch base changed"));
                 return {};
@@ -306,8 +311,8 @@ QString launch(GameRecord& game, const QString& slot)
 
     // D. Nothing to start: only an archive without a game gets here, a missing file is met above.
     if (fileName.isEmpty() && !batch) {
-        MsgBox(QStringLiteral("No SNES game file was found in the requested file, you may want to remove the "
-                              "file from the list (Right-Click the file to bring up the menu)"),
+        MsgBox(Launch::tr("No SNES game file was found in the requested file, you may want to remove the "
+                          "file from the list (Right-Click the file to bring up the menu)"),
                MsgButtons::OK, MsgIcon::Exclamation);
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, file not found)"));
         return {};
@@ -325,10 +330,10 @@ QString launch(GameRecord& game, const QString& slot)
         const QString name = slot.isEmpty() ? Emulators_SlotOf(game.Emulator) : slot;
         emulatorIndex = Emulators_Search(name);
         if (emulatorIndex < 0) {
-            MsgBox(QStringLiteral("The emulator \"") + name + QStringLiteral("\" set for ") + game.Title +
-                       QStringLiteral(" is not one ") + AppTitle + QStringLiteral(" knows (Nlke, Snes9X, ZSnes).") + crlf +
-                       crlf + QStringLiteral("Choose one with the game menu's \"Launch Using\", or set the default "
-                                             "emulator in Options > Front-End Settings... > Emulators."),
+            MsgBox(Launch::tr("The emulator \"%1\" set for %2 is not one %3 knows (Nlke, Snes9X, ZSnes).").arg(name, game.Title, AppTitle) +
+                       crlf + crlf +
+                       Launch::tr("Choose one with the game menu's \"Launch Using\", or set the default "
+                                  "emulator in Options > Front-End Settings... > Emulators."),
                    MsgButtons::OK, MsgIcon::Exclamation);
             giveUp(QStringLiteral("Unknown Emulator"));
             return {};
@@ -339,10 +344,9 @@ QString launch(GameRecord& game, const QString& slot)
             // The slot's program: checked now, so that nothing half-starts.
             const QString problem = EmulatorProgram_Problem(emulator.Program);
             if (!problem.isEmpty()) {
-                MsgBox(QStringLiteral("The program set for ") + emulator.Name + QStringLiteral(",") + crlf +
-                           emulator.Program.Path + crlf + QStringLiteral("cannot be started: ") + problem +
-                           QStringLiteral(".") + crlf + crlf +
-                           QStringLiteral("Choose another in Options > Front-End Settings... > Emulators."),
+                MsgBox(Launch::tr("The program set for %1,").arg(emulator.Name) + crlf + emulator.Program.Path + crlf +
+                           Launch::tr("cannot be started: %1.").arg(problem) + crlf + crlf +
+                           Launch::tr("Choose another in Options > Front-End Settings... > Emulators."),
                        MsgButtons::OK, MsgIcon::Exclamation);
                 giveUp(QStringLiteral("Program cannot be started"));
                 return {};
@@ -361,15 +365,13 @@ QString launch(GameRecord& game, const QString& slot)
         }
         if (launchFile.isEmpty()) {
             AddToEventLog(QStringLiteral("Launch File: NONE FOUND"));
-            MsgBox(QStringLiteral("No files were found to launch ") + emulator.Name + crlf + crlf +
-                       QStringLiteral("You must setup this emulator in the Settings dialog in order to use this emulator.") +
+            MsgBox(Launch::tr("No files were found to launch %1").arg(emulator.Name) + crlf + crlf +
+                       Launch::tr("You must setup this emulator in the Settings dialog in order to use this emulator.") +
                        crlf +
-                       QStringLiteral("If you have already done this and get this message check to be sure one of these "
-                                      "files are present in the folder you specified: ") +
-                       emulator.LaunchFiles + crlf + crlf +
-                       QStringLiteral("How To Get There: Options > Front-End Settings... > Emulators: choose a "
-                                      "program for ") + emulator.Name + QStringLiteral(", or the folder that holds its "
-                                                                                        "launch file."),
+                       Launch::tr("If you have already done this and get this message check to be sure one of these "
+                                  "files are present in the folder you specified: %1").arg(emulator.LaunchFiles) + crlf + crlf +
+                       Launch::tr("How To Get There: Options > Front-End Settings... > Emulators: choose a "
+                                  "program for %1, or the folder that holds its launch file.").arg(emulator.Name),
                    MsgButtons::OK, MsgIcon::Information);
             giveUp(QStringLiteral("No Launch File Exists"));
             return {};
@@ -382,8 +384,7 @@ QString launch(GameRecord& game, const QString& slot)
     bool waited = false;
     qint64 startedPid = 0;
     auto windowsProgram = [&](const QString& file) {
-        MsgBox(QStringLiteral("The launch file ") + file +
-                   QStringLiteral(" is a Windows program, which needs wine; wine is not installed."),
+        MsgBox(Launch::tr("The launch file %1 is a Windows program, which needs wine; wine is not installed.").arg(file),
                MsgButtons::OK, MsgIcon::Exclamation);
     };
 
@@ -403,8 +404,7 @@ QString launch(GameRecord& game, const QString& slot)
         // the program that plays the slot) can then never reach a user's file.
         PrivateFolder workFolder(program);
         if (program && workFolder.path().isEmpty()) {
-            MsgBox(emulator.Program.Label + QStringLiteral(" was not started: no private working folder could be made in ") +
-                       QDir::tempPath() + QLatin1Char('.'),
+            MsgBox(Launch::tr("%1 was not started: no private working folder could be made in %2.").arg(emulator.Program.Label, QDir::tempPath()),
                    MsgButtons::OK, MsgIcon::Critical);
             giveUp(QStringLiteral("No working folder"));
             return {};
@@ -496,7 +496,7 @@ QString launch(GameRecord& game, const QString& slot)
                 MsgBox(shownLine);
             } else if (Settings.ShowCommandLine != 0) {
                 bool hide = false;
-                MsgBoxWithCheck(shownLine, QStringLiteral("Do not show this again"), &hide);
+                MsgBoxWithCheck(shownLine, Launch::tr("Do not show this again"), &hide);
                 if (hide) {
                     Settings.ShowCommandLine = 0;
                     SaveSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("ShowCommandLine"), QStringLiteral("0"));
@@ -529,10 +529,13 @@ QString launch(GameRecord& game, const QString& slot)
                 if (Settings.Snapshots_HideIfPicExists != 0 && exists) {
                     // Said, not shown: the pictures wait in the emulator's folder.
                     const int count = wizard->ImageCount();
-                    note = (count == 1 ? QStringLiteral("1 new screenshot") : QStringLiteral("%1 new screenshots").arg(count)) +
-                                   QStringLiteral(" of ") + game.Title +
-                                   QStringLiteral(": the Snapshot Wizard stayed hidden, as the game has a snapshot (Options > "
-                                                  "Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot).");
+                    note = (count == 1 ? Launch::tr("%n new screenshot of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot "
+                                                    "(Options > Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot).",
+                                                    nullptr, count)
+                                       : Launch::tr("%n new screenshots of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot "
+                                                    "(Options > Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot).",
+                                                    nullptr, count))
+                               .arg(game.Title);
                     wizard->hideWindow();
                     AddToEventLog(QStringLiteral("    Snapshot Exists, Wizard Hidden"));
                 } else {
@@ -584,16 +587,15 @@ QString launch(GameRecord& game, const QString& slot)
 
 QString LaunchEmu_SlotProblem(qint16 Slot)
 {
-    if (Slot < 0 || Slot >= qint16(Emulators.size())) return QStringLiteral("no such emulator");
+    if (Slot < 0 || Slot >= qint16(Emulators.size())) return Launch::tr("no such emulator");
     const EmulatorDefinition& emulator = Emulators[Slot];
     if (!emulator.Program.Path.isEmpty()) {
         const QString problem = EmulatorProgram_Problem(emulator.Program);
-        return problem.isEmpty() ? QString() : emulator.Program.Path + QStringLiteral(" cannot be started: ") + problem;
+        return problem.isEmpty() ? QString() : Launch::tr("%1 cannot be started: %2").arg(emulator.Program.Path, problem);
     }
     if (findLaunchFile(emulator, false)) return QString();
-    return QStringLiteral("none of its launch files (") + emulator.LaunchFiles + QStringLiteral(") is in ") +
-           (emulator.Folder.isEmpty() ? QStringLiteral("its folder") : emulator.Folder) +
-           QStringLiteral("; choose a program for it in Options > Front-End Settings... > Emulators");
+    return Launch::tr("none of its launch files (%1) is in %2; choose a program for it in Options > Front-End Settings... > Emulators")
+        .arg(emulator.LaunchFiles, emulator.Folder.isEmpty() ? Launch::tr("its folder") : emulator.Folder);
 }
 
 QString LaunchEmu(qint16& RomIndex, const QString& Slot)
@@ -626,7 +628,7 @@ bool LaunchEmu_Running() { return s_running > 0; }
 QString LaunchEmu_Unpack(const QString& Archive, QString* Folder)
 {
     const ExtractedGame unpacked = ExtractGame_Unpack(Archive, UnzipFolderInUse(Settings.UnzipFolder), [] {
-        return prompts().inputBox(QStringLiteral("Please Enter The Password!"), AppTitle, QString());
+        return prompts().inputBox(Launch::tr("Please Enter The Password!"), AppTitle, QString());
     });
     // Once the process is told to end, nothing more is said.
     if (!Prompts_Ending()) {

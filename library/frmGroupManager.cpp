@@ -13,12 +13,12 @@
 frmGroupManager::frmGroupManager(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmGroupManager"));
-    setWindowTitle(QStringLiteral("Group Manager"));
+    setWindowTitle(tr("Group Manager"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstGroupList"));
-    m_add = new QPushButton(QStringLiteral("&Add..."), this);
-    m_remove = new QPushButton(QStringLiteral("&Remove"), this);
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_add = new QPushButton(tr("&Add..."), this);
+    m_remove = new QPushButton(tr("&Remove"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_add->setAutoDefault(false);
     m_remove->setAutoDefault(false);
     auto* buttons = new QVBoxLayout;
@@ -57,7 +57,7 @@ void frmGroupManager::lstGroupList_AddGroupList()
 
 void frmGroupManager::cmdAdd_Click()
 {
-    if (GroupList_AddAnswered(InputBox(QStringLiteral("Enter the new group's caption:"), QStringLiteral("Create Group"))))
+    if (GroupList_AddAnswered(InputBox(tr("Enter the new group's caption:"), tr("Create Group"))))
         lstGroupList_AddGroupList();
 }
 

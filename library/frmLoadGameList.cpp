@@ -8,7 +8,7 @@
 frmLoadGameList::frmLoadGameList()
 {
     setObjectName(QStringLiteral("frmLoadGameList"));
-    setWindowTitle(QStringLiteral("Loading Game List..."));
+    setWindowTitle(tr("Loading Game List..."));
     setWindowFlags(Qt::Dialog);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("LoadProgressBar"));

@@ -13,14 +13,14 @@
 frmRemovedGames::frmRemovedGames(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmRemovedGames"));
-    setWindowTitle(QStringLiteral("Removed Games"));
-    auto* hint = new QLabel(QStringLiteral("Games removed from the list. Choose the ones to bring back:"), this);
+    setWindowTitle(tr("Removed Games"));
+    auto* hint = new QLabel(tr("Games removed from the list. Choose the ones to bring back:"), this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstRemoved"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_restore = new QPushButton(QStringLiteral("&Restore"), this);
+    m_restore = new QPushButton(tr("&Restore"), this);
     m_restore->setObjectName(QStringLiteral("cmdRestore"));
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_restore->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;

@@ -29,18 +29,18 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     : QWidget(parent), m_list(Choice.Folders), m_chosen(Choice.Chosen)
 {
-    auto* foldersBox = new QGroupBox(QStringLiteral("Folders of pictures scraped by other frontends"), this);
+    auto* foldersBox = new QGroupBox(tr("Folders of pictures scraped by other frontends"), this);
     m_folders = new QListWidget(foldersBox);
     m_folders->setObjectName(QStringLiteral("lstMediaFolders"));
     for (const MediaFolder& folder : m_list) m_folders->addItem(rowText(folder));
     m_kind = new QComboBox(foldersBox);
     m_kind->setObjectName(QStringLiteral("cboMediaKind"));
     for (const MediaKind kind : MediaKind_All()) m_kind->addItem(MediaKind_Name(kind), int(kind));
-    auto* add = button(QStringLiteral("A&dd..."), QStringLiteral("cmdMediaAdd"), foldersBox);
-    m_remove = button(QStringLiteral("Re&move"), QStringLiteral("cmdMediaRemove"), foldersBox);
-    auto* up = button(QStringLiteral("&Up"), QStringLiteral("cmdMediaUp"), foldersBox);
-    auto* down = button(QStringLiteral("Do&wn"), QStringLiteral("cmdMediaDown"), foldersBox);
-    auto* kindLabel = new QLabel(QStringLiteral("&Holds:"), foldersBox);
+    auto* add = button(tr("A&dd..."), tr("cmdMediaAdd"), foldersBox);
+    m_remove = button(tr("Re&move"), tr("cmdMediaRemove"), foldersBox);
+    auto* up = button(tr("&Up"), tr("cmdMediaUp"), foldersBox);
+    auto* down = button(tr("Do&wn"), tr("cmdMediaDown"), foldersBox);
+    auto* kindLabel = new QLabel(tr("&Holds:"), foldersBox);
     kindLabel->setBuddy(m_kind);
     auto* folderLayout = new QGridLayout(foldersBox);
     folderLayout->addWidget(m_folders, 0, 0, 5, 2);
@@ -53,14 +53,14 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     folderLayout->setColumnStretch(1, 1);
 
     auto* orderBox =
-        new QGroupBox(QStringLiteral("A game without a snapshot shows its first picture of these, in this order"), this);
+        new QGroupBox(tr("A game without a snapshot shows its first picture of these, in this order"), this);
     m_order = new QListWidget(orderBox);
     m_order->setObjectName(QStringLiteral("lstPictureOrder"));
     for (const MediaKind kind : Choice.Order) m_order->addItem(MediaKind_Name(kind));
     // Every kind in sight: the order is the point of the list.
     m_order->setMinimumHeight(m_order->count() * m_order->sizeHintForRow(0) + 2 * m_order->frameWidth() + 4);
-    auto* kindUp = button(QStringLiteral("U&p"), QStringLiteral("cmdKindUp"), orderBox);
-    auto* kindDown = button(QStringLiteral("Dow&n"), QStringLiteral("cmdKindDown"), orderBox);
+    auto* kindUp = button(tr("U&p"), tr("cmdKindUp"), orderBox);
+    auto* kindDown = button(tr("Dow&n"), tr("cmdKindDown"), orderBox);
     auto* orderLayout = new QGridLayout(orderBox);
     orderLayout->addWidget(m_order, 0, 0, 3, 1);
     orderLayout->addWidget(kindUp, 0, 1);
@@ -117,7 +117,7 @@ void frmMediaPage::folderChosen()
 
 void frmMediaPage::cmdAdd_Click()
 {
-    const std::optional<QString> picked = BrowseForFolder(this, QStringLiteral("Please choose a folder of game pictures:"));
+    const std::optional<QString> picked = BrowseForFolder(this, tr("Please choose a folder of game pictures:"));
     if (!picked || picked->isEmpty()) return;
     const QString path = AddBackslash(*picked);
     for (const MediaFolder& folder : m_list)

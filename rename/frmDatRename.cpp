@@ -14,20 +14,19 @@
 frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmDatRename"));
-    setWindowTitle(QStringLiteral("Rename Files to Their DAT Names"));
+    setWindowTitle(tr("Rename Files to Their DAT Names"));
     int ready = 0;
     for (const DatRename& rename : Plan) ready += rename.Skip.isEmpty();
-    auto* heading = new QLabel(QStringLiteral("%1 of %2 files would take their DAT names. A file is never renamed over another; "
+    auto* heading = new QLabel(tr("%1 of %2 files would take their DAT names. A file is never renamed over another; "
                                               "captions, groups, emulators, profiles, snapshots, states, battery saves and the "
                                               "play history follow (the files that move are listed under each game).")
-                                   .arg(ready)
-                                   .arg(Plan.size()),
+                                   .arg(QString::number(ready), QString::number(Plan.size())),
                                this);
     heading->setWordWrap(true);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstRenames"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("File"), QStringLiteral("New name"), QStringLiteral("Not renamed because")});
+    m_list->setHeaderLabels({tr("File"), tr("New name"), tr("Not renamed because")});
     m_list->setRootIsDecorated(true);
     for (const DatRename& rename : Plan) {
         auto* item = new QTreeWidgetItem({rename.From, rename.To, rename.Skip});
@@ -38,7 +37,7 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
     }
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* buttons = new QDialogButtonBox(this);
-    m_rename = buttons->addButton(QStringLiteral("&Rename"), QDialogButtonBox::AcceptRole);
+    m_rename = buttons->addButton(tr("&Rename"), QDialogButtonBox::AcceptRole);
     m_rename->setObjectName(QStringLiteral("cmdRename"));
     m_rename->setEnabled(ready > 0);
     buttons->addButton(QDialogButtonBox::Cancel);
@@ -53,7 +52,7 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
 
 void DatRename_AddMenuEntry(QMenu* Menu, QWidget* Owner, const std::function<void()>& Changed)
 {
-    QAction* rename = Menu->addAction(QStringLiteral("Rena&me Files to Their DAT Names..."));
+    QAction* rename = Menu->addAction(frmDatRename::tr("Rena&me Files to Their DAT Names..."));
     rename->setObjectName(QStringLiteral("mnuOptions_DatRename"));
     QObject::connect(rename, &QAction::triggered, Owner, [Owner, Changed] {
         if (DatRename_Run(Owner) > 0) Changed();
@@ -64,9 +63,9 @@ int DatRename_Run(QWidget* owner)
 {
     const QList<DatRename> plan = DatRename_Plan();
     if (plan.isEmpty()) {
-        MsgBox(QStringLiteral("No file needs a new name: verify the games with DAT files first (Options > Verify with DAT Files...), "
+        MsgBox(frmDatRename::tr("No file needs a new name: verify the games with DAT files first (Options > Verify with DAT Files...), "
                               "or every game found in a DAT already has its DAT name."),
-               MsgButtons::OK, MsgIcon::Information, QStringLiteral("Rename Files to Their DAT Names"));
+               MsgButtons::OK, MsgIcon::Information, frmDatRename::tr("Rename Files to Their DAT Names"));
         return 0;
     }
     frmDatRename window(plan, owner);
@@ -77,8 +76,8 @@ int DatRename_Run(QWidget* owner)
         WaitCursor hourglass;
         renamed = DatRename_Apply(plan, &problems);
     }
-    MsgBox(QStringLiteral("%1 files renamed.").arg(renamed) +
-               (problems.isEmpty() ? QString() : QStringLiteral("\n\nNot renamed:\n") + problems.join(QLatin1Char('\n'))),
-           MsgButtons::OK, problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation, QStringLiteral("Rename Files to Their DAT Names"));
+    MsgBox(frmDatRename::tr("%n files renamed.", nullptr, renamed) +
+               (problems.isEmpty() ? QString() : QStringLiteral("\n\n") + frmDatRename::tr("Not renamed:") + QLatin1Char('\n') + problems.join(QLatin1Char('\n'))),
+           MsgButtons::OK, problems.isEmpty() ? MsgIcon::Information : MsgIcon::Exclamation, frmDatRename::tr("Rename Files to Their DAT Names"));
     return renamed;
 }

@@ -1,5 +1,6 @@
 #include "rominfo/clsRomInfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -206,13 +207,13 @@ bool clsRomInfo::ReadROM(const QString& path)
 QString clsRomInfo::VerdictText() const
 {
     switch (m_verdict) {
-    case ChecksumVerdict::Matches: return QStringLiteral("matches the image");
+    case ChecksumVerdict::Matches: return QCoreApplication::translate("clsRomInfo", "matches the image");
     case ChecksumVerdict::DoesNotMatch:
-        return QStringLiteral("does not match: bad dump, hack or translation; the image sums to ") +
-               ChecksumText(m_imageChecksum.value_or(0));
+        return QCoreApplication::translate("clsRomInfo", "does not match: bad dump, hack or translation; the image sums to %1")
+            .arg(ChecksumText(m_imageChecksum.value_or(0)));
     case ChecksumVerdict::Unknown: break;
     }
-    return QStringLiteral("cannot be verified");
+    return QCoreApplication::translate("clsRomInfo", "cannot be verified");
 }
 
 QString clsRomInfo::ChecksumText(quint16 Value)

@@ -29,7 +29,7 @@
 frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
 {
     setObjectName(QStringLiteral("frmRomInfo"));
-    setWindowTitle(QStringLiteral("Game Information"));
+    setWindowTitle(tr("Game Information"));
     auto* general = new QWidget(this);
     general->setObjectName(QStringLiteral("picGeneralInfo"));
     m_filename = new QLabel(general);
@@ -43,19 +43,19 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     m_verdict->setWordWrap(true);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     for (QLabel* label : {m_filename, m_folder, m_group, m_played}) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* captionLabel = new QLabel(QStringLiteral("Caption:"), general);
+    auto* captionLabel = new QLabel(tr("Caption:"), general);
     m_caption = new QLineEdit(general);
     m_caption->setObjectName(QStringLiteral("txtGameCaption"));
-    m_caption->setToolTip(QStringLiteral("The game's display title"));
+    m_caption->setToolTip(tr("The game's display title"));
     m_caption->installEventFilter(this);
     captionLabel->setBuddy(m_caption);
-    m_getTitle = new QPushButton(QStringLiteral("&Internal Title"), general);
+    m_getTitle = new QPushButton(tr("&Internal Title"), general);
     m_getTitle->setObjectName(QStringLiteral("cmdGetInternalTitle"));
-    m_getTitle->setToolTip(QStringLiteral("Retrieves the game's internal caption"));
+    m_getTitle->setToolTip(tr("Retrieves the game's internal caption"));
     m_getTitle->setAutoDefault(false);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel = new QPushButton(tr("&Cancel"), this);
     m_info = new QPlainTextEdit(this);
     m_info->setObjectName(QStringLiteral("txtRomInfo"));
     m_info->setReadOnly(true);
@@ -116,25 +116,25 @@ void frmRomInfo::Form_Load()
 {
     AddToEventLog(vbCrLf + QStringLiteral("=== Loaded ") + windowTitle() + QStringLiteral(" ==="));
     if (!RomPath.isEmpty() && !RomPath.endsWith(PathSeparator)) RomPath += PathSeparator;
-    m_filename->setText(QStringLiteral("Filename: ") + DisplayFilename);
-    m_folder->setText(QStringLiteral("Folder: ") + DisplayPath);
+    m_filename->setText(tr("Filename: %1").arg(DisplayFilename));
+    m_folder->setText(tr("Folder: %1").arg(DisplayPath));
     m_folder->setToolTip(DisplayPath);
-    m_group->setText(QStringLiteral("Group: ") + RomGroup);
+    m_group->setText(tr("Group: %1").arg(RomGroup));
     m_played->setText(History_Summary(History_Of(GameList_FileOf(SelRomIndex))));
     // What the DATs say, once a verification was made.
     m_verdict->setVisible(VerifyMarks_Shown());
-    if (VerifyMarks_Shown()) m_verdict->setText(QStringLiteral("DAT: ") + VerifyMarks_ToolTip(SelRomIndex));
+    if (VerifyMarks_Shown()) m_verdict->setText(tr("DAT: %1").arg(VerifyMarks_ToolTip(SelRomIndex)));
     m_caption->setText(RomCaption);
     if (ExtractData && IsPatchFileName(RomFilename)) {
         // A patch has no header: what it is and which game it patches.
         PatchBase base;
         QString text = PatchBase_FactsText(GameList_FileOf(SelRomIndex), GameList_Files(), &base);
         if (const KnownVerdict known = Verify_VerdictOf(base.Base); !base.Base.isEmpty() && known.Known && !known.DatGame.isEmpty())
-            text += QStringLiteral("\n\nBase in DAT: ") + known.DatGame + QStringLiteral(" (") + Verdict_Text(known.Result) + QLatin1Char(')');
+            text += QStringLiteral("\n\n") + tr("Base in DAT: %1 (%2)").arg(known.DatGame, Verdict_Shown(known.Result));
         // Not found: the DATs may still say which game it needs.
         else if (const QString needed = base.Base.isEmpty() && base.Named ? Verify_DatGameOf(base.SourceCrc, base.SourceSize) : QString();
                  !needed.isEmpty())
-            text += QStringLiteral("\n\nBase in DAT: ") + needed;
+            text += QStringLiteral("\n\n") + tr("Base in DAT: %1").arg(needed);
         m_info->setPlainText(text);
         m_internalCaption.clear();
     } else if (ExtractData) {
@@ -142,13 +142,16 @@ void frmRomInfo::Form_Load()
         clsRomInfo info;
         info.ReadROM(RomPath + RomFilename);
         const QString twoBreaks = QStringLiteral("\n\n");
-        const std::pair<const char*, int> lines[] = {
-            {"ROM Size:  ", 8}, {"ROM Type:  ", 10}, {"SRAM Size: ", 11}, {"ROM Speed: ", 9},
-            {"Bank Size: ", 1}, {"Country:   ", 3},  {"License:   ", 7},  {"Checksum:  ", 2}};
+        const std::pair<QString, int> lines[] = {
+            {tr("ROM Size:"), 8}, {tr("ROM Type:"), 10}, {tr("SRAM Size:"), 11}, {tr("ROM Speed:"), 9},
+            {tr("Bank Size:"), 1}, {tr("Country:"), 3},  {tr("License:"), 7},  {tr("Checksum:"), 2}};
+        // The values in one column, whatever the language's labels.
+        qsizetype width = 0;
+        for (const auto& [label, index] : lines) width = std::max(width, label.size() + 1);
         QString text;
         for (const auto& [label, index] : lines) {
             // The checksum in hex, as headers are read, and in decimal.
-            text += QLatin1String(label) + (index == 2 && !info.GameData(2).isEmpty()
+            text += label.leftJustified(width) + (index == 2 && !info.GameData(2).isEmpty()
                                                  ? clsRomInfo::ChecksumText(quint16(info.GameData(2).toUInt()))
                                                  : info.GameData(index));
             // The stored checksum is only worth showing with what the image itself sums to.
@@ -193,7 +196,7 @@ bool frmRomInfo::eventFilter(QObject* watched, QEvent* event)
 void frmRomInfo::cmdGetInternalTitle_Click()
 {
     if (m_internalCaption.isEmpty()) {
-        MsgBox(QStringLiteral("The internal caption of this game is invalid!"));
+        MsgBox(tr("The internal caption of this game is invalid!"));
         return;
     }
     m_caption->setText(m_internalCaption);
@@ -205,7 +208,7 @@ void frmRomInfo::cmdOK_Click()
     const QString caption = m_caption->text().remove(QLatin1Char(';')).trimmed();
     m_caption->setText(caption);
     if (caption.isEmpty()) {
-        MsgBox(QStringLiteral("The game has no caption, please enter one!"));
+        MsgBox(tr("The game has no caption, please enter one!"));
         return;
     }
     if (SelRomIndex < 0 || SelRomIndex >= GameListSize) return reject();
@@ -213,7 +216,7 @@ void frmRomInfo::cmdOK_Click()
     if (caption == game.Title) return accept();
     const qint16 other = GameList_Search(QStringLiteral("title"), caption);
     if (other >= 0 && other != SelRomIndex) {
-        MsgBox(QStringLiteral("The caption you entered is already used by another game, please enter another."));
+        MsgBox(tr("The caption you entered is already used by another game, please enter another."));
         return;
     }
     game.Title = caption;

@@ -346,7 +346,7 @@ void frmSettings::nameSlots()
     // "Nlke slot: RetroArch bsnes-mercury balanced": what a slot name stands for, said where it is chosen.
     for (int i = 0; i < m_emulators->count(); ++i) {
         const qint16 slot = Emulators_Search(m_emulators->itemData(i).toString());
-        if (slot >= 0) m_emulators->setItemText(i, Emulators[slot].Name + QStringLiteral(" slot: ") + Emulators_PlayedBy(slot));
+        if (slot >= 0) m_emulators->setItemText(i, tr("%1 slot: %2").arg(Emulators[slot].Name, Emulators_PlayedBy(slot)));
     }
 }
 
@@ -475,8 +475,7 @@ void frmSettings::showProgram()
             if (auto* model = qobject_cast<QStandardItemModel*>(m_program->model()))
                 model->item(m_program->count() - 1)->setEnabled(false);
             m_program->setItemData(m_program->count() - 1,
-                                   QStringLiteral("Found, but it ") + m_found[i].CannotPlay +
-                                       QStringLiteral(" on its command line: it would open its own start screen."),
+                                   tr("Found, but it %1 on its command line: it would open its own start screen.").arg(m_found[i].CannotPlay),
                                    Qt::ToolTipRole);
         }
     }
@@ -484,15 +483,14 @@ void frmSettings::showProgram()
         m_program->addItem(current.Label.isEmpty() ? current.Path : current.Label, kChosenProgram);
         selected = m_program->count() - 1;
     }
-    m_program->addItem(QStringLiteral("Launch files in the emulator's folder"), kLaunchFiles);
+    m_program->addItem(tr("Launch files in the emulator's folder"), kLaunchFiles);
     m_program->setCurrentIndex(selected < 0 ? m_program->count() - 1 : selected);
     const bool launchFiles = current.Path.isEmpty();
     // Linux wording; the Windows-era launch-file names only when that way is in use.
     m_programFound->setText(launchFiles
-                                ? QStringLiteral("Started through a launch file in the folder below, one of:")
-                                : QStringLiteral("Runs ") + CommandLine{current.Path, current.Arguments}.text() +
-                                      QStringLiteral(" GAME") +
-                                      (current.FoundAt.isEmpty() ? QString() : vbCrLf + QStringLiteral("Found at ") + current.FoundAt));
+                                ? tr("Started through a launch file in the folder below, one of:")
+                                : tr("Runs %1 GAME").arg(CommandLine{current.Path, current.Arguments}.text()) +
+                                      (current.FoundAt.isEmpty() ? QString() : vbCrLf + tr("Found at %1").arg(current.FoundAt)));
     m_programFound->setToolTip(m_programFound->text());
     // The rows stay where they are whichever slot is chosen; what does not apply is greyed.
     m_launchFiles->setEnabled(launchFiles);
@@ -500,13 +498,13 @@ void frmSettings::showProgram()
     // The example is a switch this program has.
     const EmulatorKind* kind = EmulatorKind_Find(current.Kind);
     m_programOptions->setPlaceholderText(kind && !kind->OptionsExample.isEmpty()
-                                             ? QStringLiteral("for example ") + kind->OptionsExample
-                                             : QStringLiteral("the program's own switches, placed before the game"));
+                                             ? tr("for example %1").arg(kind->OptionsExample)
+                                             : tr("the program's own switches, placed before the game"));
     // The launch files' folders only where launch files play; a program's own folders otherwise.
     m_folderPages->setCurrentIndex(launchFiles ? 0 : 1);
     m_programFolders->setText(launchFiles ? QString()
                               : s_programFolders ? s_programFolders(current)
-                                                 : QStringLiteral("where its own configuration says"));
+                                                 : tr("where its own configuration says"));
     nameSlots();
     const QSignalBlocker quietOptions(m_programOptions);
     m_programOptions->setText(current.Options);
@@ -528,14 +526,13 @@ void frmSettings::cmdProgram_Click()
     EmulatorDefinition* emulator = selectedEmulator();
     if (!emulator) return;
     const std::optional<QString> file = prompts().openFileName(
-        QStringLiteral("Choose the program that plays ") + emulator->Name, QStringLiteral("/usr/bin"),
-        {QStringLiteral("All Files (*)")});
+        tr("Choose the program that plays %1").arg(emulator->Name), QStringLiteral("/usr/bin"),
+        {tr("All Files (*)")});
     if (!file || file->isEmpty()) return;
     const EmulatorProgram chosen = EmulatorProgram_ForPath(*file, QDir::homePath());
     if (const QString problem = EmulatorProgram_Problem(chosen); !problem.isEmpty()) {
         // The slot keeps what it had.
-        MsgBox(*file + vbCrLf + QStringLiteral("cannot play ") + emulator->Name + QStringLiteral(": ") + problem +
-                   QLatin1Char('.'),
+        MsgBox(*file + vbCrLf + tr("cannot play %1: %2.").arg(emulator->Name, problem),
                MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
@@ -560,9 +557,8 @@ void frmSettings::folderEdited(int index)
     case 1: Settings.ExportFolder = text; break;
     case 2:
         if (!IsUsableUnzipFolder(text)) {
-            MsgBox(QStringLiteral("The unzip folder must be a full path, such as /home/you/unzip/; \"") + text +
-                       QStringLiteral("\" would unpack games into the working folder. The unzip folder stays ") +
-                       Settings.UnzipFolder,
+            MsgBox(tr("The unzip folder must be a full path, such as /home/you/unzip/; \"%1\" would unpack games into the "
+                      "working folder. The unzip folder stays %2").arg(text, Settings.UnzipFolder),
                    MsgButtons::OK, MsgIcon::Exclamation);
             const QSignalBlocker quiet(m_folders[2]);
             m_folders[2]->setText(Settings.UnzipFolder);
@@ -583,7 +579,7 @@ void frmSettings::folderEdited(int index)
 void frmSettings::cmdFolders_Click(int Index)
 {
     const std::optional<QString> chosen = BrowseForFolder(
-        this, QStringLiteral("Please choose the folder where ") + m_emulators->currentData().toString() + QStringLiteral(" resides:"));
+        this, tr("Please choose the folder where %1 resides:").arg(m_emulators->currentData().toString()));
     if (!chosen) return;
     m_folders[Index]->setText(folderText(*chosen));
     folderEdited(Index);
@@ -592,8 +588,8 @@ void frmSettings::cmdFolders_Click(int Index)
 void frmSettings::cmdPickNoSnapFile_Click()
 {
     const std::optional<QString> file = prompts().openFileName(
-        QStringLiteral("Pick \"No Snapshot\" Image"), Settings.SnapshotFolder,
-        {QStringLiteral("Supported Image Types (*.bmp *.jpg *.gif *.png)")});
+        tr("Pick \"No Snapshot\" Image"), Settings.SnapshotFolder,
+        {tr("Supported Image Types (*.bmp *.jpg *.gif *.png)")});
     if (!file || file->isEmpty()) return;
     m_noSnapPic->setText(*file);
     Settings.Snapshots_NoSnapPic = *file;
@@ -611,7 +607,7 @@ void frmSettings::optOpenWith_Click()
 void frmSettings::cmdSPCApp_BrowseForApp_Click()
 {
     const std::optional<QString> file =
-        prompts().openFileName(QStringLiteral("Pick SPC Player"), QString(), {QStringLiteral("All Files (*)")});
+        prompts().openFileName(tr("Pick SPC Player"), QString(), {tr("All Files (*)")});
     if (file && !file->isEmpty()) m_spcApp->setText(*file);
 }
 
@@ -642,7 +638,7 @@ void frmSettings::lstRomFolders_Click()
 void frmSettings::cmdRomFolders_Add_Click()
 {
     const std::optional<QString> chosen =
-        BrowseForFolder(this, QStringLiteral("Please choose a folder containing SNES games:"));
+        BrowseForFolder(this, tr("Please choose a folder containing SNES games:"));
     if (!chosen) return;
     const QString folder = AddBackslash(*chosen);
     WaitCursor hourglass;

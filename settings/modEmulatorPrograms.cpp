@@ -6,6 +6,7 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,11 @@
 #include <QProcessEnvironment>
 
 namespace {
+// Why a program cannot play, in the player's language.
+class ProgramText {
+    Q_DECLARE_TR_FUNCTIONS(ProgramText)
+};
+
 
 const QString kSection = QStringLiteral("Emulator Programs");
 
@@ -272,7 +278,7 @@ QString EmulatorProgram_CannotPlay(const QString& Kind, const QString& Path)
     }
     bool newer = false;
     const int major = version.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('.'), 0, 0).toInt(&newer);
-    const QString answer = newer && major > 126 ? QString() : QStringLiteral("cannot be given a game");
+    const QString answer = newer && major > 126 ? QString() : ProgramText::tr("cannot be given a game");
     s_answers.insert(real, answer);
     return answer;
 }
@@ -281,19 +287,19 @@ QString EmulatorProgram_Problem(const EmulatorProgram& program)
 {
     // A relative name would be looked for in one folder when checked and another when started.
     if (!QDir::isAbsolutePath(program.Path))
-        return QStringLiteral("its path is not absolute (choose the program again with Program...)");
+        return ProgramText::tr("its path is not absolute (choose the program again with Program...)");
     const QFileInfo info(program.Path);
-    if (!info.exists()) return QStringLiteral("it is no longer there");
-    if (info.isDir()) return QStringLiteral("it is a folder, not a program");
-    if (!info.isExecutable()) return QStringLiteral("it is not executable");
+    if (!info.exists()) return ProgramText::tr("it is no longer there");
+    if (info.isDir()) return ProgramText::tr("it is a folder, not a program");
+    if (!info.isExecutable()) return ProgramText::tr("it is not executable");
     if (const QString cannot = EmulatorProgram_CannotPlay(program.Kind, program.Path); !cannot.isEmpty())
-        return QStringLiteral("it ") + cannot + QStringLiteral(" on its command line (it opens its own start screen); choose "
-                                                       "another program for this slot");
+        return ProgramText::tr("it %1 on its command line (it opens its own start screen); choose "
+                               "another program for this slot").arg(cannot);
     // A RetroArch core that went away: RetroArch would only show its menu.
     const qsizetype core = program.Arguments.indexOf(QStringLiteral("-L"));
     if (core >= 0 && core + 1 < program.Arguments.size() &&
         (!QDir::isAbsolutePath(program.Arguments[core + 1]) || !QFileInfo(program.Arguments[core + 1]).isFile()))
-        return QStringLiteral("its core ") + program.Arguments[core + 1] + QStringLiteral(" is no longer there");
+        return ProgramText::tr("its core %1 is no longer there").arg(program.Arguments[core + 1]);
     return QString();
 }
 

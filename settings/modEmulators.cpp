@@ -4,6 +4,7 @@
 #include "settings/emulatorkinds.h"
 #include "settings/modSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 std::array<EmulatorDefinition, 3> Emulators;
@@ -33,7 +34,7 @@ QString Emulators_PlayedBy(qint16 Index)
 {
     if (Index < 0 || Index >= qint16(Emulators.size())) return QString();
     const EmulatorProgram& program = Emulators[Index].Program;
-    return program.Path.isEmpty() ? QStringLiteral("launch files") : !program.Label.isEmpty() ? program.Label : QFileInfo(program.Path).fileName();
+    return program.Path.isEmpty() ? QCoreApplication::translate("Emulators", "launch files") : !program.Label.isEmpty() ? program.Label : QFileInfo(program.Path).fileName();
 }
 
 QString Emulators_SlotCaption(qint16 Index)
@@ -59,7 +60,7 @@ QString Emulators_ProfileUnused(qint16 Index)
 {
     if (Index < 0 || Index >= qint16(Emulators.size())) return QStringLiteral("the game plays in no known slot");
     if (Emulators_TakesProfiles(Emulators[Index])) return QString();
-    return QStringLiteral("profiles are Snes9X switches, and ") + Emulators_SlotCaption(Index) + QStringLiteral(" takes none");
+    return QCoreApplication::translate("Emulators", "profiles are Snes9X switches, and %1 takes none").arg(Emulators_SlotCaption(Index));
 }
 
 void Emulators_Clear() { Emulators = {}; }

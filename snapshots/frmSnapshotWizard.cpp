@@ -50,8 +50,8 @@ void frmSnapshotWizard::windowLoaded(bool loaded)
     auto* dialog = new WizardDialog(this);
     m_dialog = dialog;
     dialog->setObjectName(QStringLiteral("frmSnapshotWizard"));
-    dialog->setWindowTitle(QStringLiteral("Snapshot Wizard"));
-    auto* notice = new QLabel(QStringLiteral("Snapshot Wizard found the following new images:"), dialog);
+    dialog->setWindowTitle(SnapshotWizard::tr("Snapshot Wizard"));
+    auto* notice = new QLabel(SnapshotWizard::tr("Snapshot Wizard found the following new images:"), dialog);
     notice->setObjectName(QStringLiteral("lblNotice"));
     m_list = new QListWidget(dialog);
     m_list->setObjectName(QStringLiteral("lstNewImages"));
@@ -60,10 +60,10 @@ void frmSnapshotWizard::windowLoaded(bool loaded)
     m_preview->setFixedSize(256, 224);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
-    m_use = new QPushButton(QStringLiteral("&Use Snapshot"), dialog);
+    m_use = new QPushButton(SnapshotWizard::tr("&Use Snapshot"), dialog);
     m_use->setObjectName(QStringLiteral("cmdUse"));
     m_use->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("&Close"), dialog);
+    auto* close = new QPushButton(SnapshotWizard::tr("&Close"), dialog);
     close->setObjectName(QStringLiteral("cmdClose"));
     auto* left = new QVBoxLayout;
     left->addWidget(notice);

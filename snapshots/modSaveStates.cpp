@@ -8,6 +8,7 @@
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 int SaveStateSlots(int emulator) { return emulator == 0 ? 3 : 10; }
@@ -70,7 +71,6 @@ void SaveStates_Click(const QString& Tag)
 {
     if (Settings.StateClickDeletes == 0 || Tag.isEmpty()) return;
     if (!RecycleFile(Tag))
-        MsgBox(QStringLiteral("The save file ") + Tag +
-                   QStringLiteral(" could not be moved to the trash, so it was kept."),
+        MsgBox(QCoreApplication::translate("SaveStates", "The save file %1 could not be moved to the trash, so it was kept.").arg(Tag),
                MsgButtons::OK, MsgIcon::Exclamation);
 }

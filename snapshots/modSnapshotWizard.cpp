@@ -126,7 +126,7 @@ bool SnapshotWizard::useImage(int index)
         return false;
     }
     if (QFileInfo::exists(destination)) {
-        if (MsgBox(QStringLiteral("There's already a snapshot for this game, do you want to replace it with this one?"),
+        if (MsgBox(SnapshotWizard::tr("There's already a snapshot for this game, do you want to replace it with this one?"),
                    MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
             return false;
         // The old snapshot goes only once the new one is in place.
@@ -147,8 +147,7 @@ bool SnapshotWizard::useImage(int index)
     m_newImages.removeAt(index);
     listChanged();
     if (!AutoUseFirst)
-        MsgBox(QStringLiteral("Image used as snapshot.") + vbCrLf + QStringLiteral("Filename: (") + target +
-               QStringLiteral(")"));
+        MsgBox(SnapshotWizard::tr("Image used as snapshot.") + vbCrLf + SnapshotWizard::tr("Filename: (%1)").arg(target));
     closeWindow();
     return true;
 }
@@ -180,7 +179,7 @@ void SnapshotWizard::renameLeftovers()
     }
     // Reported once; the pictures that could not be renamed stay as they were.
     if (!failed.isEmpty())
-        MsgBox(QStringLiteral("These pictures could not be renamed and keep their names:") + vbCrLf +
+        MsgBox(SnapshotWizard::tr("These pictures could not be renamed and keep their names:") + vbCrLf +
                    failed.join(vbCrLf),
                MsgButtons::OK, MsgIcon::Exclamation);
 }

@@ -3,12 +3,15 @@
 // screenshot folder, using one as the game's snapshot, renaming the others. The window on top
 // of it lists the new pictures and previews them.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class SnapshotWizard {
+    Q_DECLARE_TR_FUNCTIONS(SnapshotWizard)
+
 public:
     virtual ~SnapshotWizard();
 

@@ -7,6 +7,7 @@
 #include "launch/modWinAPI.h"
 #include "settings/modSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,8 +65,7 @@ bool ChangeSnapshot(const QString& Filename, const QString& Picture)
     QFile source(Picture);
     if (!IsRegularFile(Picture) || !incoming.open() || !source.open(QIODevice::ReadOnly) || incoming.write(source.readAll()) < 0 ||
         !incoming.flush()) {
-        MsgBox(QStringLiteral("The snapshot was not changed: the picture ") + Picture +
-                   QStringLiteral(" could not be copied into ") + folder + QLatin1Char('.'),
+        MsgBox(QCoreApplication::translate("Snapshots", "The snapshot was not changed: the picture %1 could not be copied into %2.").arg(Picture, folder),
                MsgButtons::OK, MsgIcon::Critical);
         return false;
     }
@@ -75,15 +75,14 @@ bool ChangeSnapshot(const QString& Filename, const QString& Picture)
     for (const ImageType& type : ImageTypes) {
         const QString old = ShortPathName(folder + ChangeExtension(Filename, type.Extension));
         if (!old.isEmpty() && !QFile::remove(old)) {
-            MsgBox(QStringLiteral("The snapshot was not changed: the old snapshot ") + old +
-                       QStringLiteral(" cannot be deleted."),
+            MsgBox(QCoreApplication::translate("Snapshots", "The snapshot was not changed: the old snapshot %1 cannot be deleted.").arg(old),
                    MsgButtons::OK, MsgIcon::Critical);
             return false;
         }
     }
     QFile::remove(target);
     if (!QFile::rename(incoming.fileName(), target)) {
-        MsgBox(QStringLiteral("The snapshot could not be written as ") + target + QLatin1Char('.'),
+        MsgBox(QCoreApplication::translate("Snapshots", "The snapshot could not be written as %1.").arg(target),
                MsgButtons::OK, MsgIcon::Critical);
         return false;
     }

@@ -248,8 +248,8 @@ void frmVerify::showReport()
         else if (game.Result == Verdict::Patched)
             m_badOrUnreadable->addItem(tr("patched: %1 (%2)").arg(game.Path, Verify_PatchedText(game)));
         else if (game.Result != Verdict::Verified)
-            m_badOrUnreadable->addItem(Verdict_Text(game.Result) + QStringLiteral(": ") + game.Path +
-                                       (game.DatGame.isEmpty() ? QString() : QStringLiteral(" (") + game.DatGame + QLatin1Char(')')));
+            m_badOrUnreadable->addItem(game.DatGame.isEmpty() ? tr("%1: %2").arg(Verdict_Shown(game.Result), game.Path)
+                                                              : tr("%1: %2 (%3)").arg(Verdict_Shown(game.Result), game.Path, game.DatGame));
     }
     QStringList missing;
     for (const MissingGame& game : m_report.missing()) missing << game.DatGame;

@@ -120,6 +120,18 @@ QString Verdict_Text(Verdict Value)
     return QString();
 }
 
+QString Verdict_Shown(Verdict Value)
+{
+    switch (Value) {
+    case Verdict::Verified: return QCoreApplication::translate("Verdict", "verified");
+    case Verdict::BadDump: return QCoreApplication::translate("Verdict", "bad dump");
+    case Verdict::NotInDat: return QCoreApplication::translate("Verdict", "not in DAT");
+    case Verdict::Unreadable: return QCoreApplication::translate("Verdict", "unreadable");
+    case Verdict::Patched: return QCoreApplication::translate("Verdict", "patched");
+    }
+    return QString();
+}
+
 bool Verdict_FromText(const QString& Text, Verdict* Value)
 {
     for (const Verdict v : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable, Verdict::Patched})
@@ -440,8 +452,9 @@ QString Verify_CountsText(const VerifyReport& Report)
 QString Verify_PatchedText(const VerifiedGame& Game)
 {
     if (Game.BasePath.isEmpty()) return QCoreApplication::translate("Verify", "base not found: %1").arg(Game.BaseWhy);
-    return QStringLiteral("base ") + Game.BasePath + QStringLiteral(": ") + Verdict_Text(Game.BaseResult) +
-           (Game.DatGame.isEmpty() ? QString() : QStringLiteral(", ") + Game.DatGame);
+    return Game.DatGame.isEmpty()
+               ? QCoreApplication::translate("Verify", "base %1: %2").arg(Game.BasePath, Verdict_Shown(Game.BaseResult))
+               : QCoreApplication::translate("Verify", "base %1: %2, %3").arg(Game.BasePath, Verdict_Shown(Game.BaseResult), Game.DatGame);
 }
 
 void Verify_Remember(const VerifyReport& Report)

@@ -20,6 +20,8 @@
 enum class Verdict { Verified, BadDump, NotInDat, Unreadable, Patched };
 // "verified", "bad dump", "not in DAT", "unreadable", "patched": as the report and the CSV spell them.
 QString Verdict_Text(Verdict Value);
+// The verdict as the player reads it, in the chosen language (Verdict_Text is what is stored).
+QString Verdict_Shown(Verdict Value);
 bool Verdict_FromText(const QString& Text, Verdict* Value);
 
 struct VerifiedGame {

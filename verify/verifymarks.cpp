@@ -4,6 +4,7 @@
 #include "settings/settingsstore.h"
 #include "verify/modVerify.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -89,11 +90,10 @@ QIcon VerifyMarks_Icon(int RomIndex, bool Favourite)
 QString VerifyMarks_ToolTip(int RomIndex)
 {
     const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
-    if (!known.Known) return QStringLiteral("Not verified yet");
-    QString text = Verdict_Text(known.Result);
+    if (!known.Known) return QCoreApplication::translate("VerifyMarks", "Not verified yet");
+    QString text = Verdict_Shown(known.Result);
     text[0] = text[0].toUpper();
-    if (!known.DatGame.isEmpty()) text += QStringLiteral(": ") + known.DatGame + QStringLiteral(" (") + known.DatName + QLatin1Char(')');
-    return text;
+    return known.DatGame.isEmpty() ? text : QCoreApplication::translate("VerifyMarks", "%1: %2 (%3)").arg(text, known.DatGame, known.DatName);
 }
 
 bool VerifyCaptions_Enabled() { return GetSetting(kAppName, QStringLiteral("Verify"), QStringLiteral("Use DAT Names")) == QLatin1String("1"); }

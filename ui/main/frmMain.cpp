@@ -294,7 +294,7 @@ void frmMain::buildMenus()
     connect(add(options, QStringLiteral("mnuOptions_Exit"), tr("E&xit")),
             &QAction::triggered, this, &frmMain::mnuOptions_Exit_Click);
 
-    m_mnuDevMenu = menuBar()->addMenu(QStringLiteral("&Debug Options"));
+    m_mnuDevMenu = menuBar()->addMenu(tr("&Debug Options"));
     m_mnuDevMenu->setObjectName(QStringLiteral("mnuDevMenu"));
     connect(add(m_mnuDevMenu, QStringLiteral("mnuDevMenu_ToggleEventLog"),
                 QStringLiteral("&Toggle Event Log")),

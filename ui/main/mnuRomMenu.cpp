@@ -93,12 +93,12 @@ void frmMain::buildRomMenu()
         menu->menuAction()->setObjectName(QStringLiteral("mnuSaveStates_") + QLatin1String(emulatorNames[e]));
         m_saveStateMenus.append(menu);
         QList<QAction*> states;
-        QAction* first = menu->addAction(QStringLiteral("State"));
+        QAction* first = menu->addAction(tr("State"));
         first->setObjectName(QStringLiteral("mnuSaveStates_%1_State").arg(QLatin1String(emulatorNames[e])));
         states.append(first);
         m_stateEntries.append(states);
         menu->addSeparator()->setObjectName(QStringLiteral("mnuSaveStates_%1_State_Bar").arg(QLatin1String(emulatorNames[e])));
-        QAction* sram = menu->addAction(QStringLiteral("No SRAM File"));
+        QAction* sram = menu->addAction(tr("No SRAM File"));
         sram->setObjectName(QStringLiteral("mnuSaveStates_%1_SRAM").arg(QLatin1String(emulatorNames[e])));
         sram->setCheckable(true);
         connect(sram, &QAction::triggered, this, [sram] { SaveStates_Click(sram->data().toString()); });
@@ -209,7 +209,7 @@ void frmMain::mnuRomMenu_Click()
             m_launchEntries.append(entry);
         }
         m_launchEntries.append(m_mnuLaunchUsing->addSeparator());
-        QAction* defaultEntry = m_mnuLaunchUsing->addAction(QStringLiteral("Default"));
+        QAction* defaultEntry = m_mnuLaunchUsing->addAction(tr("Default"));
         defaultEntry->setObjectName(QStringLiteral("mnuLaunchUsing_Emu"));
         defaultEntry->setData(QStringLiteral("Default"));
         m_launchEntries.append(defaultEntry);
