@@ -15,7 +15,7 @@
 namespace {
 QString rowText(const MediaFolder& folder)
 {
-    return MediaKind_Name(folder.Kind) + QStringLiteral(" \u2014 ") + folder.Path;
+    return MediaKind_Shown(folder.Kind) + QStringLiteral(" \u2014 ") + folder.Path;
 }
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent)
@@ -35,11 +35,11 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     for (const MediaFolder& folder : m_list) m_folders->addItem(rowText(folder));
     m_kind = new QComboBox(foldersBox);
     m_kind->setObjectName(QStringLiteral("cboMediaKind"));
-    for (const MediaKind kind : MediaKind_All()) m_kind->addItem(MediaKind_Name(kind), int(kind));
-    auto* add = button(tr("A&dd..."), tr("cmdMediaAdd"), foldersBox);
-    m_remove = button(tr("Re&move"), tr("cmdMediaRemove"), foldersBox);
-    auto* up = button(tr("&Up"), tr("cmdMediaUp"), foldersBox);
-    auto* down = button(tr("Do&wn"), tr("cmdMediaDown"), foldersBox);
+    for (const MediaKind kind : MediaKind_All()) m_kind->addItem(MediaKind_Shown(kind), int(kind));
+    auto* add = button(tr("A&dd..."), QStringLiteral("cmdMediaAdd"), foldersBox);
+    m_remove = button(tr("Re&move"), QStringLiteral("cmdMediaRemove"), foldersBox);
+    auto* up = button(tr("&Up"), QStringLiteral("cmdMediaUp"), foldersBox);
+    auto* down = button(tr("Do&wn"), QStringLiteral("cmdMediaDown"), foldersBox);
     auto* kindLabel = new QLabel(tr("&Holds:"), foldersBox);
     kindLabel->setBuddy(m_kind);
     auto* folderLayout = new QGridLayout(foldersBox);
@@ -56,11 +56,14 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
         new QGroupBox(tr("A game without a snapshot shows its first picture of these, in this order"), this);
     m_order = new QListWidget(orderBox);
     m_order->setObjectName(QStringLiteral("lstPictureOrder"));
-    for (const MediaKind kind : Choice.Order) m_order->addItem(MediaKind_Name(kind));
+    for (const MediaKind kind : Choice.Order) {
+        auto* item = new QListWidgetItem(MediaKind_Shown(kind), m_order);
+        item->setData(Qt::UserRole, int(kind));
+    }
     // Every kind in sight: the order is the point of the list.
     m_order->setMinimumHeight(m_order->count() * m_order->sizeHintForRow(0) + 2 * m_order->frameWidth() + 4);
-    auto* kindUp = button(tr("U&p"), tr("cmdKindUp"), orderBox);
-    auto* kindDown = button(tr("Dow&n"), tr("cmdKindDown"), orderBox);
+    auto* kindUp = button(tr("U&p"), QStringLiteral("cmdKindUp"), orderBox);
+    auto* kindDown = button(tr("Dow&n"), QStringLiteral("cmdKindDown"), orderBox);
     auto* orderLayout = new QGridLayout(orderBox);
     orderLayout->addWidget(m_order, 0, 0, 3, 1);
     orderLayout->addWidget(kindUp, 0, 1);
@@ -88,8 +91,7 @@ MediaChoice frmMediaPage::choice() const
     choice.Folders = m_list;
     choice.Chosen = m_chosen;
     for (int row = 0; row < m_order->count(); ++row) {
-        MediaKind kind;
-        if (MediaKind_FromName(m_order->item(row)->text(), &kind)) choice.Order << kind;
+        choice.Order << MediaKind(m_order->item(row)->data(Qt::UserRole).toInt());
     }
     return choice;
 }

@@ -5,6 +5,7 @@
 #include "emufiles/modEmulatorFiles.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,9 +33,15 @@ qint64 changedNs(const QString& folder)
 }
 
 const std::pair<MediaKind, const char*> kKindNames[] = {
-    {MediaKind::Screenshot, "Screenshot"}, {MediaKind::TitleScreen, "Title Screen"}, {MediaKind::BoxArt, "Box Art"},
-    {MediaKind::MixImage, "Mix Image"},    {MediaKind::Marquee, "Marquee"},          {MediaKind::Box3D, "3D Box"},
-    {MediaKind::BackCover, "Back Cover"},  {MediaKind::FanArt, "Fan Art"},           {MediaKind::PhysicalMedia, "Physical Media"}};
+    {MediaKind::Screenshot, QT_TRANSLATE_NOOP("MediaKind", "Screenshot")},
+    {MediaKind::TitleScreen, QT_TRANSLATE_NOOP("MediaKind", "Title Screen")},
+    {MediaKind::BoxArt, QT_TRANSLATE_NOOP("MediaKind", "Box Art")},
+    {MediaKind::MixImage, QT_TRANSLATE_NOOP("MediaKind", "Mix Image")},
+    {MediaKind::Marquee, QT_TRANSLATE_NOOP("MediaKind", "Marquee")},
+    {MediaKind::Box3D, QT_TRANSLATE_NOOP("MediaKind", "3D Box")},
+    {MediaKind::BackCover, QT_TRANSLATE_NOOP("MediaKind", "Back Cover")},
+    {MediaKind::FanArt, QT_TRANSLATE_NOOP("MediaKind", "Fan Art")},
+    {MediaKind::PhysicalMedia, QT_TRANSLATE_NOOP("MediaKind", "Physical Media")}};
 
 const QString kAppName = QStringLiteral("Cartobox");
 const QString kFoldersSection = QStringLiteral("Media Folders");
@@ -165,6 +172,13 @@ QString MediaKind_Name(MediaKind Kind)
 {
     for (const auto& [kind, name] : kKindNames)
         if (kind == Kind) return QString::fromLatin1(name);
+    return QString();
+}
+
+QString MediaKind_Shown(MediaKind Kind)
+{
+    for (const auto& [kind, name] : kKindNames)
+        if (kind == Kind) return QCoreApplication::translate("MediaKind", name);
     return QString();
 }
 

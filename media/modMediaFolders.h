@@ -64,6 +64,8 @@ class QImage Media_DecodeScaled(const QString& Path, const QSize& Fit, QString* 
 // The names kinds have in the settings file and the settings window ("Screenshot", "Title
 // Screen", "Box Art", ...), and back; false for a name that is none of them.
 QString MediaKind_Name(MediaKind Kind);
+// The kind as the player reads it, in the chosen language (MediaKind_Name is what is stored).
+QString MediaKind_Shown(MediaKind Kind);
 bool MediaKind_FromName(const QString& Name, MediaKind* Kind);
 QList<MediaKind> MediaKind_All();
 // What a folder the user adds most likely holds, by its name (covers, Named_Snaps, ...); box art

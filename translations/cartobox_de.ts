@@ -103,6 +103,335 @@
         </message>
     </context>
     <context>
+        <name>Emulators</name>
+        <message>
+            <source>launch files</source>
+            <translation>Startdateien</translation>
+        </message>
+        <message>
+            <source>profiles are Snes9X switches, and %1 takes none</source>
+            <translation>Profile sind Snes9X-Schalter, und %1 nimmt keine</translation>
+        </message>
+    </context>
+    <context>
+        <name>Launch</name>
+        <message>
+            <source>%1 could not be started: %2.</source>
+            <translation>%1 konnte nicht gestartet werden: %2.</translation>
+        </message>
+        <message>
+            <source>%1 ended after %2 s by a crash.</source>
+            <translation>%1 endete nach %2 s mit einem Absturz.</translation>
+        </message>
+        <message>
+            <source>%1 ended after %2 s with exit status %3.</source>
+            <translation>%1 endete nach %2 s mit dem Rückgabewert %3.</translation>
+        </message>
+        <message>
+            <source>It wrote nothing.</source>
+            <translation>Es hat nichts ausgegeben.</translation>
+        </message>
+        <message>
+            <source>The last lines it wrote:</source>
+            <translation>Die letzten Zeilen der Ausgabe:</translation>
+        </message>
+        <message>
+            <source>It needs a desktop session bus (D-Bus): start %1 from your desktop session, or as "dbus-run-session -- cartobox".</source>
+            <translation>Es braucht einen Sitzungsbus der Arbeitsumgebung (D-Bus): starte %1 aus deiner Desktop-Sitzung oder mit „dbus-run-session -- cartobox“.</translation>
+        </message>
+        <message>
+            <source>Can no longer be found!</source>
+            <translation>Ist nicht mehr zu finden!</translation>
+        </message>
+        <message>
+            <source>Solution: If you are storing your ROMs on removable media insert the media and try again. Otherwise the file was deleted/moved/renamed while %1 was running, to correct the problem exit %1, then open it back up.</source>
+            <translation>Lösung: Wenn deine ROMs auf einem Wechseldatenträger liegen, schließe ihn an und versuche es erneut. Sonst wurde die Datei gelöscht, verschoben oder umbenannt, während %1 lief; beende %1 und öffne es dann wieder.</translation>
+        </message>
+        <message>
+            <source>cannot be launched: its file name is not valid UTF-8 text, so it cannot be passed to the emulator.</source>
+            <translation>kann nicht gestartet werden: Der Dateiname ist kein gültiger UTF-8-Text und kann dem Emulator daher nicht übergeben werden.</translation>
+        </message>
+        <message>
+            <source>Solution: rename the file (for example in a file manager), then scan the folder again.</source>
+            <translation>Lösung: Benenne die Datei um (zum Beispiel in einem Dateimanager) und durchsuche den Ordner dann erneut.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be played: %2.</source>
+            <translation>%1 kann nicht gespielt werden: %2.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be played: %2 (%3).</source>
+            <translation>%1 kann nicht gespielt werden: %2 (%3).</translation>
+        </message>
+        <message>
+            <source>Put the game it patches in one of your game folders (as a file, a zip or a 7z).</source>
+            <translation>Lege das Spiel, das er patcht, in einen deiner Spieleordner (als Datei, ZIP oder 7z).</translation>
+        </message>
+        <message>
+            <source>Base: %1</source>
+            <translation>Basis: %1</translation>
+        </message>
+        <message>
+            <source>%1: its base is not the version it was played with before: expected CRC %2, found %3.</source>
+            <translation>%1: Die Basis ist nicht die Version, mit der es zuletzt gespielt wurde: erwartet CRC %2, gefunden %3.</translation>
+        </message>
+        <message>
+            <source>An IPS patch on another version may make a game that does not run.</source>
+            <translation>Ein IPS-Patch auf einer anderen Version kann ein Spiel ergeben, das nicht läuft.</translation>
+        </message>
+        <message>
+            <source>Play Anyway</source>
+            <translation>Trotzdem spielen</translation>
+        </message>
+        <message>
+            <source>No SNES game file was found in the requested file, you may want to remove the file from the list (Right-Click the file to bring up the menu)</source>
+            <translation>In der gewählten Datei wurde keine SNES-Spieldatei gefunden; du kannst die Datei aus der Liste entfernen (Rechtsklick auf die Datei öffnet das Menü)</translation>
+        </message>
+        <message>
+            <source>The emulator "%1" set for %2 is not one %3 knows (Nlke, Snes9X, ZSnes).</source>
+            <translation>Der für %2 eingestellte Emulator „%1“ ist keiner, den %3 kennt (Nlke, Snes9X, ZSnes).</translation>
+        </message>
+        <message>
+            <source>Choose one with the game menu's "Launch Using", or set the default emulator in Options &gt; Front-End Settings... &gt; Emulators.</source>
+            <translation>Wähle einen mit „Starten mit“ im Spielmenü oder stelle den Standard-Emulator unter Optionen &gt; Front-End-Einstellungen... &gt; Emulatoren ein.</translation>
+        </message>
+        <message>
+            <source>The program set for %1,</source>
+            <translation>Das für %1 eingestellte Programm,</translation>
+        </message>
+        <message>
+            <source>cannot be started: %1.</source>
+            <translation>kann nicht gestartet werden: %1.</translation>
+        </message>
+        <message>
+            <source>Choose another in Options &gt; Front-End Settings... &gt; Emulators.</source>
+            <translation>Wähle ein anderes unter Optionen &gt; Front-End-Einstellungen... &gt; Emulatoren.</translation>
+        </message>
+        <message>
+            <source>No files were found to launch %1</source>
+            <translation>Es wurden keine Dateien gefunden, um %1 zu starten</translation>
+        </message>
+        <message>
+            <source>You must setup this emulator in the Settings dialog in order to use this emulator.</source>
+            <translation>Du musst diesen Emulator in den Einstellungen einrichten, um ihn zu verwenden.</translation>
+        </message>
+        <message>
+            <source>If you have already done this and get this message check to be sure one of these files are present in the folder you specified: %1</source>
+            <translation>Wenn du das schon getan hast und diese Meldung trotzdem erscheint, prüfe, ob eine dieser Dateien im angegebenen Ordner liegt: %1</translation>
+        </message>
+        <message>
+            <source>How To Get There: Options &gt; Front-End Settings... &gt; Emulators: choose a program for %1, or the folder that holds its launch file.</source>
+            <translation>So kommst du hin: Optionen &gt; Front-End-Einstellungen... &gt; Emulatoren: wähle ein Programm für %1 oder den Ordner mit seiner Startdatei.</translation>
+        </message>
+        <message>
+            <source>The launch file %1 is a Windows program, which needs wine; wine is not installed.</source>
+            <translation>Die Startdatei %1 ist ein Windows-Programm und braucht wine; wine ist nicht installiert.</translation>
+        </message>
+        <message>
+            <source>%1 was not started: no private working folder could be made in %2.</source>
+            <translation>%1 wurde nicht gestartet: In %2 konnte kein eigener Arbeitsordner angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Nicht mehr anzeigen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new screenshot of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot (Options &gt; Front-End Settings... &gt; Snapshot Options &gt; Hide wizard if game has snapshot).</source>
+            <translation>
+                <numerusform>%n neues Bildschirmfoto von %1: Der Schnappschuss-Assistent blieb verborgen, weil das Spiel einen Schnappschuss hat (Optionen &gt; Front-End-Einstellungen... &gt; Schnappschüsse &gt; Assistent ausblenden, wenn das Spiel einen Schnappschuss hat).</numerusform>
+                <numerusform>%n neue Bildschirmfotos von %1: Der Schnappschuss-Assistent blieb verborgen, weil das Spiel einen Schnappschuss hat (Optionen &gt; Front-End-Einstellungen... &gt; Schnappschüsse &gt; Assistent ausblenden, wenn das Spiel einen Schnappschuss hat).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new screenshots of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot (Options &gt; Front-End Settings... &gt; Snapshot Options &gt; Hide wizard if game has snapshot).</source>
+            <translation>
+                <numerusform>%n neues Bildschirmfoto von %1: Der Schnappschuss-Assistent blieb verborgen, weil das Spiel einen Schnappschuss hat (Optionen &gt; Front-End-Einstellungen... &gt; Schnappschüsse &gt; Assistent ausblenden, wenn das Spiel einen Schnappschuss hat).</numerusform>
+                <numerusform>%n neue Bildschirmfotos von %1: Der Schnappschuss-Assistent blieb verborgen, weil das Spiel einen Schnappschuss hat (Optionen &gt; Front-End-Einstellungen... &gt; Schnappschüsse &gt; Assistent ausblenden, wenn das Spiel einen Schnappschuss hat).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>no such emulator</source>
+            <translation>diesen Emulator gibt es nicht</translation>
+        </message>
+        <message>
+            <source>%1 cannot be started: %2</source>
+            <translation>%1 kann nicht gestartet werden: %2</translation>
+        </message>
+        <message>
+            <source>none of its launch files (%1) is in %2; choose a program for it in Options &gt; Front-End Settings... &gt; Emulators</source>
+            <translation>keine seiner Startdateien (%1) liegt in %2; wähle ein Programm dafür unter Optionen &gt; Front-End-Einstellungen... &gt; Emulatoren</translation>
+        </message>
+        <message>
+            <source>its folder</source>
+            <translation>seinem Ordner</translation>
+        </message>
+        <message>
+            <source>Please Enter The Password!</source>
+            <translation>Bitte gib das Passwort ein!</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaKind</name>
+        <message>
+            <source>Screenshot</source>
+            <translation>Bildschirmfoto</translation>
+        </message>
+        <message>
+            <source>Title Screen</source>
+            <translation>Titelbild</translation>
+        </message>
+        <message>
+            <source>Box Art</source>
+            <translation>Cover</translation>
+        </message>
+        <message>
+            <source>Mix Image</source>
+            <translation>Mischbild</translation>
+        </message>
+        <message>
+            <source>Marquee</source>
+            <translation>Marquee</translation>
+        </message>
+        <message>
+            <source>3D Box</source>
+            <translation>3D-Box</translation>
+        </message>
+        <message>
+            <source>Back Cover</source>
+            <translation>Rückseite</translation>
+        </message>
+        <message>
+            <source>Fan Art</source>
+            <translation>Fan-Art</translation>
+        </message>
+        <message>
+            <source>Physical Media</source>
+            <translation>Modul</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgramText</name>
+        <message>
+            <source>cannot be given a game</source>
+            <translation>kann kein Spiel übergeben bekommen</translation>
+        </message>
+        <message>
+            <source>its path is not absolute (choose the program again with Program...)</source>
+            <translation>sein Pfad ist nicht absolut (wähle das Programm mit „Programm...“ neu)</translation>
+        </message>
+        <message>
+            <source>it is no longer there</source>
+            <translation>es ist nicht mehr vorhanden</translation>
+        </message>
+        <message>
+            <source>it is a folder, not a program</source>
+            <translation>es ist ein Ordner, kein Programm</translation>
+        </message>
+        <message>
+            <source>it is not executable</source>
+            <translation>es ist nicht ausführbar</translation>
+        </message>
+        <message>
+            <source>it %1 on its command line (it opens its own start screen); choose another program for this slot</source>
+            <translation>es %1 auf seiner Befehlszeile (es öffnet seinen eigenen Startbildschirm); wähle ein anderes Programm für diesen Platz</translation>
+        </message>
+        <message>
+            <source>its core %1 is no longer there</source>
+            <translation>sein Core %1 ist nicht mehr vorhanden</translation>
+        </message>
+    </context>
+    <context>
+        <name>Prompts</name>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveStates</name>
+        <message>
+            <source>The save file %1 could not be moved to the trash, so it was kept.</source>
+            <translation>Die Speicherdatei %1 konnte nicht in den Papierkorb verschoben werden und wurde behalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnapshotWizard</name>
+        <message>
+            <source>There's already a snapshot for this game, do you want to replace it with this one?</source>
+            <translation>Für dieses Spiel gibt es schon einen Schnappschuss. Möchtest du ihn durch diesen ersetzen?</translation>
+        </message>
+        <message>
+            <source>Image used as snapshot.</source>
+            <translation>Bild als Schnappschuss verwendet.</translation>
+        </message>
+        <message>
+            <source>Filename: (%1)</source>
+            <translation>Dateiname: (%1)</translation>
+        </message>
+        <message>
+            <source>These pictures could not be renamed and keep their names:</source>
+            <translation>Diese Bilder konnten nicht umbenannt werden und behalten ihre Namen:</translation>
+        </message>
+        <message>
+            <source>Snapshot Wizard</source>
+            <translation>Schnappschuss-Assistent</translation>
+        </message>
+        <message>
+            <source>Snapshot Wizard found the following new images:</source>
+            <translation>Der Schnappschuss-Assistent hat diese neuen Bilder gefunden:</translation>
+        </message>
+        <message>
+            <source>&amp;Use Snapshot</source>
+            <translation>Als Schnappschuss &amp;verwenden</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Snapshots</name>
+        <message>
+            <source>The snapshot was not changed: the picture %1 could not be copied into %2.</source>
+            <translation>Der Schnappschuss wurde nicht geändert: Das Bild %1 konnte nicht nach %2 kopiert werden.</translation>
+        </message>
+        <message>
+            <source>The snapshot was not changed: the old snapshot %1 cannot be deleted.</source>
+            <translation>Der Schnappschuss wurde nicht geändert: Der alte Schnappschuss %1 kann nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>The snapshot could not be written as %1.</source>
+            <translation>Der Schnappschuss konnte nicht als %1 geschrieben werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Verdict</name>
+        <message>
+            <source>verified</source>
+            <translation>geprüft</translation>
+        </message>
+        <message>
+            <source>bad dump</source>
+            <translation>fehlerhafter Dump</translation>
+        </message>
+        <message>
+            <source>not in DAT</source>
+            <translation>nicht in der DAT</translation>
+        </message>
+        <message>
+            <source>unreadable</source>
+            <translation>nicht lesbar</translation>
+        </message>
+        <message>
+            <source>patched</source>
+            <translation>gepatcht</translation>
+        </message>
+    </context>
+    <context>
         <name>Verify</name>
         <message>
             <source>verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5</source>
@@ -136,6 +465,14 @@
             <source>%1 games: %2 read (%3 MB), %4 unchanged since the last verification.</source>
             <translation>%1 Spiele: %2 gelesen (%3 MB), %4 seit der letzten Prüfung unverändert.</translation>
         </message>
+        <message>
+            <source>base %1: %2</source>
+            <translation>Basis %1: %2</translation>
+        </message>
+        <message>
+            <source>base %1: %2, %3</source>
+            <translation>Basis %1: %2, %3</translation>
+        </message>
     </context>
     <context>
         <name>VerifyCli</name>
@@ -166,6 +503,63 @@
         <message>
             <source>Wrote %1</source>
             <translation>%1 geschrieben</translation>
+        </message>
+    </context>
+    <context>
+        <name>VerifyMarks</name>
+        <message>
+            <source>Not verified yet</source>
+            <translation>Noch nicht geprüft</translation>
+        </message>
+        <message>
+            <source>%1: %2 (%3)</source>
+            <translation>%1: %2 (%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>clsRomInfo</name>
+        <message>
+            <source>matches the image</source>
+            <translation>passt zum Abbild</translation>
+        </message>
+        <message>
+            <source>does not match: bad dump, hack or translation; the image sums to %1</source>
+            <translation>passt nicht: fehlerhafter Dump, Hack oder Übersetzung; das Abbild ergibt %1</translation>
+        </message>
+        <message>
+            <source>cannot be verified</source>
+            <translation>kann nicht geprüft werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmAbout</name>
+        <message>
+            <source>About %1</source>
+            <translation>Über %1</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>A game manager and launcher for Super Nintendo game images.
+
+Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler library (Vornlib).
+
+The test images come from their authors' public homebrew and hardware-test projects.</source>
+            <translation>Eine Spieleverwaltung und ein Starter für Super-Nintendo-Spielabbilder.
+
+Gebaut mit Qt %1 und libzip. Die Snes9X-Profile bearbeitet die Profiler-Bibliothek (Vornlib).
+
+Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projekten ihrer Autoren.</translation>
+        </message>
+        <message>
+            <source>&amp;System Info...</source>
+            <translation>&amp;Systeminformationen...</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -233,6 +627,299 @@
         <message>
             <source>&amp;Quit %1</source>
             <translation>%1 &amp;beenden</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmDatRename</name>
+        <message>
+            <source>Rename Files to Their DAT Names</source>
+            <translation>Dateien nach ihren DAT-Namen umbenennen</translation>
+        </message>
+        <message>
+            <source>%1 of %2 files would take their DAT names. A file is never renamed over another; captions, groups, emulators, profiles, snapshots, states, battery saves and the play history follow (the files that move are listed under each game).</source>
+            <translation>%1 von %2 Dateien würden ihre DAT-Namen bekommen. Eine Datei wird nie über eine andere umbenannt; Titel, Gruppen, Emulatoren, Profile, Schnappschüsse, Spielstände, Batteriespeicher und der Spielverlauf ziehen mit (die mitbewegten Dateien stehen unter jedem Spiel).</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Neuer Name</translation>
+        </message>
+        <message>
+            <source>Not renamed because</source>
+            <translation>Nicht umbenannt, weil</translation>
+        </message>
+        <message>
+            <source>&amp;Rename</source>
+            <translation>&amp;Umbenennen</translation>
+        </message>
+        <message>
+            <source>Rena&amp;me Files to Their DAT Names...</source>
+            <translation>Dateien nach DAT-Namen &amp;umbenennen...</translation>
+        </message>
+        <message>
+            <source>No file needs a new name: verify the games with DAT files first (Options &gt; Verify with DAT Files...), or every game found in a DAT already has its DAT name.</source>
+            <translation>Keine Datei braucht einen neuen Namen: Prüfe die Spiele zuerst mit DAT-Dateien (Optionen &gt; Mit DAT-Dateien prüfen...), oder jedes in einer DAT gefundene Spiel hat schon seinen DAT-Namen.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files renamed.</source>
+            <translation>
+                <numerusform>%n Datei umbenannt.</numerusform>
+                <numerusform>%n Dateien umbenannt.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not renamed:</source>
+            <translation>Nicht umbenannt:</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEventLog</name>
+        <message>
+            <source>Event Log</source>
+            <translation>Ereignisprotokoll</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmExportGameList</name>
+        <message>
+            <source>Caption</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>Dateiname</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Ordner</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Gruppe</translation>
+        </message>
+        <message>
+            <source>File Size</source>
+            <translation>Dateigröße</translation>
+        </message>
+        <message>
+            <source>File Type</source>
+            <translation>Dateityp</translation>
+        </message>
+        <message>
+            <source>Entire List</source>
+            <translation>Ganze Liste</translation>
+        </message>
+        <message>
+            <source>Specific Game Folder:</source>
+            <translation>Bestimmter Spieleordner:</translation>
+        </message>
+        <message>
+            <source>Specific Group:</source>
+            <translation>Bestimmte Gruppe:</translation>
+        </message>
+        <message>
+            <source>By File Pattern:</source>
+            <translation>Nach Dateimuster:</translation>
+        </message>
+        <message>
+            <source>&amp;Times Played</source>
+            <translation>&amp;Anzahl gespielt</translation>
+        </message>
+        <message>
+            <source>Play T&amp;ime</source>
+            <translation>Spiel&amp;zeit</translation>
+        </message>
+        <message>
+            <source>&amp;Last Played</source>
+            <translation>&amp;Zuletzt gespielt</translation>
+        </message>
+        <message>
+            <source>Export Game List</source>
+            <translation>Spieleliste exportieren</translation>
+        </message>
+        <message>
+            <source>Export Method</source>
+            <translation>Was exportiert wird</translation>
+        </message>
+        <message>
+            <source>File Format</source>
+            <translation>Dateiformat</translation>
+        </message>
+        <message>
+            <source>Plain Text (*.txt)</source>
+            <translation>Reiner Text (*.txt)</translation>
+        </message>
+        <message>
+            <source>HTML (*.htm;*.html)</source>
+            <translation>HTML (*.htm;*.html)</translation>
+        </message>
+        <message>
+            <source>gamelist.xml of a game folder</source>
+            <translation>gamelist.xml eines Spieleordners</translation>
+        </message>
+        <message>
+            <source>RetroArch Playlist (*.lpl)</source>
+            <translation>RetroArch-Wiedergabeliste (*.lpl)</translation>
+        </message>
+        <message>
+            <source>For frontends that read gamelist.xml: each game's path, caption, favourite, play count, last play and snapshot</source>
+            <translation>Für Frontends, die gamelist.xml lesen: Pfad, Titel, Favorit, Anzahl der Spiele, letztes Spiel und Schnappschuss jedes Spiels</translation>
+        </message>
+        <message>
+            <source>For RetroArch's playlists folder: each game's path, caption and core</source>
+            <translation>Für den Wiedergabelisten-Ordner von RetroArch: Pfad, Titel und Core jedes Spiels</translation>
+        </message>
+        <message>
+            <source>Write Order</source>
+            <translation>Reihenfolge</translation>
+        </message>
+        <message>
+            <source>Column #%1</source>
+            <translation>Spalte %1</translation>
+        </message>
+        <message>
+            <source>Play History Columns</source>
+            <translation>Spalten aus dem Spielverlauf</translation>
+        </message>
+        <message>
+            <source>Sort Method</source>
+            <translation>Sortierung</translation>
+        </message>
+        <message>
+            <source>Sort By:</source>
+            <translation>Sortieren nach:</translation>
+        </message>
+        <message>
+            <source>Exporting Game List...</source>
+            <translation>Spieleliste wird exportiert...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exportieren...</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>A gamelist.xml lists the games of one folder: choose "Specific Game Folder" and the folder.</source>
+            <translation>Eine gamelist.xml listet die Spiele eines Ordners: Wähle „Bestimmter Spieleordner“ und den Ordner.</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>HTML (*.html *.htm)</source>
+            <translation>HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>gamelist.xml (gamelist.xml)</source>
+            <translation>gamelist.xml (gamelist.xml)</translation>
+        </message>
+        <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>%1 is not written: %2.</source>
+            <translation>%1 wird nicht geschrieben: %2.</translation>
+        </message>
+        <message>
+            <source>%1 already exists.</source>
+            <translation>%1 gibt es schon.</translation>
+        </message>
+        <message>
+            <source>Do you want to replace it?</source>
+            <translation>Möchtest du die Datei ersetzen?</translation>
+        </message>
+        <message>
+            <source>Game List Exported!</source>
+            <translation>Spieleliste exportiert!</translation>
+        </message>
+        <message>
+            <source>Unknown Error, Export Failed!</source>
+            <translation>Unbekannter Fehler, Export fehlgeschlagen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGamelistImport</name>
+        <message>
+            <source>Import gamelist.xml</source>
+            <translation>gamelist.xml importieren</translation>
+        </message>
+        <message>
+            <source>What importing %1 would change:</source>
+            <translation>Was der Import von %1 ändern würde:</translation>
+        </message>
+        <message>
+            <source>&amp;Use the file's names as captions (%1 differ)</source>
+            <translation>Namen aus der Datei als Titel &amp;verwenden (%1 abweichend)</translation>
+        </message>
+        <message>
+            <source>Play counts are kept as plays elsewhere, never as play time measured here. No file but the settings file and the play history is written.</source>
+            <translation>Spielzähler werden als anderswo gespielte Spiele gespeichert, nie als hier gemessene Spielzeit. Außer der Einstellungsdatei und dem Spielverlauf wird keine Datei geschrieben.</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importieren</translation>
+        </message>
+        <message>
+            <source>gamelist.xml (gamelist.xml)</source>
+            <translation>gamelist.xml (gamelist.xml)</translation>
+        </message>
+        <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>&amp;Import gamelist.xml...</source>
+            <translation>gamelist.xml &amp;importieren...</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGroupManager</name>
+        <message>
+            <source>Group Manager</source>
+            <translation>Gruppenverwaltung</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Enter the new group's caption:</source>
+            <translation>Name der neuen Gruppe:</translation>
+        </message>
+        <message>
+            <source>Create Group</source>
+            <translation>Gruppe anlegen</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmLoadGameList</name>
+        <message>
+            <source>Loading Game List...</source>
+            <translation>Spieleliste wird geladen...</translation>
         </message>
     </context>
     <context>
@@ -613,6 +1300,274 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>Cannot open snapshot, none exist.</source>
             <translation>Schnappschuss kann nicht geöffnet werden, es gibt keinen.</translation>
         </message>
+        <message>
+            <source>&amp;Debug Options</source>
+            <translation>&amp;Debug-Optionen</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>Spielstand</translation>
+        </message>
+        <message>
+            <source>No SRAM File</source>
+            <translation>Keine SRAM-Datei</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Standard</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMediaPage</name>
+        <message>
+            <source>Folders of pictures scraped by other frontends</source>
+            <translation>Bilderordner, die andere Frontends geladen haben</translation>
+        </message>
+        <message>
+            <source>A&amp;dd...</source>
+            <translation>&amp;Hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Re&amp;move</source>
+            <translation>&amp;Entfernen</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>&amp;Hoch</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>&amp;Runter</translation>
+        </message>
+        <message>
+            <source>&amp;Holds:</source>
+            <translation>&amp;Enthält:</translation>
+        </message>
+        <message>
+            <source>A game without a snapshot shows its first picture of these, in this order</source>
+            <translation>Ein Spiel ohne Schnappschuss zeigt sein erstes Bild dieser Arten, in dieser Reihenfolge</translation>
+        </message>
+        <message>
+            <source>U&amp;p</source>
+            <translation>H&amp;och</translation>
+        </message>
+        <message>
+            <source>Dow&amp;n</source>
+            <translation>Ru&amp;nter</translation>
+        </message>
+        <message>
+            <source>Please choose a folder of game pictures:</source>
+            <translation>Bitte wähle einen Ordner mit Spielebildern:</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmRemovedGames</name>
+        <message>
+            <source>Removed Games</source>
+            <translation>Entfernte Spiele</translation>
+        </message>
+        <message>
+            <source>Games removed from the list. Choose the ones to bring back:</source>
+            <translation>Aus der Liste entfernte Spiele. Wähle die, die zurückkommen sollen:</translation>
+        </message>
+        <message>
+            <source>&amp;Restore</source>
+            <translation>&amp;Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmRomInfo</name>
+        <message>
+            <source>Game Information</source>
+            <translation>Spielinformationen</translation>
+        </message>
+        <message>
+            <source>Caption:</source>
+            <translation>Titel:</translation>
+        </message>
+        <message>
+            <source>The game's display title</source>
+            <translation>Der angezeigte Titel des Spiels</translation>
+        </message>
+        <message>
+            <source>&amp;Internal Title</source>
+            <translation>&amp;Interner Titel</translation>
+        </message>
+        <message>
+            <source>Retrieves the game's internal caption</source>
+            <translation>Holt den internen Titel des Spiels</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Filename: %1</source>
+            <translation>Dateiname: %1</translation>
+        </message>
+        <message>
+            <source>Folder: %1</source>
+            <translation>Ordner: %1</translation>
+        </message>
+        <message>
+            <source>Group: %1</source>
+            <translation>Gruppe: %1</translation>
+        </message>
+        <message>
+            <source>DAT: %1</source>
+            <translation>DAT: %1</translation>
+        </message>
+        <message>
+            <source>Base in DAT: %1 (%2)</source>
+            <translation>Basis in der DAT: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Base in DAT: %1</source>
+            <translation>Basis in der DAT: %1</translation>
+        </message>
+        <message>
+            <source>ROM Size:</source>
+            <translation>ROM-Größe:</translation>
+        </message>
+        <message>
+            <source>ROM Type:</source>
+            <translation>ROM-Typ:</translation>
+        </message>
+        <message>
+            <source>SRAM Size:</source>
+            <translation>SRAM-Größe:</translation>
+        </message>
+        <message>
+            <source>ROM Speed:</source>
+            <translation>ROM-Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>Bank Size:</source>
+            <translation>Bankgröße:</translation>
+        </message>
+        <message>
+            <source>Country:</source>
+            <translation>Land:</translation>
+        </message>
+        <message>
+            <source>License:</source>
+            <translation>Lizenz:</translation>
+        </message>
+        <message>
+            <source>Checksum:</source>
+            <translation>Prüfsumme:</translation>
+        </message>
+        <message>
+            <source>The internal caption of this game is invalid!</source>
+            <translation>Der interne Titel dieses Spiels ist ungültig!</translation>
+        </message>
+        <message>
+            <source>The game has no caption, please enter one!</source>
+            <translation>Das Spiel hat keinen Titel, bitte gib einen ein!</translation>
+        </message>
+        <message>
+            <source>The caption you entered is already used by another game, please enter another.</source>
+            <translation>Der eingegebene Titel wird schon von einem anderen Spiel verwendet, bitte gib einen anderen ein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmSaveFiles</name>
+        <message>
+            <source>Battery save</source>
+            <translation>Batteriespeicher</translation>
+        </message>
+        <message>
+            <source>Automatic state</source>
+            <translation>Automatischer Spielstand</translation>
+        </message>
+        <message>
+            <source>State %1</source>
+            <translation>Spielstand %1</translation>
+        </message>
+        <message>
+            <source>Save States: %1</source>
+            <translation>Spielstände: %1</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speicherstand</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Gespeichert</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Move to &amp;Trash</source>
+            <translation>In den &amp;Papierkorb</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Battery Save To...</source>
+            <translation>Batteriespeicher &amp;kopieren nach...</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>(nothing saved)</source>
+            <translation>(nichts gespeichert)</translation>
+        </message>
+        <message>
+            <source>Asks before the file goes to the trash.</source>
+            <translation>Fragt, bevor die Datei in den Papierkorb geht.</translation>
+        </message>
+        <message>
+            <source>Move this file to the trash?</source>
+            <translation>Diese Datei in den Papierkorb verschieben?</translation>
+        </message>
+        <message>
+            <source>The save file %1 could not be moved to the trash, so it was kept.</source>
+            <translation>Die Speicherdatei %1 konnte nicht in den Papierkorb verschoben werden und wurde behalten.</translation>
+        </message>
+        <message>
+            <source>%1 already has a battery save for this game:</source>
+            <translation>%1 hat schon einen Batteriespeicher für dieses Spiel:</translation>
+        </message>
+        <message>
+            <source>%1 (saved %2)</source>
+            <translation>%1 (gespeichert %2)</translation>
+        </message>
+        <message>
+            <source>Replace it with</source>
+            <translation>Ersetzen durch</translation>
+        </message>
+        <message>
+            <source>%1 (saved %2)?</source>
+            <translation>%1 (gespeichert %2)?</translation>
+        </message>
+        <message>
+            <source>The one there now goes to the trash.</source>
+            <translation>Der jetzige geht in den Papierkorb.</translation>
+        </message>
+        <message>
+            <source>The battery save was not copied: %1.</source>
+            <translation>Der Batteriespeicher wurde nicht kopiert: %1.</translation>
+        </message>
+        <message>
+            <source>The battery save was copied to %1, but %2 does not look for it there.</source>
+            <translation>Der Batteriespeicher wurde nach %1 kopiert, aber %2 sucht ihn dort nicht.</translation>
+        </message>
+        <message>
+            <source>No other emulator of this computer keeps battery saves to copy to.</source>
+            <translation>Kein anderer Emulator auf diesem Rechner hat Batteriespeicher, in die kopiert werden könnte.</translation>
+        </message>
     </context>
     <context>
         <name>frmSettings</name>
@@ -840,6 +1795,78 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>Game Count: %1</source>
             <translation>Anzahl Spiele: %1</translation>
         </message>
+        <message>
+            <source>%1 slot: %2</source>
+            <translation>%1-Platz: %2</translation>
+        </message>
+        <message>
+            <source>Found, but it %1 on its command line: it would open its own start screen.</source>
+            <translation>Gefunden, aber es %1 auf seiner Befehlszeile: Es würde seinen eigenen Startbildschirm öffnen.</translation>
+        </message>
+        <message>
+            <source>Launch files in the emulator's folder</source>
+            <translation>Startdateien im Ordner des Emulators</translation>
+        </message>
+        <message>
+            <source>Started through a launch file in the folder below, one of:</source>
+            <translation>Gestartet über eine Startdatei im Ordner unten, eine von:</translation>
+        </message>
+        <message>
+            <source>Runs %1 GAME</source>
+            <translation>Startet %1 SPIEL</translation>
+        </message>
+        <message>
+            <source>Found at %1</source>
+            <translation>Gefunden unter %1</translation>
+        </message>
+        <message>
+            <source>for example %1</source>
+            <translation>zum Beispiel %1</translation>
+        </message>
+        <message>
+            <source>the program's own switches, placed before the game</source>
+            <translation>die eigenen Schalter des Programms, vor dem Spiel</translation>
+        </message>
+        <message>
+            <source>where its own configuration says</source>
+            <translation>wo seine eigene Konfiguration es vorgibt</translation>
+        </message>
+        <message>
+            <source>Choose the program that plays %1</source>
+            <translation>Wähle das Programm, das %1 spielt</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>cannot play %1: %2.</source>
+            <translation>kann %1 nicht spielen: %2.</translation>
+        </message>
+        <message>
+            <source>The unzip folder must be a full path, such as /home/you/unzip/; "%1" would unpack games into the working folder. The unzip folder stays %2</source>
+            <translation>Der Entpackordner muss ein vollständiger Pfad sein, etwa /home/du/unzip/; „%1“ würde Spiele in den Arbeitsordner entpacken. Der Entpackordner bleibt %2</translation>
+        </message>
+        <message>
+            <source>Please choose the folder where %1 resides:</source>
+            <translation>Bitte wähle den Ordner, in dem %1 liegt:</translation>
+        </message>
+        <message>
+            <source>Pick "No Snapshot" Image</source>
+            <translation>Bild für „Kein Schnappschuss“ wählen</translation>
+        </message>
+        <message>
+            <source>Supported Image Types (*.bmp *.jpg *.gif *.png)</source>
+            <translation>Unterstützte Bildtypen (*.bmp *.jpg *.gif *.png)</translation>
+        </message>
+        <message>
+            <source>Pick SPC Player</source>
+            <translation>SPC-Player wählen</translation>
+        </message>
+        <message>
+            <source>Please choose a folder containing SNES games:</source>
+            <translation>Bitte wähle einen Ordner mit SNES-Spielen:</translation>
+        </message>
     </context>
     <context>
         <name>frmVerify</name>
@@ -978,6 +2005,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>Use &amp;DAT Names as Captions</source>
             <translation>&amp;DAT-Namen als Titel verwenden</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 (%3)</source>
+            <translation>%1: %2 (%3)</translation>
         </message>
     </context>
 </TS>

@@ -103,6 +103,335 @@
         </message>
     </context>
     <context>
+        <name>Emulators</name>
+        <message>
+            <source>launch files</source>
+            <translation>fichiers de lancement</translation>
+        </message>
+        <message>
+            <source>profiles are Snes9X switches, and %1 takes none</source>
+            <translation>les profils sont des options de Snes9X, et %1 n’en prend aucune</translation>
+        </message>
+    </context>
+    <context>
+        <name>Launch</name>
+        <message>
+            <source>%1 could not be started: %2.</source>
+            <translation>%1 n’a pas pu être lancé : %2.</translation>
+        </message>
+        <message>
+            <source>%1 ended after %2 s by a crash.</source>
+            <translation>%1 s’est arrêté après %2 s en plantant.</translation>
+        </message>
+        <message>
+            <source>%1 ended after %2 s with exit status %3.</source>
+            <translation>%1 s’est arrêté après %2 s avec le code de sortie %3.</translation>
+        </message>
+        <message>
+            <source>It wrote nothing.</source>
+            <translation>Il n’a rien affiché.</translation>
+        </message>
+        <message>
+            <source>The last lines it wrote:</source>
+            <translation>Les dernières lignes qu’il a affichées :</translation>
+        </message>
+        <message>
+            <source>It needs a desktop session bus (D-Bus): start %1 from your desktop session, or as "dbus-run-session -- cartobox".</source>
+            <translation>Il lui faut un bus de session du bureau (D-Bus) : lancez %1 depuis votre session de bureau, ou avec « dbus-run-session -- cartobox ».</translation>
+        </message>
+        <message>
+            <source>Can no longer be found!</source>
+            <translation>est introuvable !</translation>
+        </message>
+        <message>
+            <source>Solution: If you are storing your ROMs on removable media insert the media and try again. Otherwise the file was deleted/moved/renamed while %1 was running, to correct the problem exit %1, then open it back up.</source>
+            <translation>Solution : si vos ROM sont sur un support amovible, branchez-le et réessayez. Sinon, le fichier a été supprimé, déplacé ou renommé pendant que %1 tournait ; pour corriger le problème, quittez %1 puis rouvrez-le.</translation>
+        </message>
+        <message>
+            <source>cannot be launched: its file name is not valid UTF-8 text, so it cannot be passed to the emulator.</source>
+            <translation>ne peut pas être lancé : son nom de fichier n’est pas du texte UTF-8 valide et ne peut donc pas être transmis à l’émulateur.</translation>
+        </message>
+        <message>
+            <source>Solution: rename the file (for example in a file manager), then scan the folder again.</source>
+            <translation>Solution : renommez le fichier (par exemple dans un gestionnaire de fichiers), puis relancez l’analyse du dossier.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be played: %2.</source>
+            <translation>%1 ne peut pas être joué : %2.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be played: %2 (%3).</source>
+            <translation>%1 ne peut pas être joué : %2 (%3).</translation>
+        </message>
+        <message>
+            <source>Put the game it patches in one of your game folders (as a file, a zip or a 7z).</source>
+            <translation>Placez le jeu qu’il modifie dans l’un de vos dossiers de jeux (en fichier, en zip ou en 7z).</translation>
+        </message>
+        <message>
+            <source>Base: %1</source>
+            <translation>Base : %1</translation>
+        </message>
+        <message>
+            <source>%1: its base is not the version it was played with before: expected CRC %2, found %3.</source>
+            <translation>%1 : sa base n’est pas la version avec laquelle il a été joué la dernière fois : CRC attendu %2, trouvé %3.</translation>
+        </message>
+        <message>
+            <source>An IPS patch on another version may make a game that does not run.</source>
+            <translation>Un patch IPS appliqué à une autre version peut donner un jeu qui ne fonctionne pas.</translation>
+        </message>
+        <message>
+            <source>Play Anyway</source>
+            <translation>Jouer quand même</translation>
+        </message>
+        <message>
+            <source>No SNES game file was found in the requested file, you may want to remove the file from the list (Right-Click the file to bring up the menu)</source>
+            <translation>Aucun fichier de jeu SNES n’a été trouvé dans le fichier demandé ; vous pouvez le retirer de la liste (clic droit sur le fichier pour ouvrir le menu)</translation>
+        </message>
+        <message>
+            <source>The emulator "%1" set for %2 is not one %3 knows (Nlke, Snes9X, ZSnes).</source>
+            <translation>L’émulateur « %1 » choisi pour %2 n’est pas l’un de ceux que %3 connaît (Nlke, Snes9X, ZSnes).</translation>
+        </message>
+        <message>
+            <source>Choose one with the game menu's "Launch Using", or set the default emulator in Options &gt; Front-End Settings... &gt; Emulators.</source>
+            <translation>Choisissez-en un avec « Lancer avec » dans le menu du jeu, ou réglez l’émulateur par défaut dans Options &gt; Réglages de l’interface... &gt; Émulateurs.</translation>
+        </message>
+        <message>
+            <source>The program set for %1,</source>
+            <translation>Le programme choisi pour %1,</translation>
+        </message>
+        <message>
+            <source>cannot be started: %1.</source>
+            <translation>ne peut pas être lancé : %1.</translation>
+        </message>
+        <message>
+            <source>Choose another in Options &gt; Front-End Settings... &gt; Emulators.</source>
+            <translation>Choisissez-en un autre dans Options &gt; Réglages de l’interface... &gt; Émulateurs.</translation>
+        </message>
+        <message>
+            <source>No files were found to launch %1</source>
+            <translation>Aucun fichier n’a été trouvé pour lancer %1</translation>
+        </message>
+        <message>
+            <source>You must setup this emulator in the Settings dialog in order to use this emulator.</source>
+            <translation>Vous devez configurer cet émulateur dans les réglages pour pouvoir l’utiliser.</translation>
+        </message>
+        <message>
+            <source>If you have already done this and get this message check to be sure one of these files are present in the folder you specified: %1</source>
+            <translation>Si c’est déjà fait et que ce message apparaît, vérifiez que l’un de ces fichiers se trouve dans le dossier indiqué : %1</translation>
+        </message>
+        <message>
+            <source>How To Get There: Options &gt; Front-End Settings... &gt; Emulators: choose a program for %1, or the folder that holds its launch file.</source>
+            <translation>Pour y accéder : Options &gt; Réglages de l’interface... &gt; Émulateurs : choisissez un programme pour %1, ou le dossier qui contient son fichier de lancement.</translation>
+        </message>
+        <message>
+            <source>The launch file %1 is a Windows program, which needs wine; wine is not installed.</source>
+            <translation>Le fichier de lancement %1 est un programme Windows, qui a besoin de wine ; wine n’est pas installé.</translation>
+        </message>
+        <message>
+            <source>%1 was not started: no private working folder could be made in %2.</source>
+            <translation>%1 n’a pas été lancé : aucun dossier de travail privé n’a pu être créé dans %2.</translation>
+        </message>
+        <message>
+            <source>Do not show this again</source>
+            <translation>Ne plus afficher</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new screenshot of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot (Options &gt; Front-End Settings... &gt; Snapshot Options &gt; Hide wizard if game has snapshot).</source>
+            <translation>
+                <numerusform>%n nouvelle capture d’écran de %1 : l’assistant de captures est resté masqué, car le jeu a déjà une capture (Options &gt; Réglages de l’interface... &gt; Captures &gt; Masquer l’assistant si le jeu a une capture).</numerusform>
+                <numerusform>%n nouvelles captures d’écran de %1 : l’assistant de captures est resté masqué, car le jeu a déjà une capture (Options &gt; Réglages de l’interface... &gt; Captures &gt; Masquer l’assistant si le jeu a une capture).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n new screenshots of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot (Options &gt; Front-End Settings... &gt; Snapshot Options &gt; Hide wizard if game has snapshot).</source>
+            <translation>
+                <numerusform>%n nouvelle capture d’écran de %1 : l’assistant de captures est resté masqué, car le jeu a déjà une capture (Options &gt; Réglages de l’interface... &gt; Captures &gt; Masquer l’assistant si le jeu a une capture).</numerusform>
+                <numerusform>%n nouvelles captures d’écran de %1 : l’assistant de captures est resté masqué, car le jeu a déjà une capture (Options &gt; Réglages de l’interface... &gt; Captures &gt; Masquer l’assistant si le jeu a une capture).</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>no such emulator</source>
+            <translation>cet émulateur n’existe pas</translation>
+        </message>
+        <message>
+            <source>%1 cannot be started: %2</source>
+            <translation>%1 ne peut pas être lancé : %2</translation>
+        </message>
+        <message>
+            <source>none of its launch files (%1) is in %2; choose a program for it in Options &gt; Front-End Settings... &gt; Emulators</source>
+            <translation>aucun de ses fichiers de lancement (%1) ne se trouve dans %2 ; choisissez-lui un programme dans Options &gt; Réglages de l’interface... &gt; Émulateurs</translation>
+        </message>
+        <message>
+            <source>its folder</source>
+            <translation>son dossier</translation>
+        </message>
+        <message>
+            <source>Please Enter The Password!</source>
+            <translation>Veuillez saisir le mot de passe !</translation>
+        </message>
+    </context>
+    <context>
+        <name>MediaKind</name>
+        <message>
+            <source>Screenshot</source>
+            <translation>Capture d’écran</translation>
+        </message>
+        <message>
+            <source>Title Screen</source>
+            <translation>Écran titre</translation>
+        </message>
+        <message>
+            <source>Box Art</source>
+            <translation>Jaquette</translation>
+        </message>
+        <message>
+            <source>Mix Image</source>
+            <translation>Image composée</translation>
+        </message>
+        <message>
+            <source>Marquee</source>
+            <translation>Marquee</translation>
+        </message>
+        <message>
+            <source>3D Box</source>
+            <translation>Boîte 3D</translation>
+        </message>
+        <message>
+            <source>Back Cover</source>
+            <translation>Dos de la boîte</translation>
+        </message>
+        <message>
+            <source>Fan Art</source>
+            <translation>Fan art</translation>
+        </message>
+        <message>
+            <source>Physical Media</source>
+            <translation>Cartouche</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgramText</name>
+        <message>
+            <source>cannot be given a game</source>
+            <translation>ne peut pas recevoir de jeu</translation>
+        </message>
+        <message>
+            <source>its path is not absolute (choose the program again with Program...)</source>
+            <translation>son chemin n’est pas absolu (choisissez à nouveau le programme avec « Programme... »)</translation>
+        </message>
+        <message>
+            <source>it is no longer there</source>
+            <translation>il n’existe plus</translation>
+        </message>
+        <message>
+            <source>it is a folder, not a program</source>
+            <translation>c’est un dossier, pas un programme</translation>
+        </message>
+        <message>
+            <source>it is not executable</source>
+            <translation>il n’est pas exécutable</translation>
+        </message>
+        <message>
+            <source>it %1 on its command line (it opens its own start screen); choose another program for this slot</source>
+            <translation>il %1 sur sa ligne de commande (il ouvre son propre écran d’accueil) ; choisissez un autre programme pour cet emplacement</translation>
+        </message>
+        <message>
+            <source>its core %1 is no longer there</source>
+            <translation>son cœur %1 n’existe plus</translation>
+        </message>
+    </context>
+    <context>
+        <name>Prompts</name>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveStates</name>
+        <message>
+            <source>The save file %1 could not be moved to the trash, so it was kept.</source>
+            <translation>Le fichier de sauvegarde %1 n’a pas pu être mis à la corbeille ; il a été conservé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnapshotWizard</name>
+        <message>
+            <source>There's already a snapshot for this game, do you want to replace it with this one?</source>
+            <translation>Ce jeu a déjà une capture. Voulez-vous la remplacer par celle-ci ?</translation>
+        </message>
+        <message>
+            <source>Image used as snapshot.</source>
+            <translation>Image utilisée comme capture.</translation>
+        </message>
+        <message>
+            <source>Filename: (%1)</source>
+            <translation>Nom du fichier : (%1)</translation>
+        </message>
+        <message>
+            <source>These pictures could not be renamed and keep their names:</source>
+            <translation>Ces images n’ont pas pu être renommées et gardent leur nom :</translation>
+        </message>
+        <message>
+            <source>Snapshot Wizard</source>
+            <translation>Assistant de captures</translation>
+        </message>
+        <message>
+            <source>Snapshot Wizard found the following new images:</source>
+            <translation>L’assistant de captures a trouvé ces nouvelles images :</translation>
+        </message>
+        <message>
+            <source>&amp;Use Snapshot</source>
+            <translation>&amp;Utiliser comme capture</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>Snapshots</name>
+        <message>
+            <source>The snapshot was not changed: the picture %1 could not be copied into %2.</source>
+            <translation>La capture n’a pas été changée : l’image %1 n’a pas pu être copiée dans %2.</translation>
+        </message>
+        <message>
+            <source>The snapshot was not changed: the old snapshot %1 cannot be deleted.</source>
+            <translation>La capture n’a pas été changée : l’ancienne capture %1 ne peut pas être supprimée.</translation>
+        </message>
+        <message>
+            <source>The snapshot could not be written as %1.</source>
+            <translation>La capture n’a pas pu être écrite sous le nom %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Verdict</name>
+        <message>
+            <source>verified</source>
+            <translation>vérifié</translation>
+        </message>
+        <message>
+            <source>bad dump</source>
+            <translation>mauvais dump</translation>
+        </message>
+        <message>
+            <source>not in DAT</source>
+            <translation>absent du DAT</translation>
+        </message>
+        <message>
+            <source>unreadable</source>
+            <translation>illisible</translation>
+        </message>
+        <message>
+            <source>patched</source>
+            <translation>patché</translation>
+        </message>
+    </context>
+    <context>
         <name>Verify</name>
         <message>
             <source>verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5</source>
@@ -136,6 +465,14 @@
             <source>%1 games: %2 read (%3 MB), %4 unchanged since the last verification.</source>
             <translation>%1 jeux : %2 lus (%3 Mo), %4 inchangés depuis la dernière vérification.</translation>
         </message>
+        <message>
+            <source>base %1: %2</source>
+            <translation>base %1 : %2</translation>
+        </message>
+        <message>
+            <source>base %1: %2, %3</source>
+            <translation>base %1 : %2, %3</translation>
+        </message>
     </context>
     <context>
         <name>VerifyCli</name>
@@ -166,6 +503,63 @@
         <message>
             <source>Wrote %1</source>
             <translation>%1 écrit</translation>
+        </message>
+    </context>
+    <context>
+        <name>VerifyMarks</name>
+        <message>
+            <source>Not verified yet</source>
+            <translation>Pas encore vérifié</translation>
+        </message>
+        <message>
+            <source>%1: %2 (%3)</source>
+            <translation>%1 : %2 (%3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>clsRomInfo</name>
+        <message>
+            <source>matches the image</source>
+            <translation>correspond à l’image</translation>
+        </message>
+        <message>
+            <source>does not match: bad dump, hack or translation; the image sums to %1</source>
+            <translation>ne correspond pas : mauvais dump, hack ou traduction ; la somme de l’image est %1</translation>
+        </message>
+        <message>
+            <source>cannot be verified</source>
+            <translation>ne peut pas être vérifiée</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmAbout</name>
+        <message>
+            <source>About %1</source>
+            <translation>À propos de %1</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+        <message>
+            <source>A game manager and launcher for Super Nintendo game images.
+
+Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler library (Vornlib).
+
+The test images come from their authors' public homebrew and hardware-test projects.</source>
+            <translation>Un gestionnaire et lanceur de jeux pour les images de jeux Super Nintendo.
+
+Construit avec Qt %1 et libzip. Les profils Snes9X sont modifiés par la bibliothèque Profiler (Vornlib).
+
+Les images de test viennent des projets publics de homebrew et de test matériel de leurs auteurs.</translation>
+        </message>
+        <message>
+            <source>&amp;System Info...</source>
+            <translation>Informations &amp;système...</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -233,6 +627,299 @@
         <message>
             <source>&amp;Quit %1</source>
             <translation>&amp;Fermer %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmDatRename</name>
+        <message>
+            <source>Rename Files to Their DAT Names</source>
+            <translation>Renommer les fichiers selon leur nom DAT</translation>
+        </message>
+        <message>
+            <source>%1 of %2 files would take their DAT names. A file is never renamed over another; captions, groups, emulators, profiles, snapshots, states, battery saves and the play history follow (the files that move are listed under each game).</source>
+            <translation>%1 fichiers sur %2 prendraient leur nom DAT. Un fichier n’est jamais renommé par-dessus un autre ; titres, groupes, émulateurs, profils, captures, sauvegardes d’état, sauvegardes de cartouche et historique de jeu suivent (les fichiers déplacés sont listés sous chaque jeu).</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Nouveau nom</translation>
+        </message>
+        <message>
+            <source>Not renamed because</source>
+            <translation>Non renommé parce que</translation>
+        </message>
+        <message>
+            <source>&amp;Rename</source>
+            <translation>&amp;Renommer</translation>
+        </message>
+        <message>
+            <source>Rena&amp;me Files to Their DAT Names...</source>
+            <translation>Re&amp;nommer les fichiers selon leur nom DAT...</translation>
+        </message>
+        <message>
+            <source>No file needs a new name: verify the games with DAT files first (Options &gt; Verify with DAT Files...), or every game found in a DAT already has its DAT name.</source>
+            <translation>Aucun fichier n’a besoin d’un nouveau nom : vérifiez d’abord les jeux avec des fichiers DAT (Options &gt; Vérifier avec des fichiers DAT...), ou chaque jeu trouvé dans un DAT porte déjà son nom DAT.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n files renamed.</source>
+            <translation>
+                <numerusform>%n fichier renommé.</numerusform>
+                <numerusform>%n fichiers renommés.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not renamed:</source>
+            <translation>Non renommés :</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEventLog</name>
+        <message>
+            <source>Event Log</source>
+            <translation>Journal des événements</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmExportGameList</name>
+        <message>
+            <source>Caption</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Filename</source>
+            <translation>Nom du fichier</translation>
+        </message>
+        <message>
+            <source>Folder</source>
+            <translation>Dossier</translation>
+        </message>
+        <message>
+            <source>Group</source>
+            <translation>Groupe</translation>
+        </message>
+        <message>
+            <source>File Size</source>
+            <translation>Taille du fichier</translation>
+        </message>
+        <message>
+            <source>File Type</source>
+            <translation>Type de fichier</translation>
+        </message>
+        <message>
+            <source>Entire List</source>
+            <translation>Liste entière</translation>
+        </message>
+        <message>
+            <source>Specific Game Folder:</source>
+            <translation>Dossier de jeux précis :</translation>
+        </message>
+        <message>
+            <source>Specific Group:</source>
+            <translation>Groupe précis :</translation>
+        </message>
+        <message>
+            <source>By File Pattern:</source>
+            <translation>Par motif de fichier :</translation>
+        </message>
+        <message>
+            <source>&amp;Times Played</source>
+            <translation>&amp;Nombre de parties</translation>
+        </message>
+        <message>
+            <source>Play T&amp;ime</source>
+            <translation>&amp;Temps de jeu</translation>
+        </message>
+        <message>
+            <source>&amp;Last Played</source>
+            <translation>&amp;Dernière partie</translation>
+        </message>
+        <message>
+            <source>Export Game List</source>
+            <translation>Exporter la liste des jeux</translation>
+        </message>
+        <message>
+            <source>Export Method</source>
+            <translation>Ce qui est exporté</translation>
+        </message>
+        <message>
+            <source>File Format</source>
+            <translation>Format du fichier</translation>
+        </message>
+        <message>
+            <source>Plain Text (*.txt)</source>
+            <translation>Texte brut (*.txt)</translation>
+        </message>
+        <message>
+            <source>HTML (*.htm;*.html)</source>
+            <translation>HTML (*.htm;*.html)</translation>
+        </message>
+        <message>
+            <source>gamelist.xml of a game folder</source>
+            <translation>gamelist.xml d’un dossier de jeux</translation>
+        </message>
+        <message>
+            <source>RetroArch Playlist (*.lpl)</source>
+            <translation>Liste de lecture RetroArch (*.lpl)</translation>
+        </message>
+        <message>
+            <source>For frontends that read gamelist.xml: each game's path, caption, favourite, play count, last play and snapshot</source>
+            <translation>Pour les interfaces qui lisent gamelist.xml : chemin, titre, favori, nombre de parties, dernière partie et capture de chaque jeu</translation>
+        </message>
+        <message>
+            <source>For RetroArch's playlists folder: each game's path, caption and core</source>
+            <translation>Pour le dossier des listes de lecture de RetroArch : chemin, titre et cœur de chaque jeu</translation>
+        </message>
+        <message>
+            <source>Write Order</source>
+            <translation>Ordre des colonnes</translation>
+        </message>
+        <message>
+            <source>Column #%1</source>
+            <translation>Colonne %1</translation>
+        </message>
+        <message>
+            <source>Play History Columns</source>
+            <translation>Colonnes de l’historique de jeu</translation>
+        </message>
+        <message>
+            <source>Sort Method</source>
+            <translation>Tri</translation>
+        </message>
+        <message>
+            <source>Sort By:</source>
+            <translation>Trier par :</translation>
+        </message>
+        <message>
+            <source>Exporting Game List...</source>
+            <translation>Exportation de la liste des jeux...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exporter...</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>A gamelist.xml lists the games of one folder: choose "Specific Game Folder" and the folder.</source>
+            <translation>Un gamelist.xml liste les jeux d’un seul dossier : choisissez « Dossier de jeux précis » et le dossier.</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>HTML (*.html *.htm)</source>
+            <translation>HTML (*.html *.htm)</translation>
+        </message>
+        <message>
+            <source>gamelist.xml (gamelist.xml)</source>
+            <translation>gamelist.xml (gamelist.xml)</translation>
+        </message>
+        <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>%1 is not written: %2.</source>
+            <translation>%1 n’est pas écrit : %2.</translation>
+        </message>
+        <message>
+            <source>%1 already exists.</source>
+            <translation>%1 existe déjà.</translation>
+        </message>
+        <message>
+            <source>Do you want to replace it?</source>
+            <translation>Voulez-vous le remplacer ?</translation>
+        </message>
+        <message>
+            <source>Game List Exported!</source>
+            <translation>Liste des jeux exportée !</translation>
+        </message>
+        <message>
+            <source>Unknown Error, Export Failed!</source>
+            <translation>Erreur inconnue, l’exportation a échoué !</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGamelistImport</name>
+        <message>
+            <source>Import gamelist.xml</source>
+            <translation>Importer un gamelist.xml</translation>
+        </message>
+        <message>
+            <source>What importing %1 would change:</source>
+            <translation>Ce que l’importation de %1 changerait :</translation>
+        </message>
+        <message>
+            <source>&amp;Use the file's names as captions (%1 differ)</source>
+            <translation>&amp;Utiliser les noms du fichier comme titres (%1 différents)</translation>
+        </message>
+        <message>
+            <source>Play counts are kept as plays elsewhere, never as play time measured here. No file but the settings file and the play history is written.</source>
+            <translation>Les nombres de parties sont gardés comme parties jouées ailleurs, jamais comme temps de jeu mesuré ici. Seuls le fichier de réglages et l’historique de jeu sont écrits.</translation>
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation>&amp;Importer</translation>
+        </message>
+        <message>
+            <source>gamelist.xml (gamelist.xml)</source>
+            <translation>gamelist.xml (gamelist.xml)</translation>
+        </message>
+        <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>&amp;Import gamelist.xml...</source>
+            <translation>&amp;Importer un gamelist.xml...</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGroupManager</name>
+        <message>
+            <source>Group Manager</source>
+            <translation>Gestionnaire de groupes</translation>
+        </message>
+        <message>
+            <source>&amp;Add...</source>
+            <translation>&amp;Ajouter...</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Retirer</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Enter the new group's caption:</source>
+            <translation>Nom du nouveau groupe :</translation>
+        </message>
+        <message>
+            <source>Create Group</source>
+            <translation>Créer un groupe</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmLoadGameList</name>
+        <message>
+            <source>Loading Game List...</source>
+            <translation>Chargement de la liste des jeux...</translation>
         </message>
     </context>
     <context>
@@ -613,6 +1300,274 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>Cannot open snapshot, none exist.</source>
             <translation>Impossible d’ouvrir la capture, il n’y en a aucune.</translation>
         </message>
+        <message>
+            <source>&amp;Debug Options</source>
+            <translation>Options de &amp;débogage</translation>
+        </message>
+        <message>
+            <source>State</source>
+            <translation>Sauvegarde d’état</translation>
+        </message>
+        <message>
+            <source>No SRAM File</source>
+            <translation>Aucun fichier SRAM</translation>
+        </message>
+        <message>
+            <source>Default</source>
+            <translation>Par défaut</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMediaPage</name>
+        <message>
+            <source>Folders of pictures scraped by other frontends</source>
+            <translation>Dossiers d’images récupérées par d’autres interfaces</translation>
+        </message>
+        <message>
+            <source>A&amp;dd...</source>
+            <translation>A&amp;jouter...</translation>
+        </message>
+        <message>
+            <source>Re&amp;move</source>
+            <translation>Re&amp;tirer</translation>
+        </message>
+        <message>
+            <source>&amp;Up</source>
+            <translation>&amp;Monter</translation>
+        </message>
+        <message>
+            <source>Do&amp;wn</source>
+            <translation>&amp;Descendre</translation>
+        </message>
+        <message>
+            <source>&amp;Holds:</source>
+            <translation>&amp;Contient :</translation>
+        </message>
+        <message>
+            <source>A game without a snapshot shows its first picture of these, in this order</source>
+            <translation>Un jeu sans capture montre sa première image de ces sortes, dans cet ordre</translation>
+        </message>
+        <message>
+            <source>U&amp;p</source>
+            <translation>M&amp;onter</translation>
+        </message>
+        <message>
+            <source>Dow&amp;n</source>
+            <translation>Desce&amp;ndre</translation>
+        </message>
+        <message>
+            <source>Please choose a folder of game pictures:</source>
+            <translation>Choisissez un dossier d’images de jeux :</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmRemovedGames</name>
+        <message>
+            <source>Removed Games</source>
+            <translation>Jeux retirés</translation>
+        </message>
+        <message>
+            <source>Games removed from the list. Choose the ones to bring back:</source>
+            <translation>Jeux retirés de la liste. Choisissez ceux à remettre :</translation>
+        </message>
+        <message>
+            <source>&amp;Restore</source>
+            <translation>&amp;Restaurer</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmRomInfo</name>
+        <message>
+            <source>Game Information</source>
+            <translation>Informations sur le jeu</translation>
+        </message>
+        <message>
+            <source>Caption:</source>
+            <translation>Titre :</translation>
+        </message>
+        <message>
+            <source>The game's display title</source>
+            <translation>Le titre affiché du jeu</translation>
+        </message>
+        <message>
+            <source>&amp;Internal Title</source>
+            <translation>Titre &amp;interne</translation>
+        </message>
+        <message>
+            <source>Retrieves the game's internal caption</source>
+            <translation>Récupère le titre interne du jeu</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Filename: %1</source>
+            <translation>Nom du fichier : %1</translation>
+        </message>
+        <message>
+            <source>Folder: %1</source>
+            <translation>Dossier : %1</translation>
+        </message>
+        <message>
+            <source>Group: %1</source>
+            <translation>Groupe : %1</translation>
+        </message>
+        <message>
+            <source>DAT: %1</source>
+            <translation>DAT : %1</translation>
+        </message>
+        <message>
+            <source>Base in DAT: %1 (%2)</source>
+            <translation>Base dans le DAT : %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Base in DAT: %1</source>
+            <translation>Base dans le DAT : %1</translation>
+        </message>
+        <message>
+            <source>ROM Size:</source>
+            <translation>Taille de la ROM :</translation>
+        </message>
+        <message>
+            <source>ROM Type:</source>
+            <translation>Type de ROM :</translation>
+        </message>
+        <message>
+            <source>SRAM Size:</source>
+            <translation>Taille de la SRAM :</translation>
+        </message>
+        <message>
+            <source>ROM Speed:</source>
+            <translation>Vitesse de la ROM :</translation>
+        </message>
+        <message>
+            <source>Bank Size:</source>
+            <translation>Taille des banques :</translation>
+        </message>
+        <message>
+            <source>Country:</source>
+            <translation>Pays :</translation>
+        </message>
+        <message>
+            <source>License:</source>
+            <translation>Licence :</translation>
+        </message>
+        <message>
+            <source>Checksum:</source>
+            <translation>Somme de contrôle :</translation>
+        </message>
+        <message>
+            <source>The internal caption of this game is invalid!</source>
+            <translation>Le titre interne de ce jeu n’est pas valide !</translation>
+        </message>
+        <message>
+            <source>The game has no caption, please enter one!</source>
+            <translation>Le jeu n’a pas de titre, veuillez en saisir un !</translation>
+        </message>
+        <message>
+            <source>The caption you entered is already used by another game, please enter another.</source>
+            <translation>Le titre saisi est déjà utilisé par un autre jeu, veuillez en saisir un autre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmSaveFiles</name>
+        <message>
+            <source>Battery save</source>
+            <translation>Sauvegarde de cartouche</translation>
+        </message>
+        <message>
+            <source>Automatic state</source>
+            <translation>Sauvegarde d’état automatique</translation>
+        </message>
+        <message>
+            <source>State %1</source>
+            <translation>Sauvegarde d’état %1</translation>
+        </message>
+        <message>
+            <source>Save States: %1</source>
+            <translation>Sauvegardes d’état : %1</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Sauvegarde</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Enregistrée</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Move to &amp;Trash</source>
+            <translation>Mettre à la &amp;corbeille</translation>
+        </message>
+        <message>
+            <source>&amp;Copy Battery Save To...</source>
+            <translation>Co&amp;pier la sauvegarde de cartouche vers...</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>(nothing saved)</source>
+            <translation>(rien d’enregistré)</translation>
+        </message>
+        <message>
+            <source>Asks before the file goes to the trash.</source>
+            <translation>Demande avant que le fichier parte à la corbeille.</translation>
+        </message>
+        <message>
+            <source>Move this file to the trash?</source>
+            <translation>Mettre ce fichier à la corbeille ?</translation>
+        </message>
+        <message>
+            <source>The save file %1 could not be moved to the trash, so it was kept.</source>
+            <translation>Le fichier de sauvegarde %1 n’a pas pu être mis à la corbeille ; il a été conservé.</translation>
+        </message>
+        <message>
+            <source>%1 already has a battery save for this game:</source>
+            <translation>%1 a déjà une sauvegarde de cartouche pour ce jeu :</translation>
+        </message>
+        <message>
+            <source>%1 (saved %2)</source>
+            <translation>%1 (enregistrée le %2)</translation>
+        </message>
+        <message>
+            <source>Replace it with</source>
+            <translation>La remplacer par</translation>
+        </message>
+        <message>
+            <source>%1 (saved %2)?</source>
+            <translation>%1 (enregistrée le %2) ?</translation>
+        </message>
+        <message>
+            <source>The one there now goes to the trash.</source>
+            <translation>L’actuelle part à la corbeille.</translation>
+        </message>
+        <message>
+            <source>The battery save was not copied: %1.</source>
+            <translation>La sauvegarde de cartouche n’a pas été copiée : %1.</translation>
+        </message>
+        <message>
+            <source>The battery save was copied to %1, but %2 does not look for it there.</source>
+            <translation>La sauvegarde de cartouche a été copiée vers %1, mais %2 ne la cherche pas à cet endroit.</translation>
+        </message>
+        <message>
+            <source>No other emulator of this computer keeps battery saves to copy to.</source>
+            <translation>Aucun autre émulateur de cet ordinateur ne garde de sauvegardes de cartouche vers lesquelles copier.</translation>
+        </message>
     </context>
     <context>
         <name>frmSettings</name>
@@ -840,6 +1795,78 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>Game Count: %1</source>
             <translation>Nombre de jeux : %1</translation>
         </message>
+        <message>
+            <source>%1 slot: %2</source>
+            <translation>Emplacement %1 : %2</translation>
+        </message>
+        <message>
+            <source>Found, but it %1 on its command line: it would open its own start screen.</source>
+            <translation>Trouvé, mais il %1 sur sa ligne de commande : il ouvrirait son propre écran d’accueil.</translation>
+        </message>
+        <message>
+            <source>Launch files in the emulator's folder</source>
+            <translation>Fichiers de lancement dans le dossier de l’émulateur</translation>
+        </message>
+        <message>
+            <source>Started through a launch file in the folder below, one of:</source>
+            <translation>Lancé par un fichier de lancement du dossier ci-dessous, l’un de :</translation>
+        </message>
+        <message>
+            <source>Runs %1 GAME</source>
+            <translation>Lance %1 JEU</translation>
+        </message>
+        <message>
+            <source>Found at %1</source>
+            <translation>Trouvé dans %1</translation>
+        </message>
+        <message>
+            <source>for example %1</source>
+            <translation>par exemple %1</translation>
+        </message>
+        <message>
+            <source>the program's own switches, placed before the game</source>
+            <translation>les options propres au programme, placées avant le jeu</translation>
+        </message>
+        <message>
+            <source>where its own configuration says</source>
+            <translation>là où sa propre configuration l’indique</translation>
+        </message>
+        <message>
+            <source>Choose the program that plays %1</source>
+            <translation>Choisissez le programme qui joue %1</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>cannot play %1: %2.</source>
+            <translation>ne peut pas jouer %1 : %2.</translation>
+        </message>
+        <message>
+            <source>The unzip folder must be a full path, such as /home/you/unzip/; "%1" would unpack games into the working folder. The unzip folder stays %2</source>
+            <translation>Le dossier de décompression doit être un chemin complet, comme /home/vous/unzip/ ; « %1 » décompresserait les jeux dans le dossier de travail. Le dossier de décompression reste %2</translation>
+        </message>
+        <message>
+            <source>Please choose the folder where %1 resides:</source>
+            <translation>Choisissez le dossier où se trouve %1 :</translation>
+        </message>
+        <message>
+            <source>Pick "No Snapshot" Image</source>
+            <translation>Choisir l’image « Aucune capture »</translation>
+        </message>
+        <message>
+            <source>Supported Image Types (*.bmp *.jpg *.gif *.png)</source>
+            <translation>Types d’images pris en charge (*.bmp *.jpg *.gif *.png)</translation>
+        </message>
+        <message>
+            <source>Pick SPC Player</source>
+            <translation>Choisir le lecteur SPC</translation>
+        </message>
+        <message>
+            <source>Please choose a folder containing SNES games:</source>
+            <translation>Choisissez un dossier contenant des jeux SNES :</translation>
+        </message>
     </context>
     <context>
         <name>frmVerify</name>
@@ -978,6 +2005,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>Use &amp;DAT Names as Captions</source>
             <translation>Utiliser les noms &amp;DAT comme titres</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>%1: %2 (%3)</source>
+            <translation>%1 : %2 (%3)</translation>
         </message>
     </context>
 </TS>

@@ -475,16 +475,26 @@ private slots:
             QFile file(QString(TRANSLATIONS_DIR) + "/" + name);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QXmlStreamReader xml(&file);
-            QString context, source;
+            QString context, source, type, text;
+            bool emptyForm = false;
             while (!xml.atEnd()) {
                 xml.readNext();
-                if (!xml.isStartElement()) continue;
-                if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-                else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-                else if (xml.name() == QLatin1String("translation")) {
-                    const QString type = xml.attributes().value("type").toString();
-                    const QString text = xml.readElementText();
-                    QVERIFY2(type.isEmpty() && !text.isEmpty(), qPrintable(name + ": " + context + ": " + source + " is " + (type.isEmpty() ? "empty" : type)));
+                if (xml.isStartElement() && xml.name() == QLatin1String("name")) context = xml.readElementText();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("source")) source = xml.readElementText();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+                    type = xml.attributes().value("type").toString();
+                    text.clear();
+                    emptyForm = false;
+                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    // Every plural form of a count is written, not only the first.
+                    const QString form = xml.readElementText();
+                    emptyForm = emptyForm || form.isEmpty();
+                    text += form;
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                } else if (xml.isEndElement() && xml.name() == QLatin1String("translation")) {
+                    QVERIFY2(type.isEmpty() && !text.trimmed().isEmpty() && !emptyForm,
+                             qPrintable(name + ": " + context + ": " + source + " is " + (type.isEmpty() ? "empty" : type)));
                     sources[name] << context + "|" + source;
                 }
             }
