@@ -1,5 +1,6 @@
 #include "app/filekinds.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -15,15 +16,15 @@ bool IsRegularFile(const QString& Path)
 
 QString ReportTargetProblem(const QString& Path)
 {
-    if (Path.isEmpty()) return QStringLiteral("no file name was given");
+    if (Path.isEmpty()) return QCoreApplication::translate("FileKinds", "no file name was given");
     const QByteArray name = QFile::encodeName(Path);
     struct stat info {};
     if (::stat(name.constData(), &info) == 0)
         return S_ISREG(info.st_mode) ? QString()
-               : S_ISDIR(info.st_mode) ? QStringLiteral("it is a folder")
-                                       : QStringLiteral("it is a device, a pipe or another special file, not a regular file");
+               : S_ISDIR(info.st_mode) ? QCoreApplication::translate("FileKinds", "it is a folder")
+                                       : QCoreApplication::translate("FileKinds", "it is a device, a pipe or another special file, not a regular file");
     if (errno != ENOENT) return QString::fromLocal8Bit(std::strerror(errno));
-    if (::lstat(name.constData(), &info) == 0) return QStringLiteral("it is a link that leads nowhere");
+    if (::lstat(name.constData(), &info) == 0) return QCoreApplication::translate("FileKinds", "it is a link that leads nowhere");
     return QString();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/modDeclarations.h"
 
+#include <QCoreApplication>
+
 namespace {
 EventLogSink* s_sink = nullptr;
 }
@@ -16,7 +18,6 @@ void AddToEventLog(const QString& Text, bool SameLine)
 
 QString ShowErrorText(qint32 ErrNumber, const QString& ErrDescription, const QString& RoutineName)
 {
-    return ErrDescription + QStringLiteral(" (") + QString::number(ErrNumber) + QStringLiteral(")") +
-           vbCrLf + QStringLiteral("Accured in ") + RoutineName + vbCrLf + vbCrLf +
-           QStringLiteral("I'll try to solve the problem!");
+    return ErrDescription + QStringLiteral(" (") + QString::number(ErrNumber) + QStringLiteral(")") + vbCrLf +
+           QCoreApplication::translate("EventLog", "Accured in %1").arg(RoutineName) + vbCrLf + vbCrLf + QCoreApplication::translate("EventLog", "I'll try to solve the problem!");
 }

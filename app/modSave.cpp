@@ -8,6 +8,8 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
+
 bool SaveEverything()
 {
     WaitCursor hourglass;
@@ -27,10 +29,9 @@ bool SaveEverything()
 
 QString SaveFailureText()
 {
-    return QStringLiteral("Your settings and game list could not be saved to") + vbCrLf +
-           SettingsStore_FileName(AppTitle) + vbCrLf + QStringLiteral("because ") +
-           SettingsStore_WriteError(AppTitle) + QStringLiteral(".") + vbCrLf + vbCrLf +
-           QStringLiteral("The file as it was before is unchanged. Free some space or make the folder "
-                          "writable, then choose Exit again to save.") + vbCrLf + vbCrLf +
-           QStringLiteral("Quit anyway and lose this session's changes?");
+    return QCoreApplication::translate("Save", "Your settings and game list could not be saved to") + vbCrLf + SettingsStore_FileName(AppTitle) + vbCrLf +
+           QCoreApplication::translate("Save", "because %1.").arg(SettingsStore_WriteErrorShown(AppTitle)) + vbCrLf + vbCrLf +
+           QCoreApplication::translate("Save", "The file as it was before is unchanged. Free some space or make the folder "
+                                     "writable, then choose Exit again to save.") + vbCrLf + vbCrLf +
+           QCoreApplication::translate("Save", "Quit anyway and lose this session's changes?");
 }

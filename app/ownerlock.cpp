@@ -1,5 +1,6 @@
 #include "app/ownerlock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QSysInfo>
@@ -14,11 +15,11 @@ QString nonFileKind(const QString& fileName)
     struct stat info {};
     if (::lstat(QFile::encodeName(fileName).constData(), &info) != 0) return QString();
     if (S_ISREG(info.st_mode)) return QString();
-    if (S_ISDIR(info.st_mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(info.st_mode)) return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISLNK(info.st_mode)) return QStringLiteral("a symbolic link");
-    if (S_ISSOCK(info.st_mode)) return QStringLiteral("a socket");
-    return QStringLiteral("a device");
+    if (S_ISDIR(info.st_mode)) return QCoreApplication::translate("OwnerLock", "a folder");
+    if (S_ISFIFO(info.st_mode)) return QCoreApplication::translate("OwnerLock", "a FIFO (named pipe)");
+    if (S_ISLNK(info.st_mode)) return QCoreApplication::translate("OwnerLock", "a symbolic link");
+    if (S_ISSOCK(info.st_mode)) return QCoreApplication::translate("OwnerLock", "a socket");
+    return QCoreApplication::translate("OwnerLock", "a device");
 }
 } // namespace
 
@@ -29,7 +30,7 @@ OwnerLock::OwnerLock(const QString& fileName) : m_fileName(fileName), m_lock(fil
 
 QString OwnerLock::lockFileSays(const QString& what) const
 {
-    return QStringLiteral("The lock file\r\n") + m_fileName + QStringLiteral("\r\n") + what;
+    return QCoreApplication::translate("OwnerLock", "The lock file") + QStringLiteral("\r\n") + m_fileName + QStringLiteral("\r\n") + what;
 }
 
 OwnerLock::State OwnerLock::take()
@@ -39,7 +40,7 @@ OwnerLock::State OwnerLock::take()
     // Looked at before the lock reads it: reading a FIFO would wait for ever.
     if (const QString kind = nonFileKind(m_fileName); !kind.isEmpty()) {
         m_notAFile = true;
-        m_doubt = lockFileSays(QStringLiteral("is ") + kind + QStringLiteral(", not a file, so it cannot tell whether another copy runs."));
+        m_doubt = lockFileSays(QCoreApplication::translate("OwnerLock", "is %1, not a file, so it cannot tell whether another copy runs.").arg(kind));
         return State::Doubtful;
     }
     if (m_lock.tryLock(200)) return State::Owned;
@@ -50,14 +51,13 @@ OwnerLock::State OwnerLock::take()
     if (!m_lock.getLockInfo(&m_pid, &m_host, nullptr)) {
         m_pid = 0;
         m_host.clear();
-        m_doubt = lockFileSays(QStringLiteral("cannot be read as a lock: it names no process."));
+        m_doubt = lockFileSays(QCoreApplication::translate("OwnerLock", "cannot be read as a lock: it names no process."));
         return State::Doubtful;
     }
     if (!m_host.isEmpty() && m_host != QSysInfo::machineHostName()) {
-        m_doubt = lockFileSays(QStringLiteral("says that process %1 on the computer \"%2\" owns the settings file. A copy on "
-                                 "another computer cannot be checked from here.")
-                      .arg(m_pid)
-                      .arg(m_host));
+        m_doubt = lockFileSays(QCoreApplication::translate("OwnerLock", "says that process %1 on the computer \"%2\" owns the settings file. A copy on "
+                                                                 "another computer cannot be checked from here.")
+                                   .arg(QString::number(m_pid), m_host));
         return State::Doubtful;
     }
     return State::RunningHere;

@@ -25,6 +25,7 @@
 #include "verify/verifymarks.h"
 #include "ui/main/mainstyle.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -40,26 +41,25 @@ QString DamagedSettingsText()
     const QString file = SettingsStore_FileName(AppTitle);
     const QString copy = SettingsStore_DamagedCopy(AppTitle);
     const QString reason = SettingsStore_DamagedReason(AppTitle);
-    QString text = QStringLiteral("The settings file") + vbCrLf + file + vbCrLf +
-                   QStringLiteral("could not be read as it was: ") + reason + QStringLiteral(".");
+    QString text = QCoreApplication::translate("Startup", "The settings file") + vbCrLf + file + vbCrLf +
+                   QCoreApplication::translate("Startup", "could not be read as it was: %1.").arg(SettingsStore_ReasonShown(reason));
     if (reason.startsWith(QStringLiteral("it is damaged"))) {
-        if (!copy.isEmpty()) text += vbCrLf + vbCrLf + QStringLiteral("A copy of the file as it was is kept as") + vbCrLf + copy;
+        if (!copy.isEmpty()) text += vbCrLf + vbCrLf + QCoreApplication::translate("Startup", "A copy of the file as it was is kept as") + vbCrLf + copy;
     } else if (!copy.isEmpty()) {
-        text += vbCrLf + vbCrLf + QStringLiteral("It was moved, unchanged, to") + vbCrLf + copy + vbCrLf + vbCrLf +
-                AppTitle + QStringLiteral(" starts with its default settings.");
+        text += vbCrLf + vbCrLf + QCoreApplication::translate("Startup", "It was moved, unchanged, to") + vbCrLf + copy + vbCrLf + vbCrLf +
+                QCoreApplication::translate("Startup", "%1 starts with its default settings.").arg(AppTitle);
     } else {
-        text += vbCrLf + vbCrLf + QStringLiteral("It could not be moved aside; ") + AppTitle +
-                QStringLiteral(" starts with its default settings and cannot save them there.");
+        text += vbCrLf + vbCrLf + QCoreApplication::translate("Startup", "It could not be moved aside; %1 starts with its default settings and cannot save them there.").arg(AppTitle);
     }
     return text;
 }
 
 QString DoubtfulLockText(const QString& doubt)
 {
-    return doubt + vbCrLf + vbCrLf + QStringLiteral("If no other copy of ") + AppTitle +
-           QStringLiteral(" runs, on this computer or another that shares this folder, it can be taken over. Take "
-                          "it over and start?") + vbCrLf + vbCrLf +
-           QStringLiteral("No ends this copy without changing anything.");
+    return doubt + vbCrLf + vbCrLf +
+           QCoreApplication::translate("Startup", "If no other copy of %1 runs, on this computer or another that shares this folder, it can be taken over. Take "
+                                        "it over and start?").arg(AppTitle) + vbCrLf + vbCrLf +
+           QCoreApplication::translate("Startup", "No ends this copy without changing anything.");
 }
 
 void ShowStartupNotices(frmMain* window)
@@ -74,7 +74,7 @@ void ShowStartupNotices(frmMain* window)
     // a lost game's size), once the window is up.
     HistoryRejoin rejoin = History_RejoinPlan(GameList_Files(true));
     if (!rejoin.Files.isEmpty()) {
-        LongWork_Run(shown, QStringLiteral("Looking for moved games"), [&rejoin](LongWork& work) { History_RejoinHash(rejoin, &work); });
+        LongWork_Run(shown, QCoreApplication::translate("Startup", "Looking for moved games"), [&rejoin](LongWork& work) { History_RejoinHash(rejoin, &work); });
         if (!shown || shown->closing()) return;
         if (History_RejoinApply(rejoin) > 0) shown->refreshHistoryLists();
     }
@@ -84,13 +84,13 @@ void ShowStartupNotices(frmMain* window)
 
 QString AlreadyRunningText(qint64 pid, const QString& host)
 {
-    return AppTitle + QStringLiteral(" is already running") +
-           (pid > 0 ? QStringLiteral(" (process %1").arg(pid) + (host.isEmpty() ? QString() : QStringLiteral(" on ") + host) +
-                          QStringLiteral(")")
-                    : QString()) +
-           QStringLiteral(" and owns the settings file") + vbCrLf + SettingsStore_FileName(AppTitle) + vbCrLf + vbCrLf +
-           QStringLiteral("Only one copy can keep your games and settings at a time; switch to the running window. "
-                          "This copy ends without changing anything.");
+    const QString running = pid <= 0       ? QCoreApplication::translate("Startup", "%1 is already running and owns the settings file").arg(AppTitle)
+                            : host.isEmpty() ? QCoreApplication::translate("Startup", "%1 is already running (process %2) and owns the settings file").arg(AppTitle, QString::number(pid))
+                                             : QCoreApplication::translate("Startup", "%1 is already running (process %2 on %3) and owns the settings file")
+                                                   .arg(AppTitle, QString::number(pid), host);
+    return running + vbCrLf + SettingsStore_FileName(AppTitle) + vbCrLf + vbCrLf +
+           QCoreApplication::translate("Startup", "Only one copy can keep your games and settings at a time; switch to the running window. "
+                                        "This copy ends without changing anything.");
 }
 
 frmMain* Main(const QString& commandLine)
@@ -115,12 +115,12 @@ frmMain* Main(const QString& commandLine)
         const EmulatorDefinition& emulator = Emulators[Emulators_Search(name)];
         AddToEventLog(QStringLiteral("Emulator Program Found: ") + name + QStringLiteral(" = ") +
                       emulator.Program.Label + QStringLiteral(" (") + emulator.Program.FoundAt + QStringLiteral(")"));
-        filled << name + QStringLiteral(" plays with ") + emulator.Program.Label;
+        filled << QCoreApplication::translate("Startup", "%1 plays with %2").arg(name, emulator.Program.Label);
     }
     // Said once, when the slots are filled: where the user changes it.
     s_filledSlots = filled.isEmpty() ? QString()
-                                     : filled.join(QStringLiteral(", ")) +
-                                           QStringLiteral(" (found on this computer; change it in Options > Front-End Settings... > Emulators).");
+                                     : QCoreApplication::translate("Startup", "%1 (found on this computer; change it in Options > Front-End Settings... > Emulators).")
+                                           .arg(filled.join(QStringLiteral(", ")));
     // The play history is owned with the settings file (the owner lock is held by now).
     Collection_Open();
     if (VerifyCaptions_Enabled()) VerifyCaptions_SetEnabled(true);

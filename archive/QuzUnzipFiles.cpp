@@ -3,6 +3,7 @@
 #include "app/ending.h"
 #include "archive/archivelimits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,10 @@ QString reportedName(const QString& name)
     return slash < 0 ? name : name.mid(slash + 1);
 }
 
+class Archive {
+    Q_DECLARE_TR_FUNCTIONS(Archive)
+};
+
 QString describe(int code)
 {
     zip_error_t error;
@@ -82,7 +87,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
 
     const QString archiveName = QFileInfo(ZipFileName).fileName();
     if (!QFileInfo(ZipFileName).isFile()) {
-        r.lastMessage = QStringLiteral("The archive \"") + ZipFileName + QStringLiteral("\" does not exist.");
+        r.lastMessage = Archive::tr("The archive \"%1\" does not exist.").arg(ZipFileName);
         return ZIP_ER_NOENT;
     }
     int openError = 0;
@@ -90,15 +95,14 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         zip_open(QFile::encodeName(ZipFileName).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
     if (!archive) {
         if (openError == ZIP_ER_NOZIP)
-            r.lastMessage = QStringLiteral("\"") + archiveName + QStringLiteral("\" is not a zip archive.");
+            r.lastMessage = Archive::tr("\"%1\" is not a zip archive.").arg(archiveName);
         else
-            r.lastMessage = QStringLiteral("The archive \"") + archiveName +
-                            QStringLiteral("\" cannot be read: ") + describe(openError) + QLatin1Char('.');
+            r.lastMessage = Archive::tr("The archive \"%1\" cannot be read: %2.").arg(archiveName, describe(openError));
         return openError;
     }
     const QDir target(ExtractDir);
     if (!target.exists() && !QDir().mkpath(ExtractDir)) {
-        r.lastMessage = QStringLiteral("The folder \"") + ExtractDir + QStringLiteral("\" cannot be created.");
+        r.lastMessage = Archive::tr("The folder \"%1\" cannot be created.").arg(ExtractDir);
         return ZIP_ER_OPEN;
     }
 
@@ -161,8 +165,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         }
 
         if (total + qint64(info.size) > MaxTotalBytes) {
-            r.lastMessage = QStringLiteral("The archive \"") + archiveName +
-                            QStringLiteral("\" would unpack to more than 512 MiB; extraction stopped.");
+            r.lastMessage = Archive::tr("The archive \"%1\" would unpack to more than 512 MiB; extraction stopped.").arg(archiveName);
             return ZIP_ER_WRITE;
         }
 
@@ -180,11 +183,10 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
             if (!entry) {
                 const int failure = zip_error_code_zip(zip_get_error(archive.get()));
                 r.lastMessage = failure == ZIP_ER_WRONGPASSWD
-                    ? QStringLiteral("The password is wrong: nothing more was extracted from \"") + archiveName + QStringLiteral("\".")
+                    ? Archive::tr("The password is wrong: nothing more was extracted from \"%1\".").arg(archiveName)
                     : failure == ZIP_ER_NOPASSWD
-                          ? QStringLiteral("\"") + archiveName + QStringLiteral("\" is protected by a password: nothing more was extracted.")
-                          : QStringLiteral("\"") + name + QStringLiteral("\" in \"") + archiveName +
-                                QStringLiteral("\" cannot be read: ") + describe(failure) + QLatin1Char('.');
+                          ? Archive::tr("\"%1\" is protected by a password: nothing more was extracted.").arg(archiveName)
+                          : Archive::tr("\"%1\" in \"%2\" cannot be read: %3.").arg(name, archiveName, describe(failure));
                 return failure == 0 ? ZIP_ER_READ : failure;
             }
         }
@@ -194,7 +196,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         QByteArray templ = QFile::encodeName(folder + QStringLiteral("/.cartobox-XXXXXX"));
         const int fd = ::mkstemp(templ.data());
         if (fd < 0) {
-            r.lastMessage = QStringLiteral("Cannot write into \"") + folder + QStringLiteral("\".");
+            r.lastMessage = Archive::tr("Cannot write into \"%1\".").arg(folder);
             return ZIP_ER_TMPOPEN;
         }
         bool ok = true;
@@ -241,20 +243,18 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
             ::unlink(templ.constData());
             if (failure == -2) return stopped();
             if (failure == -1) {
-                r.lastMessage = QStringLiteral("The archive \"") + archiveName +
-                                QStringLiteral("\" would unpack to more than 512 MiB; extraction stopped.");
+                r.lastMessage = Archive::tr("The archive \"%1\" would unpack to more than 512 MiB; extraction stopped.").arg(archiveName);
                 return ZIP_ER_WRITE;
             }
             // A wrong password can pass the quick check and fail only while reading.
             const bool encrypted = (info.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
                                    info.encryption_method != ZIP_EM_NONE;
             if (failure == ZIP_ER_WRONGPASSWD || (encrypted && failure != ZIP_ER_WRITE && failure != ZIP_ER_RENAME)) {
-                r.lastMessage = QStringLiteral("The password is wrong: nothing more was extracted from \"") + archiveName + QStringLiteral("\".");
+                r.lastMessage = Archive::tr("The password is wrong: nothing more was extracted from \"%1\".").arg(archiveName);
                 return ZIP_ER_WRONGPASSWD;
             }
-            r.lastMessage = QStringLiteral("\"") + name + QStringLiteral("\" in \"") + archiveName +
-                            QStringLiteral("\" is damaged (") + describe(failure == 0 ? ZIP_ER_READ : failure) +
-                            QStringLiteral("); it was not extracted.");
+            r.lastMessage = Archive::tr("\"%1\" in \"%2\" is damaged (%3); it was not extracted.")
+                                .arg(name, archiveName, describe(failure == 0 ? ZIP_ER_READ : failure));
             return failure == 0 ? ZIP_ER_READ : failure;
         }
         ++extracted;
@@ -262,7 +262,7 @@ int QuzUnzipFiles::Unzip(const QString& zipName, const QString& extractDir)
         if (r.count < FileListSize) r.files[r.count++] = reportedName(name);
         if (StopAfter && StopAfter(relative)) break;
     }
-    r.lastMessage = QStringLiteral("Extracted %1 file(s) from \"").arg(extracted) + archiveName + QStringLiteral("\".");
+    r.lastMessage = Archive::tr("Extracted %1 file(s) from \"%2\".").arg(QString::number(extracted), archiveName);
     return 0;
 }
 

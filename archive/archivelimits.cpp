@@ -1,16 +1,17 @@
 #include "archive/archivelimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString Archive_TooManyEntriesText(const QString& ArchiveName)
 {
-    return QStringLiteral("The archive \"") + ArchiveName +
-           QStringLiteral("\" holds more than %1 entries; only the first %1 were looked at.").arg(kArchiveMaxEntries);
+    return QCoreApplication::translate("Archive", "The archive \"%1\" holds more than %2 entries; only the first %2 were looked at.")
+        .arg(ArchiveName, QString::number(kArchiveMaxEntries));
 }
 
 QString Archive_StoppedText(const QString& ArchiveName)
 {
-    return QStringLiteral("The extraction of \"") + ArchiveName + QStringLiteral("\" stopped: Cartobox is ending.");
+    return QCoreApplication::translate("Archive", "The extraction of \"%1\" stopped: Cartobox is ending.").arg(ArchiveName);
 }
 
 QString FreeNames::take(const QString& Relative)

@@ -1,10 +1,15 @@
 #include "archive/mod7zHeader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <vector>
 
 namespace {
+class Archive {
+    Q_DECLARE_TR_FUNCTIONS(Archive)
+};
+
 
 // A header is kept in memory whole; none of a real game archive comes near this.
 constexpr qint64 kMaxHeaderBytes = qint64(64) << 20;
@@ -35,7 +40,7 @@ public:
         const quint64 id = number();
         if (id == kHeader) header();
         else if (id == kEncodedHeader) streamsInfo(kMaxHeaderBytes, true);
-        else refuse(QStringLiteral("its header begins with an unknown mark"));
+        else refuse(Archive::tr("its header begins with an unknown mark"));
         return m_result;
     }
 
@@ -63,7 +68,7 @@ private:
     {
         if (!ok()) return 0;
         if (left() < 1) {
-            refuse(QStringLiteral("its header ends too early"));
+            refuse(Archive::tr("its header ends too early"));
             return 0;
         }
         return quint8(m_data[m_at++]);
@@ -85,12 +90,12 @@ private:
     quint64 count()
     {
         const quint64 value = number();
-        if (value > quint64(left())) refuse(QStringLiteral("its header counts more items than it holds"));
+        if (value > quint64(left())) refuse(Archive::tr("its header counts more items than it holds"));
         return ok() ? value : 0;
     }
     void skip(quint64 bytes)
     {
-        if (bytes > quint64(left())) refuse(QStringLiteral("its header claims more bytes than it holds"));
+        if (bytes > quint64(left())) refuse(Archive::tr("its header claims more bytes than it holds"));
         else m_at += qint64(bytes);
     }
     void bits(quint64 items, std::vector<bool>* into)
@@ -103,7 +108,7 @@ private:
     }
     void digests(quint64 items, std::vector<bool>* defined = nullptr)
     {
-        if (items > quint64(left()) * 8) return refuse(QStringLiteral("its header counts more checksums than it holds"));
+        if (items > quint64(left()) * 8) return refuse(Archive::tr("its header counts more checksums than it holds"));
         std::vector<bool> which;
         if (byte() != 0) which.assign(items, true);
         else bits(items, &which);
@@ -135,7 +140,7 @@ private:
             properties();
             id = number();
         }
-        if (id != kEnd) refuse(QStringLiteral("its header holds an unknown part"));
+        if (id != kEnd) refuse(Archive::tr("its header holds an unknown part"));
     }
 
     // OfHeader: the streams hold a header, whose unpacked size is bounded by the header's own limit.
@@ -145,14 +150,14 @@ private:
         if (id == kPackInfo) {
             const quint64 position = number();
             const quint64 streams = count();
-            if (position > quint64(m_fileSize)) return refuse(QStringLiteral("its packed data lies past the end of the file"));
+            if (position > quint64(m_fileSize)) return refuse(Archive::tr("its packed data lies past the end of the file"));
             id = number();
             if (id == kSize) {
                 quint64 end = quint64(kSignatureHeaderBytes) + position;
                 for (quint64 i = 0; i < streams && ok(); ++i) {
                     const quint64 size = number();
                     if (size > quint64(m_fileSize) || (end += size) > quint64(m_fileSize))
-                        return refuse(QStringLiteral("its packed data lies past the end of the file"));
+                        return refuse(Archive::tr("its packed data lies past the end of the file"));
                 }
                 id = number();
             }
@@ -160,21 +165,21 @@ private:
                 digests(streams);
                 id = number();
             }
-            if (id != kEnd) return refuse(QStringLiteral("its header holds an unknown part"));
+            if (id != kEnd) return refuse(Archive::tr("its header holds an unknown part"));
             id = number();
         }
         std::vector<quint64> outputs; // per folder, its coders' outputs
         std::vector<bool> folderCrc;
         if (id == kUnpackInfo) {
-            if (number() != kFolder) return refuse(QStringLiteral("its header holds an unknown part"));
+            if (number() != kFolder) return refuse(Archive::tr("its header holds an unknown part"));
             const quint64 folders = count();
-            if (byte() != 0) return refuse(QStringLiteral("its folders lie outside its header"));
+            if (byte() != 0) return refuse(Archive::tr("its folders lie outside its header"));
             for (quint64 f = 0; f < folders && ok(); ++f) outputs.push_back(folder());
-            if (number() != kCodersUnpackSize) return refuse(QStringLiteral("its header holds an unknown part"));
+            if (number() != kCodersUnpackSize) return refuse(Archive::tr("its header holds an unknown part"));
             for (quint64 f = 0; f < outputs.size() && ok(); ++f)
                 for (quint64 o = 0; o < outputs[f] && ok(); ++o)
                     if (number() > quint64(maxUnpack)) {
-                        if (ofHeader) refuse(QStringLiteral("its header would unpack to more than %1 MiB").arg(maxUnpack >> 20));
+                        if (ofHeader) refuse(Archive::tr("its header would unpack to more than %1 MiB").arg(maxUnpack >> 20));
                         else tooBig();
                     }
             id = number();
@@ -182,7 +187,7 @@ private:
                 digests(outputs.size(), &folderCrc);
                 id = number();
             }
-            if (id != kEnd) return refuse(QStringLiteral("its header holds an unknown part"));
+            if (id != kEnd) return refuse(Archive::tr("its header holds an unknown part"));
             id = number();
         }
         if (id == kSubStreamsInfo) {
@@ -193,7 +198,7 @@ private:
                 for (quint64& n : streams) {
                     n = number();
                     if (n > quint64(m_data.size()) || (total += n) > quint64(m_data.size()))
-                        return refuse(QStringLiteral("its header counts more files than it holds"));
+                        return refuse(Archive::tr("its header counts more files than it holds"));
                 }
                 id = number();
             }
@@ -206,13 +211,13 @@ private:
             for (size_t f = 0; f < streams.size(); ++f)
                 if (streams[f] != 1 || f >= folderCrc.size() || !folderCrc[f]) unknownCrcs += streams[f];
             while (id != kEnd && ok()) {
-                if (id != kCrc) return refuse(QStringLiteral("its header holds an unknown part"));
+                if (id != kCrc) return refuse(Archive::tr("its header holds an unknown part"));
                 digests(unknownCrcs);
                 id = number();
             }
             id = number();
         }
-        if (id != kEnd) refuse(QStringLiteral("its header holds an unknown part"));
+        if (id != kEnd) refuse(Archive::tr("its header holds an unknown part"));
     }
 
     // One folder (a chain of coders); its count of outputs, each of which has an unpacked size.
@@ -220,7 +225,7 @@ private:
     {
         const quint64 coders = number();
         if (coders == 0 || coders > kMaxCodersPerFolder) {
-            refuse(QStringLiteral("a folder of it has %1 coders").arg(coders));
+            refuse(Archive::tr("a folder of it has %1 coders").arg(coders));
             return 0;
         }
         quint64 inputs = 0, outputs = 0;
@@ -231,15 +236,15 @@ private:
             if (flags & 0x10) {
                 in = number();
                 out = number();
-                if (in > kMaxCodersPerFolder || out > kMaxCodersPerFolder) refuse(QStringLiteral("a coder of it has too many streams"));
+                if (in > kMaxCodersPerFolder || out > kMaxCodersPerFolder) refuse(Archive::tr("a coder of it has too many streams"));
             }
             inputs += in;
             outputs += out;
             if (flags & 0x20) skip(number());
-            if (flags & 0x80) refuse(QStringLiteral("a coder of it names alternatives"));
+            if (flags & 0x80) refuse(Archive::tr("a coder of it names alternatives"));
         }
         if (!ok() || outputs == 0 || inputs + 1 < outputs) {
-            refuse(QStringLiteral("a folder of it binds more streams than it has"));
+            refuse(Archive::tr("a folder of it binds more streams than it has"));
             return 0;
         }
         for (quint64 b = 0; b + 1 < outputs && ok(); ++b) {
@@ -267,16 +272,16 @@ SevenZipHeaderCheck SevenZip_CheckHeader(const QString& Path, qint64 MaxUnpackBy
         result.why = why;
         return result;
     };
-    if (start.size() < kSignatureHeaderBytes) return damaged(QStringLiteral("it ends inside its first header"));
+    if (start.size() < kSignatureHeaderBytes) return damaged(Archive::tr("it ends inside its first header"));
     const quint64 offset = littleEndian(start.constData() + 12, 8);
     const quint64 size = littleEndian(start.constData() + 20, 8);
     const quint64 fileSize = quint64(file.size());
     if (offset > fileSize || size > fileSize || kSignatureHeaderBytes + offset + size > fileSize)
-        return damaged(QStringLiteral("its header lies past the end of the file"));
+        return damaged(Archive::tr("its header lies past the end of the file"));
     if (size == 0) return result;
-    if (qint64(size) > kMaxHeaderBytes) return damaged(QStringLiteral("its header is larger than %1 MiB").arg(kMaxHeaderBytes >> 20));
-    if (!file.seek(kSignatureHeaderBytes + qint64(offset))) return damaged(QStringLiteral("its header cannot be read"));
+    if (qint64(size) > kMaxHeaderBytes) return damaged(Archive::tr("its header is larger than %1 MiB").arg(kMaxHeaderBytes >> 20));
+    if (!file.seek(kSignatureHeaderBytes + qint64(offset))) return damaged(Archive::tr("its header cannot be read"));
     const QByteArray header = file.read(qint64(size));
-    if (header.size() != qint64(size)) return damaged(QStringLiteral("its header cannot be read"));
+    if (header.size() != qint64(size)) return damaged(Archive::tr("its header cannot be read"));
     return Parser(header, qint64(fileSize), MaxUnpackBytes).run();
 }

@@ -7,6 +7,7 @@
 #include "archive/QuzUnzipFiles.h"
 #include "archive/mod7z.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -69,7 +70,7 @@ QString ExtractGame_ListText(const ExtractedGame& Unpacked)
     QString list;
     for (int i = 0; i < Unpacked.Written.size(); ++i)
         list += QStringLiteral(" ") + QString::number(i) + QStringLiteral(") ") + Unpacked.Written[i] + vbCrLf;
-    return QStringLiteral("The following files were unzipped:") + vbCrLf + vbCrLf + list;
+    return QCoreApplication::translate("Archive", "The following files were unzipped:") + vbCrLf + vbCrLf + list;
 }
 
 bool ExtractGame_Wrote(const QString& path)

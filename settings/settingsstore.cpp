@@ -1,5 +1,6 @@
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -94,7 +95,7 @@ QString unusableReason(const QString& file)
     const QByteArray path = QFile::encodeName(file);
     const FileKind kind = kindOf(path);
     if (kind == FileKind::Absent) return QString();
-    if (kind == FileKind::Other) return QStringLiteral("it is not a regular file");
+    if (kind == FileKind::Other) return QString::fromLatin1(QT_TRANSLATE_NOOP("SettingsStore", "it is not a regular file"));
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
     ::close(fd);
@@ -122,11 +123,11 @@ OpenStore& open(const QString& appName)
     store.settings = makeSettings(appName);
     if (store.settings->status() == QSettings::AccessError && store.damagedReason.isEmpty()) {
         store.damaged = true;
-        store.damagedReason = QStringLiteral("it could not be read");
+        store.damagedReason = QString::fromLatin1(QT_TRANSLATE_NOOP("SettingsStore", "it could not be read"));
     }
     if (store.settings->status() == QSettings::FormatError) {
         store.damaged = true;
-        store.damagedReason = QStringLiteral("it is damaged; what could be read is used");
+        store.damagedReason = QString::fromLatin1(QT_TRANSLATE_NOOP("SettingsStore", "it is damaged; what could be read is used"));
         // Read as far as it goes; keep a copy beside it before a save replaces it, so that
         // nothing in it is lost.
         const QString file = store.settings->fileName();
@@ -283,7 +284,7 @@ bool write(const QString& appName)
     }
     if (kindOf(QFile::encodeName(store.settings->fileName())) == FileKind::Other) {
         // Only ever a regular file is replaced, also through a link.
-        store.writeError = QStringLiteral("it is not a regular file");
+        store.writeError = QString::fromLatin1(QT_TRANSLATE_NOOP("SettingsStore", "it is not a regular file"));
         return false;
     }
     // A write killed half-way leaves its copy beside the file; the note tells the next start
@@ -304,7 +305,7 @@ bool write(const QString& appName)
     }
     const int error = errno;
     store.writeError = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                                  : QStringLiteral("the file or its folder cannot be written");
+                                  : QString::fromLatin1(QT_TRANSLATE_NOOP("SettingsStore", "the file or its folder cannot be written"));
     return false;
 }
 } // namespace
@@ -383,3 +384,10 @@ QString SettingsStore_DamagedCopy(const QString& AppName)
 }
 
 void SettingsStore_Reset() { stores().clear(); }
+
+QString SettingsStore_ReasonShown(const QString& Reason)
+{
+    return QCoreApplication::translate("SettingsStore", Reason.toUtf8().constData());
+}
+
+QString SettingsStore_WriteErrorShown(const QString& AppName) { return SettingsStore_ReasonShown(SettingsStore_WriteError(AppName)); }

@@ -52,5 +52,9 @@ bool SettingsStore_Damaged(const QString& AppName);
 QString SettingsStore_DamagedCopy(const QString& AppName);
 // Why the file was not read as it stood; empty when it was.
 QString SettingsStore_DamagedReason(const QString& AppName);
+// A reason of the store (damaged, or why a write failed; kept in English, as read at start before
+// the language is known) in the player's language; the system's own error texts stay as they are.
+QString SettingsStore_ReasonShown(const QString& Reason);
+QString SettingsStore_WriteErrorShown(const QString& AppName);
 // Forgets every open file, so the next access reads it again.
 void SettingsStore_Reset();
