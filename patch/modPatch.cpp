@@ -3,6 +3,7 @@
 #include "app/filekinds.h"
 #include "archive/modGameImage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +14,11 @@
 #include <optional>
 
 namespace {
+// Why a patch cannot be applied, in the player's language.
+class PatchText {
+    Q_DECLARE_TR_FUNCTIONS(PatchText)
+};
+
 // A reader over the patch's bytes that never reads past End (a truncated patch is an error,
 // never a read out of bounds).
 struct Reader {
@@ -66,19 +72,18 @@ PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In, Ch
     info.Format = Format;
     const char* magic = Format == PatchFormat::Bps ? "BPS1" : "UPS1";
     if (Patch.size() < 4 + 3 + 12 || std::memcmp(Patch.constData(), magic, 4) != 0) {
-        info.Error = QStringLiteral("it is not a ") + Patch_FormatName(Format) + QStringLiteral(" patch (it does not begin with ") +
-                     QLatin1String(magic) + QStringLiteral(")");
+        info.Error = PatchText::tr("it is not a %1 patch (it does not begin with %2)").arg(Patch_FormatName(Format), QLatin1String(magic));
         return info;
     }
     In.End = Patch.size() - 12;
     In.At = 4;
     const std::optional<quint64> source = In.number(), target = In.number();
     if (!source || !target) {
-        info.Error = QStringLiteral("its header is cut short");
+        info.Error = PatchText::tr("its header is cut short");
         return info;
     }
     if (*source > quint64(kPatchMaxOutput) || *target > quint64(kPatchMaxOutput)) {
-        info.Error = QStringLiteral("it names an image of %1 bytes, larger than any game").arg(std::max(*source, *target));
+        info.Error = PatchText::tr("it names an image of %1 bytes, larger than any game").arg(std::max(*source, *target));
         return info;
     }
     info.SourceSize = qint64(*source);
@@ -86,7 +91,7 @@ PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In, Ch
     if (Format == PatchFormat::Bps) {
         const std::optional<quint64> metadata = In.number();
         if (!metadata || !In.has(qint64(std::min<quint64>(*metadata, quint64(kPatchMaxSize) + 1)))) {
-            info.Error = QStringLiteral("its metadata runs past its end");
+            info.Error = PatchText::tr("its metadata runs past its end");
             return info;
         }
         info.Metadata = QString::fromUtf8(Patch.constData() + In.At, qsizetype(*metadata));
@@ -96,7 +101,7 @@ PatchInfo readHeader(const QByteArray& Patch, PatchFormat Format, Reader& In, Ch
     info.TargetCrc = In.le32(Patch.size() - 8);
     const std::uint32_t own = In.le32(Patch.size() - 4);
     if (checks == Checks::Made && crcOf(Patch.constData(), Patch.size() - 4) != own) {
-        info.Error = QStringLiteral("it is damaged (its own checksum does not match)");
+        info.Error = PatchText::tr("it is damaged (its own checksum does not match)");
         return info;
     }
     info.HasCrcs = true;
@@ -112,8 +117,8 @@ PatchResult failed(const QString& Why)
 
 PatchResult wrongBase(std::uint32_t Expected, std::uint32_t Found)
 {
-    PatchResult result = failed(QStringLiteral("it was made for another version of the game: expected CRC ") + Patch_CrcText(Expected) +
-                                QStringLiteral(", found ") + Patch_CrcText(Found));
+    PatchResult result = failed(PatchText::tr("it was made for another version of the game: expected CRC %1, found %2")
+                                    .arg(Patch_CrcText(Expected), Patch_CrcText(Found)));
     result.WrongBase = true;
     result.Expected = Expected;
     result.Found = Found;
@@ -122,8 +127,7 @@ PatchResult wrongBase(std::uint32_t Expected, std::uint32_t Found)
 
 PatchResult notPromised(std::uint32_t Made, std::uint32_t Promised)
 {
-    return failed(QStringLiteral("the patched image is not what the patch promises (CRC ") + Patch_CrcText(Made) +
-                  QStringLiteral(" instead of ") + Patch_CrcText(Promised) + QLatin1Char(')'));
+    return failed(PatchText::tr("the patched image is not what the patch promises (CRC %1 instead of %2)").arg(Patch_CrcText(Made), Patch_CrcText(Promised)));
 }
 
 // What BPS and UPS do first: the header read and the base checked (its size always, its CRC when
@@ -161,10 +165,10 @@ PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks che
     const unsigned char* source = bytesOf(Base);
     const qint64 targetSize = info.TargetSize, sourceSize = Base.size();
     qint64 output = 0, sourceRelative = 0, targetRelative = 0;
-    const QString damaged = QStringLiteral("it is damaged (an action reaches past the image)");
+    const QString damaged = PatchText::tr("it is damaged (an action reaches past the image)");
     while (in.At < in.End) {
         const std::optional<quint64> data = in.number();
-        if (!data) return failed(QStringLiteral("it is cut short"));
+        if (!data) return failed(PatchText::tr("it is cut short"));
         const quint64 length64 = (*data >> 2) + 1;
         if (length64 > quint64(targetSize - output)) return failed(damaged);
         const qint64 length = qint64(length64);
@@ -175,7 +179,7 @@ PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks che
             output += length;
             break;
         case 1: // TargetRead: bytes of the patch
-            if (!in.has(length)) return failed(QStringLiteral("it is cut short"));
+            if (!in.has(length)) return failed(PatchText::tr("it is cut short"));
             std::memcpy(target + output, in.Data + in.At, size_t(length));
             in.At += length;
             output += length;
@@ -183,7 +187,7 @@ PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks che
         case 2:   // SourceCopy: the base's bytes from elsewhere
         case 3: { // TargetCopy: bytes made earlier (may overlap what it writes: byte by byte)
             const std::optional<quint64> move = in.number();
-            if (!move) return failed(QStringLiteral("it is cut short"));
+            if (!move) return failed(PatchText::tr("it is cut short"));
             const qint64 step = qint64(*move >> 1);
             if (step < 0 || (*move >> 1) > quint64(kPatchMaxOutput)) return failed(damaged);
             qint64& relative = (*data & 3) == 2 ? sourceRelative : targetRelative;
@@ -201,7 +205,7 @@ PatchResult applyBps(const QByteArray& Patch, const QByteArray& Base, Checks che
         }
         }
     }
-    if (output != targetSize) return failed(QStringLiteral("it is damaged (it makes %1 of the %2 bytes it names)").arg(output).arg(targetSize));
+    if (output != targetSize) return failed(PatchText::tr("it is damaged (it makes %1 of the %2 bytes it names)").arg(QString::number(output), QString::number(targetSize)));
     return closed(std::move(out), info, checks);
 }
 
@@ -220,15 +224,15 @@ PatchResult applyUps(const QByteArray& Patch, const QByteArray& Base, Checks che
     qint64 output = 0;
     while (in.At < in.End) {
         const std::optional<quint64> skip = in.number();
-        if (!skip) return failed(QStringLiteral("it is cut short"));
-        if (output > limit || *skip > quint64(limit - output)) return failed(QStringLiteral("it is damaged (a change lies past the image)"));
+        if (!skip) return failed(PatchText::tr("it is cut short"));
+        if (output > limit || *skip > quint64(limit - output)) return failed(PatchText::tr("it is damaged (a change lies past the image)"));
         output += qint64(*skip);
         // XOR bytes up to and with a zero byte; the zero only moves on.
         for (;;) {
             const std::optional<unsigned> x = in.byte();
-            if (!x) return failed(QStringLiteral("it is cut short"));
+            if (!x) return failed(PatchText::tr("it is cut short"));
             // The closing zero may stand just past the end.
-            if (output >= limit && (*x != 0 || output > limit)) return failed(QStringLiteral("it is damaged (a change lies past the image)"));
+            if (output >= limit && (*x != 0 || output > limit)) return failed(PatchText::tr("it is damaged (a change lies past the image)"));
             if (output < targetSize) target[output] ^= static_cast<unsigned char>(*x);
             ++output;
             if (*x == 0) break;
@@ -250,13 +254,13 @@ IpsWalk walkIps(const QByteArray& Patch, Write&& write, qint64* Truncate)
     IpsWalk walk;
     Reader in{bytesOf(Patch), 0, Patch.size()};
     if (Patch.size() < 8 || std::memcmp(Patch.constData(), "PATCH", 5) != 0) {
-        walk.Error = QStringLiteral("it is not an IPS patch (it does not begin with PATCH)");
+        walk.Error = PatchText::tr("it is not an IPS patch (it does not begin with PATCH)");
         return walk;
     }
     in.At = 5;
     for (;;) {
         if (!in.has(3)) {
-            walk.Error = QStringLiteral("it is cut short (no EOF)");
+            walk.Error = PatchText::tr("it is cut short (no EOF)");
             return walk;
         }
         const qint64 offset = qint64(in.Data[in.At]) << 16 | qint64(in.Data[in.At + 1]) << 8 | in.Data[in.At + 2];
@@ -268,31 +272,31 @@ IpsWalk walkIps(const QByteArray& Patch, Write&& write, qint64* Truncate)
         }
         in.At += 3;
         if (!in.has(2)) {
-            walk.Error = QStringLiteral("it is cut short");
+            walk.Error = PatchText::tr("it is cut short");
             return walk;
         }
         const qint64 size = qint64(in.Data[in.At]) << 8 | in.Data[in.At + 1];
         in.At += 2;
         if (size > 0) {
             if (!in.has(size)) {
-                walk.Error = QStringLiteral("it is cut short");
+                walk.Error = PatchText::tr("it is cut short");
                 return walk;
             }
             if (!write(offset, in.Data + in.At, size, 0)) {
-                walk.Error = QStringLiteral("it makes an image larger than any game");
+                walk.Error = PatchText::tr("it makes an image larger than any game");
                 return walk;
             }
             in.At += size;
         } else {
             if (!in.has(3)) {
-                walk.Error = QStringLiteral("it is cut short");
+                walk.Error = PatchText::tr("it is cut short");
                 return walk;
             }
             const qint64 count = qint64(in.Data[in.At]) << 8 | in.Data[in.At + 1];
             const unsigned char value = in.Data[in.At + 2];
             in.At += 3;
             if (!write(offset, nullptr, count, value)) {
-                walk.Error = QStringLiteral("it makes an image larger than any game");
+                walk.Error = PatchText::tr("it makes an image larger than any game");
                 return walk;
             }
         }
@@ -354,7 +358,7 @@ PatchInfo Patch_Read(const QByteArray& Patch, PatchFormat Format)
     PatchInfo info;
     info.Format = Format;
     if (Format != PatchFormat::Ips) {
-        info.Error = QStringLiteral("it is not a patch");
+        info.Error = PatchText::tr("it is not a patch");
         return info;
     }
     qint64 size = 0;
@@ -369,22 +373,22 @@ PatchInfo Patch_Read(const QByteArray& Patch, PatchFormat Format)
 
 PatchResult Patch_Apply(const QByteArray& Patch, PatchFormat Format, const QByteArray& Base)
 {
-    if (Patch.size() > kPatchMaxSize) return failed(QStringLiteral("it is larger than any patch of a game"));
+    if (Patch.size() > kPatchMaxSize) return failed(PatchText::tr("it is larger than any patch of a game"));
     switch (Format) {
     case PatchFormat::Bps: return applyBps(Patch, Base);
     case PatchFormat::Ups: return applyUps(Patch, Base);
     case PatchFormat::Ips: return applyIps(Patch, Base);
     case PatchFormat::None: break;
     }
-    return failed(QStringLiteral("it is not a patch"));
+    return failed(PatchText::tr("it is not a patch"));
 }
 
 QString Patch_ReadFile(const QString& Path, QByteArray* Bytes)
 {
-    if (!IsRegularFile(Path)) return QStringLiteral("the patch ") + Path + QStringLiteral(" is not a file that can be read");
+    if (!IsRegularFile(Path)) return PatchText::tr("the patch %1 is not a file that can be read").arg(Path);
     QFile file(Path);
-    if (file.size() > kPatchMaxSize) return QStringLiteral("it is larger than any patch of a game");
-    if (!file.open(QIODevice::ReadOnly)) return Path + QStringLiteral(" cannot be read: ") + file.errorString();
+    if (file.size() > kPatchMaxSize) return PatchText::tr("it is larger than any patch of a game");
+    if (!file.open(QIODevice::ReadOnly)) return PatchText::tr("%1 cannot be read: %2").arg(Path, file.errorString());
     *Bytes = file.readAll();
     return QString();
 }
@@ -392,7 +396,7 @@ QString Patch_ReadFile(const QString& Path, QByteArray* Bytes)
 PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, const QString& OutPath)
 {
     const PatchFormat format = Patch_FormatOfName(PatchPath);
-    if (format == PatchFormat::None) return failed(QStringLiteral("it is not a patch (.bps, .ups or .ips)"));
+    if (format == PatchFormat::None) return failed(PatchText::tr("it is not a patch (.bps, .ups or .ips)"));
     QByteArray patch;
     if (const QString why = Patch_ReadFile(PatchPath, &patch); !why.isEmpty()) return failed(why);
     // BPS and UPS: their header first; the three whole-image CRCs are then made on the second
@@ -409,7 +413,7 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
     QByteArray base;
     if (!GameImage_ReadWhole(BasePath, true, &base)) {
         if (patchCrc.valid()) patchCrc.wait();
-        return failed(QStringLiteral("its base ") + BasePath + QStringLiteral(" cannot be read"));
+        return failed(PatchText::tr("its base %1 cannot be read").arg(BasePath));
     }
     std::future<std::uint32_t> baseCrc = std::async(std::launch::async, [&base] { return Patch_Crc32(base); });
     PatchResult result = format == PatchFormat::Bps   ? applyBps(patch, base, Checks::Left)
@@ -420,7 +424,7 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
         // In the order the apply in memory says them: a damaged patch, then a wrong base.
         const std::uint32_t own = Reader{bytesOf(patch), 0, patch.size()}.le32(patch.size() - 4);
         const std::uint32_t ownMade = patchCrc.get();
-        if (ownMade != own) return failed(QStringLiteral("it is damaged (its own checksum does not match)"));
+        if (ownMade != own) return failed(PatchText::tr("it is damaged (its own checksum does not match)"));
         if (found != info.SourceCrc || qint64(base.size()) != info.SourceSize) return wrongBase(info.SourceCrc, found);
     }
     result.BaseCrc = found;
@@ -438,7 +442,7 @@ PatchResult Patch_MakeFile(const QString& PatchPath, const QString& BasePath, co
     const std::uint32_t made = checked ? madeCrc.get() : 0;
     if (!written) {
         QFile::remove(OutPath);
-        return failed(QStringLiteral("the patched game cannot be written to ") + OutPath + QStringLiteral(": ") + why);
+        return failed(PatchText::tr("the patched game cannot be written to %1: %2").arg(OutPath, why));
     }
     if (checked && made != info.TargetCrc) {
         QFile::remove(OutPath);

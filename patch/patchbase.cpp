@@ -6,6 +6,7 @@
 #include "patch/modPatch.h"
 #include "settings/settingsstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 #include <algorithm>
 
 namespace {
+class PatchText {
+    Q_DECLARE_TR_FUNCTIONS(PatchText)
+};
+
 QString baseName(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -65,12 +70,12 @@ PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& I
             found.Base = GameFile::ofPath(chosen);
         else if (!beside.isEmpty()) found.Base = beside.first();
         else
-            found.Why = QStringLiteral("an IPS patch does not name its base: no game called \"") + name +
-                        QStringLiteral("\" is beside it (choose one with the game menu's \"Patch Base...\")");
+            found.Why = PatchText::tr("an IPS patch does not name its base: no game called \"%1\" is beside it (choose one with the "
+                                      "game menu's \"Patch Base...\")").arg(name);
         return found;
     }
     if (!Info.Error.isEmpty()) {
-        found.Why = QStringLiteral("the patch cannot be read: ") + Info.Error;
+        found.Why = PatchText::tr("the patch cannot be read: %1").arg(Info.Error);
         return found;
     }
     found.Named = true;
@@ -95,12 +100,12 @@ PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& I
         }
     if (!beside.isEmpty() && !namesakeRead) namesakeCrc = crcOf(beside.first(), Kept); // passed over by its size
     if (namesakeCrc) {
-        found.Why = beside.first().Name + QStringLiteral(" beside it is another version of the game it was made for: expected CRC ") +
-                    Patch_CrcText(Info.SourceCrc) + QStringLiteral(", found ") + Patch_CrcText(*namesakeCrc);
+        found.Why = PatchText::tr("%1 beside it is another version of the game it was made for: expected CRC %2, found %3")
+                        .arg(beside.first().Name, Patch_CrcText(Info.SourceCrc), Patch_CrcText(*namesakeCrc));
         return found;
     }
-    found.Why = QStringLiteral("its base, an image of CRC ") + Patch_CrcText(Info.SourceCrc) +
-                QStringLiteral(" and %1 bytes, is not among the listed games").arg(Info.SourceSize);
+    found.Why = PatchText::tr("its base, an image of CRC %1 and %2 bytes, is not among the listed games")
+                    .arg(Patch_CrcText(Info.SourceCrc), QString::number(Info.SourceSize));
     return found;
 }
 } // namespace
@@ -126,22 +131,30 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
     const PatchFormat format = Patch_FormatOfName(Patch.Name);
     QByteArray bytes;
     const QString unread = Patch_ReadFile(Patch.path(), &bytes);
-    QString text = QStringLiteral("Patch:     ") + Patch_FormatName(format) + QStringLiteral(", %1 bytes").arg(bytes.size()) +
+    // The values in one column, whatever the language's labels.
+    const QString labels[] = {PatchText::tr("Patch:"), PatchText::tr("Made for:"), PatchText::tr("Makes:"),
+                              PatchText::tr("Records:"), PatchText::tr("Metadata:"), PatchText::tr("Base:")};
+    qsizetype width = 0;
+    for (const QString& label : labels) width = std::max(width, label.size() + 2);
+    auto line = [width](const QString& label, const QString& value) { return label.leftJustified(width) + value; };
+    QString text = line(labels[0], PatchText::tr("%1, %2 bytes").arg(Patch_FormatName(format), QString::number(bytes.size()))) +
                    QStringLiteral("\n\n");
     const PatchInfo info = Patch_Read(bytes, format);
     if (!unread.isEmpty() || !info.Error.isEmpty())
-        return text + QStringLiteral("It cannot be played: ") + (unread.isEmpty() ? info.Error : unread) + QLatin1Char('.');
+        return text + PatchText::tr("It cannot be played: %1.").arg(unread.isEmpty() ? info.Error : unread);
     if (info.HasCrcs) {
-        text += QStringLiteral("Made for:  CRC ") + Patch_CrcText(info.SourceCrc) + QStringLiteral(", %1 bytes\n\n").arg(info.SourceSize);
-        text += QStringLiteral("Makes:     CRC ") + Patch_CrcText(info.TargetCrc) + QStringLiteral(", %1 bytes\n\n").arg(info.TargetSize);
+        text += line(labels[1], PatchText::tr("CRC %1, %2 bytes").arg(Patch_CrcText(info.SourceCrc), QString::number(info.SourceSize))) +
+                QStringLiteral("\n\n");
+        text += line(labels[2], PatchText::tr("CRC %1, %2 bytes").arg(Patch_CrcText(info.TargetCrc), QString::number(info.TargetSize))) +
+                QStringLiteral("\n\n");
     } else {
-        text += QStringLiteral("Records:   %1\n\n").arg(info.Records);
+        text += line(labels[3], QString::number(info.Records)) + QStringLiteral("\n\n");
     }
-    if (!info.Metadata.trimmed().isEmpty()) text += QStringLiteral("Metadata:  ") + info.Metadata.trimmed() + QStringLiteral("\n\n");
+    if (!info.Metadata.trimmed().isEmpty()) text += line(labels[4], info.Metadata.trimmed()) + QStringLiteral("\n\n");
     // The patch read once: its header is what the search needs.
     const PatchBase base = findBase(Patch, format, info, Listed, {});
     if (Found) *Found = base;
-    text += base.Base.isEmpty() ? QStringLiteral("Base:      not found: ") + base.Why : QStringLiteral("Base:      ") + base.Base.path();
+    text += line(labels[5], base.Base.isEmpty() ? PatchText::tr("not found: %1").arg(base.Why) : base.Base.path());
     return text;
 }
 
