@@ -8,6 +8,7 @@
 #include "library/modGameList.h"
 #include "snapshots/modSnapshots.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,10 @@
 #include <QXmlStreamWriter>
 
 namespace {
+class Gamelist {
+    Q_DECLARE_TR_FUNCTIONS(Gamelist)
+};
+
 const QString kTimeForm = QStringLiteral("yyyyMMdd'T'HHmmss");
 
 // The folder a path names, cleaned, without a trailing "/".
@@ -28,11 +33,11 @@ QString cleanFolder(const QString& folder)
 // Why an entry's path cannot name a game of the file's folder; "" when it can.
 QString pathProblem(const QString& path)
 {
-    if (path.isEmpty()) return QStringLiteral("no path");
-    if (QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char('~'))) return QStringLiteral("an absolute path");
+    if (path.isEmpty()) return Gamelist::tr("no path");
+    if (QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char('~'))) return Gamelist::tr("an absolute path");
     for (const QString& part : path.split(QLatin1Char('/')))
-        if (part == QLatin1String("..")) return QStringLiteral("a path that leads out of the file's folder");
-    if (path.contains(QChar(0)) || path.contains(QChar::ReplacementCharacter)) return QStringLiteral("a name that is not text");
+        if (part == QLatin1String("..")) return Gamelist::tr("a path that leads out of the file's folder");
+    if (path.contains(QChar(0)) || path.contains(QChar::ReplacementCharacter)) return Gamelist::tr("a name that is not text");
     return QString();
 }
 
@@ -52,7 +57,7 @@ QString readText(QXmlStreamReader& xml, int depth)
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (depth + ++inner > kGamelistMaxDepth) {
-                xml.raiseError(QStringLiteral("its elements are nested deeper than %1 levels, which no gamelist needs").arg(kGamelistMaxDepth));
+                xml.raiseError(Gamelist::tr("its elements are nested deeper than %1 levels, which no gamelist needs").arg(kGamelistMaxDepth));
                 return text;
             }
             break;
@@ -61,7 +66,7 @@ QString readText(QXmlStreamReader& xml, int depth)
             break;
         case QXmlStreamReader::Characters: text += xml.text(); break;
         case QXmlStreamReader::EntityReference:
-            xml.raiseError(QStringLiteral("it refers to an entity \"%1\"").arg(xml.name()));
+            xml.raiseError(Gamelist::tr("it refers to an entity \"%1\"").arg(xml.name()));
             return text;
         default: break;
         }
@@ -135,18 +140,17 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
     GamelistPlan plan;
     plan.FileName = FileName;
     if (!IsRegularFile(FileName)) {
-        plan.Error = FileName + QStringLiteral(" is not a file that can be read.");
+        plan.Error = Gamelist::tr("%1 is not a file that can be read.").arg(FileName);
         return plan;
     }
     QFile file(FileName);
     if (file.size() > kGamelistLimit) {
-        plan.Error = FileName + QStringLiteral(" is %1 MB; a gamelist.xml larger than %2 MB is not read.")
-                                    .arg(file.size() / (1024 * 1024))
-                                    .arg(kGamelistLimit / (1024 * 1024));
+        plan.Error = Gamelist::tr("%1 is %2 MB; a gamelist.xml larger than %3 MB is not read.")
+                         .arg(FileName, QString::number(file.size() / (1024 * 1024)), QString::number(kGamelistLimit / (1024 * 1024)));
         return plan;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        plan.Error = FileName + QStringLiteral(" cannot be read: ") + file.errorString();
+        plan.Error = Gamelist::tr("%1 cannot be read: %2").arg(FileName, file.errorString());
         return plan;
     }
     QList<GamelistEntry> entries;
@@ -157,18 +161,18 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
         if (token == QXmlStreamReader::DTD) {
             // Entities are how an XML file grows a billion-fold or reads other files; a gamelist
             // never needs them.
-            xml.raiseError(QStringLiteral("it has a DOCTYPE declaration, which a gamelist.xml does not have"));
+            xml.raiseError(Gamelist::tr("it has a DOCTYPE declaration, which a gamelist.xml does not have"));
             break;
         }
         if (token == QXmlStreamReader::EntityReference) {
-            xml.raiseError(QStringLiteral("it refers to an entity \"%1\"").arg(xml.name()));
+            xml.raiseError(Gamelist::tr("it refers to an entity \"%1\"").arg(xml.name()));
             break;
         }
         if (token != QXmlStreamReader::StartElement) continue;
         if (!rootSeen) {
             rootSeen = true;
             if (xml.name() != QLatin1String("gameList")) {
-                xml.raiseError(QStringLiteral("it is not a game list (its first element is <%1>)").arg(xml.name()));
+                xml.raiseError(Gamelist::tr("it is not a game list (its first element is <%1>)").arg(xml.name()));
                 break;
             }
             continue;
@@ -178,10 +182,10 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
         else
             xml.skipCurrentElement(); // folders and whatever else a frontend keeps
     }
-    if (!xml.hasError() && !rootSeen) xml.raiseError(QStringLiteral("it holds no game list"));
+    if (!xml.hasError() && !rootSeen) xml.raiseError(Gamelist::tr("it holds no game list"));
     if (xml.hasError()) {
-        plan.Error = FileName + QStringLiteral(" was not read: ") + xml.errorString() +
-                     QStringLiteral(" (line %1). Nothing was changed.").arg(xml.lineNumber());
+        plan.Error = Gamelist::tr("%1 was not read: %2 (line %3). Nothing was changed.")
+                         .arg(FileName, xml.errorString(), QString::number(xml.lineNumber()));
         plan.Skipped.clear();
         return plan;
     }
@@ -197,7 +201,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
     QHash<int, qsizetype> matched; // a game named twice takes the later entry, as the frontends do
     for (const GamelistEntry& entry : std::as_const(entries)) {
         if (const QString problem = pathProblem(entry.Path); !problem.isEmpty()) {
-            plan.Skipped << (entry.Path.isEmpty() ? QStringLiteral("(an entry)") : entry.Path) + QStringLiteral(": ") + problem;
+            plan.Skipped << (entry.Path.isEmpty() ? Gamelist::tr("(an entry)") : entry.Path) + QStringLiteral(": ") + problem;
             continue;
         }
         int index = games.value(QDir::cleanPath(folder + QLatin1Char('/') + entry.Path), -1);
@@ -211,7 +215,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
                     ++found;
                 }
             if (found > 1) {
-                plan.Skipped << entry.Path + QStringLiteral(": names a game in %1 game folders").arg(found);
+                plan.Skipped << Gamelist::tr("%1: names a game in %2 game folders").arg(entry.Path, QString::number(found));
                 continue;
             }
         }
@@ -240,20 +244,20 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
 QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines)
 {
     if (!Plan.Error.isEmpty()) return Plan.Error;
-    QString text = QStringLiteral("%1 entries name games of the list. Importing would bring in:\n").arg(Plan.Matches.size());
-    text += line(QStringLiteral("Favourites"), Plan.Favourites);
-    text += line(QStringLiteral("Play counts (kept as played elsewhere)"), Plan.Playcounts);
-    text += line(QStringLiteral("Last played times"), Plan.LastPlayed);
-    text += line(QStringLiteral("Hidden games, to Removed Games"), Plan.Hidden);
-    text += line(QStringLiteral("Names that differ from the caption (only if chosen)"), Plan.Names);
+    QString text = Gamelist::tr("%n entries name games of the list. Importing would bring in:", nullptr, int(Plan.Matches.size())) + QLatin1Char('\n');
+    text += line(Gamelist::tr("Favourites"), Plan.Favourites);
+    text += line(Gamelist::tr("Play counts (kept as played elsewhere)"), Plan.Playcounts);
+    text += line(Gamelist::tr("Last played times"), Plan.LastPlayed);
+    text += line(Gamelist::tr("Hidden games, to Removed Games"), Plan.Hidden);
+    text += line(Gamelist::tr("Names that differ from the caption (only if chosen)"), Plan.Names);
     auto list = [&](const QString& heading, const QStringList& items) {
         if (items.isEmpty()) return;
-        text += QStringLiteral("\n%1 (%2):\n").arg(heading).arg(items.size());
+        text += QStringLiteral("\n%1 (%2):\n").arg(heading, QString::number(items.size()));
         for (qsizetype i = 0; i < items.size() && i < Lines; ++i) text += QStringLiteral("  ") + items[i] + QLatin1Char('\n');
-        if (items.size() > Lines) text += QStringLiteral("  ... and %1 more\n").arg(items.size() - Lines);
+        if (items.size() > Lines) text += QStringLiteral("  ") + Gamelist::tr("... and %1 more").arg(items.size() - Lines) + QLatin1Char('\n');
     };
-    list(QStringLiteral("Entries that name no game of the list"), Plan.Unmatched);
-    list(QStringLiteral("Skipped"), Plan.Skipped);
+    list(Gamelist::tr("Entries that name no game of the list"), Plan.Unmatched);
+    list(Gamelist::tr("Skipped"), Plan.Skipped);
     return text;
 }
 
@@ -274,13 +278,14 @@ QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan)
 
 QString Gamelist_AppliedText(const GamelistApplied& Applied)
 {
-    auto games = [](int count) { return count == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(count); };
+    auto games = [](int count) {
+        return count == 1 ? Gamelist::tr("%n game", nullptr, count) : Gamelist::tr("%n games", nullptr, count);
+    };
     const QString favourites = Applied.Favourites == 0 ? QString()
-                               : Applied.Favourites == 1 ? QStringLiteral(" (1 of them a favourite)")
-                                                         : QStringLiteral(" (%1 of them favourites)").arg(Applied.Favourites);
-    return QStringLiteral("Imported: the play history of %1%2, %3 moved to Removed Games, %4 captions taken.")
-        .arg(games(Applied.History), favourites, games(Applied.Hidden))
-        .arg(Applied.Named);
+                               : Applied.Favourites == 1 ? Gamelist::tr(" (%n of them a favourite)", nullptr, Applied.Favourites)
+                                                         : Gamelist::tr(" (%n of them favourites)", nullptr, Applied.Favourites);
+    return Gamelist::tr("Imported: the play history of %1%2, %3 moved to Removed Games, %4 captions taken.")
+        .arg(games(Applied.History), favourites, games(Applied.Hidden), QString::number(Applied.Named));
 }
 
 GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
@@ -299,7 +304,7 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
             applied.History = 0;
             const QString why = History_TakeWriteProblem();
             applied.Problem =
-                why.isEmpty() ? QStringLiteral("The play history is not open; favourites and plays were not imported.") : why;
+                why.isEmpty() ? Gamelist::tr("The play history is not open; favourites and plays were not imported.") : why;
         } else {
             for (const HistoryImport& item : std::as_const(history))
                 if (item.Favourite && History_IsFavourite(item.Game)) ++applied.Favourites;

@@ -6,6 +6,7 @@
 #include "archive/modGameImage.h"
 #include "history/sqlitedb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,10 @@
 #include <sys/stat.h>
 
 namespace {
+class HistoryText {
+    Q_DECLARE_TR_FUNCTIONS(HistoryText)
+};
+
 
 // The process's connection (the window's thread); the verification keeps its own.
 SqliteDb s_conn;
@@ -119,10 +124,10 @@ void writeFailed()
 {
     ++s_writeFailures;
     if (s_writeProblem.isEmpty())
-        s_writeProblem = QStringLiteral("The play history could not be written to ") + s_fileName + QStringLiteral(": ") +
-                         errorText() +
-                         QStringLiteral(". Games still start; a play that could not be written is kept and written as soon as "
-                                        "the history can be written again (until Cartobox ends).");
+        s_writeProblem = HistoryText::tr("The play history could not be written to %1: %2. Games still start; a play that could "
+                                         "not be written is kept and written as soon as the history can be written again (until "
+                                         "Cartobox ends).")
+                             .arg(s_fileName, errorText());
     AddToEventLog(QStringLiteral("Play history: write failed: ") + errorText());
 }
 
@@ -449,45 +454,47 @@ bool History_Open(const QString& Folder)
                                : Folder;
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/history.sqlite");
-    const QString named = QStringLiteral("The play history ") + file;
+    const QString named = file;
     // Not a file (a FIFO would hang the open), or damaged: kept aside, a new one started.
     const QFileInfo info(file);
     OpenResult opened = OpenResult::Failed;
     if ((info.exists() || info.isSymLink()) && !IsRegularFile(file)) {
         const QString aside = moveAside(file, QStringLiteral("unreadable"));
-        s_openNotice = named + QStringLiteral(" is not a regular file. ") +
-                       (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
+        s_openNotice = HistoryText::tr("The play history %1 is not a regular file.").arg(named) + QLatin1Char(' ') +
+                       (aside.isEmpty() ? QString() : HistoryText::tr("It was moved, unchanged, to %1;").arg(aside) + QLatin1Char(' '));
     } else {
         opened = openAt(file, false, kOpenBusyTimeoutMs);
         if (opened == OpenResult::Busy) {
             // Held by another program: never moved aside (it goes on writing into it), nothing
             // lost. Read only when it lets us read; else no history this run.
-            AddToEventLog(named + QStringLiteral(" is in use by another program"));
+            AddToEventLog(QStringLiteral("The play history ") + named + QStringLiteral(" is in use by another program"));
             if (openAt(file, true, 500) == OpenResult::Opened) {
                 s_readOnly = true;
                 s_fileName = file;
-                s_openNotice = named + QStringLiteral(" is in use by another program: it is shown but not written this session "
-                                                      "(until the other program lets go of it). Nothing in it was changed.");
+                s_openNotice = HistoryText::tr("The play history %1 is in use by another program: it is shown but not written this "
+                                               "session (until the other program lets go of it). Nothing in it was changed.")
+                                   .arg(named);
                 loadFavourites();
                 return true;
             }
-            s_openNotice = named + QStringLiteral(" is in use by another program; no history is kept this session. Nothing in it "
-                                                  "was changed.");
+            s_openNotice = HistoryText::tr("The play history %1 is in use by another program; no history is kept this session. "
+                                           "Nothing in it was changed.")
+                               .arg(named);
             return false;
         }
         if (opened == OpenResult::Damaged && QFileInfo::exists(file)) {
             const QString aside = moveAside(file, QStringLiteral("damaged"));
-            s_openNotice = named + QStringLiteral(" could not be read (it is damaged). ") +
-                           (aside.isEmpty() ? QString() : QStringLiteral("It was moved, unchanged, to ") + aside + QStringLiteral("; "));
+            s_openNotice = HistoryText::tr("The play history %1 could not be read (it is damaged).").arg(named) + QLatin1Char(' ') +
+                           (aside.isEmpty() ? QString() : HistoryText::tr("It was moved, unchanged, to %1;").arg(aside) + QLatin1Char(' '));
         }
     }
     if (opened != OpenResult::Opened && !s_openNotice.isEmpty()) opened = openAt(file);
     if (!s_openNotice.isEmpty())
-        s_openNotice += opened == OpenResult::Opened ? QStringLiteral("a new history is kept from now on.")
-                                                     : QStringLiteral("no history can be kept this session.");
+        s_openNotice += opened == OpenResult::Opened ? HistoryText::tr("a new history is kept from now on.")
+                                                     : HistoryText::tr("no history can be kept this session.");
     if (opened != OpenResult::Opened) {
         if (s_openNotice.isEmpty())
-            s_openNotice = named + QStringLiteral(" cannot be opened; no history is kept this session.");
+            s_openNotice = HistoryText::tr("The play history %1 cannot be opened; no history is kept this session.").arg(named);
         return false;
     }
     s_fileName = file;
@@ -547,25 +554,23 @@ GameHistory History_Of(const GameFile& Game)
 
 QString History_Summary(const GameHistory& History)
 {
-    if (!History.Known || (History.Plays == 0 && History.ImportedPlays == 0)) return QStringLiteral("Played: never");
-    auto times = [](int plays) { return plays == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(plays); };
-    const QString elsewhere = QStringLiteral(" elsewhere (imported)");
-    if (History.Plays == 0) {
-        QString text = QStringLiteral("Played: ") + times(History.ImportedPlays) + elsewhere;
-        if (History.LastPlayed.isValid())
-            text += QStringLiteral("; last on ") + QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
-        return text;
-    }
+    if (!History.Known || (History.Plays == 0 && History.ImportedPlays == 0)) return HistoryText::tr("Played: never");
+    // Counts and dates in the locale's form.
+    const QLocale locale;
+    auto times = [](int plays) { return plays == 1 ? HistoryText::tr("once") : HistoryText::tr("%n times", nullptr, plays); };
+    const QString last = History.LastPlayed.isValid()
+                             ? HistoryText::tr("; last on %1").arg(locale.toString(History.LastPlayed, QLocale::ShortFormat))
+                             : QString();
+    if (History.Plays == 0) return HistoryText::tr("Played: %1 elsewhere (imported)").arg(times(History.ImportedPlays)) + last;
     const qint64 seconds = (History.PlayedMs + 500) / 1000;
-    const QString total = seconds >= 3600 ? QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                          : seconds >= 60 ? QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'))
-                                          : QStringLiteral("%1 s").arg(seconds);
-    QString text = QStringLiteral("Played: ") + times(History.Plays) + QStringLiteral(", ") + total + QStringLiteral(" in all");
-    if (History.UnknownLengths > 0) text += QStringLiteral(" (%1 of unknown length)").arg(History.UnknownLengths);
-    if (History.ImportedPlays > 0) text += QStringLiteral("; ") + times(History.ImportedPlays) + elsewhere;
-    if (History.LastPlayed.isValid())
-        text += QStringLiteral("; last on ") + QLocale().toString(History.LastPlayed, QLocale::ShortFormat);
-    return text;
+    auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const QString total = seconds >= 3600 ? HistoryText::tr("%1 h %2 min").arg(locale.toString(seconds / 3600), twoDigits(seconds / 60 % 60))
+                          : seconds >= 60 ? HistoryText::tr("%1 min %2 s").arg(QString::number(seconds / 60), twoDigits(seconds % 60))
+                                          : HistoryText::tr("%1 s").arg(seconds);
+    QString text = HistoryText::tr("Played: %1, %2 in all").arg(times(History.Plays), total);
+    if (History.UnknownLengths > 0) text += HistoryText::tr(" (%n of unknown length)", nullptr, History.UnknownLengths);
+    if (History.ImportedPlays > 0) text += HistoryText::tr("; %1 elsewhere (imported)").arg(times(History.ImportedPlays));
+    return text + last;
 }
 
 bool History_HasFavourites() { return !s_favourites.isEmpty(); }
@@ -832,7 +837,7 @@ void History_RejoinHash(HistoryRejoin& Plan, LongWork* Work)
     for (qsizetype i = 0; i < Plan.Files.size(); ++i) {
         if (Work && Work->stopped()) return;
         const QString path = Plan.Files[i].Game.path();
-        if (Work) Work->progress(i, Plan.Files.size(), QStringLiteral("Looking for moved games: ") + path);
+        if (Work) Work->progress(i, Plan.Files.size(), HistoryText::tr("Looking for moved games: %1").arg(path));
         Plan.Files[i].Sha1 = GameImage_Hash(path, QCryptographicHash::Sha1, true);
     }
 }
