@@ -5,6 +5,7 @@
 #include "launch/modWinAPI.h"
 #include "settings/emulatorkinds.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QStringList configLines(const QString& path, QStringList& log)
     if (!info.exists() && !info.isSymLink()) return {};
     QFile file(path);
     if (!IsRegularFile(path) || info.size() > kConfigLimit || !file.open(QIODevice::ReadOnly)) {
-        log << path + QStringLiteral(" cannot be read as a configuration file; the emulator's default folders are used");
+        log << QCoreApplication::translate("EmulatorFiles", "%1 cannot be read as a configuration file; the emulator's default folders are used").arg(path);
         return {};
     }
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -343,7 +344,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
         const QStringList names = namesStartingWith(dir.path(), Game.Base);
         for (const QString& name : names) {
             if (name.contains(QChar::ReplacementCharacter)) {
-                if (Skipped) *Skipped << dir.filePath(name) + QStringLiteral(": the name is not valid text");
+                if (Skipped) *Skipped << QCoreApplication::translate("EmulatorFiles", "%1: the name is not valid text").arg(dir.filePath(name));
                 continue;
             }
             for (const NameRule& rule : rules) {
@@ -352,7 +353,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
                 if (!match.hasMatch()) continue;
                 const QString path = dir.filePath(name);
                 if (!IsRegularFile(path)) {
-                    if (Skipped) *Skipped << path + QStringLiteral(": not a regular file, left alone");
+                    if (Skipped) *Skipped << QCoreApplication::translate("EmulatorFiles", "%1: not a regular file, left alone").arg(path);
                     break;
                 }
                 int slot = rule.fixedSlot;
@@ -448,21 +449,20 @@ QString EmulatorFiles_CoreName(const QString& CorePath)
 
 QString EmulatorFiles_CopyBattery(const QString& Source, const QString& Target)
 {
-    if (!IsRegularFile(Source)) return QStringLiteral("the battery save ") + Source + QStringLiteral(" is not a file that can be read");
+    if (!IsRegularFile(Source)) return QCoreApplication::translate("EmulatorFiles", "the battery save %1 is not a file that can be read").arg(Source);
     QFile source(Source);
-    if (!source.open(QIODevice::ReadOnly)) return Source + QStringLiteral(" cannot be read: ") + source.errorString();
+    if (!source.open(QIODevice::ReadOnly)) return QCoreApplication::translate("EmulatorFiles", "%1 cannot be read: %2").arg(Source, source.errorString());
     // SRAM is at most a few hundred KiB; more is not a battery save.
-    if (source.size() > 16 * 1024 * 1024) return Source + QStringLiteral(" is too large to be a battery save");
+    if (source.size() > 16 * 1024 * 1024) return QCoreApplication::translate("EmulatorFiles", "%1 is too large to be a battery save").arg(Source);
     const QByteArray bytes = source.readAll();
     const QFileInfo target(Target);
     if (target.exists() || target.isSymLink()) {
-        if (!target.isFile()) return Target + QStringLiteral(" is not a file; nothing was written");
-        if (!RecycleFile(Target)) return QStringLiteral("the battery save already at ") + Target +
-                                         QStringLiteral(" could not be moved to the trash; nothing was written");
+        if (!target.isFile()) return QCoreApplication::translate("EmulatorFiles", "%1 is not a file; nothing was written").arg(Target);
+        if (!RecycleFile(Target)) return QCoreApplication::translate("EmulatorFiles", "the battery save already at %1 could not be moved to the trash; nothing was written").arg(Target);
     }
-    if (!QDir().mkpath(target.path())) return QStringLiteral("the folder ") + target.path() + QStringLiteral(" cannot be made");
+    if (!QDir().mkpath(target.path())) return QCoreApplication::translate("EmulatorFiles", "the folder %1 cannot be made").arg(target.path());
     QSaveFile out(Target);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return Target + QStringLiteral(" cannot be written: ") + out.errorString();
+        return QCoreApplication::translate("EmulatorFiles", "%1 cannot be written: %2").arg(Target, out.errorString());
     return QString();
 }

@@ -7,6 +7,7 @@
 #include "settings/modEmulators.h"
 #include "snapshots/modSaveStates.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -29,10 +30,10 @@ QString SaveFiles_FoldersText(const EmulatorProgram& Program)
 {
     const EmulatorPlaces places = SaveFiles_PlacesOf(Program, GameNames{});
     auto line = [](const QString& what, const QStringList& folders) {
-        return what + (folders.isEmpty() ? QStringLiteral("(not known)") : folders.join(QStringLiteral(", ")));
+        return what.arg(folders.isEmpty() ? QCoreApplication::translate("SaveFiles", "(not known)") : folders.join(QStringLiteral(", ")));
     };
-    return QStringList{line(QStringLiteral("States: "), places.StateFolders), line(QStringLiteral("Battery saves: "), places.BatteryFolders),
-                       line(QStringLiteral("Screenshots: "), places.ScreenshotFolder.isEmpty() ? QStringList() : QStringList{places.ScreenshotFolder})}
+    return QStringList{line(QCoreApplication::translate("SaveFiles", "States: %1"), places.StateFolders), line(QCoreApplication::translate("SaveFiles", "Battery saves: %1"), places.BatteryFolders),
+                       line(QCoreApplication::translate("SaveFiles", "Screenshots: %1"), places.ScreenshotFolder.isEmpty() ? QStringList() : QStringList{places.ScreenshotFolder})}
         .join(QLatin1Char('\n'));
 }
 
@@ -101,7 +102,7 @@ QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram
         }
         // A launch-file emulator keeps its files in the slot's save folder, as before.
         EmulatorSaves saves;
-        saves.Label = emulator.Name + QStringLiteral(" (launch files)");
+        saves.Label = QCoreApplication::translate("SaveFiles", "%1 (launch files)").arg(emulator.Name);
         saves.Places.BatteryFolder = emulator.SaveFolder;
         if (e < launchFiles.size() && launchFiles[e].Touched) {
             const EmulatorSaveStates& states = launchFiles[e];

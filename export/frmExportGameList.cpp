@@ -208,13 +208,14 @@ void frmExportGameList::cboGameFolders_Refill()
 
 void frmExportGameList::cboGroups_Refill()
 {
-    const QString shown = m_groups->currentText();
+    const QString shown = m_groups->currentData().toString();
     const QSignalBlocker quiet(m_groups);
     m_groups->clear();
-    m_groups->addItem(UngroupedGroup);
+    // Shown in the player's language, kept by the stored name.
+    m_groups->addItem(Group_Shown(UngroupedGroup), UngroupedGroup);
     for (const QString& group : GroupList)
-        if (!group.isEmpty()) m_groups->addItem(group);
-    const int index = m_groups->findText(shown);
+        if (!group.isEmpty()) m_groups->addItem(group, group);
+    const int index = m_groups->findData(shown);
     m_groups->setCurrentIndex(index >= 0 ? index : 0);
 }
 
@@ -267,7 +268,7 @@ void frmExportGameList::cmdExport_Click()
     for (int i = 0; i < 4; ++i)
         if (m_method[i]->isChecked()) request.Method = ExportMethod(i);
     request.GameFolder = m_folders->currentText();
-    request.Group = m_groups->currentText();
+    request.Group = m_groups->currentData().toString();
     request.FilePattern = m_patterns->currentText();
     request.Format = format;
     for (int i = 0; i < 6; ++i)
@@ -306,7 +307,7 @@ void frmExportGameList::savePrefs()
     DeleteSection(AppTitle, kPrefs);
     SaveSetting(AppTitle, kPrefs, QStringLiteral("optExportMethod"), QString::number(method));
     SaveSetting(AppTitle, kPrefs, QStringLiteral("cboGameFolders"), m_folders->currentText());
-    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboGroups"), m_groups->currentText());
+    SaveSetting(AppTitle, kPrefs, QStringLiteral("cboGroups"), m_groups->currentData().toString());
     // The patterns the user typed, after the built-in ones.
     int typed = 0;
     for (int i = 0; i < m_patterns->count(); ++i) {
@@ -340,7 +341,7 @@ void frmExportGameList::loadPrefs()
     m_method[qBound(0, method, 3)]->setChecked(true);
     const int folder = m_folders->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGameFolders")));
     if (folder >= 0) m_folders->setCurrentIndex(folder);
-    const int group = m_groups->findText(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGroups")));
+    const int group = m_groups->findData(GetSetting(AppTitle, kPrefs, QStringLiteral("cboGroups")));
     if (group >= 0) m_groups->setCurrentIndex(group);
     for (int i = 0; i < 100; ++i) {
         const QString pattern =

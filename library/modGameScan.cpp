@@ -6,6 +6,7 @@
 #include "library/modGroupList.h"
 #include "settings/modGameFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -66,10 +67,9 @@ QString UnreadableFoldersText()
 {
     if (GameList_UnreadableFolders.isEmpty()) return QString();
     const UnreadableFolder& first = GameList_UnreadableFolders.first();
-    const QString said = QStringLiteral("The game folder ") + first.Path + QStringLiteral(" cannot be read: ") + first.Why +
-                         QLatin1Char('.');
+    const QString said = QCoreApplication::translate("GameScan", "The game folder %1 cannot be read: %2.").arg(first.Path, first.Why);
     if (GameList_UnreadableFolders.size() == 1) return said;
-    return QStringLiteral("%1 game folders cannot be read. ").arg(GameList_UnreadableFolders.size()) + said;
+    return QCoreApplication::translate("GameScan", "%n game folders cannot be read.", nullptr, int(GameList_UnreadableFolders.size())) + QLatin1Char(' ') + said;
 }
 
 std::optional<QStringList> GameFilesIn(const QString& FolderPath, QString* Why)

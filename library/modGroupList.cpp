@@ -5,6 +5,8 @@
 #include "app/modEventLog.h"
 #include "library/modGameList.h"
 
+#include <QCoreApplication>
+
 std::array<QString, GroupListSize> GroupList;
 
 qint16 GroupList_Search(const QString& Name)
@@ -39,17 +41,15 @@ bool GroupList_Add(const QString& Name)
 
 QString GroupList_RefusalReason(const QString& Name)
 {
-    if (Name.trimmed().isEmpty()) return QStringLiteral("A group needs a name.");
+    if (Name.trimmed().isEmpty()) return QCoreApplication::translate("Groups", "A group needs a name.");
     if (Name.contains(QLatin1Char(';')))
-        return QStringLiteral("A group name cannot hold \";\": it separates what is stored of each game.");
+        return QCoreApplication::translate("Groups", "A group name cannot hold \";\": it separates what is stored of each game.");
     if (Name.compare(UngroupedGroup, Qt::CaseInsensitive) == 0)
-        return QStringLiteral("\"") + UngroupedGroup +
-               QStringLiteral("\" is the fixed group that holds every game not in another group.");
+        return QCoreApplication::translate("Groups", "\"%1\" is the fixed group that holds every game not in another group.").arg(Group_Shown(UngroupedGroup));
     if (const qint16 taken = GroupList_Search(Name); taken >= 0)
-        return QStringLiteral("A group named \"") + GroupList[taken] +
-               QStringLiteral("\" already exists (names are compared ignoring case).");
+        return QCoreApplication::translate("Groups", "A group named \"%1\" already exists (names are compared ignoring case).").arg(GroupList[taken]);
     if (GroupList_Search(QString()) < 0)
-        return QStringLiteral("There are already %1 groups; remove one first.").arg(GroupListSize);
+        return QCoreApplication::translate("Groups", "There are already %1 groups; remove one first.").arg(GroupListSize);
     return QString();
 }
 
@@ -99,4 +99,9 @@ QStringList GroupList_SelectorEntries()
         entries << group;
     }
     return entries;
+}
+
+QString Group_Shown(const QString& Name)
+{
+    return Name.compare(UngroupedGroup, Qt::CaseInsensitive) == 0 ? QCoreApplication::translate("Groups", "Ungrouped") : Name;
 }

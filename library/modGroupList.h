@@ -8,6 +8,8 @@
 
 inline constexpr int GroupListSize = 100;
 inline const QString UngroupedGroup = QStringLiteral("Ungrouped");
+// A group's name as the player reads it: the fixed group in the chosen language (it is stored as it is).
+QString Group_Shown(const QString& Name);
 
 extern std::array<QString, GroupListSize> GroupList;
 

@@ -3,6 +3,7 @@
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -69,9 +70,9 @@ const Resolved& resolved(bool again = false)
 QString HistoryList_Caption(HistoryList List)
 {
     switch (List) {
-    case HistoryList::Favourites: return QStringLiteral("Favourites");
-    case HistoryList::RecentlyPlayed: return QStringLiteral("Recently Played");
-    case HistoryList::MostPlayed: return QStringLiteral("Most Played");
+    case HistoryList::Favourites: return QCoreApplication::translate("HistoryLists", "Favourites");
+    case HistoryList::RecentlyPlayed: return QCoreApplication::translate("HistoryLists", "Recently Played");
+    case HistoryList::MostPlayed: return QCoreApplication::translate("HistoryLists", "Most Played");
     }
     return QString();
 }

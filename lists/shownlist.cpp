@@ -24,4 +24,4 @@ QList<ShownList> ShownList_SelectorEntries()
     return entries;
 }
 
-QString ShownList_Caption(const ShownList& List) { return List.History ? HistoryList_Caption(*List.History) : List.Group; }
+QString ShownList_Caption(const ShownList& List) { return List.History ? HistoryList_Caption(*List.History) : Group_Shown(List.Group); }

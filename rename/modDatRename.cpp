@@ -9,6 +9,7 @@
 #include "settings/modEmulatorPrograms.h"
 #include "verify/modVerify.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <cstdio>
@@ -39,9 +40,9 @@ QList<DatRename> DatRename_Plan()
         DatRename rename{i, AddBackslash(game.Folder), game.Filename, fileNameOf(known.DatGame) + extension, {}, {}};
         if (rename.To == rename.From) continue;
         if (fileNameOf(known.DatGame).isEmpty()) {
-            rename.Skip = QStringLiteral("the DAT name is no file name");
+            rename.Skip = QCoreApplication::translate("DatRename", "the DAT name is no file name");
         } else if (taken.contains(rename.Folder + rename.To)) {
-            rename.Skip = QStringLiteral("another game takes that name");
+            rename.Skip = QCoreApplication::translate("DatRename", "another game takes that name");
         } else {
             const GameRename whole = GameRename_Plan(i, rename.To, installed);
             rename.Skip = whole.Skip;

@@ -12,6 +12,7 @@
 #include "snapshots/modSnapshots.h"
 #include "verify/modVerify.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -21,6 +22,10 @@
 #include <fcntl.h>
 
 namespace {
+class RenameText {
+    Q_DECLARE_TR_FUNCTIONS(RenameText)
+};
+
 QString baseOf(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -47,9 +52,9 @@ QString renamedSibling(const QString& path, const QString& oldBase, const QStrin
 
 QString describe(const SaveFile& file, const QString& label)
 {
-    if (file.What == SaveFileKind::Battery) return label + QStringLiteral(": battery save");
-    if (file.Slot < 0) return label + QStringLiteral(": automatic state");
-    return label + QStringLiteral(": state ") + QString::number(file.Slot);
+    if (file.What == SaveFileKind::Battery) return RenameText::tr("%1: battery save").arg(label);
+    if (file.Slot < 0) return RenameText::tr("%1: automatic state").arg(label);
+    return RenameText::tr("%1: state %2").arg(label, QString::number(file.Slot));
 }
 } // namespace
 
@@ -57,7 +62,7 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
 {
     GameRename plan;
     if (Index < 0 || Index >= GameListSize || GameList[Index].Filename.isEmpty()) {
-        plan.Skip = QStringLiteral("the game is not listed");
+        plan.Skip = RenameText::tr("the game is not listed");
         return plan;
     }
     const GameRecord& game = GameList[Index];
@@ -66,20 +71,20 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
     plan.From = game.Filename;
     plan.To = NewName;
     if (NewName.isEmpty() || NewName.contains(QLatin1Char('/')) || NewName == QLatin1String(".") || NewName == QLatin1String("..")) {
-        plan.Skip = QStringLiteral("\"") + NewName + QStringLiteral("\" is no file name");
+        plan.Skip = RenameText::tr("\"%1\" is no file name").arg(NewName);
         return plan;
     }
     if (NewName == plan.From) {
-        plan.Skip = QStringLiteral("it has that name already");
+        plan.Skip = RenameText::tr("it has that name already");
         return plan;
     }
-    plan.Moves << GameMove{plan.Folder + plan.From, plan.Folder + plan.To, QStringLiteral("the game")};
+    plan.Moves << GameMove{plan.Folder + plan.From, plan.Folder + plan.To, RenameText::tr("the game")};
     const QString oldBase = baseOf(plan.From), newBase = baseOf(plan.To);
     if (oldBase != newBase) {
         if (const QString snapshot = FindSnapshot(plan.From); !snapshot.isEmpty()) {
             const QFileInfo shot(snapshot);
             plan.Moves << GameMove{snapshot, shot.path() + QLatin1Char('/') + newBase + QLatin1Char('.') + shot.suffix(),
-                                   QStringLiteral("the snapshot")};
+                                   RenameText::tr("the snapshot")};
         }
         QSet<QString> seen{plan.Moves.first().From};
         for (const EmulatorSaves& saves : SaveFiles_ForGame(Index, Installed)) {
@@ -89,7 +94,7 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
                     seen.insert(path);
                     const QString to = renamedSibling(path, oldBase, newBase);
                     if (to.isEmpty()) continue;
-                    plan.Moves << GameMove{path, to, path == file.Path ? describe(file, saves.Label) : describe(file, saves.Label) + QStringLiteral(" (its picture)")};
+                    plan.Moves << GameMove{path, to, path == file.Path ? describe(file, saves.Label) : RenameText::tr("%1 (its picture)").arg(describe(file, saves.Label))};
                 }
             }
         }
@@ -98,12 +103,12 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
     QSet<QString> targets;
     for (const GameMove& move : std::as_const(plan.Moves)) {
         if (taken(move.To)) {
-            plan.Skip = move.To == plan.Folder + plan.To ? QStringLiteral("a file of that name is there")
-                                                           : QStringLiteral("a file is already at ") + move.To + QStringLiteral(" (") + move.What + QLatin1Char(')');
+            plan.Skip = move.To == plan.Folder + plan.To ? RenameText::tr("a file of that name is there")
+                                                           : RenameText::tr("a file is already at %1 (%2)").arg(move.To, move.What);
             break;
         }
         if (targets.contains(move.To)) {
-            plan.Skip = QStringLiteral("two files would take the name ") + move.To;
+            plan.Skip = RenameText::tr("two files would take the name %1").arg(move.To);
             break;
         }
         targets.insert(move.To);
@@ -122,10 +127,10 @@ QStringList GameRename_MovesText(const GameRename& Plan)
 QString GameRename_Apply(const GameRename& Plan)
 {
     if (!Plan.Skip.isEmpty()) return Plan.Skip;
-    if (Plan.Index < 0 || Plan.Index >= GameListSize) return QStringLiteral("the game is not listed");
+    if (Plan.Index < 0 || Plan.Index >= GameListSize) return RenameText::tr("the game is not listed");
     GameRecord& game = GameList[Plan.Index];
     if (game.Filename != Plan.From || AddBackslash(game.Folder) != Plan.Folder)
-        return QStringLiteral("the list changed since the preview");
+        return RenameText::tr("the list changed since the preview");
     QList<GameMove> done;
     for (const GameMove& move : Plan.Moves) {
         if (moveNoReplace(move.From, move.To)) {
@@ -136,10 +141,9 @@ QString GameRename_Apply(const GameRename& Plan)
         // What moved goes back, newest first; what cannot go back is named with where it is.
         QStringList stands;
         for (auto it = done.crbegin(); it != done.crend(); ++it)
-            if (!moveNoReplace(it->To, it->From)) stands << it->What + QStringLiteral(" is now at ") + it->To;
-        QString message = move.What + QStringLiteral(" could not be moved (") + move.From + QStringLiteral("): ") + why +
-                          QStringLiteral(". Nothing was renamed");
-        if (!stands.isEmpty()) message += QStringLiteral(", except: ") + stands.join(QStringLiteral("; "));
+            if (!moveNoReplace(it->To, it->From)) stands << RenameText::tr("%1 is now at %2").arg(it->What, it->To);
+        QString message = RenameText::tr("%1 could not be moved (%2): %3. Nothing was renamed").arg(move.What, move.From, why);
+        if (!stands.isEmpty()) message += RenameText::tr(", except: %1").arg(stands.join(QStringLiteral("; ")));
         return message;
     }
     for (const GameMove& move : std::as_const(done))
@@ -154,6 +158,6 @@ QString GameRename_Apply(const GameRename& Plan)
     PatchBase_PatchMoved({Plan.Folder, Plan.From}, {Plan.Folder, Plan.To});
     PatchBase_BaseMoved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
     if (!History_Moved(Plan.Folder, Plan.From, Plan.Folder, Plan.To))
-        return QStringLiteral("The game was renamed, but its play history could not follow: ") + History_TakeWriteProblem();
+        return RenameText::tr("The game was renamed, but its play history could not follow: %1").arg(History_TakeWriteProblem());
     return QString();
 }

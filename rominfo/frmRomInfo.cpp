@@ -14,6 +14,7 @@
 #include "app/filekinds.h"
 #include "rominfo/clsRomInfo.h"
 #include "ui/main/frmMain.h"
+#include "library/modGroupList.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -119,7 +120,7 @@ void frmRomInfo::Form_Load()
     m_filename->setText(tr("Filename: %1").arg(DisplayFilename));
     m_folder->setText(tr("Folder: %1").arg(DisplayPath));
     m_folder->setToolTip(DisplayPath);
-    m_group->setText(tr("Group: %1").arg(RomGroup));
+    m_group->setText(tr("Group: %1").arg(Group_Shown(RomGroup)));
     m_played->setText(History_Summary(History_Of(GameList_FileOf(SelRomIndex))));
     // What the DATs say, once a verification was made.
     m_verdict->setVisible(VerifyMarks_Shown());

@@ -430,7 +430,7 @@ int frmSettings::cboDefaultEmu_SearchIndex(const QString& Text) const
 int frmSettings::cboDefaultGroup_SearchIndex(const QString& Text) const
 {
     for (int i = 0; i < m_defaultGroup->count(); ++i)
-        if (m_defaultGroup->itemText(i).compare(Text, Qt::CaseInsensitive) == 0) return i;
+        if (m_defaultGroup->itemData(i).toString().compare(Text, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -438,7 +438,8 @@ void frmSettings::cboDefaultGroup_AddGroupList()
 {
     AddToEventLog(QStringLiteral("Adding groups to ") + windowTitle() + QStringLiteral(".cboDefaultGroup..."));
     m_defaultGroup->clear();
-    m_defaultGroup->addItems(GroupList_SelectorEntries());
+    // Shown in the player's language, kept by the stored name.
+    for (const QString& group : GroupList_SelectorEntries()) m_defaultGroup->addItem(Group_Shown(group), group);
     AddToEventLog(QStringLiteral("Done."), true);
 }
 
@@ -547,7 +548,7 @@ void frmSettings::cboDefaultEmu_Click()
     m_emulators->setCurrentIndex(m_emulators->findData(Settings.DefaultEmulator, Qt::UserRole, Qt::MatchFixedString));
 }
 
-void frmSettings::cboDefaultGroup_Click() { Settings.DefaultGroup = m_defaultGroup->currentText(); }
+void frmSettings::cboDefaultGroup_Click() { Settings.DefaultGroup = m_defaultGroup->currentData().toString(); }
 
 void frmSettings::folderEdited(int index)
 {

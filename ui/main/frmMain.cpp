@@ -60,6 +60,9 @@
 #include <algorithm>
 
 namespace {
+// The group combo's items carry the group's stored name; the shown text may be translated.
+constexpr int kGroupNameRole = Qt::UserRole + 1;
+
 // The snapshot picture keeps its design size; only its place changes.
 constexpr int kPictureWidth = 256;
 constexpr int kPictureHeight = 224;
@@ -111,7 +114,7 @@ QVariant gameDecoration(int index, int role)
         return GameList_ToolTip(index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(index) : QString());
     if (role == Qt::AccessibleTextRole) {
         // The marks in words: a screen reader cannot read a star.
-        QStringList words{frmMain::tr("group %1").arg(GameList[index].Group)};
+        QStringList words{frmMain::tr("group %1").arg(Group_Shown(GameList[index].Group))};
         if (History_HasFavourites() && History_IsFavourite(GameList_FileOf(index))) words << frmMain::tr("favourite");
         if (VerifyMarks_Shown()) words << VerifyMarks_ToolTip(index);
         return words.join(QStringLiteral(", "));
@@ -635,9 +638,12 @@ void frmMain::lstGameList_AddGameList(const ShownList& List)
 
 ShownList frmMain::selectorEntry(int Row) const
 {
-    // A history list's entry carries the list; a group's is its name alone.
+    // A history list's entry carries the list; a group's its stored name (the fixed group is
+    // shown in the player's language).
     const QVariant list = m_cboGroupList->itemData(Row);
-    return list.isValid() ? ShownList::ofHistory(HistoryList(list.toInt())) : ShownList::ofGroup(m_cboGroupList->itemText(Row));
+    if (list.isValid()) return ShownList::ofHistory(HistoryList(list.toInt()));
+    const QVariant group = m_cboGroupList->itemData(Row, kGroupNameRole);
+    return ShownList::ofGroup(group.isValid() ? group.toString() : m_cboGroupList->itemText(Row));
 }
 
 int frmMain::cboGroupList_SearchIndex(const ShownList& List) const
@@ -670,7 +676,8 @@ void frmMain::cboGroupList_AddGroupList()
         }
         if (lists) m_cboGroupList->insertSeparator(m_cboGroupList->count());
         lists = false;
-        m_cboGroupList->addItem(entry.Group);
+        m_cboGroupList->addItem(ShownList_Caption(entry));
+        m_cboGroupList->setItemData(m_cboGroupList->count() - 1, entry.Group, kGroupNameRole);
     }
     AddToEventLog(QStringLiteral("Done."), true);
 }

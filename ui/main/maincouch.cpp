@@ -9,6 +9,7 @@
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "ui/main/gamelistview.h"
+#include "library/modGroupList.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,7 +62,7 @@ void frmMain::showCouch()
         host.Facts = [](int Index) {
             const GameRecord& game = GameList[Index];
             const qint16 slot = Emulators_Search(Emulators_SlotOf(game.Emulator));
-            return game.Title + QStringLiteral("\n\n") + tr("Group: %1").arg(game.Group) + QStringLiteral("\n") +
+            return game.Title + QStringLiteral("\n\n") + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
                    History_Summary(History_Of(GameList_FileOf(Index))) + QStringLiteral("\n") +
                    (slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)) + QStringLiteral("\n")) +
                    QStringLiteral("\n") + game.Filename;

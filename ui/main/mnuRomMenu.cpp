@@ -249,7 +249,7 @@ void frmMain::mnuRomMenu_Click()
 
     // Send To Group: one entry per group of the selector (the fixed group has its own, the
     // history lists are no groups); the game's own group is checked.
-    m_fixedGroup->setText(UngroupedGroup);
+    m_fixedGroup->setText(Group_Shown(UngroupedGroup));
     const QStringList groups = GroupList_SelectorEntries();
     for (int i = 0; i < groups.size(); ++i) {
         if (i >= m_groupEntries.size()) {
