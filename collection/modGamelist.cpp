@@ -90,7 +90,7 @@ GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped)
             entry.Name = text.simplified();
             // The table's own mark of a removed game is never a caption.
             if (entry.Name == InvisibleTitle) {
-                problems << QStringLiteral("name \"%1\" is not a caption").arg(entry.Name);
+                problems << Gamelist::tr("name \"%1\" is not a caption").arg(entry.Name);
                 entry.Name.clear();
             }
         } else if (name == QLatin1String("favorite")) {
@@ -104,10 +104,10 @@ GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped)
             if (ok && count >= 0)
                 entry.Playcount = count;
             else
-                problems << QStringLiteral("playcount \"%1\" is not a count").arg(text.left(40));
+                problems << Gamelist::tr("playcount \"%1\" is not a count").arg(text.left(40));
         } else if (name == QLatin1String("lastplayed")) {
             entry.LastPlayed = Gamelist_TimeFromText(text.trimmed());
-            if (!entry.LastPlayed.isValid()) problems << QStringLiteral("lastplayed \"%1\" is not a time").arg(text.left(40));
+            if (!entry.LastPlayed.isValid()) problems << Gamelist::tr("lastplayed \"%1\" is not a time").arg(text.left(40));
         }
     }
     for (const QString& problem : problems) skipped << entry.Path + QStringLiteral(": ") + problem;

@@ -8,6 +8,7 @@
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -128,7 +129,7 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         QStringList skipped;
         const bool written = Request.Method == ExportMethod::GameFolder && Gamelist_Write(Request.GameFolder, FileName, nullptr, &skipped);
         if (written && Note && !skipped.isEmpty())
-            *Note = QStringLiteral("Left out, their names hold characters a gamelist.xml cannot: ") + skipped.join(QStringLiteral(", "));
+            *Note = QCoreApplication::translate("Export", "Left out, their names hold characters a gamelist.xml cannot: %1").arg(skipped.join(QStringLiteral(", ")));
         return written;
     }
     std::vector<Row> rows;
@@ -140,7 +141,7 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         rows.push_back(row);
     }
 
-    progress(QStringLiteral("Sorting List..."), 0);
+    progress(QCoreApplication::translate("Export", "Sorting List..."), 0);
     const QString key = Request.SortBy.toLower();
     auto less = [&](const Row& a, const Row& b) {
         if (key == QLatin1String("file size")) return a.Size < b.Size;
@@ -182,7 +183,7 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
                 if (cell.size() >= columnWidth(column)) text += QLatin1Char(' ');
             }
             text += QStringLiteral("\r\n");
-            progress(QStringLiteral("Exporting Game List..."), 100 * (r + 1) / count);
+            progress(QCoreApplication::translate("Export", "Exporting Game List..."), 100 * (r + 1) / count);
         }
         text += dashes + QStringLiteral("\r\n");
         text += QStringLiteral("File Count: ") + QString::number(count) + QStringLiteral("\r\n");
@@ -191,7 +192,7 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
                 QStringLiteral("\r\n");
         out = text.toUtf8();
     } else {
-        progress(QStringLiteral("Exporting Game List in HTML..."), 0);
+        progress(QCoreApplication::translate("Export", "Exporting Game List in HTML..."), 0);
         QString page;
         auto line = [&](const QString& text) { page += text + QStringLiteral("\r\n"); };
         line(QStringLiteral("<html><head>"));
@@ -217,7 +218,7 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
             for (const QString& column : Request.Columns)
                 row += QStringLiteral("<td>") + html(rows[r].value(column)) + QStringLiteral("</td>");
             line(row + QStringLiteral("</tr>"));
-            progress(QStringLiteral("Exporting Game List in HTML..."), 100 * (r + 1) / count);
+            progress(QCoreApplication::translate("Export", "Exporting Game List in HTML..."), 100 * (r + 1) / count);
         }
         line(QStringLiteral("</table></center></div>"));
         line(QStringLiteral("<p>File Count: ") + QString::number(count) + QStringLiteral("<br>"));

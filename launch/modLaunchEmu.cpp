@@ -443,8 +443,7 @@ QString launch(GameRecord& game, const QString& slot)
                 tail = QStringLiteral(" ") + profileOptions + tail;
                 options = QProcess::splitCommand(profileOptions);
             } else if (program && !profileOptions.isEmpty()) {
-                profileNote = QStringLiteral("Profile ") + profile + QStringLiteral(" not used: ") +
-                              EmulatorProgram_Name(emulator.Program) + QStringLiteral(" does not take Snes9X switches");
+                profileNote = Launch::tr("Profile %1 not used: %2 does not take Snes9X switches").arg(profile, EmulatorProgram_Name(emulator.Program));
                 AddToEventLog(QStringLiteral("    ") + profileNote);
             }
         }

@@ -153,7 +153,7 @@ QString Media_PictureFor(const QString& GameFileName, const QList<MediaFolder>& 
 
 QString Media_RefuseReason(const QString& Path, QSize* Size)
 {
-    if (!IsRegularFile(Path)) return QStringLiteral("not a regular file");
+    if (!IsRegularFile(Path)) return QCoreApplication::translate("Media", "not a regular file");
     QImageReader reader(Path);
     const QSize size = reader.size();
     if (Size) *Size = size;
@@ -162,9 +162,9 @@ QString Media_RefuseReason(const QString& Path, QSize* Size)
 
 QString Media_SizeRefuseReason(const QSize& Size)
 {
-    if (!Size.isValid()) return QStringLiteral("not a picture that can be read");
+    if (!Size.isValid()) return QCoreApplication::translate("Media", "not a picture that can be read");
     if (qint64(Size.width()) * Size.height() > kMediaMaxPixels)
-        return QStringLiteral("%1 x %2 pixels is too large to be decoded").arg(Size.width()).arg(Size.height());
+        return QCoreApplication::translate("Media", "%1 x %2 pixels is too large to be decoded").arg(QString::number(Size.width()), QString::number(Size.height()));
     return QString();
 }
 
@@ -263,7 +263,7 @@ void MediaChoice_Save(const MediaChoice& Choice)
 QImage Media_DecodeScaled(const QString& Path, const QSize& Fit, QString* Reason)
 {
     if (!IsRegularFile(Path)) {
-        *Reason = QStringLiteral("not a regular file");
+        *Reason = QCoreApplication::translate("Media", "not a regular file");
         return QImage();
     }
     QImageReader reader(Path);

@@ -1,32 +1,34 @@
 #include "rominfo/modRomTables.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
 
 QString unknown(int code)
 {
-    return QStringLiteral("Unknown (") + QString::number(code) + QLatin1Char(')');
+    return QCoreApplication::translate("RomTables", "Unknown (%1)").arg(code);
 }
 
 template <std::size_t N>
 QString lookUp(const std::pair<int, const char*> (&table)[N], quint8 code)
 {
     for (const auto& [key, text] : table)
-        if (key == code) return QString::fromLatin1(text);
+        if (key == code) return QCoreApplication::translate("RomTables", text);
     return unknown(code);
 }
 
 const std::pair<int, const char*> kRomTypes[] = {
-    {0, "ROM only"},
-    {1, "ROM and RAM"},
-    {2, "ROM and Save RAM"},
-    {3, "ROM and DSP1 chip"},
-    {4, "ROM, RAM and DSP1 chip"},
-    {5, "ROM, Save RAM and DSP1 chip"},
-    {0x13, "ROM and Super FX chip"},
-    {0xE3, "ROM, RAM and GameBoy data"},
-    {0xF6, "ROM and DSP2 chip"},
+    {0, QT_TRANSLATE_NOOP("RomTables", "ROM only")},
+    {1, QT_TRANSLATE_NOOP("RomTables", "ROM and RAM")},
+    {2, QT_TRANSLATE_NOOP("RomTables", "ROM and Save RAM")},
+    {3, QT_TRANSLATE_NOOP("RomTables", "ROM and DSP1 chip")},
+    {4, QT_TRANSLATE_NOOP("RomTables", "ROM, RAM and DSP1 chip")},
+    {5, QT_TRANSLATE_NOOP("RomTables", "ROM, Save RAM and DSP1 chip")},
+    {0x13, QT_TRANSLATE_NOOP("RomTables", "ROM and Super FX chip")},
+    {0xE3, QT_TRANSLATE_NOOP("RomTables", "ROM, RAM and GameBoy data")},
+    {0xF6, QT_TRANSLATE_NOOP("RomTables", "ROM and DSP2 chip")},
 };
 
 // The coprocessors by the high digit of the cartridge type; the low digit says what memory goes
@@ -42,10 +44,10 @@ const std::pair<int, const char*> kCustomChips[] = {
 QString withChip(int lowDigit, const QString& chip)
 {
     switch (lowDigit) {
-    case 3: return QStringLiteral("ROM and ") + chip + QStringLiteral(" chip");
-    case 4: return QStringLiteral("ROM, RAM and ") + chip + QStringLiteral(" chip");
-    case 5: return QStringLiteral("ROM, Save RAM and ") + chip + QStringLiteral(" chip");
-    case 6: return QStringLiteral("ROM, battery and ") + chip + QStringLiteral(" chip");
+    case 3: return QCoreApplication::translate("RomTables", "ROM and %1 chip").arg(chip);
+    case 4: return QCoreApplication::translate("RomTables", "ROM, RAM and %1 chip").arg(chip);
+    case 5: return QCoreApplication::translate("RomTables", "ROM, Save RAM and %1 chip").arg(chip);
+    case 6: return QCoreApplication::translate("RomTables", "ROM, battery and %1 chip").arg(chip);
     default: return QString();
     }
 }
@@ -54,29 +56,29 @@ QString withChip(int lowDigit, const QString& chip)
 QString bitsText(int code)
 {
     const qint64 kilobits = qint64(8) << code;
-    if (kilobits < 1024) return QString::number(kilobits) + QStringLiteral(" KiloBits");
-    const qint64 megabits = kilobits / 1024;
-    return QString::number(megabits) + (megabits == 1 ? QStringLiteral(" MegaBit") : QStringLiteral(" MegaBits"));
+    if (kilobits < 1024) return QCoreApplication::translate("RomTables", "%1 KiloBits").arg(kilobits);
+    const int megabits = int(kilobits / 1024);
+    return megabits == 1 ? QCoreApplication::translate("RomTables", "%n MegaBit", nullptr, megabits) : QCoreApplication::translate("RomTables", "%n MegaBits", nullptr, megabits);
 }
 
 // Codes beyond this would mean images far larger than any cartridge's address space.
 constexpr int kLargestSizeCode = 15;
 
 const std::pair<int, const char*> kCountries[] = {
-    {0, "Japan (NTSC)"},
-    {1, "USA (NTSC)"},
-    {2, "Australia, Europe, Oceania and Asia (PAL)"},
-    {3, "Sweden (PAL)"},
-    {4, "Finland (PAL)"},
-    {5, "Denmark (PAL)"},
-    {6, "France (PAL)"},
-    {7, "Holland (PAL)"},
-    {8, "Spain (PAL)"},
-    {9, "Germany, Austria and Switzerland (PAL)"},
-    {10, "Italy (PAL)"},
-    {11, "Hong Kong and China (PAL)"},
-    {12, "Indonesia (PAL)"},
-    {13, "Korea (PAL)"},
+    {0, QT_TRANSLATE_NOOP("RomTables", "Japan (NTSC)")},
+    {1, QT_TRANSLATE_NOOP("RomTables", "USA (NTSC)")},
+    {2, QT_TRANSLATE_NOOP("RomTables", "Australia, Europe, Oceania and Asia (PAL)")},
+    {3, QT_TRANSLATE_NOOP("RomTables", "Sweden (PAL)")},
+    {4, QT_TRANSLATE_NOOP("RomTables", "Finland (PAL)")},
+    {5, QT_TRANSLATE_NOOP("RomTables", "Denmark (PAL)")},
+    {6, QT_TRANSLATE_NOOP("RomTables", "France (PAL)")},
+    {7, QT_TRANSLATE_NOOP("RomTables", "Holland (PAL)")},
+    {8, QT_TRANSLATE_NOOP("RomTables", "Spain (PAL)")},
+    {9, QT_TRANSLATE_NOOP("RomTables", "Germany, Austria and Switzerland (PAL)")},
+    {10, QT_TRANSLATE_NOOP("RomTables", "Italy (PAL)")},
+    {11, QT_TRANSLATE_NOOP("RomTables", "Hong Kong and China (PAL)")},
+    {12, QT_TRANSLATE_NOOP("RomTables", "Indonesia (PAL)")},
+    {13, QT_TRANSLATE_NOOP("RomTables", "Korea (PAL)")},
 };
 
 const std::pair<int, const char*> kLicensees[] = {
@@ -240,7 +242,7 @@ const std::pair<int, const char*> kLicensees[] = {
 QString RomTypeText(quint8 code, std::optional<quint8> subtype)
 {
     for (const auto& [key, text] : kRomTypes)
-        if (key == code) return QString::fromLatin1(text);
+        if (key == code) return QCoreApplication::translate("RomTables", text);
     const int high = code >> 4;
     const int low = code & 0x0F;
     QString text;
@@ -250,7 +252,7 @@ QString RomTypeText(quint8 code, std::optional<quint8> subtype)
     if (code == 0x1A) text = withChip(5, QStringLiteral("Super FX"));
     // Only the Cx4 is 0xF3, only the SPC7110 with its clock 0xF9; the others need the subtype.
     if (code == 0xF3) text = withChip(3, QStringLiteral("Cx4"));
-    if (code == 0xF9) text = QStringLiteral("ROM, Save RAM, SPC7110 chip and real-time clock");
+    if (code == 0xF9) text = QCoreApplication::translate("RomTables", "ROM, Save RAM, SPC7110 chip and real-time clock");
     if (text.isEmpty() && high == 0xF && subtype) {
         for (const auto& [key, chip] : kCustomChips)
             if (key == *subtype) text = withChip(low, QString::fromLatin1(chip));
@@ -262,7 +264,7 @@ QString RomSizeText(quint8 code) { return code <= kLargestSizeCode ? bitsText(co
 
 QString SramSizeText(quint8 code)
 {
-    if (code == 0) return QStringLiteral("None");
+    if (code == 0) return QCoreApplication::translate("RomTables", "None");
     return code <= kLargestSizeCode ? bitsText(code) : unknown(code);
 }
 
@@ -273,18 +275,18 @@ QString RomSpeedText(int mapMode)
     // Only 0x00 to 0x3F are map modes; bit 0x10 is the speed.
     const int highDigit = (mapMode >> 4) & 0x0F;
     if (highDigit > 3) return unknown(highDigit);
-    return mapMode & 0x10 ? QStringLiteral("FastROM (120ns)") : QStringLiteral("SlowROM (200ns)");
+    return mapMode & 0x10 ? QCoreApplication::translate("RomTables", "FastROM (120ns)") : QCoreApplication::translate("RomTables", "SlowROM (200ns)");
 }
 
 QString BankLayoutText(int lowDigit)
 {
     switch (lowDigit) {
-    case 0x0: return QStringLiteral("LoROM (32kb banks)");
-    case 0x1: return QStringLiteral("HiROM (64kb banks)");
-    case 0x2: return QStringLiteral("LoROM with S-DD1 (32kb banks)");
-    case 0x3: return QStringLiteral("LoROM with SA-1 (32kb banks)");
-    case 0x5: return QStringLiteral("ExHiROM (64kb banks)");
-    case 0xA: return QStringLiteral("HiROM with SPC7110 (64kb banks)");
+    case 0x0: return QCoreApplication::translate("RomTables", "LoROM (32kb banks)");
+    case 0x1: return QCoreApplication::translate("RomTables", "HiROM (64kb banks)");
+    case 0x2: return QCoreApplication::translate("RomTables", "LoROM with S-DD1 (32kb banks)");
+    case 0x3: return QCoreApplication::translate("RomTables", "LoROM with SA-1 (32kb banks)");
+    case 0x5: return QCoreApplication::translate("RomTables", "ExHiROM (64kb banks)");
+    case 0xA: return QCoreApplication::translate("RomTables", "HiROM with SPC7110 (64kb banks)");
     default: return unknown(lowDigit);
     }
 }

@@ -58,7 +58,7 @@ bool Emulators_TakesProfiles(const EmulatorDefinition& Emulator)
 
 QString Emulators_ProfileUnused(qint16 Index)
 {
-    if (Index < 0 || Index >= qint16(Emulators.size())) return QStringLiteral("the game plays in no known slot");
+    if (Index < 0 || Index >= qint16(Emulators.size())) return QCoreApplication::translate("Emulators", "the game plays in no known slot");
     if (Emulators_TakesProfiles(Emulators[Index])) return QString();
     return QCoreApplication::translate("Emulators", "profiles are Snes9X switches, and %1 takes none").arg(Emulators_SlotCaption(Index));
 }

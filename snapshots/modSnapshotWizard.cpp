@@ -109,8 +109,8 @@ bool SnapshotWizard::useImage(int index)
 {
     if (index < 0 || index >= m_newImages.size()) return false;
     if (!AutoUseFirst &&
-        prompts().messageBox(QStringLiteral("Use this snapshot for ") + m_romFilename + QStringLiteral("?"),
-                             QStringLiteral("Confirm"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
+        prompts().messageBox(SnapshotWizard::tr("Use this snapshot for %1?").arg(m_romFilename),
+                             SnapshotWizard::tr("Confirm"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
         closeWindow();
         return false;
     }

@@ -54,7 +54,7 @@ bool DatSet::add(const QString& FileName, QString* Error)
             continue;
         }
         if (token == QXmlStreamReader::EntityReference) {
-            xml.raiseError(QStringLiteral("it refers to an entity \"%1\"").arg(xml.name()));
+            xml.raiseError(QCoreApplication::translate("DatSet", "it refers to an entity \"%1\"").arg(xml.name()));
             break;
         }
         if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("header")) inHeader = false;

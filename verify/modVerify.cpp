@@ -270,9 +270,9 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
     // said once; the verification goes on without keeping them rather than waiting at each game.
     auto keepFailed = [&] {
         if (report.KeepProblem.isEmpty())
-            report.KeepProblem = QStringLiteral("The hashes read could not be kept in ") + DatabaseFile + QStringLiteral(": ") +
-                                 QString::fromUtf8(sqlite3_errmsg(db.handle())) +
-                                 QStringLiteral(". The verification went on; the next one reads these files again.");
+            report.KeepProblem = QCoreApplication::translate("Verify", "The hashes read could not be kept in %1: %2. The verification went on; "
+                                                                       "the next one reads these files again.")
+                                     .arg(DatabaseFile, QString::fromUtf8(sqlite3_errmsg(db.handle())));
         db.exec("ROLLBACK");
         keeping = false;
         // What this run put in the kept rows is read again from what the database holds.

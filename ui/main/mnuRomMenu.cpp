@@ -33,7 +33,8 @@
 #include <QPixmap>
 
 namespace {
-const QString kNoProfiles = QStringLiteral("<no profiles found>");
+// Shown in the menu when no profile exists (never a profile's name).
+const char* const kNoProfiles = QT_TRANSLATE_NOOP("frmMain", "<no profiles found>");
 
 GameRecord* selectedGame(qint16 index)
 {
@@ -71,7 +72,7 @@ void frmMain::buildRomMenu()
     m_mnuProfile = m_mnuRomMenu->addMenu(tr("&Profile..."));
     m_mnuProfile->setToolTipsVisible(true);
     m_mnuProfile->menuAction()->setObjectName(QStringLiteral("mnuProfile"));
-    QAction* first = add(m_mnuProfile, "mnuProfile_List", kNoProfiles);
+    QAction* first = add(m_mnuProfile, "mnuProfile_List", tr(kNoProfiles));
     m_profileEntries.append(first);
     connect(first, &QAction::triggered, this, [this] { mnuProfile_List_Click(0); });
     m_profileSeparator = m_mnuProfile->addSeparator();
@@ -307,7 +308,7 @@ void frmMain::mnuProfile_AddProfileList()
         const StoreEntries keys = GetAllSettings(AppTitle, section);
         if (keys.isEmpty()) {
             for (int i = 1; i < m_profileEntries.size(); ++i) m_profileEntries[i]->setVisible(false);
-            m_profileEntries[0]->setText(kNoProfiles);
+            m_profileEntries[0]->setText(tr(kNoProfiles));
             m_profileEntries[0]->setEnabled(false);
             m_profileEntries[0]->setVisible(true);
             m_profileEntries[0]->setCheckable(false);
@@ -472,9 +473,8 @@ void frmMain::mnuRomMenu_Remove_Click()
     game->Title = InvisibleTitle;
     GameList_Changed();
     const auto sayWhere = qScopeGuard([this, caption] {
-        say(QStringLiteral("\"") + caption +
-            QStringLiteral("\" was removed from the list (its file stays). Ctrl+Z (Edit > Undo Remove) brings it back, "
-                           "as does Options > Removed Games..."));
+        say(tr("\"%1\" was removed from the list (its file stays). Ctrl+Z (Edit > Undo Remove) brings it back, "
+               "as does Options > Removed Games...").arg(caption));
     });
     if (filterActive()) {
         applyFilter();
@@ -499,7 +499,7 @@ void frmMain::mnuEdit_UndoRemove_Click()
         if (filterActive()) applyFilter();
         else showGroupSelecting(index);
         lstGameList_Click();
-        say(QStringLiteral("\"") + caption + QStringLiteral("\" is back in the list."));
+        say(tr("\"%1\" is back in the list.").arg(caption));
         return;
     }
     m_undoRemove->setEnabled(false);
