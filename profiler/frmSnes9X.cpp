@@ -37,49 +37,49 @@ struct Option {
 };
 enum Tab { Video, Sound, Speed, Cheat, Joystick, Misc };
 const Option kOptions[frmSnes9X::OptionCount] = {
-    {Video, "Enable Transparency Effects", "-tr"},
-    {Video, "16-bit Internal Screen Rendering", "-16"},
-    {Video, "Enable SNES hi-res/interlace modes support", "-hi"},
-    {Video, "Use 'TV Mode'", "-y"},
-    {Video, "Stretch display to fit screen", "-sc"},
-    {Video, "Display FPS Counter", "-dfr"},
-    {Sound, "Disable Sound", "-ns"},
-    {Sound, "Sound Skip: 0", "-sk 0"},
-    {Sound, "Enable Stereo Sound", "-st"},
-    {Sound, "Sound Rate: 0", "-r 4"},
-    {Sound, "Enable volume envelope height reading", "-envx"},
-    {Sound, "Use Sound-Sync Code", "-sy"},
-    {Sound, "Enable Sound Interpolation", "-is"},
-    {Sound, "Sound playback buffer size: 128 bytes", "-bs 128"},
-    {Sound, "Disable Sample Caching", "-nsc"},
-    {Sound, "Turn off Echo and FIR filter effects", "-ne"},
-    {Sound, "Disable master DSP volume control", "-nmv"},
-    {Speed, "Frame Skip: 0", "-f 0"},
-    {Speed, "Frame Time: 16.6", "-ft 16.6"},
-    {Speed, "Cycles: 100%", "-h 100"},
-    {Joystick, "Disable Joystick Support", "-j"},
-    {Speed, "Disable Joystick Support", ""},
-    {Joystick, "Swap Joysticks 1 and 2", "-s"},
-    {Joystick, "Map Joystick...", "-joymap"},
-    {Misc, "Disable Header Detection", "-nhd"},
-    {Misc, "Force Header Detection", "-hd"},
-    {Misc, "Force Lo-ROM Memory Map", "-lr"},
-    {Misc, "Force Hi-ROM Memory Map", "-hr"},
-    {Misc, "Force Alt. Interleaved Format (i.e. most Super FX games)", "-i2"},
-    {Misc, "Force Interleaved Format", "-i"},
-    {Misc, "Disable Speed Hacks", "-nospeedhacks"},
-    {Misc, "Disable H-DMA Emulation", "-nh"},
-    {Misc, "Load Save State: ...", "-loadsnapshot"},
-    {Misc, "Swap Background Layer Priorities", "-layering"},
-    {Misc, "Force NTSC (60 fps)", "-ntsc"},
-    {Misc, "Force PAL (50 fps)", "-pal"},
-    {Misc, "Disable Graphics Windows Emulation", "-nw"},
+    {Video, QT_TRANSLATE_NOOP("frmSnes9X", "Enable Transparency Effects"), "-tr"},
+    {Video, QT_TRANSLATE_NOOP("frmSnes9X", "16-bit Internal Screen Rendering"), "-16"},
+    {Video, QT_TRANSLATE_NOOP("frmSnes9X", "Enable SNES hi-res/interlace modes support"), "-hi"},
+    {Video, QT_TRANSLATE_NOOP("frmSnes9X", "Use 'TV Mode'"), "-y"},
+    {Video, QT_TRANSLATE_NOOP("frmSnes9X", "Stretch display to fit screen"), "-sc"},
+    {Video, QT_TRANSLATE_NOOP("frmSnes9X", "Display FPS Counter"), "-dfr"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Sound"), "-ns"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Sound Skip: 0"), "-sk 0"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Enable Stereo Sound"), "-st"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Sound Rate: 0"), "-r 4"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Enable volume envelope height reading"), "-envx"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Use Sound-Sync Code"), "-sy"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Enable Sound Interpolation"), "-is"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Sound playback buffer size: 128 bytes"), "-bs 128"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Sample Caching"), "-nsc"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Turn off Echo and FIR filter effects"), "-ne"},
+    {Sound, QT_TRANSLATE_NOOP("frmSnes9X", "Disable master DSP volume control"), "-nmv"},
+    {Speed, QT_TRANSLATE_NOOP("frmSnes9X", "Frame Skip: 0"), "-f 0"},
+    {Speed, QT_TRANSLATE_NOOP("frmSnes9X", "Frame Time: 16.6"), "-ft 16.6"},
+    {Speed, QT_TRANSLATE_NOOP("frmSnes9X", "Cycles: 100%"), "-h 100"},
+    {Joystick, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Joystick Support"), "-j"},
+    {Speed, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Joystick Support"), ""},
+    {Joystick, QT_TRANSLATE_NOOP("frmSnes9X", "Swap Joysticks 1 and 2"), "-s"},
+    {Joystick, QT_TRANSLATE_NOOP("frmSnes9X", "Map Joystick..."), "-joymap"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Header Detection"), "-nhd"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force Header Detection"), "-hd"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force Lo-ROM Memory Map"), "-lr"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force Hi-ROM Memory Map"), "-hr"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force Alt. Interleaved Format (i.e. most Super FX games)"), "-i2"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force Interleaved Format"), "-i"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Speed Hacks"), "-nospeedhacks"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Disable H-DMA Emulation"), "-nh"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Load Save State: ..."), "-loadsnapshot"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Swap Background Layer Priorities"), "-layering"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force NTSC (60 fps)"), "-ntsc"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Force PAL (50 fps)"), "-pal"},
+    {Misc, QT_TRANSLATE_NOOP("frmSnes9X", "Disable Graphics Windows Emulation"), "-nw"},
 };
 const int kExclusivePairs[][2] = {{34, 35}, {24, 25}, {26, 27}, {28, 29}};
-const char* const kSoundRates[] = {"8192 Hz",  "11025 Hz", "16500 Hz", "22050 Hz (default)",
+const char* const kSoundRates[] = {"8192 Hz",  "11025 Hz", "16500 Hz", QT_TRANSLATE_NOOP("frmSnes9X", "22050 Hz (default)"),
                                    "29300 Hz", "36600 Hz", "44000 Hz"};
 const char kSwitchProperty[] = "switch";
-const QString kNoProfiles = QStringLiteral("<no profiles found>");
+const char* const kNoProfiles = QT_TRANSLATE_NOOP("frmSnes9X", "<no profiles found>");
 
 // The standard dialogs, used unless a program installs its own.
 class DialogPrompts final : public Vornlib::EditorPrompts {
@@ -166,7 +166,7 @@ frmSnes9X::frmSnes9X()
     auto* layout = new QVBoxLayout(this);
     auto* menuBar = new QMenuBar(this);
     layout->setMenuBar(menuBar);
-    m_mnuFile = menuBar->addMenu(QStringLiteral("&Profile"));
+    m_mnuFile = menuBar->addMenu(tr("&Profile"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     auto add = [this](QMenu* menu, const char* name, const QString& caption, void (frmSnes9X::*slot)()) {
         QAction* item = menu->addAction(caption);
@@ -174,28 +174,29 @@ frmSnes9X::frmSnes9X()
         connect(item, &QAction::triggered, this, slot);
         return item;
     };
-    add(m_mnuFile, "mnuFile_Save", QStringLiteral("&Save"), &frmSnes9X::mnuFile_Save_Click);
-    add(m_mnuFile, "mnuFile_SaveAs", QStringLiteral("Save &As..."), &frmSnes9X::mnuFile_SaveAs_Click);
-    m_mnuLoad = m_mnuFile->addMenu(QStringLiteral("&Load"));
+    add(m_mnuFile, "mnuFile_Save", tr("&Save"), &frmSnes9X::mnuFile_Save_Click);
+    add(m_mnuFile, "mnuFile_SaveAs", tr("Save &As..."), &frmSnes9X::mnuFile_SaveAs_Click);
+    m_mnuLoad = m_mnuFile->addMenu(tr("&Load"));
     m_mnuLoad->setObjectName(QStringLiteral("mnuFile_Load"));
-    m_mnuLoad->addAction(kNoProfiles)->setObjectName(QStringLiteral("mnuFile_LoadProfile"));
+    m_mnuLoad->addAction(tr(kNoProfiles))->setObjectName(QStringLiteral("mnuFile_LoadProfile"));
     m_mnuFile->addSeparator();
-    add(m_mnuFile, "mnuFile_Export", QStringLiteral("&Export..."), &frmSnes9X::mnuFile_Export_Click);
-    add(m_mnuFile, "mnuFile_Import", QStringLiteral("&Import..."), &frmSnes9X::mnuFile_Import_Click);
+    add(m_mnuFile, "mnuFile_Export", tr("&Export..."), &frmSnes9X::mnuFile_Export_Click);
+    add(m_mnuFile, "mnuFile_Import", tr("&Import..."), &frmSnes9X::mnuFile_Import_Click);
     m_mnuFile->addSeparator();
-    add(m_mnuFile, "mnuFile_SetAsDefault", QStringLiteral("Set As &Default"), &frmSnes9X::mnuFile_SetAsDefault_Click);
+    add(m_mnuFile, "mnuFile_SetAsDefault", tr("Set As &Default"), &frmSnes9X::mnuFile_SetAsDefault_Click);
     m_mnuFile->addSeparator();
-    add(m_mnuFile, "mnuFile_Close", QStringLiteral("&Close"), &frmSnes9X::mnuFile_Close_Click);
+    add(m_mnuFile, "mnuFile_Close", tr("&Close"), &frmSnes9X::mnuFile_Close_Click);
     connect(m_mnuFile, &QMenu::aboutToShow, this, &frmSnes9X::mnuFile_Click);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     std::array<QGridLayout*, 6> pages{};
-    const char* const tabNames[] = {"Video", "Sound", "Speed", "Cheat", "Joystick", "Misc."};
+    const char* const tabNames[] = {QT_TR_NOOP("Video"),    QT_TR_NOOP("Sound"), QT_TR_NOOP("Speed"),
+                                    QT_TR_NOOP("Cheat"),    QT_TR_NOOP("Joystick"), QT_TR_NOOP("Misc.")};
     for (int t = 0; t < 6; ++t) {
         auto* page = new QWidget;
         pages[t] = new QGridLayout(page);
-        m_tabs->addTab(page, QString::fromLatin1(tabNames[t]));
+        m_tabs->addTab(page, tr(tabNames[t]));
     }
     layout->addWidget(m_tabs);
 
@@ -217,12 +218,12 @@ frmSnes9X::frmSnes9X()
     m_soundRate->setObjectName(QStringLiteral("cboSoundRate"));
     m_frameTime = new QLineEdit(QStringLiteral("16.6"), this);
     m_frameTime->setObjectName(QStringLiteral("txtFrameTime"));
-    m_frameTime->setToolTip(QStringLiteral("NTSC=16.6ms, PAL=20ms"));
+    m_frameTime->setToolTip(tr("NTSC=16.6ms, PAL=20ms"));
     m_frameTime->setMaximumWidth(60);
     m_frameTime->installEventFilter(this);
 
     for (int i = 0; i < OptionCount; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kOptions[i].caption), this);
+        auto* box = new QCheckBox(tr(kOptions[i].caption), this);
         box->setObjectName(QStringLiteral("chkOption_%1").arg(i));
         box->setProperty(kSwitchProperty, QString::fromLatin1(kOptions[i].switchText));
         m_options[i] = box;
@@ -238,7 +239,7 @@ frmSnes9X::frmSnes9X()
                                      : nullptr;
         if (control) page->addWidget(control, row, 1);
         if (i == 18) {
-            auto* label = new QLabel(QStringLiteral("milliseconds"), this);
+            auto* label = new QLabel(tr("milliseconds"), this);
             label->setObjectName(QStringLiteral("lblFrameTime"));
             page->addWidget(label, row, 2);
         }
@@ -266,7 +267,7 @@ frmSnes9X::~frmSnes9X() = default;
 void frmSnes9X::Form_Load()
 {
     m_txtOptions->clear();
-    for (const char* rate : kSoundRates) m_soundRate->addItem(QString::fromLatin1(rate));
+    for (const char* rate : kSoundRates) m_soundRate->addItem(tr(rate));
     m_soundRate->setCurrentIndex(3);
     setOption(9, false);
 }
@@ -275,8 +276,7 @@ void frmSnes9X::setProfileName(const QString& name)
 {
     s_profileName = name;
     // A new profile has no name yet: no empty brackets.
-    setWindowTitle(name.isEmpty() ? QStringLiteral("Snes9X Profile")
-                                  : QStringLiteral("Snes9X Profile - [") + name + QStringLiteral("]"));
+    setWindowTitle(name.isEmpty() ? tr("Snes9X Profile") : tr("Snes9X Profile - [%1]").arg(name));
 }
 
 QString frmSnes9X::optionSwitch(int index) const
@@ -342,25 +342,25 @@ void frmSnes9X::valueChanged(int index, const QString& caption, const QString& s
 void frmSnes9X::hscCycles_Change()
 {
     const QString v = QString::number(m_cycles->value());
-    valueChanged(19, QStringLiteral("Cycles: ") + v + QLatin1Char('%'), QStringLiteral("-h ") + v);
+    valueChanged(19, tr("Cycles: %1%").arg(v), QStringLiteral("-h ") + v);
 }
 
 void frmSnes9X::hscFrameSkip_Change()
 {
     const QString v = QString::number(m_frameSkip->value());
-    valueChanged(17, QStringLiteral("Frame Skip: ") + v, QStringLiteral("-f ") + v);
+    valueChanged(17, tr("Frame Skip: %1").arg(v), QStringLiteral("-f ") + v);
 }
 
 void frmSnes9X::hscrSoundSkip_Change()
 {
     const QString v = QString::number(m_soundSkip->value());
-    valueChanged(7, QStringLiteral("Sound Skip: ") + v, QStringLiteral("-sk ") + v);
+    valueChanged(7, tr("Sound Skip: %1").arg(v), QStringLiteral("-sk ") + v);
 }
 
 void frmSnes9X::hscrBufferSize_Change()
 {
     const QString v = QString::number(m_bufferSize->value());
-    valueChanged(13, QStringLiteral("Sound Playback Buffer Size: ") + v + QStringLiteral(" bytes"),
+    valueChanged(13, tr("Sound Playback Buffer Size: %1 bytes").arg(v),
                  QStringLiteral("-bs ") + v);
 }
 
@@ -368,7 +368,7 @@ void frmSnes9X::cboSoundRate_Click()
 {
     if (m_soundRate->currentIndex() < 0) return;
     const QString n = QString::number(m_soundRate->currentIndex() + 1);
-    valueChanged(9, QStringLiteral("Sound Rate: ") + n, QStringLiteral("-r ") + n);
+    valueChanged(9, tr("Sound Rate: %1").arg(n), QStringLiteral("-r ") + n);
 }
 
 void frmSnes9X::txtFrameTime_Change()
@@ -381,7 +381,7 @@ void frmSnes9X::txtFrameTime_Change()
     }
     const QString t = text.contains(QLatin1Char('.')) ? formatFrameTime(value) : numberText(value);
     setOption(18, false);
-    setSwitch(18, QStringLiteral("Frame Time: ") + t, QStringLiteral("-ft ") + t);
+    setSwitch(18, tr("Frame Time: %1").arg(t), QStringLiteral("-ft ") + t);
     setOption(18, true);
 }
 
@@ -412,7 +412,7 @@ void frmSnes9X::mnuFile_Click()
     QList<QAction*> items = m_mnuLoad->actions();
     if (entries.isEmpty()) {
         for (int i = 1; i < items.size(); ++i) items[i]->setVisible(false);
-        items[0]->setText(kNoProfiles);
+        items[0]->setText(tr(kNoProfiles));
         items[0]->setEnabled(false);
         items[0]->setVisible(true);
         return;
@@ -488,8 +488,7 @@ void frmSnes9X::loadOptionsText(const QString& text)
 void frmSnes9X::syncOrSay()
 {
     if (SettingsStore_Sync(appName())) return;
-    s_prompts->message(QStringLiteral("The profile could not be saved to ") + SettingsStore_FileName(appName()) +
-                           QStringLiteral(": ") + SettingsStore_WriteError(appName()) + QLatin1Char('.'),
+    s_prompts->message(tr("The profile could not be saved to %1: %2.").arg(SettingsStore_FileName(appName()), SettingsStore_WriteErrorShown(appName())),
                        appName());
 }
 
@@ -506,11 +505,10 @@ void frmSnes9X::mnuFile_Save_Click()
 void frmSnes9X::mnuFile_SaveAs_Click()
 {
     const QString name =
-        s_prompts->inputBox(QStringLiteral("Enter profile name:"), QStringLiteral("Save As...")).value_or(QString()).trimmed();
+        s_prompts->inputBox(tr("Enter profile name:"), tr("Save As...")).value_or(QString()).trimmed();
     if (name.isEmpty()) return;
     if (!GetSetting(appName(), profilesSection(), name, QString()).isEmpty() &&
-        !s_prompts->askYesNo(QStringLiteral("A profile with the name \"") + name +
-                                 QStringLiteral("\" already exists! Overwrite it with this one?"),
+        !s_prompts->askYesNo(tr("A profile with the name \"%1\" already exists! Overwrite it with this one?").arg(name),
                              appName()))
         return;
     setProfileName(name);
@@ -536,12 +534,10 @@ bool notAFile(const QString& path)
 // A profile file holds one profile's name and command line.
 void frmSnes9X::mnuFile_Export_Click()
 {
-    const auto file = s_prompts->saveFileName(QStringLiteral("Export Profile"),
-                                              QStringLiteral("Snes9X Profile (*.s9xprofile)"));
+    const auto file = s_prompts->saveFileName(tr("Export Profile"), tr("Snes9X Profile (*.s9xprofile)"));
     if (!file) return;
     if (notAFile(*file)) {
-        s_prompts->message(QStringLiteral("The profile could not be written to ") + *file +
-                               QStringLiteral(": it is not a regular file."), appName());
+        s_prompts->message(tr("The profile could not be written to %1: it is not a regular file.").arg(*file), appName());
         return;
     }
     QSettings out(*file, QSettings::IniFormat);
@@ -552,22 +548,21 @@ void frmSnes9X::mnuFile_Export_Click()
     out.endGroup();
     out.sync();
     if (out.status() != QSettings::NoError)
-        s_prompts->message(QStringLiteral("The profile could not be written to ") + *file + QLatin1Char('.'), appName());
+        s_prompts->message(tr("The profile could not be written to %1.").arg(*file), appName());
 }
 
 void frmSnes9X::mnuFile_Import_Click()
 {
-    const auto file = s_prompts->openFileName(QStringLiteral("Import Profile"),
-                                              QStringLiteral("Snes9X Profile (*.s9xprofile);;All Files (*)"));
+    const auto file = s_prompts->openFileName(tr("Import Profile"), tr("Snes9X Profile (*.s9xprofile);;All Files (*)"));
     if (!file) return;
     if (notAFile(*file)) {
-        s_prompts->message(*file + QStringLiteral(" is not a Snes9X profile file."), appName());
+        s_prompts->message(tr("%1 is not a Snes9X profile file.").arg(*file), appName());
         return;
     }
     QSettings in(*file, QSettings::IniFormat);
     in.beginGroup(kProfileFileGroup);
     if (in.status() != QSettings::NoError || !in.contains(QStringLiteral("Options"))) {
-        s_prompts->message(*file + QStringLiteral(" is not a Snes9X profile file."), appName());
+        s_prompts->message(tr("%1 is not a Snes9X profile file.").arg(*file), appName());
         return;
     }
     setProfileName(in.value(QStringLiteral("Name")).toString());
