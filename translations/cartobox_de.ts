@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
     <context>
+        <name>Archive</name>
+        <message>
+            <source>The archive "%1" does not exist.</source>
+            <translation>Das Archiv „%1“ gibt es nicht.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a zip archive.</source>
+            <translation>„%1“ ist kein ZIP-Archiv.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" cannot be read: %2.</source>
+            <translation>Das Archiv „%1“ kann nicht gelesen werden: %2.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" cannot be created.</source>
+            <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" would unpack to more than 512 MiB; extraction stopped.</source>
+            <translation>Das Archiv „%1“ würde auf mehr als 512 MiB entpacken; das Entpacken wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>The password is wrong: nothing more was extracted from "%1".</source>
+            <translation>Das Passwort ist falsch: Aus „%1“ wurde nichts weiter entpackt.</translation>
+        </message>
+        <message>
+            <source>"%1" is protected by a password: nothing more was extracted.</source>
+            <translation>„%1“ ist passwortgeschützt: Es wurde nichts weiter entpackt.</translation>
+        </message>
+        <message>
+            <source>"%1" in "%2" cannot be read: %3.</source>
+            <translation>„%1“ in „%2“ kann nicht gelesen werden: %3.</translation>
+        </message>
+        <message>
+            <source>Cannot write into "%1".</source>
+            <translation>In „%1“ kann nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>"%1" in "%2" is damaged (%3); it was not extracted.</source>
+            <translation>„%1“ in „%2“ ist beschädigt (%3); es wurde nicht entpackt.</translation>
+        </message>
+        <message>
+            <source>Extracted %1 file(s) from "%2".</source>
+            <translation>%1 Datei(en) aus „%2“ entpackt.</translation>
+        </message>
+        <message>
+            <source>The following files were unzipped:</source>
+            <translation>Diese Dateien wurden entpackt:</translation>
+        </message>
+        <message>
+            <source>its contents cannot be read</source>
+            <translation>sein Inhalt kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>The archive "%1" would unpack to more than %2 MiB; extraction stopped.</source>
+            <translation>Das Archiv „%1“ würde auf mehr als %2 MiB entpacken; das Entpacken wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" is damaged: %2.</source>
+            <translation>Das Archiv „%1“ ist beschädigt: %2.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a 7z archive that can be read.</source>
+            <translation>„%1“ ist kein lesbares 7z-Archiv.</translation>
+        </message>
+        <message>
+            <source>"%1" is encrypted: nothing was extracted.</source>
+            <translation>„%1“ ist verschlüsselt: Es wurde nichts entpackt.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" is damaged: %2</source>
+            <translation>Das Archiv „%1“ ist beschädigt: %2</translation>
+        </message>
+        <message>
+            <source>its header begins with an unknown mark</source>
+            <translation>sein Header beginnt mit einer unbekannten Kennung</translation>
+        </message>
+        <message>
+            <source>its header ends too early</source>
+            <translation>sein Header endet zu früh</translation>
+        </message>
+        <message>
+            <source>its header counts more items than it holds</source>
+            <translation>sein Header zählt mehr Einträge, als er enthält</translation>
+        </message>
+        <message>
+            <source>its header claims more bytes than it holds</source>
+            <translation>sein Header gibt mehr Bytes an, als er enthält</translation>
+        </message>
+        <message>
+            <source>its header counts more checksums than it holds</source>
+            <translation>sein Header zählt mehr Prüfsummen, als er enthält</translation>
+        </message>
+        <message>
+            <source>its header holds an unknown part</source>
+            <translation>sein Header enthält einen unbekannten Teil</translation>
+        </message>
+        <message>
+            <source>its packed data lies past the end of the file</source>
+            <translation>seine gepackten Daten liegen hinter dem Dateiende</translation>
+        </message>
+        <message>
+            <source>its folders lie outside its header</source>
+            <translation>seine Ordner liegen außerhalb seines Headers</translation>
+        </message>
+        <message>
+            <source>its header would unpack to more than %1 MiB</source>
+            <translation>sein Header würde auf mehr als %1 MiB entpacken</translation>
+        </message>
+        <message>
+            <source>its header counts more files than it holds</source>
+            <translation>sein Header zählt mehr Dateien, als er enthält</translation>
+        </message>
+        <message>
+            <source>a folder of it has %1 coders</source>
+            <translation>einer seiner Ordner hat %1 Coder</translation>
+        </message>
+        <message>
+            <source>a coder of it has too many streams</source>
+            <translation>einer seiner Coder hat zu viele Datenströme</translation>
+        </message>
+        <message>
+            <source>a coder of it names alternatives</source>
+            <translation>einer seiner Coder nennt Alternativen</translation>
+        </message>
+        <message>
+            <source>a folder of it binds more streams than it has</source>
+            <translation>einer seiner Ordner bindet mehr Datenströme, als er hat</translation>
+        </message>
+        <message>
+            <source>it ends inside its first header</source>
+            <translation>es endet innerhalb seines ersten Headers</translation>
+        </message>
+        <message>
+            <source>its header lies past the end of the file</source>
+            <translation>sein Header liegt hinter dem Dateiende</translation>
+        </message>
+        <message>
+            <source>its header is larger than %1 MiB</source>
+            <translation>sein Header ist größer als %1 MiB</translation>
+        </message>
+        <message>
+            <source>its header cannot be read</source>
+            <translation>sein Header kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>The archive "%1" holds more than %2 entries; only the first %2 were looked at.</source>
+            <translation>Das Archiv „%1“ enthält mehr als %2 Einträge; nur die ersten %2 wurden angesehen.</translation>
+        </message>
+        <message>
+            <source>The extraction of "%1" stopped: Cartobox is ending.</source>
+            <translation>Das Entpacken von „%1“ wurde abgebrochen: Cartobox wird beendet.</translation>
+        </message>
+    </context>
+    <context>
         <name>CouchKeyboard</name>
         <message>
             <source>Search</source>
@@ -60,6 +215,17 @@
         </message>
     </context>
     <context>
+        <name>DatRename</name>
+        <message>
+            <source>the DAT name is no file name</source>
+            <translation>der DAT-Name ist kein Dateiname</translation>
+        </message>
+        <message>
+            <source>another game takes that name</source>
+            <translation>ein anderes Spiel bekommt diesen Namen</translation>
+        </message>
+    </context>
+    <context>
         <name>DatSet</name>
         <message>
             <source>%1 is not a file that can be read.</source>
@@ -101,6 +267,53 @@
             <source>%1 was not read: %2 (line %3).</source>
             <translation>%1 wurde nicht gelesen: %2 (Zeile %3).</translation>
         </message>
+        <message>
+            <source>it refers to an entity "%1"</source>
+            <translation>sie verweist auf eine Entität „%1“</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmulatorFiles</name>
+        <message>
+            <source>%1 cannot be read as a configuration file; the emulator's default folders are used</source>
+            <translation>%1 kann nicht als Konfigurationsdatei gelesen werden; die Standardordner des Emulators werden verwendet</translation>
+        </message>
+        <message>
+            <source>%1: the name is not valid text</source>
+            <translation>%1: Der Name ist kein gültiger Text</translation>
+        </message>
+        <message>
+            <source>%1: not a regular file, left alone</source>
+            <translation>%1: keine normale Datei, wird nicht angerührt</translation>
+        </message>
+        <message>
+            <source>the battery save %1 is not a file that can be read</source>
+            <translation>der Batteriespeicher %1 ist keine lesbare Datei</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>%1 is too large to be a battery save</source>
+            <translation>%1 ist zu groß für einen Batteriespeicher</translation>
+        </message>
+        <message>
+            <source>%1 is not a file; nothing was written</source>
+            <translation>%1 ist keine Datei; es wurde nichts geschrieben</translation>
+        </message>
+        <message>
+            <source>the battery save already at %1 could not be moved to the trash; nothing was written</source>
+            <translation>der Batteriespeicher, der schon unter %1 liegt, konnte nicht in den Papierkorb verschoben werden; es wurde nichts geschrieben</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>der Ordner %1 kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written: %2</source>
+            <translation>%1 kann nicht geschrieben werden: %2</translation>
+        </message>
     </context>
     <context>
         <name>Emulators</name>
@@ -111,6 +324,358 @@
         <message>
             <source>profiles are Snes9X switches, and %1 takes none</source>
             <translation>Profile sind Snes9X-Schalter, und %1 nimmt keine</translation>
+        </message>
+        <message>
+            <source>the game plays in no known slot</source>
+            <translation>das Spiel läuft auf keinem bekannten Platz</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventLog</name>
+        <message>
+            <source>Accured in %1</source>
+            <translation>Aufgetreten in %1</translation>
+        </message>
+        <message>
+            <source>I'll try to solve the problem!</source>
+            <translation>Ich versuche, das Problem zu lösen!</translation>
+        </message>
+    </context>
+    <context>
+        <name>Export</name>
+        <message>
+            <source>Left out, their names hold characters a gamelist.xml cannot: %1</source>
+            <translation>Ausgelassen, weil ihre Namen Zeichen enthalten, die eine gamelist.xml nicht kann: %1</translation>
+        </message>
+        <message>
+            <source>Sorting List...</source>
+            <translation>Liste wird sortiert...</translation>
+        </message>
+        <message>
+            <source>Exporting Game List...</source>
+            <translation>Spieleliste wird exportiert...</translation>
+        </message>
+        <message>
+            <source>Exporting Game List in HTML...</source>
+            <translation>Spieleliste wird als HTML exportiert...</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileKinds</name>
+        <message>
+            <source>no file name was given</source>
+            <translation>es wurde kein Dateiname angegeben</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>es ist ein Ordner</translation>
+        </message>
+        <message>
+            <source>it is a device, a pipe or another special file, not a regular file</source>
+            <translation>es ist ein Gerät, eine Pipe oder eine andere Spezialdatei, keine normale Datei</translation>
+        </message>
+        <message>
+            <source>it is a link that leads nowhere</source>
+            <translation>es ist ein Verweis, der ins Leere führt</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameScan</name>
+        <message>
+            <source>The game folder %1 cannot be read: %2.</source>
+            <translation>Der Spieleordner %1 kann nicht gelesen werden: %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n game folders cannot be read.</source>
+            <translation>
+                <numerusform>%n Spieleordner kann nicht gelesen werden.</numerusform>
+                <numerusform>%n Spieleordner können nicht gelesen werden.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Gamelist</name>
+        <message>
+            <source>no path</source>
+            <translation>kein Pfad</translation>
+        </message>
+        <message>
+            <source>an absolute path</source>
+            <translation>ein absoluter Pfad</translation>
+        </message>
+        <message>
+            <source>a path that leads out of the file's folder</source>
+            <translation>ein Pfad, der aus dem Ordner der Datei hinausführt</translation>
+        </message>
+        <message>
+            <source>a name that is not text</source>
+            <translation>ein Name, der kein Text ist</translation>
+        </message>
+        <message>
+            <source>its elements are nested deeper than %1 levels, which no gamelist needs</source>
+            <translation>ihre Elemente sind tiefer als %1 Ebenen verschachtelt, was keine Spieleliste braucht</translation>
+        </message>
+        <message>
+            <source>it refers to an entity "%1"</source>
+            <translation>sie verweist auf eine Entität „%1“</translation>
+        </message>
+        <message>
+            <source>name "%1" is not a caption</source>
+            <translation>Name „%1“ ist kein Titel</translation>
+        </message>
+        <message>
+            <source>playcount "%1" is not a count</source>
+            <translation>playcount „%1“ ist keine Anzahl</translation>
+        </message>
+        <message>
+            <source>lastplayed "%1" is not a time</source>
+            <translation>lastplayed „%1“ ist keine Zeitangabe</translation>
+        </message>
+        <message>
+            <source>%1 is not a file that can be read.</source>
+            <translation>%1 ist keine lesbare Datei.</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MB; a gamelist.xml larger than %3 MB is not read.</source>
+            <translation>%1 ist %2 MB groß; eine gamelist.xml über %3 MB wird nicht gelesen.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>it has a DOCTYPE declaration, which a gamelist.xml does not have</source>
+            <translation>sie hat eine DOCTYPE-Deklaration, die eine gamelist.xml nicht hat</translation>
+        </message>
+        <message>
+            <source>it is not a game list (its first element is &lt;%1&gt;)</source>
+            <translation>sie ist keine Spieleliste (ihr erstes Element ist &lt;%1&gt;)</translation>
+        </message>
+        <message>
+            <source>it holds no game list</source>
+            <translation>sie enthält keine Spieleliste</translation>
+        </message>
+        <message>
+            <source>%1 was not read: %2 (line %3). Nothing was changed.</source>
+            <translation>%1 wurde nicht gelesen: %2 (Zeile %3). Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>(an entry)</source>
+            <translation>(ein Eintrag)</translation>
+        </message>
+        <message>
+            <source>%1: names a game in %2 game folders</source>
+            <translation>%1: nennt ein Spiel in %2 Spieleordnern</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries name games of the list. Importing would bring in:</source>
+            <translation>
+                <numerusform>%n Eintrag nennt ein Spiel der Liste. Der Import würde übernehmen:</numerusform>
+                <numerusform>%n Einträge nennen Spiele der Liste. Der Import würde übernehmen:</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Favourites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message>
+            <source>Play counts (kept as played elsewhere)</source>
+            <translation>Spielzähler (als anderswo gespielt gespeichert)</translation>
+        </message>
+        <message>
+            <source>Last played times</source>
+            <translation>Zeitpunkte des letzten Spiels</translation>
+        </message>
+        <message>
+            <source>Hidden games, to Removed Games</source>
+            <translation>Versteckte Spiele, zu den entfernten Spielen</translation>
+        </message>
+        <message>
+            <source>Names that differ from the caption (only if chosen)</source>
+            <translation>Namen, die vom Titel abweichen (nur wenn gewählt)</translation>
+        </message>
+        <message>
+            <source>... and %1 more</source>
+            <translation>... und %1 weitere</translation>
+        </message>
+        <message>
+            <source>Entries that name no game of the list</source>
+            <translation>Einträge, die kein Spiel der Liste nennen</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Übersprungen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n game</source>
+            <translation>
+                <numerusform>%n Spiel</numerusform>
+                <numerusform>%n Spiele</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n games</source>
+            <translation>
+                <numerusform>%n Spiel</numerusform>
+                <numerusform>%n Spiele</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> (%n of them a favourite)</source>
+            <translation>
+                <numerusform> (davon %n Favorit)</numerusform>
+                <numerusform> (davon %n Favoriten)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> (%n of them favourites)</source>
+            <translation>
+                <numerusform> (davon %n Favorit)</numerusform>
+                <numerusform> (davon %n Favoriten)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Imported: the play history of %1%2, %3 moved to Removed Games, %4 captions taken.</source>
+            <translation>Importiert: der Spielverlauf von %1%2, %3 zu den entfernten Spielen verschoben, %4 Titel übernommen.</translation>
+        </message>
+        <message>
+            <source>The play history is not open; favourites and plays were not imported.</source>
+            <translation>Der Spielverlauf ist nicht geöffnet; Favoriten und Spiele wurden nicht importiert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Groups</name>
+        <message>
+            <source>A group needs a name.</source>
+            <translation>Eine Gruppe braucht einen Namen.</translation>
+        </message>
+        <message>
+            <source>A group name cannot hold ";": it separates what is stored of each game.</source>
+            <translation>Ein Gruppenname darf kein „;“ enthalten: es trennt, was zu jedem Spiel gespeichert wird.</translation>
+        </message>
+        <message>
+            <source>"%1" is the fixed group that holds every game not in another group.</source>
+            <translation>„%1“ ist die feste Gruppe mit allen Spielen, die in keiner anderen Gruppe sind.</translation>
+        </message>
+        <message>
+            <source>A group named "%1" already exists (names are compared ignoring case).</source>
+            <translation>Eine Gruppe namens „%1“ gibt es schon (Groß- und Kleinschreibung zählen beim Vergleich nicht).</translation>
+        </message>
+        <message>
+            <source>There are already %1 groups; remove one first.</source>
+            <translation>Es gibt schon %1 Gruppen; entferne zuerst eine.</translation>
+        </message>
+        <message>
+            <source>Ungrouped</source>
+            <translation>Ohne Gruppe</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryLists</name>
+        <message>
+            <source>Favourites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message>
+            <source>Recently Played</source>
+            <translation>Zuletzt gespielt</translation>
+        </message>
+        <message>
+            <source>Most Played</source>
+            <translation>Am meisten gespielt</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryText</name>
+        <message>
+            <source>The play history could not be written to %1: %2. Games still start; a play that could not be written is kept and written as soon as the history can be written again (until Cartobox ends).</source>
+            <translation>Der Spielverlauf konnte nicht nach %1 geschrieben werden: %2. Spiele starten weiterhin; ein Spiel, das nicht geschrieben werden konnte, wird behalten und geschrieben, sobald der Spielverlauf wieder geschrieben werden kann (bis Cartobox beendet wird).</translation>
+        </message>
+        <message>
+            <source>The play history %1 is not a regular file.</source>
+            <translation>Der Spielverlauf %1 ist keine normale Datei.</translation>
+        </message>
+        <message>
+            <source>It was moved, unchanged, to %1;</source>
+            <translation>Er wurde unverändert nach %1 verschoben;</translation>
+        </message>
+        <message>
+            <source>The play history %1 is in use by another program: it is shown but not written this session (until the other program lets go of it). Nothing in it was changed.</source>
+            <translation>Der Spielverlauf %1 wird von einem anderen Programm benutzt: Er wird in dieser Sitzung angezeigt, aber nicht geschrieben (bis das andere Programm ihn freigibt). Darin wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>The play history %1 is in use by another program; no history is kept this session. Nothing in it was changed.</source>
+            <translation>Der Spielverlauf %1 wird von einem anderen Programm benutzt; in dieser Sitzung wird kein Spielverlauf geführt. Darin wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>The play history %1 could not be read (it is damaged).</source>
+            <translation>Der Spielverlauf %1 konnte nicht gelesen werden (er ist beschädigt).</translation>
+        </message>
+        <message>
+            <source>a new history is kept from now on.</source>
+            <translation>ab jetzt wird ein neuer Spielverlauf geführt.</translation>
+        </message>
+        <message>
+            <source>no history can be kept this session.</source>
+            <translation>in dieser Sitzung kann kein Spielverlauf geführt werden.</translation>
+        </message>
+        <message>
+            <source>The play history %1 cannot be opened; no history is kept this session.</source>
+            <translation>Der Spielverlauf %1 kann nicht geöffnet werden; in dieser Sitzung wird kein Spielverlauf geführt.</translation>
+        </message>
+        <message>
+            <source>Played: never</source>
+            <translation>Gespielt: nie</translation>
+        </message>
+        <message>
+            <source>once</source>
+            <translation>einmal</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n times</source>
+            <translation>
+                <numerusform>%n-mal</numerusform>
+                <numerusform>%n-mal</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>; last on %1</source>
+            <translation>; zuletzt am %1</translation>
+        </message>
+        <message>
+            <source>Played: %1 elsewhere (imported)</source>
+            <translation>Gespielt: %1 anderswo (importiert)</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <translation>%1 Std. %2 Min.</translation>
+        </message>
+        <message>
+            <source>%1 min %2 s</source>
+            <translation>%1 Min. %2 s</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Played: %1, %2 in all</source>
+            <translation>Gespielt: %1, insgesamt %2</translation>
+        </message>
+        <message numerus="yes">
+            <source> (%n of unknown length)</source>
+            <translation>
+                <numerusform> (%n davon unbekannt lang)</numerusform>
+                <numerusform> (%n davon unbekannt lang)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>; %1 elsewhere (imported)</source>
+            <translation>; %1 anderswo (importiert)</translation>
+        </message>
+        <message>
+            <source>Looking for moved games: %1</source>
+            <translation>Suche nach verschobenen Spielen: %1</translation>
         </message>
     </context>
     <context>
@@ -269,6 +834,25 @@
             <source>Please Enter The Password!</source>
             <translation>Bitte gib das Passwort ein!</translation>
         </message>
+        <message>
+            <source>Profile %1 not used: %2 does not take Snes9X switches</source>
+            <translation>Profil %1 nicht verwendet: %2 nimmt keine Snes9X-Schalter</translation>
+        </message>
+    </context>
+    <context>
+        <name>Media</name>
+        <message>
+            <source>not a regular file</source>
+            <translation>keine normale Datei</translation>
+        </message>
+        <message>
+            <source>not a picture that can be read</source>
+            <translation>kein lesbares Bild</translation>
+        </message>
+        <message>
+            <source>%1 x %2 pixels is too large to be decoded</source>
+            <translation>%1 × %2 Pixel ist zu groß zum Dekodieren</translation>
+        </message>
     </context>
     <context>
         <name>MediaKind</name>
@@ -307,6 +891,188 @@
         <message>
             <source>Physical Media</source>
             <translation>Modul</translation>
+        </message>
+    </context>
+    <context>
+        <name>OwnerLock</name>
+        <message>
+            <source>a folder</source>
+            <translation>ein Ordner</translation>
+        </message>
+        <message>
+            <source>a FIFO (named pipe)</source>
+            <translation>ein FIFO (benannte Pipe)</translation>
+        </message>
+        <message>
+            <source>a symbolic link</source>
+            <translation>ein symbolischer Verweis</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>ein Socket</translation>
+        </message>
+        <message>
+            <source>a device</source>
+            <translation>ein Gerät</translation>
+        </message>
+        <message>
+            <source>The lock file</source>
+            <translation>Die Sperrdatei</translation>
+        </message>
+        <message>
+            <source>is %1, not a file, so it cannot tell whether another copy runs.</source>
+            <translation>ist %1, keine Datei, und kann daher nicht sagen, ob eine andere Instanz läuft.</translation>
+        </message>
+        <message>
+            <source>cannot be read as a lock: it names no process.</source>
+            <translation>kann nicht als Sperre gelesen werden: Sie nennt keinen Prozess.</translation>
+        </message>
+        <message>
+            <source>says that process %1 on the computer "%2" owns the settings file. A copy on another computer cannot be checked from here.</source>
+            <translation>sagt, dass Prozess %1 auf dem Rechner „%2“ die Einstellungsdatei besitzt. Eine Instanz auf einem anderen Rechner kann von hier aus nicht geprüft werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PatchText</name>
+        <message>
+            <source>it is not a %1 patch (it does not begin with %2)</source>
+            <translation>es ist kein %1-Patch (er beginnt nicht mit %2)</translation>
+        </message>
+        <message>
+            <source>its header is cut short</source>
+            <translation>sein Header ist abgeschnitten</translation>
+        </message>
+        <message>
+            <source>it names an image of %1 bytes, larger than any game</source>
+            <translation>er nennt ein Abbild von %1 Bytes, größer als jedes Spiel</translation>
+        </message>
+        <message>
+            <source>its metadata runs past its end</source>
+            <translation>seine Metadaten reichen über sein Ende hinaus</translation>
+        </message>
+        <message>
+            <source>it is damaged (its own checksum does not match)</source>
+            <translation>er ist beschädigt (seine eigene Prüfsumme passt nicht)</translation>
+        </message>
+        <message>
+            <source>it was made for another version of the game: expected CRC %1, found %2</source>
+            <translation>er wurde für eine andere Version des Spiels gemacht: erwartet CRC %1, gefunden %2</translation>
+        </message>
+        <message>
+            <source>the patched image is not what the patch promises (CRC %1 instead of %2)</source>
+            <translation>das gepatchte Abbild ist nicht das, was der Patch verspricht (CRC %1 statt %2)</translation>
+        </message>
+        <message>
+            <source>it is damaged (an action reaches past the image)</source>
+            <translation>er ist beschädigt (eine Aktion reicht über das Abbild hinaus)</translation>
+        </message>
+        <message>
+            <source>it is cut short</source>
+            <translation>er ist abgeschnitten</translation>
+        </message>
+        <message>
+            <source>it is damaged (it makes %1 of the %2 bytes it names)</source>
+            <translation>er ist beschädigt (er erzeugt %1 der %2 Bytes, die er nennt)</translation>
+        </message>
+        <message>
+            <source>it is damaged (a change lies past the image)</source>
+            <translation>er ist beschädigt (eine Änderung liegt hinter dem Abbild)</translation>
+        </message>
+        <message>
+            <source>it is not an IPS patch (it does not begin with PATCH)</source>
+            <translation>es ist kein IPS-Patch (er beginnt nicht mit PATCH)</translation>
+        </message>
+        <message>
+            <source>it is cut short (no EOF)</source>
+            <translation>er ist abgeschnitten (kein EOF)</translation>
+        </message>
+        <message>
+            <source>it makes an image larger than any game</source>
+            <translation>er erzeugt ein Abbild, das größer ist als jedes Spiel</translation>
+        </message>
+        <message>
+            <source>it is not a patch</source>
+            <translation>es ist kein Patch</translation>
+        </message>
+        <message>
+            <source>it is larger than any patch of a game</source>
+            <translation>er ist größer als jeder Patch eines Spiels</translation>
+        </message>
+        <message>
+            <source>the patch %1 is not a file that can be read</source>
+            <translation>der Patch %1 ist keine lesbare Datei</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>it is not a patch (.bps, .ups or .ips)</source>
+            <translation>es ist kein Patch (.bps, .ups oder .ips)</translation>
+        </message>
+        <message>
+            <source>its base %1 cannot be read</source>
+            <translation>seine Basis %1 kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>the patched game cannot be written to %1: %2</source>
+            <translation>das gepatchte Spiel kann nicht nach %1 geschrieben werden: %2</translation>
+        </message>
+        <message>
+            <source>an IPS patch does not name its base: no game called "%1" is beside it (choose one with the game menu's "Patch Base...")</source>
+            <translation>ein IPS-Patch nennt seine Basis nicht: Neben ihm liegt kein Spiel namens „%1“ (wähle eines mit „Patch-Basis...“ im Spielmenü)</translation>
+        </message>
+        <message>
+            <source>the patch cannot be read: %1</source>
+            <translation>der Patch kann nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>%1 beside it is another version of the game it was made for: expected CRC %2, found %3</source>
+            <translation>%1 daneben ist eine andere Version des Spiels, für das er gemacht wurde: erwartet CRC %2, gefunden %3</translation>
+        </message>
+        <message>
+            <source>its base, an image of CRC %1 and %2 bytes, is not among the listed games</source>
+            <translation>seine Basis, ein Abbild mit CRC %1 und %2 Bytes, ist nicht unter den aufgelisteten Spielen</translation>
+        </message>
+        <message>
+            <source>Patch:</source>
+            <translation>Patch:</translation>
+        </message>
+        <message>
+            <source>Made for:</source>
+            <translation>Gemacht für:</translation>
+        </message>
+        <message>
+            <source>Makes:</source>
+            <translation>Erzeugt:</translation>
+        </message>
+        <message>
+            <source>Records:</source>
+            <translation>Einträge:</translation>
+        </message>
+        <message>
+            <source>Metadata:</source>
+            <translation>Metadaten:</translation>
+        </message>
+        <message>
+            <source>Base:</source>
+            <translation>Basis:</translation>
+        </message>
+        <message>
+            <source>%1, %2 bytes</source>
+            <translation>%1, %2 Bytes</translation>
+        </message>
+        <message>
+            <source>It cannot be played: %1.</source>
+            <translation>Er kann nicht gespielt werden: %1.</translation>
+        </message>
+        <message>
+            <source>CRC %1, %2 bytes</source>
+            <translation>CRC %1, %2 Bytes</translation>
+        </message>
+        <message>
+            <source>not found: %1</source>
+            <translation>nicht gefunden: %1</translation>
         </message>
     </context>
     <context>
@@ -352,10 +1118,315 @@
         </message>
     </context>
     <context>
+        <name>RenameText</name>
+        <message>
+            <source>%1: battery save</source>
+            <translation>%1: Batteriespeicher</translation>
+        </message>
+        <message>
+            <source>%1: automatic state</source>
+            <translation>%1: automatischer Spielstand</translation>
+        </message>
+        <message>
+            <source>%1: state %2</source>
+            <translation>%1: Spielstand %2</translation>
+        </message>
+        <message>
+            <source>the game is not listed</source>
+            <translation>das Spiel ist nicht aufgelistet</translation>
+        </message>
+        <message>
+            <source>"%1" is no file name</source>
+            <translation>„%1“ ist kein Dateiname</translation>
+        </message>
+        <message>
+            <source>it has that name already</source>
+            <translation>es hat diesen Namen schon</translation>
+        </message>
+        <message>
+            <source>the game</source>
+            <translation>das Spiel</translation>
+        </message>
+        <message>
+            <source>the snapshot</source>
+            <translation>der Schnappschuss</translation>
+        </message>
+        <message>
+            <source>%1 (its picture)</source>
+            <translation>%1 (sein Bild)</translation>
+        </message>
+        <message>
+            <source>a file of that name is there</source>
+            <translation>eine Datei dieses Namens ist schon da</translation>
+        </message>
+        <message>
+            <source>a file is already at %1 (%2)</source>
+            <translation>unter %1 liegt schon eine Datei (%2)</translation>
+        </message>
+        <message>
+            <source>two files would take the name %1</source>
+            <translation>zwei Dateien würden den Namen %1 bekommen</translation>
+        </message>
+        <message>
+            <source>the list changed since the preview</source>
+            <translation>die Liste hat sich seit der Vorschau geändert</translation>
+        </message>
+        <message>
+            <source>%1 is now at %2</source>
+            <translation>%1 liegt jetzt unter %2</translation>
+        </message>
+        <message>
+            <source>%1 could not be moved (%2): %3. Nothing was renamed</source>
+            <translation>%1 konnte nicht verschoben werden (%2): %3. Nichts wurde umbenannt</translation>
+        </message>
+        <message>
+            <source>, except: %1</source>
+            <translation>, außer: %1</translation>
+        </message>
+        <message>
+            <source>The game was renamed, but its play history could not follow: %1</source>
+            <translation>Das Spiel wurde umbenannt, aber sein Spielverlauf konnte nicht mitgehen: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RomTables</name>
+        <message>
+            <source>Unknown (%1)</source>
+            <translation>Unbekannt (%1)</translation>
+        </message>
+        <message>
+            <source>ROM only</source>
+            <translation>nur ROM</translation>
+        </message>
+        <message>
+            <source>ROM and RAM</source>
+            <translation>ROM und RAM</translation>
+        </message>
+        <message>
+            <source>ROM and Save RAM</source>
+            <translation>ROM und Speicher-RAM</translation>
+        </message>
+        <message>
+            <source>ROM and DSP1 chip</source>
+            <translation>ROM und DSP1-Chip</translation>
+        </message>
+        <message>
+            <source>ROM, RAM and DSP1 chip</source>
+            <translation>ROM, RAM und DSP1-Chip</translation>
+        </message>
+        <message>
+            <source>ROM, Save RAM and DSP1 chip</source>
+            <translation>ROM, Speicher-RAM und DSP1-Chip</translation>
+        </message>
+        <message>
+            <source>ROM and Super FX chip</source>
+            <translation>ROM und Super-FX-Chip</translation>
+        </message>
+        <message>
+            <source>ROM, RAM and GameBoy data</source>
+            <translation>ROM, RAM und Game-Boy-Daten</translation>
+        </message>
+        <message>
+            <source>ROM and DSP2 chip</source>
+            <translation>ROM und DSP2-Chip</translation>
+        </message>
+        <message>
+            <source>ROM and %1 chip</source>
+            <translation>ROM und %1-Chip</translation>
+        </message>
+        <message>
+            <source>ROM, RAM and %1 chip</source>
+            <translation>ROM, RAM und %1-Chip</translation>
+        </message>
+        <message>
+            <source>ROM, Save RAM and %1 chip</source>
+            <translation>ROM, Speicher-RAM und %1-Chip</translation>
+        </message>
+        <message>
+            <source>ROM, battery and %1 chip</source>
+            <translation>ROM, Batterie und %1-Chip</translation>
+        </message>
+        <message>
+            <source>%1 KiloBits</source>
+            <translation>%1 Kilobit</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n MegaBit</source>
+            <translation>
+                <numerusform>%n Megabit</numerusform>
+                <numerusform>%n Megabit</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n MegaBits</source>
+            <translation>
+                <numerusform>%n Megabit</numerusform>
+                <numerusform>%n Megabit</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Japan (NTSC)</source>
+            <translation>Japan (NTSC)</translation>
+        </message>
+        <message>
+            <source>USA (NTSC)</source>
+            <translation>USA (NTSC)</translation>
+        </message>
+        <message>
+            <source>Australia, Europe, Oceania and Asia (PAL)</source>
+            <translation>Australien, Europa, Ozeanien und Asien (PAL)</translation>
+        </message>
+        <message>
+            <source>Sweden (PAL)</source>
+            <translation>Schweden (PAL)</translation>
+        </message>
+        <message>
+            <source>Finland (PAL)</source>
+            <translation>Finnland (PAL)</translation>
+        </message>
+        <message>
+            <source>Denmark (PAL)</source>
+            <translation>Dänemark (PAL)</translation>
+        </message>
+        <message>
+            <source>France (PAL)</source>
+            <translation>Frankreich (PAL)</translation>
+        </message>
+        <message>
+            <source>Holland (PAL)</source>
+            <translation>Niederlande (PAL)</translation>
+        </message>
+        <message>
+            <source>Spain (PAL)</source>
+            <translation>Spanien (PAL)</translation>
+        </message>
+        <message>
+            <source>Germany, Austria and Switzerland (PAL)</source>
+            <translation>Deutschland, Österreich und Schweiz (PAL)</translation>
+        </message>
+        <message>
+            <source>Italy (PAL)</source>
+            <translation>Italien (PAL)</translation>
+        </message>
+        <message>
+            <source>Hong Kong and China (PAL)</source>
+            <translation>Hongkong und China (PAL)</translation>
+        </message>
+        <message>
+            <source>Indonesia (PAL)</source>
+            <translation>Indonesien (PAL)</translation>
+        </message>
+        <message>
+            <source>Korea (PAL)</source>
+            <translation>Korea (PAL)</translation>
+        </message>
+        <message>
+            <source>ROM, Save RAM, SPC7110 chip and real-time clock</source>
+            <translation>ROM, Speicher-RAM, SPC7110-Chip und Echtzeituhr</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>FastROM (120ns)</source>
+            <translation>FastROM (120 ns)</translation>
+        </message>
+        <message>
+            <source>SlowROM (200ns)</source>
+            <translation>SlowROM (200 ns)</translation>
+        </message>
+        <message>
+            <source>LoROM (32kb banks)</source>
+            <translation>LoROM (32-KB-Bänke)</translation>
+        </message>
+        <message>
+            <source>HiROM (64kb banks)</source>
+            <translation>HiROM (64-KB-Bänke)</translation>
+        </message>
+        <message>
+            <source>LoROM with S-DD1 (32kb banks)</source>
+            <translation>LoROM mit S-DD1 (32-KB-Bänke)</translation>
+        </message>
+        <message>
+            <source>LoROM with SA-1 (32kb banks)</source>
+            <translation>LoROM mit SA-1 (32-KB-Bänke)</translation>
+        </message>
+        <message>
+            <source>ExHiROM (64kb banks)</source>
+            <translation>ExHiROM (64-KB-Bänke)</translation>
+        </message>
+        <message>
+            <source>HiROM with SPC7110 (64kb banks)</source>
+            <translation>HiROM mit SPC7110 (64-KB-Bänke)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Save</name>
+        <message>
+            <source>Your settings and game list could not be saved to</source>
+            <translation>Deine Einstellungen und deine Spieleliste konnten nicht gespeichert werden in</translation>
+        </message>
+        <message>
+            <source>because %1.</source>
+            <translation>weil: %1.</translation>
+        </message>
+        <message>
+            <source>The file as it was before is unchanged. Free some space or make the folder writable, then choose Exit again to save.</source>
+            <translation>Die Datei ist unverändert wie zuvor. Schaffe Platz oder mache den Ordner beschreibbar und wähle dann erneut Beenden, um zu speichern.</translation>
+        </message>
+        <message>
+            <source>Quit anyway and lose this session's changes?</source>
+            <translation>Trotzdem beenden und die Änderungen dieser Sitzung verlieren?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveFiles</name>
+        <message>
+            <source>(not known)</source>
+            <translation>(nicht bekannt)</translation>
+        </message>
+        <message>
+            <source>States: %1</source>
+            <translation>Spielstände: %1</translation>
+        </message>
+        <message>
+            <source>Battery saves: %1</source>
+            <translation>Batteriespeicher: %1</translation>
+        </message>
+        <message>
+            <source>Screenshots: %1</source>
+            <translation>Bildschirmfotos: %1</translation>
+        </message>
+        <message>
+            <source>%1 (launch files)</source>
+            <translation>%1 (Startdateien)</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveStates</name>
         <message>
             <source>The save file %1 could not be moved to the trash, so it was kept.</source>
             <translation>Die Speicherdatei %1 konnte nicht in den Papierkorb verschoben werden und wurde behalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsStore</name>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>sie ist keine normale Datei</translation>
+        </message>
+        <message>
+            <source>it could not be read</source>
+            <translation>sie konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>it is damaged; what could be read is used</source>
+            <translation>sie ist beschädigt; was gelesen werden konnte, wird verwendet</translation>
+        </message>
+        <message>
+            <source>the file or its folder cannot be written</source>
+            <translation>die Datei oder ihr Ordner kann nicht geschrieben werden</translation>
         </message>
     </context>
     <context>
@@ -392,6 +1463,14 @@
             <source>&amp;Close</source>
             <translation>&amp;Schließen</translation>
         </message>
+        <message>
+            <source>Use this snapshot for %1?</source>
+            <translation>Diesen Schnappschuss für %1 verwenden?</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
     </context>
     <context>
         <name>Snapshots</name>
@@ -406,6 +1485,69 @@
         <message>
             <source>The snapshot could not be written as %1.</source>
             <translation>Der Schnappschuss konnte nicht als %1 geschrieben werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>The settings file</source>
+            <translation>Die Einstellungsdatei</translation>
+        </message>
+        <message>
+            <source>could not be read as it was: %1.</source>
+            <translation>konnte nicht so gelesen werden, wie sie war: %1.</translation>
+        </message>
+        <message>
+            <source>A copy of the file as it was is kept as</source>
+            <translation>Eine Kopie der Datei, wie sie war, liegt unter</translation>
+        </message>
+        <message>
+            <source>It was moved, unchanged, to</source>
+            <translation>Sie wurde unverändert verschoben nach</translation>
+        </message>
+        <message>
+            <source>%1 starts with its default settings.</source>
+            <translation>%1 startet mit seinen Standardeinstellungen.</translation>
+        </message>
+        <message>
+            <source>It could not be moved aside; %1 starts with its default settings and cannot save them there.</source>
+            <translation>Sie konnte nicht beiseitegelegt werden; %1 startet mit seinen Standardeinstellungen und kann sie dort nicht speichern.</translation>
+        </message>
+        <message>
+            <source>If no other copy of %1 runs, on this computer or another that shares this folder, it can be taken over. Take it over and start?</source>
+            <translation>Wenn keine andere Instanz von %1 läuft, weder auf diesem noch auf einem anderen Rechner, der diesen Ordner teilt, kann sie übernommen werden. Übernehmen und starten?</translation>
+        </message>
+        <message>
+            <source>No ends this copy without changing anything.</source>
+            <translation>„Nein“ beendet diese Instanz, ohne etwas zu ändern.</translation>
+        </message>
+        <message>
+            <source>Looking for moved games</source>
+            <translation>Suche nach verschobenen Spielen</translation>
+        </message>
+        <message>
+            <source>%1 is already running and owns the settings file</source>
+            <translation>%1 läuft bereits und besitzt die Einstellungsdatei</translation>
+        </message>
+        <message>
+            <source>%1 is already running (process %2) and owns the settings file</source>
+            <translation>%1 läuft bereits (Prozess %2) und besitzt die Einstellungsdatei</translation>
+        </message>
+        <message>
+            <source>%1 is already running (process %2 on %3) and owns the settings file</source>
+            <translation>%1 läuft bereits (Prozess %2 auf %3) und besitzt die Einstellungsdatei</translation>
+        </message>
+        <message>
+            <source>Only one copy can keep your games and settings at a time; switch to the running window. This copy ends without changing anything.</source>
+            <translation>Nur eine Instanz kann deine Spiele und Einstellungen gleichzeitig führen; wechsle zum laufenden Fenster. Diese Instanz endet, ohne etwas zu ändern.</translation>
+        </message>
+        <message>
+            <source>%1 plays with %2</source>
+            <translation>%1 spielt mit %2</translation>
+        </message>
+        <message>
+            <source>%1 (found on this computer; change it in Options &gt; Front-End Settings... &gt; Emulators).</source>
+            <translation>%1 (auf diesem Rechner gefunden; ändern unter Optionen &gt; Front-End-Einstellungen... &gt; Emulatoren).</translation>
         </message>
     </context>
     <context>
@@ -472,6 +1614,10 @@
         <message>
             <source>base %1: %2, %3</source>
             <translation>Basis %1: %2, %3</translation>
+        </message>
+        <message>
+            <source>The hashes read could not be kept in %1: %2. The verification went on; the next one reads these files again.</source>
+            <translation>Die gelesenen Prüfsummen konnten nicht in %1 gespeichert werden: %2. Die Prüfung lief weiter; die nächste liest diese Dateien erneut.</translation>
         </message>
     </context>
     <context>
@@ -1316,6 +2462,18 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>Default</source>
             <translation>Standard</translation>
         </message>
+        <message>
+            <source>&lt;no profiles found&gt;</source>
+            <translation>&lt;keine Profile gefunden&gt;</translation>
+        </message>
+        <message>
+            <source>"%1" was removed from the list (its file stays). Ctrl+Z (Edit &gt; Undo Remove) brings it back, as does Options &gt; Removed Games...</source>
+            <translation>„%1“ wurde aus der Liste entfernt (die Datei bleibt). Strg+Z (Bearbeiten &gt; Entfernen rückgängig) holt es zurück, ebenso Optionen &gt; Entfernte Spiele...</translation>
+        </message>
+        <message>
+            <source>"%1" is back in the list.</source>
+            <translation>„%1“ ist wieder in der Liste.</translation>
+        </message>
     </context>
     <context>
         <name>frmMediaPage</name>
@@ -1866,6 +3024,301 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>Please choose a folder containing SNES games:</source>
             <translation>Bitte wähle einen Ordner mit SNES-Spielen:</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmSnes9X</name>
+        <message>
+            <source>Enable Transparency Effects</source>
+            <translation>Transparenzeffekte aktivieren</translation>
+        </message>
+        <message>
+            <source>16-bit Internal Screen Rendering</source>
+            <translation>Interne 16-Bit-Bildschirmdarstellung</translation>
+        </message>
+        <message>
+            <source>Enable SNES hi-res/interlace modes support</source>
+            <translation>SNES-Hi-Res-/Interlace-Modi unterstützen</translation>
+        </message>
+        <message>
+            <source>Use 'TV Mode'</source>
+            <translation>„TV-Modus“ verwenden</translation>
+        </message>
+        <message>
+            <source>Stretch display to fit screen</source>
+            <translation>Bild auf Bildschirmgröße strecken</translation>
+        </message>
+        <message>
+            <source>Display FPS Counter</source>
+            <translation>FPS-Zähler anzeigen</translation>
+        </message>
+        <message>
+            <source>Disable Sound</source>
+            <translation>Ton abschalten</translation>
+        </message>
+        <message>
+            <source>Sound Skip: 0</source>
+            <translation>Ton-Überspringen: 0</translation>
+        </message>
+        <message>
+            <source>Enable Stereo Sound</source>
+            <translation>Stereoton aktivieren</translation>
+        </message>
+        <message>
+            <source>Sound Rate: 0</source>
+            <translation>Abtastrate: 0</translation>
+        </message>
+        <message>
+            <source>Enable volume envelope height reading</source>
+            <translation>Auslesen der Lautstärkehüllkurve aktivieren</translation>
+        </message>
+        <message>
+            <source>Use Sound-Sync Code</source>
+            <translation>Ton-Synchronisation verwenden</translation>
+        </message>
+        <message>
+            <source>Enable Sound Interpolation</source>
+            <translation>Ton-Interpolation aktivieren</translation>
+        </message>
+        <message>
+            <source>Sound playback buffer size: 128 bytes</source>
+            <translation>Größe des Wiedergabepuffers: 128 Bytes</translation>
+        </message>
+        <message>
+            <source>Disable Sample Caching</source>
+            <translation>Sample-Cache abschalten</translation>
+        </message>
+        <message>
+            <source>Turn off Echo and FIR filter effects</source>
+            <translation>Echo- und FIR-Filtereffekte abschalten</translation>
+        </message>
+        <message>
+            <source>Disable master DSP volume control</source>
+            <translation>Haupt-Lautstärkeregelung des DSP abschalten</translation>
+        </message>
+        <message>
+            <source>Frame Skip: 0</source>
+            <translation>Bilder überspringen: 0</translation>
+        </message>
+        <message>
+            <source>Frame Time: 16.6</source>
+            <translation>Bildzeit: 16.6</translation>
+        </message>
+        <message>
+            <source>Cycles: 100%</source>
+            <translation>Zyklen: 100 %</translation>
+        </message>
+        <message>
+            <source>Disable Joystick Support</source>
+            <translation>Joystick-Unterstützung abschalten</translation>
+        </message>
+        <message>
+            <source>Swap Joysticks 1 and 2</source>
+            <translation>Joysticks 1 und 2 tauschen</translation>
+        </message>
+        <message>
+            <source>Map Joystick...</source>
+            <translation>Joystick belegen...</translation>
+        </message>
+        <message>
+            <source>Disable Header Detection</source>
+            <translation>Header-Erkennung abschalten</translation>
+        </message>
+        <message>
+            <source>Force Header Detection</source>
+            <translation>Header-Erkennung erzwingen</translation>
+        </message>
+        <message>
+            <source>Force Lo-ROM Memory Map</source>
+            <translation>Lo-ROM-Speicherbelegung erzwingen</translation>
+        </message>
+        <message>
+            <source>Force Hi-ROM Memory Map</source>
+            <translation>Hi-ROM-Speicherbelegung erzwingen</translation>
+        </message>
+        <message>
+            <source>Force Alt. Interleaved Format (i.e. most Super FX games)</source>
+            <translation>Alternatives Interleaved-Format erzwingen (etwa die meisten Super-FX-Spiele)</translation>
+        </message>
+        <message>
+            <source>Force Interleaved Format</source>
+            <translation>Interleaved-Format erzwingen</translation>
+        </message>
+        <message>
+            <source>Disable Speed Hacks</source>
+            <translation>Geschwindigkeits-Hacks abschalten</translation>
+        </message>
+        <message>
+            <source>Disable H-DMA Emulation</source>
+            <translation>H-DMA-Emulation abschalten</translation>
+        </message>
+        <message>
+            <source>Load Save State: ...</source>
+            <translation>Spielstand laden: ...</translation>
+        </message>
+        <message>
+            <source>Swap Background Layer Priorities</source>
+            <translation>Prioritäten der Hintergrundebenen tauschen</translation>
+        </message>
+        <message>
+            <source>Force NTSC (60 fps)</source>
+            <translation>NTSC erzwingen (60 fps)</translation>
+        </message>
+        <message>
+            <source>Force PAL (50 fps)</source>
+            <translation>PAL erzwingen (50 fps)</translation>
+        </message>
+        <message>
+            <source>Disable Graphics Windows Emulation</source>
+            <translation>Emulation der Grafikfenster abschalten</translation>
+        </message>
+        <message>
+            <source>22050 Hz (default)</source>
+            <translation>22050 Hz (Standard)</translation>
+        </message>
+        <message>
+            <source>&lt;no profiles found&gt;</source>
+            <translation>&lt;keine Profile gefunden&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Profile</source>
+            <translation>&amp;Profil</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>&amp;Load</source>
+            <translation>&amp;Laden</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exportieren...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importieren...</translation>
+        </message>
+        <message>
+            <source>Set As &amp;Default</source>
+            <translation>Als &amp;Standard festlegen</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Bild</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Ton</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Geschwindigkeit</translation>
+        </message>
+        <message>
+            <source>Cheat</source>
+            <translation>Cheats</translation>
+        </message>
+        <message>
+            <source>Joystick</source>
+            <translation>Joystick</translation>
+        </message>
+        <message>
+            <source>Misc.</source>
+            <translation>Sonstiges</translation>
+        </message>
+        <message>
+            <source>NTSC=16.6ms, PAL=20ms</source>
+            <translation>NTSC = 16,6 ms, PAL = 20 ms</translation>
+        </message>
+        <message>
+            <source>milliseconds</source>
+            <translation>Millisekunden</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile</source>
+            <translation>Snes9X-Profil</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile - [%1]</source>
+            <translation>Snes9X-Profil – [%1]</translation>
+        </message>
+        <message>
+            <source>Cycles: %1%</source>
+            <translation>Zyklen: %1 %</translation>
+        </message>
+        <message>
+            <source>Frame Skip: %1</source>
+            <translation>Bilder überspringen: %1</translation>
+        </message>
+        <message>
+            <source>Sound Skip: %1</source>
+            <translation>Ton-Überspringen: %1</translation>
+        </message>
+        <message>
+            <source>Sound Playback Buffer Size: %1 bytes</source>
+            <translation>Größe des Wiedergabepuffers: %1 Bytes</translation>
+        </message>
+        <message>
+            <source>Sound Rate: %1</source>
+            <translation>Abtastrate: %1</translation>
+        </message>
+        <message>
+            <source>Frame Time: %1</source>
+            <translation>Bildzeit: %1</translation>
+        </message>
+        <message>
+            <source>The profile could not be saved to %1: %2.</source>
+            <translation>Das Profil konnte nicht in %1 gespeichert werden: %2.</translation>
+        </message>
+        <message>
+            <source>Enter profile name:</source>
+            <translation>Name des Profils:</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Speichern unter...</translation>
+        </message>
+        <message>
+            <source>A profile with the name "%1" already exists! Overwrite it with this one?</source>
+            <translation>Ein Profil namens „%1“ gibt es schon! Durch dieses überschreiben?</translation>
+        </message>
+        <message>
+            <source>Export Profile</source>
+            <translation>Profil exportieren</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile (*.s9xprofile)</source>
+            <translation>Snes9X-Profil (*.s9xprofile)</translation>
+        </message>
+        <message>
+            <source>The profile could not be written to %1: it is not a regular file.</source>
+            <translation>Das Profil konnte nicht nach %1 geschrieben werden: Es ist keine normale Datei.</translation>
+        </message>
+        <message>
+            <source>The profile could not be written to %1.</source>
+            <translation>Das Profil konnte nicht nach %1 geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Import Profile</source>
+            <translation>Profil importieren</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile (*.s9xprofile);;All Files (*)</source>
+            <translation>Snes9X-Profil (*.s9xprofile);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>%1 is not a Snes9X profile file.</source>
+            <translation>%1 ist keine Snes9X-Profildatei.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
     <context>
+        <name>Archive</name>
+        <message>
+            <source>The archive "%1" does not exist.</source>
+            <translation>L’archive « %1 » n’existe pas.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a zip archive.</source>
+            <translation>« %1 » n’est pas une archive zip.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" cannot be read: %2.</source>
+            <translation>L’archive « %1 » ne peut pas être lue : %2.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" cannot be created.</source>
+            <translation>Le dossier « %1 » ne peut pas être créé.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" would unpack to more than 512 MiB; extraction stopped.</source>
+            <translation>L’archive « %1 » occuperait plus de 512 Mio une fois décompressée ; décompression arrêtée.</translation>
+        </message>
+        <message>
+            <source>The password is wrong: nothing more was extracted from "%1".</source>
+            <translation>Le mot de passe est faux : rien de plus n’a été extrait de « %1 ».</translation>
+        </message>
+        <message>
+            <source>"%1" is protected by a password: nothing more was extracted.</source>
+            <translation>« %1 » est protégé par un mot de passe : rien de plus n’a été extrait.</translation>
+        </message>
+        <message>
+            <source>"%1" in "%2" cannot be read: %3.</source>
+            <translation>« %1 » dans « %2 » ne peut pas être lu : %3.</translation>
+        </message>
+        <message>
+            <source>Cannot write into "%1".</source>
+            <translation>Impossible d’écrire dans « %1 ».</translation>
+        </message>
+        <message>
+            <source>"%1" in "%2" is damaged (%3); it was not extracted.</source>
+            <translation>« %1 » dans « %2 » est endommagé (%3) ; il n’a pas été extrait.</translation>
+        </message>
+        <message>
+            <source>Extracted %1 file(s) from "%2".</source>
+            <translation>%1 fichier(s) extrait(s) de « %2 ».</translation>
+        </message>
+        <message>
+            <source>The following files were unzipped:</source>
+            <translation>Les fichiers suivants ont été décompressés :</translation>
+        </message>
+        <message>
+            <source>its contents cannot be read</source>
+            <translation>son contenu ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>The archive "%1" would unpack to more than %2 MiB; extraction stopped.</source>
+            <translation>L’archive « %1 » occuperait plus de %2 Mio une fois décompressée ; décompression arrêtée.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" is damaged: %2.</source>
+            <translation>L’archive « %1 » est endommagée : %2.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a 7z archive that can be read.</source>
+            <translation>« %1 » n’est pas une archive 7z lisible.</translation>
+        </message>
+        <message>
+            <source>"%1" is encrypted: nothing was extracted.</source>
+            <translation>« %1 » est chiffrée : rien n’a été extrait.</translation>
+        </message>
+        <message>
+            <source>The archive "%1" is damaged: %2</source>
+            <translation>L’archive « %1 » est endommagée : %2</translation>
+        </message>
+        <message>
+            <source>its header begins with an unknown mark</source>
+            <translation>son en-tête commence par une marque inconnue</translation>
+        </message>
+        <message>
+            <source>its header ends too early</source>
+            <translation>son en-tête s’arrête trop tôt</translation>
+        </message>
+        <message>
+            <source>its header counts more items than it holds</source>
+            <translation>son en-tête compte plus d’éléments qu’il n’en contient</translation>
+        </message>
+        <message>
+            <source>its header claims more bytes than it holds</source>
+            <translation>son en-tête annonce plus d’octets qu’il n’en contient</translation>
+        </message>
+        <message>
+            <source>its header counts more checksums than it holds</source>
+            <translation>son en-tête compte plus de sommes de contrôle qu’il n’en contient</translation>
+        </message>
+        <message>
+            <source>its header holds an unknown part</source>
+            <translation>son en-tête contient une partie inconnue</translation>
+        </message>
+        <message>
+            <source>its packed data lies past the end of the file</source>
+            <translation>ses données compressées se trouvent après la fin du fichier</translation>
+        </message>
+        <message>
+            <source>its folders lie outside its header</source>
+            <translation>ses dossiers se trouvent hors de son en-tête</translation>
+        </message>
+        <message>
+            <source>its header would unpack to more than %1 MiB</source>
+            <translation>son en-tête occuperait plus de %1 Mio une fois décompressé</translation>
+        </message>
+        <message>
+            <source>its header counts more files than it holds</source>
+            <translation>son en-tête compte plus de fichiers qu’il n’en contient</translation>
+        </message>
+        <message>
+            <source>a folder of it has %1 coders</source>
+            <translation>l’un de ses dossiers a %1 codeurs</translation>
+        </message>
+        <message>
+            <source>a coder of it has too many streams</source>
+            <translation>l’un de ses codeurs a trop de flux</translation>
+        </message>
+        <message>
+            <source>a coder of it names alternatives</source>
+            <translation>l’un de ses codeurs nomme des alternatives</translation>
+        </message>
+        <message>
+            <source>a folder of it binds more streams than it has</source>
+            <translation>l’un de ses dossiers relie plus de flux qu’il n’en a</translation>
+        </message>
+        <message>
+            <source>it ends inside its first header</source>
+            <translation>elle s’arrête au milieu de son premier en-tête</translation>
+        </message>
+        <message>
+            <source>its header lies past the end of the file</source>
+            <translation>son en-tête se trouve après la fin du fichier</translation>
+        </message>
+        <message>
+            <source>its header is larger than %1 MiB</source>
+            <translation>son en-tête dépasse %1 Mio</translation>
+        </message>
+        <message>
+            <source>its header cannot be read</source>
+            <translation>son en-tête ne peut pas être lu</translation>
+        </message>
+        <message>
+            <source>The archive "%1" holds more than %2 entries; only the first %2 were looked at.</source>
+            <translation>L’archive « %1 » contient plus de %2 entrées ; seules les %2 premières ont été examinées.</translation>
+        </message>
+        <message>
+            <source>The extraction of "%1" stopped: Cartobox is ending.</source>
+            <translation>La décompression de « %1 » s’est arrêtée : Cartobox se ferme.</translation>
+        </message>
+    </context>
+    <context>
         <name>CouchKeyboard</name>
         <message>
             <source>Search</source>
@@ -60,6 +215,17 @@
         </message>
     </context>
     <context>
+        <name>DatRename</name>
+        <message>
+            <source>the DAT name is no file name</source>
+            <translation>le nom DAT n’est pas un nom de fichier</translation>
+        </message>
+        <message>
+            <source>another game takes that name</source>
+            <translation>un autre jeu prend ce nom</translation>
+        </message>
+    </context>
+    <context>
         <name>DatSet</name>
         <message>
             <source>%1 is not a file that can be read.</source>
@@ -101,6 +267,53 @@
             <source>%1 was not read: %2 (line %3).</source>
             <translation>%1 n’a pas été lu : %2 (ligne %3).</translation>
         </message>
+        <message>
+            <source>it refers to an entity "%1"</source>
+            <translation>il fait référence à une entité « %1 »</translation>
+        </message>
+    </context>
+    <context>
+        <name>EmulatorFiles</name>
+        <message>
+            <source>%1 cannot be read as a configuration file; the emulator's default folders are used</source>
+            <translation>%1 ne peut pas être lu comme fichier de configuration ; les dossiers par défaut de l’émulateur sont utilisés</translation>
+        </message>
+        <message>
+            <source>%1: the name is not valid text</source>
+            <translation>%1 : le nom n’est pas du texte valide</translation>
+        </message>
+        <message>
+            <source>%1: not a regular file, left alone</source>
+            <translation>%1 : pas un fichier ordinaire, laissé tel quel</translation>
+        </message>
+        <message>
+            <source>the battery save %1 is not a file that can be read</source>
+            <translation>la sauvegarde de cartouche %1 n’est pas un fichier lisible</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>%1 is too large to be a battery save</source>
+            <translation>%1 est trop grand pour être une sauvegarde de cartouche</translation>
+        </message>
+        <message>
+            <source>%1 is not a file; nothing was written</source>
+            <translation>%1 n’est pas un fichier ; rien n’a été écrit</translation>
+        </message>
+        <message>
+            <source>the battery save already at %1 could not be moved to the trash; nothing was written</source>
+            <translation>la sauvegarde de cartouche déjà présente dans %1 n’a pas pu être mise à la corbeille ; rien n’a été écrit</translation>
+        </message>
+        <message>
+            <source>the folder %1 cannot be made</source>
+            <translation>le dossier %1 ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>%1 cannot be written: %2</source>
+            <translation>%1 ne peut pas être écrit : %2</translation>
+        </message>
     </context>
     <context>
         <name>Emulators</name>
@@ -111,6 +324,358 @@
         <message>
             <source>profiles are Snes9X switches, and %1 takes none</source>
             <translation>les profils sont des options de Snes9X, et %1 n’en prend aucune</translation>
+        </message>
+        <message>
+            <source>the game plays in no known slot</source>
+            <translation>le jeu ne se joue dans aucun emplacement connu</translation>
+        </message>
+    </context>
+    <context>
+        <name>EventLog</name>
+        <message>
+            <source>Accured in %1</source>
+            <translation>Survenu dans %1</translation>
+        </message>
+        <message>
+            <source>I'll try to solve the problem!</source>
+            <translation>Je vais essayer de résoudre le problème !</translation>
+        </message>
+    </context>
+    <context>
+        <name>Export</name>
+        <message>
+            <source>Left out, their names hold characters a gamelist.xml cannot: %1</source>
+            <translation>Laissés de côté, car leurs noms contiennent des caractères qu’un gamelist.xml ne peut pas contenir : %1</translation>
+        </message>
+        <message>
+            <source>Sorting List...</source>
+            <translation>Tri de la liste...</translation>
+        </message>
+        <message>
+            <source>Exporting Game List...</source>
+            <translation>Exportation de la liste des jeux...</translation>
+        </message>
+        <message>
+            <source>Exporting Game List in HTML...</source>
+            <translation>Exportation de la liste des jeux en HTML...</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileKinds</name>
+        <message>
+            <source>no file name was given</source>
+            <translation>aucun nom de fichier n’a été donné</translation>
+        </message>
+        <message>
+            <source>it is a folder</source>
+            <translation>c’est un dossier</translation>
+        </message>
+        <message>
+            <source>it is a device, a pipe or another special file, not a regular file</source>
+            <translation>c’est un périphérique, un tube ou un autre fichier spécial, pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>it is a link that leads nowhere</source>
+            <translation>c’est un lien qui ne mène nulle part</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameScan</name>
+        <message>
+            <source>The game folder %1 cannot be read: %2.</source>
+            <translation>Le dossier de jeux %1 ne peut pas être lu : %2.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n game folders cannot be read.</source>
+            <translation>
+                <numerusform>%n dossier de jeux ne peut pas être lu.</numerusform>
+                <numerusform>%n dossiers de jeux ne peuvent pas être lus.</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>Gamelist</name>
+        <message>
+            <source>no path</source>
+            <translation>aucun chemin</translation>
+        </message>
+        <message>
+            <source>an absolute path</source>
+            <translation>un chemin absolu</translation>
+        </message>
+        <message>
+            <source>a path that leads out of the file's folder</source>
+            <translation>un chemin qui sort du dossier du fichier</translation>
+        </message>
+        <message>
+            <source>a name that is not text</source>
+            <translation>un nom qui n’est pas du texte</translation>
+        </message>
+        <message>
+            <source>its elements are nested deeper than %1 levels, which no gamelist needs</source>
+            <translation>ses éléments sont imbriqués sur plus de %1 niveaux, ce dont aucune liste de jeux n’a besoin</translation>
+        </message>
+        <message>
+            <source>it refers to an entity "%1"</source>
+            <translation>il fait référence à une entité « %1 »</translation>
+        </message>
+        <message>
+            <source>name "%1" is not a caption</source>
+            <translation>le nom « %1 » n’est pas un titre</translation>
+        </message>
+        <message>
+            <source>playcount "%1" is not a count</source>
+            <translation>playcount « %1 » n’est pas un nombre</translation>
+        </message>
+        <message>
+            <source>lastplayed "%1" is not a time</source>
+            <translation>lastplayed « %1 » n’est pas une date</translation>
+        </message>
+        <message>
+            <source>%1 is not a file that can be read.</source>
+            <translation>%1 n’est pas un fichier lisible.</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MB; a gamelist.xml larger than %3 MB is not read.</source>
+            <translation>%1 fait %2 Mo ; un gamelist.xml de plus de %3 Mo n’est pas lu.</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>it has a DOCTYPE declaration, which a gamelist.xml does not have</source>
+            <translation>il a une déclaration DOCTYPE, ce qu’un gamelist.xml n’a pas</translation>
+        </message>
+        <message>
+            <source>it is not a game list (its first element is &lt;%1&gt;)</source>
+            <translation>ce n’est pas une liste de jeux (son premier élément est &lt;%1&gt;)</translation>
+        </message>
+        <message>
+            <source>it holds no game list</source>
+            <translation>il ne contient aucune liste de jeux</translation>
+        </message>
+        <message>
+            <source>%1 was not read: %2 (line %3). Nothing was changed.</source>
+            <translation>%1 n’a pas été lu : %2 (ligne %3). Rien n’a été changé.</translation>
+        </message>
+        <message>
+            <source>(an entry)</source>
+            <translation>(une entrée)</translation>
+        </message>
+        <message>
+            <source>%1: names a game in %2 game folders</source>
+            <translation>%1 : désigne un jeu dans %2 dossiers de jeux</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries name games of the list. Importing would bring in:</source>
+            <translation>
+                <numerusform>%n entrée désigne un jeu de la liste. L’importation apporterait :</numerusform>
+                <numerusform>%n entrées désignent des jeux de la liste. L’importation apporterait :</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Favourites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message>
+            <source>Play counts (kept as played elsewhere)</source>
+            <translation>Nombres de parties (gardés comme jouées ailleurs)</translation>
+        </message>
+        <message>
+            <source>Last played times</source>
+            <translation>Dates de dernière partie</translation>
+        </message>
+        <message>
+            <source>Hidden games, to Removed Games</source>
+            <translation>Jeux masqués, vers les jeux retirés</translation>
+        </message>
+        <message>
+            <source>Names that differ from the caption (only if chosen)</source>
+            <translation>Noms différents du titre (seulement si choisi)</translation>
+        </message>
+        <message>
+            <source>... and %1 more</source>
+            <translation>... et %1 de plus</translation>
+        </message>
+        <message>
+            <source>Entries that name no game of the list</source>
+            <translation>Entrées qui ne désignent aucun jeu de la liste</translation>
+        </message>
+        <message>
+            <source>Skipped</source>
+            <translation>Ignorées</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n game</source>
+            <translation>
+                <numerusform>%n jeu</numerusform>
+                <numerusform>%n jeux</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n games</source>
+            <translation>
+                <numerusform>%n jeu</numerusform>
+                <numerusform>%n jeux</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> (%n of them a favourite)</source>
+            <translation>
+                <numerusform> (dont %n favori)</numerusform>
+                <numerusform> (dont %n favoris)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source> (%n of them favourites)</source>
+            <translation>
+                <numerusform> (dont %n favori)</numerusform>
+                <numerusform> (dont %n favoris)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Imported: the play history of %1%2, %3 moved to Removed Games, %4 captions taken.</source>
+            <translation>Importé : l’historique de jeu de %1%2, %3 déplacés vers les jeux retirés, %4 titres repris.</translation>
+        </message>
+        <message>
+            <source>The play history is not open; favourites and plays were not imported.</source>
+            <translation>L’historique de jeu n’est pas ouvert ; favoris et parties n’ont pas été importés.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Groups</name>
+        <message>
+            <source>A group needs a name.</source>
+            <translation>Un groupe a besoin d’un nom.</translation>
+        </message>
+        <message>
+            <source>A group name cannot hold ";": it separates what is stored of each game.</source>
+            <translation>Un nom de groupe ne peut pas contenir « ; » : il sépare ce qui est enregistré pour chaque jeu.</translation>
+        </message>
+        <message>
+            <source>"%1" is the fixed group that holds every game not in another group.</source>
+            <translation>« %1 » est le groupe fixe qui contient tous les jeux qui ne sont dans aucun autre groupe.</translation>
+        </message>
+        <message>
+            <source>A group named "%1" already exists (names are compared ignoring case).</source>
+            <translation>Un groupe nommé « %1 » existe déjà (les noms sont comparés sans tenir compte de la casse).</translation>
+        </message>
+        <message>
+            <source>There are already %1 groups; remove one first.</source>
+            <translation>Il y a déjà %1 groupes ; retirez-en un d’abord.</translation>
+        </message>
+        <message>
+            <source>Ungrouped</source>
+            <translation>Sans groupe</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryLists</name>
+        <message>
+            <source>Favourites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message>
+            <source>Recently Played</source>
+            <translation>Joués récemment</translation>
+        </message>
+        <message>
+            <source>Most Played</source>
+            <translation>Les plus joués</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryText</name>
+        <message>
+            <source>The play history could not be written to %1: %2. Games still start; a play that could not be written is kept and written as soon as the history can be written again (until Cartobox ends).</source>
+            <translation>L’historique de jeu n’a pas pu être écrit dans %1 : %2. Les jeux se lancent toujours ; une partie qui n’a pas pu être écrite est gardée et écrite dès que l’historique peut de nouveau l’être (jusqu’à la fermeture de Cartobox).</translation>
+        </message>
+        <message>
+            <source>The play history %1 is not a regular file.</source>
+            <translation>L’historique de jeu %1 n’est pas un fichier ordinaire.</translation>
+        </message>
+        <message>
+            <source>It was moved, unchanged, to %1;</source>
+            <translation>Il a été déplacé, sans changement, vers %1 ;</translation>
+        </message>
+        <message>
+            <source>The play history %1 is in use by another program: it is shown but not written this session (until the other program lets go of it). Nothing in it was changed.</source>
+            <translation>L’historique de jeu %1 est utilisé par un autre programme : il est affiché mais pas écrit pendant cette session (jusqu’à ce que l’autre programme le libère). Rien n’y a été changé.</translation>
+        </message>
+        <message>
+            <source>The play history %1 is in use by another program; no history is kept this session. Nothing in it was changed.</source>
+            <translation>L’historique de jeu %1 est utilisé par un autre programme ; aucun historique n’est tenu pendant cette session. Rien n’y a été changé.</translation>
+        </message>
+        <message>
+            <source>The play history %1 could not be read (it is damaged).</source>
+            <translation>L’historique de jeu %1 n’a pas pu être lu (il est endommagé).</translation>
+        </message>
+        <message>
+            <source>a new history is kept from now on.</source>
+            <translation>un nouvel historique est tenu à partir de maintenant.</translation>
+        </message>
+        <message>
+            <source>no history can be kept this session.</source>
+            <translation>aucun historique ne peut être tenu pendant cette session.</translation>
+        </message>
+        <message>
+            <source>The play history %1 cannot be opened; no history is kept this session.</source>
+            <translation>L’historique de jeu %1 ne peut pas être ouvert ; aucun historique n’est tenu pendant cette session.</translation>
+        </message>
+        <message>
+            <source>Played: never</source>
+            <translation>Joué : jamais</translation>
+        </message>
+        <message>
+            <source>once</source>
+            <translation>une fois</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n times</source>
+            <translation>
+                <numerusform>%n fois</numerusform>
+                <numerusform>%n fois</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>; last on %1</source>
+            <translation> ; dernière fois le %1</translation>
+        </message>
+        <message>
+            <source>Played: %1 elsewhere (imported)</source>
+            <translation>Joué : %1 ailleurs (importé)</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <translation>%1 h %2 min</translation>
+        </message>
+        <message>
+            <source>%1 min %2 s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>Played: %1, %2 in all</source>
+            <translation>Joué : %1, %2 en tout</translation>
+        </message>
+        <message numerus="yes">
+            <source> (%n of unknown length)</source>
+            <translation>
+                <numerusform> (dont %n de durée inconnue)</numerusform>
+                <numerusform> (dont %n de durée inconnue)</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>; %1 elsewhere (imported)</source>
+            <translation> ; %1 ailleurs (importé)</translation>
+        </message>
+        <message>
+            <source>Looking for moved games: %1</source>
+            <translation>Recherche des jeux déplacés : %1</translation>
         </message>
     </context>
     <context>
@@ -269,6 +834,25 @@
             <source>Please Enter The Password!</source>
             <translation>Veuillez saisir le mot de passe !</translation>
         </message>
+        <message>
+            <source>Profile %1 not used: %2 does not take Snes9X switches</source>
+            <translation>Profil %1 non utilisé : %2 ne prend pas les options de Snes9X</translation>
+        </message>
+    </context>
+    <context>
+        <name>Media</name>
+        <message>
+            <source>not a regular file</source>
+            <translation>pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>not a picture that can be read</source>
+            <translation>pas une image lisible</translation>
+        </message>
+        <message>
+            <source>%1 x %2 pixels is too large to be decoded</source>
+            <translation>%1 × %2 pixels, c’est trop grand pour être décodé</translation>
+        </message>
     </context>
     <context>
         <name>MediaKind</name>
@@ -307,6 +891,188 @@
         <message>
             <source>Physical Media</source>
             <translation>Cartouche</translation>
+        </message>
+    </context>
+    <context>
+        <name>OwnerLock</name>
+        <message>
+            <source>a folder</source>
+            <translation>un dossier</translation>
+        </message>
+        <message>
+            <source>a FIFO (named pipe)</source>
+            <translation>une FIFO (tube nommé)</translation>
+        </message>
+        <message>
+            <source>a symbolic link</source>
+            <translation>un lien symbolique</translation>
+        </message>
+        <message>
+            <source>a socket</source>
+            <translation>un socket</translation>
+        </message>
+        <message>
+            <source>a device</source>
+            <translation>un périphérique</translation>
+        </message>
+        <message>
+            <source>The lock file</source>
+            <translation>Le fichier de verrou</translation>
+        </message>
+        <message>
+            <source>is %1, not a file, so it cannot tell whether another copy runs.</source>
+            <translation>est %1, pas un fichier ; il ne peut donc pas dire si une autre copie tourne.</translation>
+        </message>
+        <message>
+            <source>cannot be read as a lock: it names no process.</source>
+            <translation>ne peut pas être lu comme verrou : il ne nomme aucun processus.</translation>
+        </message>
+        <message>
+            <source>says that process %1 on the computer "%2" owns the settings file. A copy on another computer cannot be checked from here.</source>
+            <translation>indique que le processus %1 sur l’ordinateur « %2 » possède le fichier de réglages. Une copie sur un autre ordinateur ne peut pas être vérifiée d’ici.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PatchText</name>
+        <message>
+            <source>it is not a %1 patch (it does not begin with %2)</source>
+            <translation>ce n’est pas un patch %1 (il ne commence pas par %2)</translation>
+        </message>
+        <message>
+            <source>its header is cut short</source>
+            <translation>son en-tête est tronqué</translation>
+        </message>
+        <message>
+            <source>it names an image of %1 bytes, larger than any game</source>
+            <translation>il annonce une image de %1 octets, plus grande que n’importe quel jeu</translation>
+        </message>
+        <message>
+            <source>its metadata runs past its end</source>
+            <translation>ses métadonnées dépassent sa fin</translation>
+        </message>
+        <message>
+            <source>it is damaged (its own checksum does not match)</source>
+            <translation>il est endommagé (sa propre somme de contrôle ne correspond pas)</translation>
+        </message>
+        <message>
+            <source>it was made for another version of the game: expected CRC %1, found %2</source>
+            <translation>il a été fait pour une autre version du jeu : CRC attendu %1, trouvé %2</translation>
+        </message>
+        <message>
+            <source>the patched image is not what the patch promises (CRC %1 instead of %2)</source>
+            <translation>l’image patchée n’est pas celle que promet le patch (CRC %1 au lieu de %2)</translation>
+        </message>
+        <message>
+            <source>it is damaged (an action reaches past the image)</source>
+            <translation>il est endommagé (une action dépasse l’image)</translation>
+        </message>
+        <message>
+            <source>it is cut short</source>
+            <translation>il est tronqué</translation>
+        </message>
+        <message>
+            <source>it is damaged (it makes %1 of the %2 bytes it names)</source>
+            <translation>il est endommagé (il produit %1 des %2 octets qu’il annonce)</translation>
+        </message>
+        <message>
+            <source>it is damaged (a change lies past the image)</source>
+            <translation>il est endommagé (une modification se trouve après l’image)</translation>
+        </message>
+        <message>
+            <source>it is not an IPS patch (it does not begin with PATCH)</source>
+            <translation>ce n’est pas un patch IPS (il ne commence pas par PATCH)</translation>
+        </message>
+        <message>
+            <source>it is cut short (no EOF)</source>
+            <translation>il est tronqué (pas d’EOF)</translation>
+        </message>
+        <message>
+            <source>it makes an image larger than any game</source>
+            <translation>il produit une image plus grande que n’importe quel jeu</translation>
+        </message>
+        <message>
+            <source>it is not a patch</source>
+            <translation>ce n’est pas un patch</translation>
+        </message>
+        <message>
+            <source>it is larger than any patch of a game</source>
+            <translation>il est plus grand que n’importe quel patch de jeu</translation>
+        </message>
+        <message>
+            <source>the patch %1 is not a file that can be read</source>
+            <translation>le patch %1 n’est pas un fichier lisible</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read: %2</source>
+            <translation>%1 ne peut pas être lu : %2</translation>
+        </message>
+        <message>
+            <source>it is not a patch (.bps, .ups or .ips)</source>
+            <translation>ce n’est pas un patch (.bps, .ups ou .ips)</translation>
+        </message>
+        <message>
+            <source>its base %1 cannot be read</source>
+            <translation>sa base %1 ne peut pas être lue</translation>
+        </message>
+        <message>
+            <source>the patched game cannot be written to %1: %2</source>
+            <translation>le jeu patché ne peut pas être écrit dans %1 : %2</translation>
+        </message>
+        <message>
+            <source>an IPS patch does not name its base: no game called "%1" is beside it (choose one with the game menu's "Patch Base...")</source>
+            <translation>un patch IPS ne nomme pas sa base : aucun jeu appelé « %1 » ne se trouve à côté (choisissez-en un avec « Base du patch... » dans le menu du jeu)</translation>
+        </message>
+        <message>
+            <source>the patch cannot be read: %1</source>
+            <translation>le patch ne peut pas être lu : %1</translation>
+        </message>
+        <message>
+            <source>%1 beside it is another version of the game it was made for: expected CRC %2, found %3</source>
+            <translation>%1, à côté, est une autre version du jeu pour lequel il a été fait : CRC attendu %2, trouvé %3</translation>
+        </message>
+        <message>
+            <source>its base, an image of CRC %1 and %2 bytes, is not among the listed games</source>
+            <translation>sa base, une image de CRC %1 et de %2 octets, n’est pas parmi les jeux listés</translation>
+        </message>
+        <message>
+            <source>Patch:</source>
+            <translation>Patch :</translation>
+        </message>
+        <message>
+            <source>Made for:</source>
+            <translation>Fait pour :</translation>
+        </message>
+        <message>
+            <source>Makes:</source>
+            <translation>Produit :</translation>
+        </message>
+        <message>
+            <source>Records:</source>
+            <translation>Entrées :</translation>
+        </message>
+        <message>
+            <source>Metadata:</source>
+            <translation>Métadonnées :</translation>
+        </message>
+        <message>
+            <source>Base:</source>
+            <translation>Base :</translation>
+        </message>
+        <message>
+            <source>%1, %2 bytes</source>
+            <translation>%1, %2 octets</translation>
+        </message>
+        <message>
+            <source>It cannot be played: %1.</source>
+            <translation>Il ne peut pas être joué : %1.</translation>
+        </message>
+        <message>
+            <source>CRC %1, %2 bytes</source>
+            <translation>CRC %1, %2 octets</translation>
+        </message>
+        <message>
+            <source>not found: %1</source>
+            <translation>introuvable : %1</translation>
         </message>
     </context>
     <context>
@@ -352,10 +1118,315 @@
         </message>
     </context>
     <context>
+        <name>RenameText</name>
+        <message>
+            <source>%1: battery save</source>
+            <translation>%1 : sauvegarde de cartouche</translation>
+        </message>
+        <message>
+            <source>%1: automatic state</source>
+            <translation>%1 : sauvegarde d’état automatique</translation>
+        </message>
+        <message>
+            <source>%1: state %2</source>
+            <translation>%1 : sauvegarde d’état %2</translation>
+        </message>
+        <message>
+            <source>the game is not listed</source>
+            <translation>le jeu n’est pas dans la liste</translation>
+        </message>
+        <message>
+            <source>"%1" is no file name</source>
+            <translation>« %1 » n’est pas un nom de fichier</translation>
+        </message>
+        <message>
+            <source>it has that name already</source>
+            <translation>il porte déjà ce nom</translation>
+        </message>
+        <message>
+            <source>the game</source>
+            <translation>le jeu</translation>
+        </message>
+        <message>
+            <source>the snapshot</source>
+            <translation>la capture</translation>
+        </message>
+        <message>
+            <source>%1 (its picture)</source>
+            <translation>%1 (son image)</translation>
+        </message>
+        <message>
+            <source>a file of that name is there</source>
+            <translation>un fichier de ce nom existe déjà</translation>
+        </message>
+        <message>
+            <source>a file is already at %1 (%2)</source>
+            <translation>un fichier se trouve déjà à %1 (%2)</translation>
+        </message>
+        <message>
+            <source>two files would take the name %1</source>
+            <translation>deux fichiers prendraient le nom %1</translation>
+        </message>
+        <message>
+            <source>the list changed since the preview</source>
+            <translation>la liste a changé depuis l’aperçu</translation>
+        </message>
+        <message>
+            <source>%1 is now at %2</source>
+            <translation>%1 se trouve maintenant à %2</translation>
+        </message>
+        <message>
+            <source>%1 could not be moved (%2): %3. Nothing was renamed</source>
+            <translation>%1 n’a pas pu être déplacé (%2) : %3. Rien n’a été renommé</translation>
+        </message>
+        <message>
+            <source>, except: %1</source>
+            <translation>, sauf : %1</translation>
+        </message>
+        <message>
+            <source>The game was renamed, but its play history could not follow: %1</source>
+            <translation>Le jeu a été renommé, mais son historique de jeu n’a pas pu suivre : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RomTables</name>
+        <message>
+            <source>Unknown (%1)</source>
+            <translation>Inconnu (%1)</translation>
+        </message>
+        <message>
+            <source>ROM only</source>
+            <translation>ROM seule</translation>
+        </message>
+        <message>
+            <source>ROM and RAM</source>
+            <translation>ROM et RAM</translation>
+        </message>
+        <message>
+            <source>ROM and Save RAM</source>
+            <translation>ROM et RAM de sauvegarde</translation>
+        </message>
+        <message>
+            <source>ROM and DSP1 chip</source>
+            <translation>ROM et puce DSP1</translation>
+        </message>
+        <message>
+            <source>ROM, RAM and DSP1 chip</source>
+            <translation>ROM, RAM et puce DSP1</translation>
+        </message>
+        <message>
+            <source>ROM, Save RAM and DSP1 chip</source>
+            <translation>ROM, RAM de sauvegarde et puce DSP1</translation>
+        </message>
+        <message>
+            <source>ROM and Super FX chip</source>
+            <translation>ROM et puce Super FX</translation>
+        </message>
+        <message>
+            <source>ROM, RAM and GameBoy data</source>
+            <translation>ROM, RAM et données Game Boy</translation>
+        </message>
+        <message>
+            <source>ROM and DSP2 chip</source>
+            <translation>ROM et puce DSP2</translation>
+        </message>
+        <message>
+            <source>ROM and %1 chip</source>
+            <translation>ROM et puce %1</translation>
+        </message>
+        <message>
+            <source>ROM, RAM and %1 chip</source>
+            <translation>ROM, RAM et puce %1</translation>
+        </message>
+        <message>
+            <source>ROM, Save RAM and %1 chip</source>
+            <translation>ROM, RAM de sauvegarde et puce %1</translation>
+        </message>
+        <message>
+            <source>ROM, battery and %1 chip</source>
+            <translation>ROM, pile et puce %1</translation>
+        </message>
+        <message>
+            <source>%1 KiloBits</source>
+            <translation>%1 kilobits</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n MegaBit</source>
+            <translation>
+                <numerusform>%n mégabit</numerusform>
+                <numerusform>%n mégabits</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n MegaBits</source>
+            <translation>
+                <numerusform>%n mégabit</numerusform>
+                <numerusform>%n mégabits</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Japan (NTSC)</source>
+            <translation>Japon (NTSC)</translation>
+        </message>
+        <message>
+            <source>USA (NTSC)</source>
+            <translation>États-Unis (NTSC)</translation>
+        </message>
+        <message>
+            <source>Australia, Europe, Oceania and Asia (PAL)</source>
+            <translation>Australie, Europe, Océanie et Asie (PAL)</translation>
+        </message>
+        <message>
+            <source>Sweden (PAL)</source>
+            <translation>Suède (PAL)</translation>
+        </message>
+        <message>
+            <source>Finland (PAL)</source>
+            <translation>Finlande (PAL)</translation>
+        </message>
+        <message>
+            <source>Denmark (PAL)</source>
+            <translation>Danemark (PAL)</translation>
+        </message>
+        <message>
+            <source>France (PAL)</source>
+            <translation>France (PAL)</translation>
+        </message>
+        <message>
+            <source>Holland (PAL)</source>
+            <translation>Pays-Bas (PAL)</translation>
+        </message>
+        <message>
+            <source>Spain (PAL)</source>
+            <translation>Espagne (PAL)</translation>
+        </message>
+        <message>
+            <source>Germany, Austria and Switzerland (PAL)</source>
+            <translation>Allemagne, Autriche et Suisse (PAL)</translation>
+        </message>
+        <message>
+            <source>Italy (PAL)</source>
+            <translation>Italie (PAL)</translation>
+        </message>
+        <message>
+            <source>Hong Kong and China (PAL)</source>
+            <translation>Hong Kong et Chine (PAL)</translation>
+        </message>
+        <message>
+            <source>Indonesia (PAL)</source>
+            <translation>Indonésie (PAL)</translation>
+        </message>
+        <message>
+            <source>Korea (PAL)</source>
+            <translation>Corée (PAL)</translation>
+        </message>
+        <message>
+            <source>ROM, Save RAM, SPC7110 chip and real-time clock</source>
+            <translation>ROM, RAM de sauvegarde, puce SPC7110 et horloge temps réel</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>FastROM (120ns)</source>
+            <translation>FastROM (120 ns)</translation>
+        </message>
+        <message>
+            <source>SlowROM (200ns)</source>
+            <translation>SlowROM (200 ns)</translation>
+        </message>
+        <message>
+            <source>LoROM (32kb banks)</source>
+            <translation>LoROM (banques de 32 Ko)</translation>
+        </message>
+        <message>
+            <source>HiROM (64kb banks)</source>
+            <translation>HiROM (banques de 64 Ko)</translation>
+        </message>
+        <message>
+            <source>LoROM with S-DD1 (32kb banks)</source>
+            <translation>LoROM avec S-DD1 (banques de 32 Ko)</translation>
+        </message>
+        <message>
+            <source>LoROM with SA-1 (32kb banks)</source>
+            <translation>LoROM avec SA-1 (banques de 32 Ko)</translation>
+        </message>
+        <message>
+            <source>ExHiROM (64kb banks)</source>
+            <translation>ExHiROM (banques de 64 Ko)</translation>
+        </message>
+        <message>
+            <source>HiROM with SPC7110 (64kb banks)</source>
+            <translation>HiROM avec SPC7110 (banques de 64 Ko)</translation>
+        </message>
+    </context>
+    <context>
+        <name>Save</name>
+        <message>
+            <source>Your settings and game list could not be saved to</source>
+            <translation>Vos réglages et votre liste de jeux n’ont pas pu être enregistrés dans</translation>
+        </message>
+        <message>
+            <source>because %1.</source>
+            <translation>parce que : %1.</translation>
+        </message>
+        <message>
+            <source>The file as it was before is unchanged. Free some space or make the folder writable, then choose Exit again to save.</source>
+            <translation>Le fichier est resté tel qu’il était. Libérez de la place ou rendez le dossier accessible en écriture, puis choisissez de nouveau Quitter pour enregistrer.</translation>
+        </message>
+        <message>
+            <source>Quit anyway and lose this session's changes?</source>
+            <translation>Quitter quand même et perdre les changements de cette session ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveFiles</name>
+        <message>
+            <source>(not known)</source>
+            <translation>(inconnu)</translation>
+        </message>
+        <message>
+            <source>States: %1</source>
+            <translation>Sauvegardes d’état : %1</translation>
+        </message>
+        <message>
+            <source>Battery saves: %1</source>
+            <translation>Sauvegardes de cartouche : %1</translation>
+        </message>
+        <message>
+            <source>Screenshots: %1</source>
+            <translation>Captures d’écran : %1</translation>
+        </message>
+        <message>
+            <source>%1 (launch files)</source>
+            <translation>%1 (fichiers de lancement)</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveStates</name>
         <message>
             <source>The save file %1 could not be moved to the trash, so it was kept.</source>
             <translation>Le fichier de sauvegarde %1 n’a pas pu être mis à la corbeille ; il a été conservé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsStore</name>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>ce n’est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>it could not be read</source>
+            <translation>il n’a pas pu être lu</translation>
+        </message>
+        <message>
+            <source>it is damaged; what could be read is used</source>
+            <translation>il est endommagé ; ce qui a pu être lu est utilisé</translation>
+        </message>
+        <message>
+            <source>the file or its folder cannot be written</source>
+            <translation>le fichier ou son dossier n’est pas accessible en écriture</translation>
         </message>
     </context>
     <context>
@@ -392,6 +1463,14 @@
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>
+        <message>
+            <source>Use this snapshot for %1?</source>
+            <translation>Utiliser cette capture pour %1 ?</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmer</translation>
+        </message>
     </context>
     <context>
         <name>Snapshots</name>
@@ -406,6 +1485,69 @@
         <message>
             <source>The snapshot could not be written as %1.</source>
             <translation>La capture n’a pas pu être écrite sous le nom %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Startup</name>
+        <message>
+            <source>The settings file</source>
+            <translation>Le fichier de réglages</translation>
+        </message>
+        <message>
+            <source>could not be read as it was: %1.</source>
+            <translation>n’a pas pu être lu tel quel : %1.</translation>
+        </message>
+        <message>
+            <source>A copy of the file as it was is kept as</source>
+            <translation>Une copie du fichier tel qu’il était est gardée sous</translation>
+        </message>
+        <message>
+            <source>It was moved, unchanged, to</source>
+            <translation>Il a été déplacé, sans changement, vers</translation>
+        </message>
+        <message>
+            <source>%1 starts with its default settings.</source>
+            <translation>%1 démarre avec ses réglages par défaut.</translation>
+        </message>
+        <message>
+            <source>It could not be moved aside; %1 starts with its default settings and cannot save them there.</source>
+            <translation>Il n’a pas pu être mis de côté ; %1 démarre avec ses réglages par défaut et ne peut pas les y enregistrer.</translation>
+        </message>
+        <message>
+            <source>If no other copy of %1 runs, on this computer or another that shares this folder, it can be taken over. Take it over and start?</source>
+            <translation>Si aucune autre copie de %1 ne tourne, sur cet ordinateur ou un autre qui partage ce dossier, il peut être repris. Le reprendre et démarrer ?</translation>
+        </message>
+        <message>
+            <source>No ends this copy without changing anything.</source>
+            <translation>« Non » ferme cette copie sans rien changer.</translation>
+        </message>
+        <message>
+            <source>Looking for moved games</source>
+            <translation>Recherche des jeux déplacés</translation>
+        </message>
+        <message>
+            <source>%1 is already running and owns the settings file</source>
+            <translation>%1 est déjà lancé et possède le fichier de réglages</translation>
+        </message>
+        <message>
+            <source>%1 is already running (process %2) and owns the settings file</source>
+            <translation>%1 est déjà lancé (processus %2) et possède le fichier de réglages</translation>
+        </message>
+        <message>
+            <source>%1 is already running (process %2 on %3) and owns the settings file</source>
+            <translation>%1 est déjà lancé (processus %2 sur %3) et possède le fichier de réglages</translation>
+        </message>
+        <message>
+            <source>Only one copy can keep your games and settings at a time; switch to the running window. This copy ends without changing anything.</source>
+            <translation>Une seule copie à la fois peut tenir vos jeux et vos réglages ; passez à la fenêtre déjà ouverte. Cette copie se ferme sans rien changer.</translation>
+        </message>
+        <message>
+            <source>%1 plays with %2</source>
+            <translation>%1 joue avec %2</translation>
+        </message>
+        <message>
+            <source>%1 (found on this computer; change it in Options &gt; Front-End Settings... &gt; Emulators).</source>
+            <translation>%1 (trouvé sur cet ordinateur ; à changer dans Options &gt; Réglages de l’interface... &gt; Émulateurs).</translation>
         </message>
     </context>
     <context>
@@ -472,6 +1614,10 @@
         <message>
             <source>base %1: %2, %3</source>
             <translation>base %1 : %2, %3</translation>
+        </message>
+        <message>
+            <source>The hashes read could not be kept in %1: %2. The verification went on; the next one reads these files again.</source>
+            <translation>Les empreintes lues n’ont pas pu être gardées dans %1 : %2. La vérification a continué ; la prochaine relira ces fichiers.</translation>
         </message>
     </context>
     <context>
@@ -1316,6 +2462,18 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>Default</source>
             <translation>Par défaut</translation>
         </message>
+        <message>
+            <source>&lt;no profiles found&gt;</source>
+            <translation>&lt;aucun profil trouvé&gt;</translation>
+        </message>
+        <message>
+            <source>"%1" was removed from the list (its file stays). Ctrl+Z (Edit &gt; Undo Remove) brings it back, as does Options &gt; Removed Games...</source>
+            <translation>« %1 » a été retiré de la liste (son fichier reste). Ctrl+Z (Édition &gt; Annuler la suppression) le remet, tout comme Options &gt; Jeux retirés...</translation>
+        </message>
+        <message>
+            <source>"%1" is back in the list.</source>
+            <translation>« %1 » est de retour dans la liste.</translation>
+        </message>
     </context>
     <context>
         <name>frmMediaPage</name>
@@ -1866,6 +3024,301 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>Please choose a folder containing SNES games:</source>
             <translation>Choisissez un dossier contenant des jeux SNES :</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmSnes9X</name>
+        <message>
+            <source>Enable Transparency Effects</source>
+            <translation>Activer les effets de transparence</translation>
+        </message>
+        <message>
+            <source>16-bit Internal Screen Rendering</source>
+            <translation>Rendu interne de l’écran en 16 bits</translation>
+        </message>
+        <message>
+            <source>Enable SNES hi-res/interlace modes support</source>
+            <translation>Prendre en charge les modes haute résolution/entrelacés de la SNES</translation>
+        </message>
+        <message>
+            <source>Use 'TV Mode'</source>
+            <translation>Utiliser le « mode TV »</translation>
+        </message>
+        <message>
+            <source>Stretch display to fit screen</source>
+            <translation>Étirer l’image à la taille de l’écran</translation>
+        </message>
+        <message>
+            <source>Display FPS Counter</source>
+            <translation>Afficher le compteur d’images par seconde</translation>
+        </message>
+        <message>
+            <source>Disable Sound</source>
+            <translation>Couper le son</translation>
+        </message>
+        <message>
+            <source>Sound Skip: 0</source>
+            <translation>Saut audio : 0</translation>
+        </message>
+        <message>
+            <source>Enable Stereo Sound</source>
+            <translation>Activer le son stéréo</translation>
+        </message>
+        <message>
+            <source>Sound Rate: 0</source>
+            <translation>Fréquence audio : 0</translation>
+        </message>
+        <message>
+            <source>Enable volume envelope height reading</source>
+            <translation>Activer la lecture de l’enveloppe de volume</translation>
+        </message>
+        <message>
+            <source>Use Sound-Sync Code</source>
+            <translation>Utiliser la synchronisation du son</translation>
+        </message>
+        <message>
+            <source>Enable Sound Interpolation</source>
+            <translation>Activer l’interpolation du son</translation>
+        </message>
+        <message>
+            <source>Sound playback buffer size: 128 bytes</source>
+            <translation>Taille du tampon de lecture audio : 128 octets</translation>
+        </message>
+        <message>
+            <source>Disable Sample Caching</source>
+            <translation>Désactiver le cache des échantillons</translation>
+        </message>
+        <message>
+            <source>Turn off Echo and FIR filter effects</source>
+            <translation>Désactiver l’écho et les filtres FIR</translation>
+        </message>
+        <message>
+            <source>Disable master DSP volume control</source>
+            <translation>Désactiver le réglage de volume principal du DSP</translation>
+        </message>
+        <message>
+            <source>Frame Skip: 0</source>
+            <translation>Saut d’images : 0</translation>
+        </message>
+        <message>
+            <source>Frame Time: 16.6</source>
+            <translation>Durée d’image : 16.6</translation>
+        </message>
+        <message>
+            <source>Cycles: 100%</source>
+            <translation>Cycles : 100 %</translation>
+        </message>
+        <message>
+            <source>Disable Joystick Support</source>
+            <translation>Désactiver la prise en charge des manettes</translation>
+        </message>
+        <message>
+            <source>Swap Joysticks 1 and 2</source>
+            <translation>Échanger les manettes 1 et 2</translation>
+        </message>
+        <message>
+            <source>Map Joystick...</source>
+            <translation>Configurer la manette...</translation>
+        </message>
+        <message>
+            <source>Disable Header Detection</source>
+            <translation>Désactiver la détection de l’en-tête</translation>
+        </message>
+        <message>
+            <source>Force Header Detection</source>
+            <translation>Forcer la détection de l’en-tête</translation>
+        </message>
+        <message>
+            <source>Force Lo-ROM Memory Map</source>
+            <translation>Forcer la carte mémoire Lo-ROM</translation>
+        </message>
+        <message>
+            <source>Force Hi-ROM Memory Map</source>
+            <translation>Forcer la carte mémoire Hi-ROM</translation>
+        </message>
+        <message>
+            <source>Force Alt. Interleaved Format (i.e. most Super FX games)</source>
+            <translation>Forcer le format entrelacé alternatif (la plupart des jeux Super FX)</translation>
+        </message>
+        <message>
+            <source>Force Interleaved Format</source>
+            <translation>Forcer le format entrelacé</translation>
+        </message>
+        <message>
+            <source>Disable Speed Hacks</source>
+            <translation>Désactiver les hacks de vitesse</translation>
+        </message>
+        <message>
+            <source>Disable H-DMA Emulation</source>
+            <translation>Désactiver l’émulation H-DMA</translation>
+        </message>
+        <message>
+            <source>Load Save State: ...</source>
+            <translation>Charger la sauvegarde d’état : ...</translation>
+        </message>
+        <message>
+            <source>Swap Background Layer Priorities</source>
+            <translation>Échanger les priorités des plans d’arrière-plan</translation>
+        </message>
+        <message>
+            <source>Force NTSC (60 fps)</source>
+            <translation>Forcer le NTSC (60 i/s)</translation>
+        </message>
+        <message>
+            <source>Force PAL (50 fps)</source>
+            <translation>Forcer le PAL (50 i/s)</translation>
+        </message>
+        <message>
+            <source>Disable Graphics Windows Emulation</source>
+            <translation>Désactiver l’émulation des fenêtres graphiques</translation>
+        </message>
+        <message>
+            <source>22050 Hz (default)</source>
+            <translation>22050 Hz (par défaut)</translation>
+        </message>
+        <message>
+            <source>&lt;no profiles found&gt;</source>
+            <translation>&lt;aucun profil trouvé&gt;</translation>
+        </message>
+        <message>
+            <source>&amp;Profile</source>
+            <translation>&amp;Profil</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>&amp;Load</source>
+            <translation>&amp;Charger</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xporter...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importer...</translation>
+        </message>
+        <message>
+            <source>Set As &amp;Default</source>
+            <translation>Définir par &amp;défaut</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
+        </message>
+        <message>
+            <source>Sound</source>
+            <translation>Son</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Cheat</source>
+            <translation>Triche</translation>
+        </message>
+        <message>
+            <source>Joystick</source>
+            <translation>Manette</translation>
+        </message>
+        <message>
+            <source>Misc.</source>
+            <translation>Divers</translation>
+        </message>
+        <message>
+            <source>NTSC=16.6ms, PAL=20ms</source>
+            <translation>NTSC = 16,6 ms, PAL = 20 ms</translation>
+        </message>
+        <message>
+            <source>milliseconds</source>
+            <translation>millisecondes</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile</source>
+            <translation>Profil Snes9X</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile - [%1]</source>
+            <translation>Profil Snes9X – [%1]</translation>
+        </message>
+        <message>
+            <source>Cycles: %1%</source>
+            <translation>Cycles : %1 %</translation>
+        </message>
+        <message>
+            <source>Frame Skip: %1</source>
+            <translation>Saut d’images : %1</translation>
+        </message>
+        <message>
+            <source>Sound Skip: %1</source>
+            <translation>Saut audio : %1</translation>
+        </message>
+        <message>
+            <source>Sound Playback Buffer Size: %1 bytes</source>
+            <translation>Taille du tampon de lecture audio : %1 octets</translation>
+        </message>
+        <message>
+            <source>Sound Rate: %1</source>
+            <translation>Fréquence audio : %1</translation>
+        </message>
+        <message>
+            <source>Frame Time: %1</source>
+            <translation>Durée d’image : %1</translation>
+        </message>
+        <message>
+            <source>The profile could not be saved to %1: %2.</source>
+            <translation>Le profil n’a pas pu être enregistré dans %1 : %2.</translation>
+        </message>
+        <message>
+            <source>Enter profile name:</source>
+            <translation>Nom du profil :</translation>
+        </message>
+        <message>
+            <source>Save As...</source>
+            <translation>Enregistrer sous...</translation>
+        </message>
+        <message>
+            <source>A profile with the name "%1" already exists! Overwrite it with this one?</source>
+            <translation>Un profil nommé « %1 » existe déjà ! Le remplacer par celui-ci ?</translation>
+        </message>
+        <message>
+            <source>Export Profile</source>
+            <translation>Exporter le profil</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile (*.s9xprofile)</source>
+            <translation>Profil Snes9X (*.s9xprofile)</translation>
+        </message>
+        <message>
+            <source>The profile could not be written to %1: it is not a regular file.</source>
+            <translation>Le profil n’a pas pu être écrit dans %1 : ce n’est pas un fichier ordinaire.</translation>
+        </message>
+        <message>
+            <source>The profile could not be written to %1.</source>
+            <translation>Le profil n’a pas pu être écrit dans %1.</translation>
+        </message>
+        <message>
+            <source>Import Profile</source>
+            <translation>Importer le profil</translation>
+        </message>
+        <message>
+            <source>Snes9X Profile (*.s9xprofile);;All Files (*)</source>
+            <translation>Profil Snes9X (*.s9xprofile);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>%1 is not a Snes9X profile file.</source>
+            <translation>%1 n’est pas un fichier de profil Snes9X.</translation>
         </message>
     </context>
     <context>
