@@ -40,6 +40,7 @@ frmEventLog::frmEventLog()
 frmEventLog::~frmEventLog()
 {
     // Written into the window's own text, which goes with it.
+    // Stays English: a line of the event log.
     append(QStringLiteral("=== Unloaded frmEventLog ===") + vbCrLf, false);
 }
 

@@ -716,7 +716,7 @@ void History_ReadAhead(const QStringList& Paths, LongWork* Work)
 {
     for (qsizetype i = 0; i < Paths.size(); ++i) {
         if (Work && Work->stopped()) return;
-        if (Work) Work->progress(i, Paths.size(), QStringLiteral("Reading ") + Paths[i]);
+        if (Work) Work->progress(i, Paths.size(), HistoryText::tr("Reading %1").arg(Paths[i]));
         const qint64 size = fileSize(Paths[i]), mtimeNs = mtimeNsOf(Paths[i]);
         const QString sha1 = GameImage_Hash(Paths[i], QCryptographicHash::Sha1, true);
         if (sha1.isEmpty() || size < 0) continue;

@@ -1,5 +1,6 @@
 #include "history/sqlitedb.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QFile>
 
@@ -113,7 +114,7 @@ bool SqliteDb::transaction(const std::function<bool()>& Work)
 }
 
 int SqliteDb::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
-QString SqliteDb::errorText() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no database"); }
+QString SqliteDb::errorText() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QCoreApplication::translate("HistoryText", "no database"); }
 int SqliteDb::errorCode() const { return m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE; }
 
 int SqliteDb::userVersion()

@@ -298,7 +298,7 @@ QString launch(GameRecord& game, const QString& slot)
     bool batch = false;
     if (Settings.RomBatchFileSupport == 1 && !fileName.isEmpty()) {
         const int dot = InStrLast(fileName, QStringLiteral("."));
-        if (dot == 0) throw LaunchFailure{5, QStringLiteral("Invalid procedure call or argument")};
+        if (dot == 0) throw LaunchFailure{5, Launch::tr("Invalid procedure call or argument")};
         const QString base = game.Folder + fileName.left(dot - 1);
         for (const QString& extension : {QStringLiteral(".pif"), QStringLiteral(".bat")}) {
             const QString found = ShortPathName(base + extension);
@@ -604,7 +604,7 @@ QString LaunchEmu(qint16& RomIndex, const QString& Slot)
     const auto done = qScopeGuard([] { --s_running; });
     try {
         if (RomIndex < 0 || RomIndex >= GameListSize)
-            throw LaunchFailure{9, QStringLiteral("Subscript out of range")};
+            throw LaunchFailure{9, Launch::tr("Subscript out of range")};
         return launch(GameList[RomIndex], Slot);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));

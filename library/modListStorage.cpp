@@ -76,7 +76,7 @@ void writeReport(const QString& FileName)
         if (folder.Path.isEmpty()) break;
         folder.Path = withSeparator(folder.Path);
         out << crlf << dashes << crlf;
-        out << "Folder:    " << folder.Path << crlf;
+        out << "Folder:    " << folder.Path << crlf; // Stays English: the list file's own layout
         // A number printed to a text file: a blank for the sign, the digits, a blank.
         out << "ROM Count: " << (folder.RomCount < 0 ? "-" : " ") << qAbs(folder.RomCount) << " " << crlf;
         out << crlf;

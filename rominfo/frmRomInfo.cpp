@@ -1,4 +1,5 @@
 #include "rominfo/frmRomInfo.h"
+#include "rominfo/modRomTables.h"
 
 #include "history/modHistory.h"
 
@@ -98,7 +99,7 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     // Eight facts with a blank line after each, and the longest line ("Country: ..."), whole.
     const QFontMetrics metrics(m_info->font());
     m_info->setMinimumHeight(metrics.lineSpacing() * 20 + 2 * m_info->frameWidth() + 12); // and a wrapped verdict
-    m_info->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Country:   Australia, Europe, Oceania and Asia (PAL)")) +
+    m_info->setMinimumWidth(metrics.horizontalAdvance(tr("Country:") + QStringLiteral("   ") + CountryText(2)) +
                             2 * m_info->frameWidth() + 16);
 
     resize(620, 300);

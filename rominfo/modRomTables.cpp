@@ -172,7 +172,7 @@ const std::pair<int, const char*> kLicensees[] = {
     {0x92, "Video System Co., Ltd."},
     {0x93, "BEC149 Varie"},
     {0x97, "Kaneco"},
-    {0x99, "Pack in Video"},
+    {0x99, "Pack in Video"}, // Stays English: a maker's name
     {0x9A, "Nichibutsu"},
     {0x9B, "TECMO"},
     {0x9C, "Imagineer Co."},

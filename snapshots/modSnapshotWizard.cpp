@@ -121,7 +121,7 @@ bool SnapshotWizard::useImage(int index)
     const QString destination = Settings.SnapshotFolder + target;
     // The default folder is made with the first snapshot kept in it.
     if (!QDir().mkpath(Settings.SnapshotFolder)) {
-        ShowError(5, QStringLiteral("The snapshot folder ") + Settings.SnapshotFolder + QStringLiteral(" cannot be made"),
+        ShowError(5, SnapshotWizard::tr("The snapshot folder %1 cannot be made").arg(Settings.SnapshotFolder),
                   QStringLiteral("cmdUse_Click (frmSnapshotWizard)"));
         return false;
     }
@@ -134,13 +134,13 @@ bool SnapshotWizard::useImage(int index)
         QFile::remove(aside);
         if (!QFile::rename(destination, aside) || !moveFile(source, destination)) {
             if (!QFileInfo::exists(destination)) QFile::rename(aside, destination);
-            ShowError(5, QStringLiteral("The picture could not be moved to ") + destination,
+            ShowError(5, SnapshotWizard::tr("The picture could not be moved to %1").arg(destination),
                       QStringLiteral("cmdUse_Click (frmSnapshotWizard)"));
             return false;
         }
         QFile::remove(aside);
     } else if (!moveFile(source, destination)) {
-        ShowError(5, QStringLiteral("The picture could not be moved to ") + destination,
+        ShowError(5, SnapshotWizard::tr("The picture could not be moved to %1").arg(destination),
                   QStringLiteral("cmdUse_Click (frmSnapshotWizard)"));
         return false;
     }

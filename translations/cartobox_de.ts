@@ -677,6 +677,14 @@
             <source>Looking for moved games: %1</source>
             <translation>Suche nach verschobenen Spielen: %1</translation>
         </message>
+        <message>
+            <source>Reading %1</source>
+            <translation>Lese %1</translation>
+        </message>
+        <message>
+            <source>no database</source>
+            <translation>keine Datenbank</translation>
+        </message>
     </context>
     <context>
         <name>Launch</name>
@@ -837,6 +845,14 @@
         <message>
             <source>Profile %1 not used: %2 does not take Snes9X switches</source>
             <translation>Profil %1 nicht verwendet: %2 nimmt keine Snes9X-Schalter</translation>
+        </message>
+        <message>
+            <source>Invalid procedure call or argument</source>
+            <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
+        </message>
+        <message>
+            <source>Subscript out of range</source>
+            <translation>Index außerhalb des gültigen Bereichs</translation>
         </message>
     </context>
     <context>
@@ -1470,6 +1486,14 @@
         <message>
             <source>Confirm</source>
             <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>The snapshot folder %1 cannot be made</source>
+            <translation>Der Schnappschuss-Ordner %1 kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>The picture could not be moved to %1</source>
+            <translation>Das Bild konnte nicht nach %1 verschoben werden</translation>
         </message>
     </context>
     <context>

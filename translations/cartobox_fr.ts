@@ -677,6 +677,14 @@
             <source>Looking for moved games: %1</source>
             <translation>Recherche des jeux déplacés : %1</translation>
         </message>
+        <message>
+            <source>Reading %1</source>
+            <translation>Lecture de %1</translation>
+        </message>
+        <message>
+            <source>no database</source>
+            <translation>aucune base de données</translation>
+        </message>
     </context>
     <context>
         <name>Launch</name>
@@ -837,6 +845,14 @@
         <message>
             <source>Profile %1 not used: %2 does not take Snes9X switches</source>
             <translation>Profil %1 non utilisé : %2 ne prend pas les options de Snes9X</translation>
+        </message>
+        <message>
+            <source>Invalid procedure call or argument</source>
+            <translation>Appel de procédure ou argument non valide</translation>
+        </message>
+        <message>
+            <source>Subscript out of range</source>
+            <translation>Indice hors limites</translation>
         </message>
     </context>
     <context>
@@ -1470,6 +1486,14 @@
         <message>
             <source>Confirm</source>
             <translation>Confirmer</translation>
+        </message>
+        <message>
+            <source>The snapshot folder %1 cannot be made</source>
+            <translation>Le dossier des captures %1 ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>The picture could not be moved to %1</source>
+            <translation>L’image n’a pas pu être déplacée vers %1</translation>
         </message>
     </context>
     <context>

@@ -264,6 +264,7 @@ void frmVerify::cmdSaveCsv_Click()
 {
     QString filter;
     const std::optional<QString> chosen = prompts().saveFileName(
+        // Stays English: a file name.
         tr("Save the Report"), AddBackslash(Settings.ExportFolder) + QStringLiteral("verification.csv"),
         {tr("CSV (*.csv)"), tr("All Files (*)")}, &filter);
     if (!chosen || chosen->isEmpty()) return;

@@ -108,6 +108,7 @@ bool s_verdictsLoaded = false;
 
 } // namespace
 
+// Stays English: the words the database and the CSV keep (Verdict_Shown is what is read).
 QString Verdict_Text(Verdict Value)
 {
     switch (Value) {

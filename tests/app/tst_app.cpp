@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "sourcetexts.h"
 
 #include "app/frmAbout.h"
 #include "app/frmEventLog.h"
@@ -502,6 +503,18 @@ private slots:
         }
         QCOMPARE(sources.size(), 2);
         QCOMPARE(sources.first(), sources.last());
+    }
+
+    // A text a user sees is never left out of the translation: a literal given to something that
+    // shows text, or a sentence anywhere, goes through tr() unless it stays English on purpose.
+    void everyVisibleTextMarked()
+    {
+        const QStringList rooms{"app",    "archive", "collection", "couch",   "covers",   "emufiles",  "export",
+                                "history", "launch",  "library",    "lists",   "media",    "patch",     "profiler",
+                                "rename",  "rominfo", "settings",   "snapshots", "ui",     "verify"};
+        const QStringList unmarked = SourceTexts_Unmarked(SOURCE_DIR, rooms);
+        for (const QString& text : unmarked) qWarning("unmarked: %s", qPrintable(text));
+        QVERIFY2(unmarked.isEmpty(), qPrintable(QString::number(unmarked.size()) + " texts are not marked for translation"));
     }
 
     // General Options keeps the choice at once, for the next start.
