@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -56,6 +57,7 @@ QTranslator* s_qt = nullptr;
 
 void Language_Remove()
 {
+    QLocale::setDefault(QLocale::system());
     for (QTranslator** translator : {&s_own, &s_qt}) {
         if (!*translator) continue;
         QCoreApplication::removeTranslator(*translator);
@@ -67,6 +69,11 @@ void Language_Remove()
 bool Language_Install(const QString& Code)
 {
     Language_Remove();
+    // Numbers, sizes, dates and times in the form of the language spoken, when the system's
+    // locale is of another language (LANGUAGE=de over LANG=C, or a language chosen by hand).
+    const QLocale system = QLocale::system();
+    const QString systemLanguage = system.language() == QLocale::C ? kEnglish : system.name().section(QLatin1Char('_'), 0, 0);
+    if (!Code.isEmpty() && systemLanguage != Code) QLocale::setDefault(QLocale(Code));
     if (Code == kEnglish || Code.isEmpty()) return true;
     s_own = new QTranslator;
     s_qt = new QTranslator;

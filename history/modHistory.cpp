@@ -557,7 +557,7 @@ QString History_Summary(const GameHistory& History)
     if (!History.Known || (History.Plays == 0 && History.ImportedPlays == 0)) return HistoryText::tr("Played: never");
     // Counts and dates in the locale's form.
     const QLocale locale;
-    auto times = [](int plays) { return plays == 1 ? HistoryText::tr("once") : HistoryText::tr("%n times", nullptr, plays); };
+    auto times = [](int plays) { return plays == 1 ? HistoryText::tr("once") : HistoryText::tr("%Ln times", nullptr, plays); };
     const QString last = History.LastPlayed.isValid()
                              ? HistoryText::tr("; last on %1").arg(locale.toString(History.LastPlayed, QLocale::ShortFormat))
                              : QString();

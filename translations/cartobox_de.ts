@@ -631,13 +631,6 @@
             <source>once</source>
             <translation>einmal</translation>
         </message>
-        <message numerus="yes">
-            <source>%n times</source>
-            <translation>
-                <numerusform>%n-mal</numerusform>
-                <numerusform>%n-mal</numerusform>
-            </translation>
-        </message>
         <message>
             <source>; last on %1</source>
             <translation>; zuletzt am %1</translation>
@@ -684,6 +677,13 @@
         <message>
             <source>no database</source>
             <translation>keine Datenbank</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln times</source>
+            <translation>
+                <numerusform>%Ln-mal</numerusform>
+                <numerusform>%Ln-mal</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1612,26 +1612,6 @@
             <translation>Basis nicht gefunden: %1</translation>
         </message>
         <message>
-            <source>1 game, read (%1 MB).</source>
-            <translation>1 Spiel, gelesen (%1 MB).</translation>
-        </message>
-        <message>
-            <source>%1 games, all read (%2 MB).</source>
-            <translation>%1 Spiele, alle gelesen (%2 MB).</translation>
-        </message>
-        <message>
-            <source>1 game, none changed since the last verification.</source>
-            <translation>1 Spiel, seit der letzten Prüfung unverändert.</translation>
-        </message>
-        <message>
-            <source>%1 games, none changed since the last verification.</source>
-            <translation>%1 Spiele, keines seit der letzten Prüfung verändert.</translation>
-        </message>
-        <message>
-            <source>%1 games: %2 read (%3 MB), %4 unchanged since the last verification.</source>
-            <translation>%1 Spiele: %2 gelesen (%3 MB), %4 seit der letzten Prüfung unverändert.</translation>
-        </message>
-        <message>
             <source>base %1: %2</source>
             <translation>Basis %1: %2</translation>
         </message>
@@ -1642,6 +1622,41 @@
         <message>
             <source>The hashes read could not be kept in %1: %2. The verification went on; the next one reads these files again.</source>
             <translation>Die gelesenen Prüfsummen konnten nicht in %1 gespeichert werden: %2. Die Prüfung lief weiter; die nächste liest diese Dateien erneut.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln game, read (%1 MB).</source>
+            <translation>
+                <numerusform>%Ln Spiel, gelesen (%1 MB).</numerusform>
+                <numerusform>%Ln Spiele, alle gelesen (%1 MB).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games, all read (%1 MB).</source>
+            <translation>
+                <numerusform>%Ln Spiel, gelesen (%1 MB).</numerusform>
+                <numerusform>%Ln Spiele, alle gelesen (%1 MB).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln game, none changed since the last verification.</source>
+            <translation>
+                <numerusform>%Ln Spiel, seit der letzten Prüfung unverändert.</numerusform>
+                <numerusform>%Ln Spiele, keines seit der letzten Prüfung verändert.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games, none changed since the last verification.</source>
+            <translation>
+                <numerusform>%Ln Spiel, seit der letzten Prüfung unverändert.</numerusform>
+                <numerusform>%Ln Spiele, keines seit der letzten Prüfung verändert.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games: %1 read (%2 MB), %3 unchanged since the last verification.</source>
+            <translation>
+                <numerusform>%Ln Spiel: %1 gelesen (%2 MB), %3 seit der letzten Prüfung unverändert.</numerusform>
+                <numerusform>%Ln Spiele: %1 gelesen (%2 MB), %3 seit der letzten Prüfung unverändert.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2215,24 +2230,12 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <translation>Um sie aufzulisten, erhöhe die Zahl unter %1 (bis %2); das wirkt ab dem nächsten Start.</translation>
         </message>
         <message>
-            <source>1 game found in %1</source>
-            <translation>1 Spiel gefunden in %1</translation>
-        </message>
-        <message>
-            <source>%1 games found in %2</source>
-            <translation>%1 Spiele gefunden in %2</translation>
-        </message>
-        <message>
             <source>Please choose a folder containing SNES games:</source>
             <translation>Bitte wähle einen Ordner mit SNES-Spielen:</translation>
         </message>
         <message>
             <source>No game matches "%1"</source>
             <translation>Kein Spiel passt zu „%1“</translation>
-        </message>
-        <message>
-            <source>%1 games match</source>
-            <translation>%1 Treffer</translation>
         </message>
         <message>
             <source>View the Event Log before Ending?</source>
@@ -2497,6 +2500,27 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>"%1" is back in the list.</source>
             <translation>„%1“ ist wieder in der Liste.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln game found in %1</source>
+            <translation>
+                <numerusform>%Ln Spiel gefunden in %1</numerusform>
+                <numerusform>%Ln Spiele gefunden in %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games found in %1</source>
+            <translation>
+                <numerusform>%Ln Spiel gefunden in %1</numerusform>
+                <numerusform>%Ln Spiele gefunden in %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games match</source>
+            <translation>
+                <numerusform>%Ln Treffer</numerusform>
+                <numerusform>%Ln Treffer</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -631,13 +631,6 @@
             <source>once</source>
             <translation>une fois</translation>
         </message>
-        <message numerus="yes">
-            <source>%n times</source>
-            <translation>
-                <numerusform>%n fois</numerusform>
-                <numerusform>%n fois</numerusform>
-            </translation>
-        </message>
         <message>
             <source>; last on %1</source>
             <translation> ; dernière fois le %1</translation>
@@ -684,6 +677,13 @@
         <message>
             <source>no database</source>
             <translation>aucune base de données</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln times</source>
+            <translation>
+                <numerusform>%Ln fois</numerusform>
+                <numerusform>%Ln fois</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1612,26 +1612,6 @@
             <translation>base introuvable : %1</translation>
         </message>
         <message>
-            <source>1 game, read (%1 MB).</source>
-            <translation>1 jeu, lu (%1 Mo).</translation>
-        </message>
-        <message>
-            <source>%1 games, all read (%2 MB).</source>
-            <translation>%1 jeux, tous lus (%2 Mo).</translation>
-        </message>
-        <message>
-            <source>1 game, none changed since the last verification.</source>
-            <translation>1 jeu, inchangé depuis la dernière vérification.</translation>
-        </message>
-        <message>
-            <source>%1 games, none changed since the last verification.</source>
-            <translation>%1 jeux, aucun modifié depuis la dernière vérification.</translation>
-        </message>
-        <message>
-            <source>%1 games: %2 read (%3 MB), %4 unchanged since the last verification.</source>
-            <translation>%1 jeux : %2 lus (%3 Mo), %4 inchangés depuis la dernière vérification.</translation>
-        </message>
-        <message>
             <source>base %1: %2</source>
             <translation>base %1 : %2</translation>
         </message>
@@ -1642,6 +1622,41 @@
         <message>
             <source>The hashes read could not be kept in %1: %2. The verification went on; the next one reads these files again.</source>
             <translation>Les empreintes lues n’ont pas pu être gardées dans %1 : %2. La vérification a continué ; la prochaine relira ces fichiers.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln game, read (%1 MB).</source>
+            <translation>
+                <numerusform>%Ln jeu, lu (%1 Mo).</numerusform>
+                <numerusform>%Ln jeux, tous lus (%1 Mo).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games, all read (%1 MB).</source>
+            <translation>
+                <numerusform>%Ln jeu, lu (%1 Mo).</numerusform>
+                <numerusform>%Ln jeux, tous lus (%1 Mo).</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln game, none changed since the last verification.</source>
+            <translation>
+                <numerusform>%Ln jeu, inchangé depuis la dernière vérification.</numerusform>
+                <numerusform>%Ln jeux, aucun changé depuis la dernière vérification.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games, none changed since the last verification.</source>
+            <translation>
+                <numerusform>%Ln jeu, inchangé depuis la dernière vérification.</numerusform>
+                <numerusform>%Ln jeux, aucun changé depuis la dernière vérification.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games: %1 read (%2 MB), %3 unchanged since the last verification.</source>
+            <translation>
+                <numerusform>%Ln jeu : %1 lu (%2 Mo), %3 inchangé depuis la dernière vérification.</numerusform>
+                <numerusform>%Ln jeux : %1 lus (%2 Mo), %3 inchangés depuis la dernière vérification.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2215,24 +2230,12 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <translation>Pour les afficher, augmentez ce nombre dans %1 (jusqu’à %2) ; cela prend effet au prochain démarrage.</translation>
         </message>
         <message>
-            <source>1 game found in %1</source>
-            <translation>1 jeu trouvé dans %1</translation>
-        </message>
-        <message>
-            <source>%1 games found in %2</source>
-            <translation>%1 jeux trouvés dans %2</translation>
-        </message>
-        <message>
             <source>Please choose a folder containing SNES games:</source>
             <translation>Choisissez un dossier contenant des jeux SNES :</translation>
         </message>
         <message>
             <source>No game matches "%1"</source>
             <translation>Aucun jeu ne correspond à « %1 »</translation>
-        </message>
-        <message>
-            <source>%1 games match</source>
-            <translation>%1 jeux correspondent</translation>
         </message>
         <message>
             <source>View the Event Log before Ending?</source>
@@ -2497,6 +2500,27 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>"%1" is back in the list.</source>
             <translation>« %1 » est de retour dans la liste.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln game found in %1</source>
+            <translation>
+                <numerusform>%Ln jeu trouvé dans %1</numerusform>
+                <numerusform>%Ln jeux trouvés dans %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games found in %1</source>
+            <translation>
+                <numerusform>%Ln jeu trouvé dans %1</numerusform>
+                <numerusform>%Ln jeux trouvés dans %1</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%Ln games match</source>
+            <translation>
+                <numerusform>%Ln jeu correspond</numerusform>
+                <numerusform>%Ln jeux correspondent</numerusform>
+            </translation>
         </message>
     </context>
     <context>

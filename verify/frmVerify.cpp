@@ -1,5 +1,6 @@
 #include "verify/frmVerify.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 
 #include "app/filekinds.h"
@@ -38,7 +39,8 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 QString duration(double seconds)
 {
     const qint64 s = qint64(seconds + 0.5);
-    return s >= 60 ? QCoreApplication::translate("frmVerify", "%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0')) : QCoreApplication::translate("frmVerify", "%1 s").arg(s);
+    return s >= 60 ? QCoreApplication::translate("frmVerify", "%1 min %2 s").arg(QLocale().toString(s / 60), QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0')))
+                   : QCoreApplication::translate("frmVerify", "%1 s").arg(s);
 }
 } // namespace
 
@@ -205,7 +207,9 @@ void frmVerify::progressed(const VerifyProgress& Progress)
 {
     m_progress->setValue(Progress.Done);
     const double rate = Progress.Seconds > 0 ? double(Progress.Bytes) / Progress.Seconds / 1e6 : 0;
-    QString text = tr("%1 of %2 games, %3 MB/s").arg(Progress.Done).arg(Progress.Total).arg(rate, 0, 'f', 1);
+    // Counts and rates in the locale's form.
+    const QLocale locale;
+    QString text = tr("%1 of %2 games, %3 MB/s").arg(locale.toString(Progress.Done), locale.toString(Progress.Total), locale.toString(rate, 'f', 1));
     if (Progress.Done > 0 && Progress.Done < Progress.Total)
         text += tr(", about %1 left").arg(duration(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done)));
     m_progressText->setText(text);

@@ -1,5 +1,6 @@
 #include "verify/modVerify.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 
 #include "app/filekinds.h"
@@ -440,14 +441,15 @@ bool Verify_WriteCsv(const VerifyReport& Report, const QString& FileName, QStrin
 
 QString Verify_CountsText(const VerifyReport& Report)
 {
+    // The counts in the locale's form.
+    const QLocale locale;
     return QCoreApplication::translate("Verify", "verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5")
-        .arg(Report.Counts[0])
-        .arg(Report.Counts[1])
-        .arg(Report.Counts[2])
-        .arg(Report.Counts[3])
-        .arg(Report.missingCount()) +
+               .arg(locale.toString(Report.Counts[0]), locale.toString(Report.Counts[1]), locale.toString(Report.Counts[2]),
+                    locale.toString(Report.Counts[3]), locale.toString(Report.missingCount())) +
            // Said only where there are hacks: the counts of a collection without any read as before.
-           (Report.Counts[int(Verdict::Patched)] > 0 ? QCoreApplication::translate("Verify", ", patched: %1").arg(Report.Counts[int(Verdict::Patched)]) : QString());
+           (Report.Counts[int(Verdict::Patched)] > 0
+                ? QCoreApplication::translate("Verify", ", patched: %1").arg(locale.toString(Report.Counts[int(Verdict::Patched)]))
+                : QString());
 }
 
 QString Verify_PatchedText(const VerifiedGame& Game)
@@ -518,15 +520,18 @@ bool Verify_AnyVerdicts()
 
 QString Verify_ReadText(int Games, int Read, qint64 Bytes)
 {
-    const QString megabytes = QString::number(double(Bytes) / 1e6, 'f', 1);
+    // Sizes and counts in the locale's form; the games' count with the language's plural forms.
+    const QLocale locale;
+    const QString megabytes = locale.toString(double(Bytes) / 1e6, 'f', 1);
     if (Read >= Games)
-        return Games == 1 ? QCoreApplication::translate("Verify", "1 game, read (%1 MB).").arg(megabytes) : QCoreApplication::translate("Verify", "%1 games, all read (%2 MB).").arg(QString::number(Games), megabytes);
+        return Games == 1 ? QCoreApplication::translate("Verify", "%Ln game, read (%1 MB).", nullptr, Games).arg(megabytes)
+                          : QCoreApplication::translate("Verify", "%Ln games, all read (%1 MB).", nullptr, Games).arg(megabytes);
     if (Read == 0)
-        return Games == 1 ? QCoreApplication::translate("Verify", "1 game, none changed since the last verification.")
-                          : QCoreApplication::translate("Verify", "%1 games, none changed since the last verification.").arg(Games);
+        return Games == 1 ? QCoreApplication::translate("Verify", "%Ln game, none changed since the last verification.", nullptr, Games)
+                          : QCoreApplication::translate("Verify", "%Ln games, none changed since the last verification.", nullptr, Games);
     // Some read, some not: two games or more.
-    return QCoreApplication::translate("Verify", "%1 games: %2 read (%3 MB), %4 unchanged since the last verification.")
-        .arg(QString::number(Games), QString::number(Read), megabytes, QString::number(Games - Read));
+    return QCoreApplication::translate("Verify", "%Ln games: %1 read (%2 MB), %3 unchanged since the last verification.", nullptr, Games)
+        .arg(locale.toString(Read), megabytes, locale.toString(Games - Read));
 }
 
 KnownVerdict Verify_VerdictOf(const GameFile& Game)

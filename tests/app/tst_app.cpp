@@ -13,6 +13,7 @@
 #include "settings/frmSettings.h"
 #include "app/startup.h"
 #include "verify/modVerify.h"
+#include "history/modHistory.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -515,6 +516,44 @@ private slots:
         const QStringList unmarked = SourceTexts_Unmarked(SOURCE_DIR, rooms);
         for (const QString& text : unmarked) qWarning("unmarked: %s", qPrintable(text));
         QVERIFY2(unmarked.isEmpty(), qPrintable(QString::number(unmarked.size()) + " texts are not marked for translation"));
+    }
+
+    // Counts take the language's plural forms; numbers, sizes and dates its locale's form (also
+    // when the system's locale is another, as LANGUAGE=de over LANG=C).
+    void countsAndDatesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("many");
+        QTest::addColumn<bool>("dated");
+        QTest::addColumn<QString>("oneRead");
+        QTest::addColumn<QString>("manyRead");
+        QTest::addColumn<QString>("played");
+        QTest::newRow("German") << "de" << 1234 << true << "1 Spiel, gelesen (1,5 MB)." << "1.234 Spiele, alle gelesen (2.048,5 MB)."
+                                << "Gespielt: 1.234-mal, insgesamt 2 Std. 05 Min.; zuletzt am 03.02.26 18:05";
+        QTest::newRow("French") << "fr" << 1234 << true << "1 jeu, lu (1,5 Mo)." << QStringLiteral("1\u202F234 jeux, tous lus (2\u202F048,5 Mo).")
+                                << QStringLiteral("Jou\u00E9 : 1\u202F234 fois, 2 h 05 min en tout ; derni\u00E8re fois le 03/02/2026 18:05");
+        // English as it always read (its forms of large numbers and dates are the system's own).
+        QTest::newRow("English") << "en" << 12 << false << "1 game, read (1.5 MB)." << "12 games, all read (20.5 MB)."
+                                 << "Played: 12 times, 2 h 05 min in all";
+    }
+    void countsAndDatesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, many);
+        QFETCH(bool, dated);
+        QFETCH(QString, oneRead);
+        QFETCH(QString, manyRead);
+        QFETCH(QString, played);
+        QVERIFY(Language_Install(language));
+        const auto back = qScopeGuard([] { Language_Remove(); });
+        QCOMPARE(Verify_ReadText(1, 1, 1500000), oneRead);
+        QCOMPARE(Verify_ReadText(many, many, many == 1234 ? 2048500000 : 20500000), manyRead);
+        GameHistory history;
+        history.Known = true;
+        history.Plays = many;
+        history.PlayedMs = (2 * 3600 + 5 * 60) * 1000;
+        if (dated) history.LastPlayed = QDateTime(QDate(2026, 2, 3), QTime(18, 5));
+        QCOMPARE(History_Summary(history), played);
     }
 
     // General Options keeps the choice at once, for the next start.

@@ -549,7 +549,7 @@ void frmMain::showScanResult(int Found, const QString& Folder)
         say(unreadable);
         return;
     }
-    say(Found == 1 ? tr("1 game found in %1").arg(Folder) : tr("%1 games found in %2").arg(QString::number(Found), Folder));
+    say(Found == 1 ? tr("%Ln game found in %1", nullptr, Found).arg(Folder) : tr("%Ln games found in %1", nullptr, Found).arg(Folder));
 }
 
 void frmMain::cmdAddGameFolder_Click()
@@ -610,7 +610,7 @@ void frmMain::applyFilter()
         const int row = m_games->rowOf(keep);
         if (matches > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     }
-    say(matches == 0 ? tr("No game matches \"%1\"").arg(m_txtFilter->text()) : tr("%1 games match").arg(matches));
+    say(matches == 0 ? tr("No game matches \"%1\"").arg(m_txtFilter->text()) : tr("%Ln games match", nullptr, matches));
     if (matches > 0) lstGameList_Click();
 }
 
