@@ -642,7 +642,7 @@ private slots:
     {
         QVERIFY(Language_Install("de"));
         QCOMPARE(QCoreApplication::translate("frmCouch", "No games here."), QString("Hier gibt es keine Spiele."));
-        QCOMPARE(Verify_ReadText(9, 2, 1500000), QString::fromUtf8("9 Spiele: 2 gelesen (1.5 MB), 7 seit der letzten Pr\u00FCfung unver\u00E4ndert."));
+        QCOMPARE(Verify_ReadText(9, 2, 1500000), QString::fromUtf8("9 Spiele: 2 gelesen (1,5 MB), 7 seit der letzten Pr\u00FCfung unver\u00E4ndert."));
         QVERIFY(Language_Install("fr"));
         QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Jeux"));
         QCOMPARE(Verify_ReadText(9, 9, 1500000), QString::fromUtf8("9 jeux, tous lus (1.5 Mo)."));
