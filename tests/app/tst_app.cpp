@@ -645,7 +645,7 @@ private slots:
         QCOMPARE(Verify_ReadText(9, 2, 1500000), QString::fromUtf8("9 Spiele: 2 gelesen (1,5 MB), 7 seit der letzten Pr\u00FCfung unver\u00E4ndert."));
         QVERIFY(Language_Install("fr"));
         QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Jeux"));
-        QCOMPARE(Verify_ReadText(9, 9, 1500000), QString::fromUtf8("9 jeux, tous lus (1.5 Mo)."));
+        QCOMPARE(Verify_ReadText(9, 9, 1500000), QString::fromUtf8("9 jeux, tous lus (1,5 Mo)."));
         Language_Remove();
         QCOMPARE(QCoreApplication::translate("frmCouch", "Games"), QString("Games"));
         QCOMPARE(Verify_ReadText(9, 2, 1500000), QString("9 games: 2 read (1.5 MB), 7 unchanged since the last verification."));
