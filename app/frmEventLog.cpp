@@ -31,6 +31,7 @@ frmEventLog::frmEventLog()
     setWindowTitle(tr("Event Log"));
     m_txtEventLog = new QPlainTextEdit(this);
     m_txtEventLog->setObjectName(QStringLiteral("txtEventLog"));
+    m_txtEventLog->setAccessibleName(tr("Event Log"));
     m_txtEventLog->setReadOnly(true);
     m_txtEventLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_txtEventLog->setFont(QFont(QStringLiteral("monospace")));

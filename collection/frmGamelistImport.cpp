@@ -24,6 +24,7 @@ frmGamelistImport::frmGamelistImport(const GamelistPlan& Plan, QWidget* owner) :
     heading->setWordWrap(true);
     m_preview = new QPlainTextEdit(Gamelist_PlanText(Plan, 200), this);
     m_preview->setObjectName(QStringLiteral("txtPreview"));
+    m_preview->setAccessibleName(tr("What importing would change"));
     m_preview->setReadOnly(true);
     m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_useNames = new QCheckBox(tr("&Use the file's names as captions (%1 differ)").arg(Plan.Names), this);

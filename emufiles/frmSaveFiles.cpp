@@ -53,6 +53,7 @@ frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_r
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstSaves"));
+    m_list->setAccessibleName(tr("Saves of this game"));
     m_list->setHeaderLabels({tr("Save"), tr("Saved"), tr("File")});
     m_list->setIconSize(QSize(64, 48));
     m_list->setRootIsDecorated(false);

@@ -16,6 +16,7 @@ frmGroupManager::frmGroupManager(QWidget* owner) : QDialog(owner)
     setWindowTitle(tr("Group Manager"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstGroupList"));
+    m_list->setAccessibleName(tr("Groups"));
     m_add = new QPushButton(tr("&Add..."), this);
     m_remove = new QPushButton(tr("&Remove"), this);
     m_close = new QPushButton(tr("&Close"), this);

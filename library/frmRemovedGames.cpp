@@ -17,6 +17,7 @@ frmRemovedGames::frmRemovedGames(QWidget* owner) : QDialog(owner)
     auto* hint = new QLabel(tr("Games removed from the list. Choose the ones to bring back:"), this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstRemoved"));
+    m_list->setAccessibleName(tr("Removed Games"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_restore = new QPushButton(tr("&Restore"), this);
     m_restore->setObjectName(QStringLiteral("cmdRestore"));

@@ -32,6 +32,7 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
     auto* foldersBox = new QGroupBox(tr("Folders of pictures scraped by other frontends"), this);
     m_folders = new QListWidget(foldersBox);
     m_folders->setObjectName(QStringLiteral("lstMediaFolders"));
+    m_folders->setAccessibleName(tr("Picture folders"));
     for (const MediaFolder& folder : m_list) m_folders->addItem(rowText(folder));
     m_kind = new QComboBox(foldersBox);
     m_kind->setObjectName(QStringLiteral("cboMediaKind"));
@@ -56,6 +57,7 @@ frmMediaPage::frmMediaPage(const MediaChoice& Choice, QWidget* parent)
         new QGroupBox(tr("A game without a snapshot shows its first picture of these, in this order"), this);
     m_order = new QListWidget(orderBox);
     m_order->setObjectName(QStringLiteral("lstPictureOrder"));
+    m_order->setAccessibleName(tr("Kinds of pictures, in the order they are shown"));
     for (const MediaKind kind : Choice.Order) {
         auto* item = new QListWidgetItem(MediaKind_Shown(kind), m_order);
         item->setData(Qt::UserRole, int(kind));

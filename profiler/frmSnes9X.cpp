@@ -249,6 +249,7 @@ frmSnes9X::frmSnes9X()
 
     m_txtOptions = new QLineEdit(this);
     m_txtOptions->setObjectName(QStringLiteral("txtOptions"));
+    m_txtOptions->setAccessibleName(tr("Command line"));
     layout->addWidget(m_txtOptions);
 
     connect(m_cycles, &QScrollBar::valueChanged, this, &frmSnes9X::hscCycles_Change);

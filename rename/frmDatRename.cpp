@@ -25,6 +25,7 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
     heading->setWordWrap(true);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstRenames"));
+    m_list->setAccessibleName(tr("Files and their new names"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({tr("File"), tr("New name"), tr("Not renamed because")});
     m_list->setRootIsDecorated(true);

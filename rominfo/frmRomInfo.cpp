@@ -60,6 +60,7 @@ frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
     m_cancel = new QPushButton(tr("&Cancel"), this);
     m_info = new QPlainTextEdit(this);
     m_info->setObjectName(QStringLiteral("txtRomInfo"));
+    m_info->setAccessibleName(tr("What the game's header says"));
     m_info->setReadOnly(true);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);

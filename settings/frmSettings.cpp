@@ -47,6 +47,27 @@ namespace {
 qint16 flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 // A folder with one trailing separator, kept as the file system spells it.
+// A form row whose field is a box with its button: the label names the box (a screen reader
+// says it, Alt and the label's letter go there) and the "..." button says what it chooses.
+void nameFieldsByTheirLabels(QWidget* Dialog)
+{
+    for (QFormLayout* form : Dialog->findChildren<QFormLayout*>()) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole) ? form->itemAt(row, QFormLayout::LabelRole)->widget() : nullptr);
+            QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+            if (!label || !field || !field->layout() || label->buddy()) continue;
+            const QString named = label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+            for (int i = 0; i < field->layout()->count(); ++i) {
+                QWidget* widget = field->layout()->itemAt(i)->widget();
+                if (!widget) continue;
+                if (!label->buddy() && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))) label->setBuddy(widget);
+                else if (auto* button = qobject_cast<QPushButton*>(widget); button && button->text() == QLatin1String("..."))
+                    button->setAccessibleName(frmSettings::tr("Choose: %1").arg(named));
+            }
+        }
+    }
+}
+
 QString folderText(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
@@ -209,6 +230,7 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     auto* folderLayout = new QVBoxLayout(folders);
     m_romFolders = new QListWidget(folders);
     m_romFolders->setObjectName(QStringLiteral("lstRomFolders"));
+    m_romFolders->setAccessibleName(tr("Game folders"));
     m_romCount = new QLabel(folders);
     m_romCount->setObjectName(QStringLiteral("lblRomCount"));
     auto* add = new QPushButton(tr("&Add..."), folders);
@@ -327,6 +349,7 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     connect(m_emuSettings, &QPushButton::clicked, this, &frmSettings::cmdEmuSettings_Click);
     connect(m_defaultSettingsButton, &QPushButton::clicked, this, &frmSettings::cmdEmuSettings_Click);
     connect(close, &QPushButton::clicked, this, &frmSettings::cmdClose_Click);
+    nameFieldsByTheirLabels(this);
     cboEmulators_Click();
 }
 

@@ -55,8 +55,10 @@ void frmSnapshotWizard::windowLoaded(bool loaded)
     notice->setObjectName(QStringLiteral("lblNotice"));
     m_list = new QListWidget(dialog);
     m_list->setObjectName(QStringLiteral("lstNewImages"));
+    m_list->setAccessibleName(SnapshotWizard::tr("New images"));
     m_preview = new QLabel(dialog);
     m_preview->setObjectName(QStringLiteral("imgPreview"));
+    m_preview->setAccessibleName(SnapshotWizard::tr("The chosen image"));
     m_preview->setFixedSize(256, 224);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);

@@ -1495,6 +1495,14 @@
             <source>The picture could not be moved to %1</source>
             <translation>Das Bild konnte nicht nach %1 verschoben werden</translation>
         </message>
+        <message>
+            <source>New images</source>
+            <translation>Neue Bilder</translation>
+        </message>
+        <message>
+            <source>The chosen image</source>
+            <translation>Das gewählte Bild</translation>
+        </message>
     </context>
     <context>
         <name>Snapshots</name>
@@ -1859,6 +1867,10 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
             <source>Not renamed:</source>
             <translation>Nicht umbenannt:</translation>
         </message>
+        <message>
+            <source>Files and their new names</source>
+            <translation>Dateien und ihre neuen Namen</translation>
+        </message>
     </context>
     <context>
         <name>frmEventLog</name>
@@ -2072,6 +2084,10 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
             <source>&amp;Import gamelist.xml...</source>
             <translation>gamelist.xml &amp;importieren...</translation>
         </message>
+        <message>
+            <source>What importing would change</source>
+            <translation>Was der Import ändern würde</translation>
+        </message>
     </context>
     <context>
         <name>frmGroupManager</name>
@@ -2098,6 +2114,10 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
         <message>
             <source>Create Group</source>
             <translation>Gruppe anlegen</translation>
+        </message>
+        <message>
+            <source>Groups</source>
+            <translation>Gruppen</translation>
         </message>
     </context>
     <context>
@@ -2565,6 +2585,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>Please choose a folder of game pictures:</source>
             <translation>Bitte wähle einen Ordner mit Spielebildern:</translation>
         </message>
+        <message>
+            <source>Picture folders</source>
+            <translation>Bilderordner</translation>
+        </message>
+        <message>
+            <source>Kinds of pictures, in the order they are shown</source>
+            <translation>Bildarten, in der Reihenfolge, in der sie gezeigt werden</translation>
+        </message>
     </context>
     <context>
         <name>frmRemovedGames</name>
@@ -2683,6 +2711,10 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>The caption you entered is already used by another game, please enter another.</source>
             <translation>Der eingegebene Titel wird schon von einem anderen Spiel verwendet, bitte gib einen anderen ein.</translation>
         </message>
+        <message>
+            <source>What the game's header says</source>
+            <translation>Was der Header des Spiels sagt</translation>
+        </message>
     </context>
     <context>
         <name>frmSaveFiles</name>
@@ -2773,6 +2805,10 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>No other emulator of this computer keeps battery saves to copy to.</source>
             <translation>Kein anderer Emulator auf diesem Rechner hat Batteriespeicher, in die kopiert werden könnte.</translation>
+        </message>
+        <message>
+            <source>Saves of this game</source>
+            <translation>Spielstände dieses Spiels</translation>
         </message>
     </context>
     <context>
@@ -3073,6 +3109,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>Please choose a folder containing SNES games:</source>
             <translation>Bitte wähle einen Ordner mit SNES-Spielen:</translation>
         </message>
+        <message>
+            <source>Choose: %1</source>
+            <translation>Wählen: %1</translation>
+        </message>
+        <message>
+            <source>Game folders</source>
+            <translation>Spieleordner</translation>
+        </message>
     </context>
     <context>
         <name>frmSnes9X</name>
@@ -3368,6 +3412,10 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <source>%1 is not a Snes9X profile file.</source>
             <translation>%1 ist keine Snes9X-Profildatei.</translation>
         </message>
+        <message>
+            <source>Command line</source>
+            <translation>Befehlszeile</translation>
+        </message>
     </context>
     <context>
         <name>frmVerify</name>
@@ -3514,6 +3562,10 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <message>
             <source>%1: %2 (%3)</source>
             <translation>%1: %2 (%3)</translation>
+        </message>
+        <message>
+            <source>DAT files</source>
+            <translation>DAT-Dateien</translation>
         </message>
     </context>
 </TS>

@@ -1495,6 +1495,14 @@
             <source>The picture could not be moved to %1</source>
             <translation>L’image n’a pas pu être déplacée vers %1</translation>
         </message>
+        <message>
+            <source>New images</source>
+            <translation>Nouvelles images</translation>
+        </message>
+        <message>
+            <source>The chosen image</source>
+            <translation>L’image choisie</translation>
+        </message>
     </context>
     <context>
         <name>Snapshots</name>
@@ -1859,6 +1867,10 @@ Les images de test viennent des projets publics de homebrew et de test matériel
             <source>Not renamed:</source>
             <translation>Non renommés :</translation>
         </message>
+        <message>
+            <source>Files and their new names</source>
+            <translation>Fichiers et leurs nouveaux noms</translation>
+        </message>
     </context>
     <context>
         <name>frmEventLog</name>
@@ -2072,6 +2084,10 @@ Les images de test viennent des projets publics de homebrew et de test matériel
             <source>&amp;Import gamelist.xml...</source>
             <translation>&amp;Importer un gamelist.xml...</translation>
         </message>
+        <message>
+            <source>What importing would change</source>
+            <translation>Ce que l’importation changerait</translation>
+        </message>
     </context>
     <context>
         <name>frmGroupManager</name>
@@ -2098,6 +2114,10 @@ Les images de test viennent des projets publics de homebrew et de test matériel
         <message>
             <source>Create Group</source>
             <translation>Créer un groupe</translation>
+        </message>
+        <message>
+            <source>Groups</source>
+            <translation>Groupes</translation>
         </message>
     </context>
     <context>
@@ -2565,6 +2585,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>Please choose a folder of game pictures:</source>
             <translation>Choisissez un dossier d’images de jeux :</translation>
         </message>
+        <message>
+            <source>Picture folders</source>
+            <translation>Dossiers d’images</translation>
+        </message>
+        <message>
+            <source>Kinds of pictures, in the order they are shown</source>
+            <translation>Sortes d’images, dans l’ordre où elles sont montrées</translation>
+        </message>
     </context>
     <context>
         <name>frmRemovedGames</name>
@@ -2683,6 +2711,10 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>The caption you entered is already used by another game, please enter another.</source>
             <translation>Le titre saisi est déjà utilisé par un autre jeu, veuillez en saisir un autre.</translation>
         </message>
+        <message>
+            <source>What the game's header says</source>
+            <translation>Ce que dit l’en-tête du jeu</translation>
+        </message>
     </context>
     <context>
         <name>frmSaveFiles</name>
@@ -2773,6 +2805,10 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>No other emulator of this computer keeps battery saves to copy to.</source>
             <translation>Aucun autre émulateur de cet ordinateur ne garde de sauvegardes de cartouche vers lesquelles copier.</translation>
+        </message>
+        <message>
+            <source>Saves of this game</source>
+            <translation>Sauvegardes de ce jeu</translation>
         </message>
     </context>
     <context>
@@ -3073,6 +3109,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>Please choose a folder containing SNES games:</source>
             <translation>Choisissez un dossier contenant des jeux SNES :</translation>
         </message>
+        <message>
+            <source>Choose: %1</source>
+            <translation>Choisir : %1</translation>
+        </message>
+        <message>
+            <source>Game folders</source>
+            <translation>Dossiers de jeux</translation>
+        </message>
     </context>
     <context>
         <name>frmSnes9X</name>
@@ -3368,6 +3412,10 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <source>%1 is not a Snes9X profile file.</source>
             <translation>%1 n’est pas un fichier de profil Snes9X.</translation>
         </message>
+        <message>
+            <source>Command line</source>
+            <translation>Ligne de commande</translation>
+        </message>
     </context>
     <context>
         <name>frmVerify</name>
@@ -3514,6 +3562,10 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <message>
             <source>%1: %2 (%3)</source>
             <translation>%1 : %2 (%3)</translation>
+        </message>
+        <message>
+            <source>DAT files</source>
+            <translation>Fichiers DAT</translation>
         </message>
     </context>
 </TS>

@@ -52,6 +52,7 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
     auto* datBox = new QGroupBox(tr("DAT files (Logiqx XML, as No-Intro publishes them)"), this);
     m_dats = new QListWidget(datBox);
     m_dats->setObjectName(QStringLiteral("lstDatFiles"));
+    m_dats->setAccessibleName(tr("DAT files"));
     m_dats->addItems(Verify_DatFiles());
     auto* add = button(tr("&Add..."), QStringLiteral("cmdAdd"), datBox);
     m_remove = button(tr("&Remove"), QStringLiteral("cmdRemove"), datBox);
@@ -89,6 +90,8 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
     m_tabs->addTab(m_notInDat, tr("Not in DAT"));
     m_tabs->addTab(m_badOrUnreadable, tr("Bad dumps and unreadable"));
     m_tabs->addTab(m_missing, tr("Missing"));
+    // Each list is named as its tab.
+    for (int t = 0; t < m_tabs->count(); ++t) m_tabs->widget(t)->setAccessibleName(m_tabs->tabText(t).remove(QLatin1Char('&')));
     m_saveCsv = button(tr("&Save CSV..."), QStringLiteral("cmdSaveCsv"), this);
     m_saveCsv->setEnabled(false);
     auto* close = button(tr("C&lose"), QStringLiteral("cmdClose"), this);

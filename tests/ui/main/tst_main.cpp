@@ -25,6 +25,17 @@
 #include "verify/verifymarks.h"
 #include "media/frmMediaPage.h"
 #include "settings/frmSettings.h"
+#include "app/frmAbout.h"
+#include "emufiles/frmSaveFiles.h"
+#include "export/frmExportGameList.h"
+#include "rename/frmDatRename.h"
+#include "couch/frmCouch.h"
+#include "snapshots/frmSnapshotWizard.h"
+#include "collection/modGamelist.h"
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -81,6 +92,65 @@ public:
 private:
     QFont m_usual;
 };
+
+// Whatever a control's kind, whether it takes part: not one inside another control (a combo
+// box's editor, a view's scroll bars and viewport, a spin box's edit).
+bool partOfAnother(const QWidget* Control, const QWidget* Window)
+{
+    for (const QWidget* up = Control->parentWidget(); up && up != Window; up = up->parentWidget())
+        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QAbstractScrollArea*>(up) ||
+            qobject_cast<const QTabBar*>(up))
+            return true;
+    return false;
+}
+
+bool isControl(const QWidget* Widget)
+{
+    return qobject_cast<const QAbstractButton*>(Widget) || qobject_cast<const QComboBox*>(Widget) ||
+           qobject_cast<const QLineEdit*>(Widget) || qobject_cast<const QAbstractItemView*>(Widget) ||
+           qobject_cast<const QAbstractSlider*>(Widget) || qobject_cast<const QAbstractSpinBox*>(Widget) ||
+           qobject_cast<const QPlainTextEdit*>(Widget) || qobject_cast<const QTextEdit*>(Widget);
+}
+
+QString described(const QWidget* Widget)
+{
+    return QString::fromLatin1(Widget->metaObject()->className()) + " " +
+           (Widget->objectName().isEmpty() ? QStringLiteral("(no object name)") : Widget->objectName());
+}
+
+// What a screen reader or a keyboard alone would miss in Window as it is shown: a control
+// without a name, one that Tab never reaches, and a Tab order that goes back up in a box to a
+// column it already passed.
+QStringList accessProblems(QWidget* Window)
+{
+    QStringList problems;
+    QList<QWidget*> focusable;
+    for (QWidget* widget : Window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(Window) || !widget->isEnabled() || !isControl(widget) || partOfAnother(widget, Window)) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        if (!face || face->text(QAccessible::Name).trimmed().isEmpty()) problems << "no accessible name: " + described(widget);
+        if (widget->focusPolicy() & Qt::TabFocus) focusable << widget;
+    }
+    QList<QWidget*> chain;
+    QWidget* at = Window;
+    for (int steps = 0; steps < 10000; ++steps) {
+        at = at->nextInFocusChain();
+        if (at == Window) break;
+        if (focusable.contains(at) && !chain.contains(at)) chain << at;
+    }
+    for (QWidget* widget : std::as_const(focusable))
+        if (!chain.contains(widget)) problems << "not reached with Tab: " + described(widget);
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QWidget* before = chain[i - 1];
+        QWidget* next = chain[i];
+        if (before->parentWidget() != next->parentWidget()) continue;
+        const QRect was = before->geometry();
+        const QRect is = next->geometry();
+        if (is.bottom() < was.top() && is.left() <= was.left())
+            problems << "Tab goes back up: " + described(before) + " -> " + described(next);
+    }
+    return problems;
+}
 } // namespace
 
 class StartupTest : public QObject {
@@ -694,6 +764,97 @@ private slots:
         QCOMPARE(list->childCount(), window->lstGameList()->count());
         const QString heard = list->child(window->lstGameList()->currentRow())->text(QAccessible::Name);
         QCOMPARE(heard, window->lstGameList()->currentText() + ", group " + GameList[window->CurrentRomIndex].Group + ", favourite");
+    }
+
+    // Every window as it is shown: each control has a name a screen reader says (read from its
+    // text, its label or its own name), Tab reaches each, and Tab goes through a box in the
+    // order it is laid out.
+    void everyWindowNamedAndReachable()
+    {
+        prepareStore();
+        writeFile(roms() + "gamelist.xml", "<gameList><game><path>./mario.smc</path><name>Mario</name>"
+                                           "<favorite>true</favorite></game></gameList>");
+        frmMain* window = start();
+        window->cboGroupList()->setCurrentIndex(0);
+        window->lstGameList()->setCurrentRow(window->lstGameList_SearchIndex("Super Mario World"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList problems;
+        auto check = [&problems](QWidget* shown, const QString& name) {
+            shown->show();
+            QCoreApplication::processEvents();
+            for (const QString& problem : accessProblems(shown)) problems << name + ": " + problem;
+        };
+        check(window, "main window");
+        {
+            frmSettings settings(window);
+            auto* tabs = settings.findChild<QTabWidget*>();
+            QVERIFY(tabs);
+            for (int t = 0; t < tabs->count(); ++t) {
+                tabs->setCurrentIndex(t);
+                check(&settings, "settings, " + tabs->tabText(t));
+            }
+        }
+        {
+            frmVerify verify(window);
+            check(&verify, "verification");
+        }
+        {
+            frmExportGameList exporter(window);
+            check(&exporter, "export");
+        }
+        {
+            frmGroupManager groups(window);
+            check(&groups, "group manager");
+        }
+        {
+            frmRemovedGames removed(window);
+            check(&removed, "removed games");
+        }
+        {
+            frmSaveFiles saves(window->CurrentRomIndex, window);
+            check(&saves, "save states");
+        }
+        {
+            frmRomInfo info(window);
+            info.SelRomIndex = window->CurrentRomIndex;
+            info.RomCaption = GameList[window->CurrentRomIndex].Title;
+            info.RomFilename = GameList[window->CurrentRomIndex].Filename;
+            info.RomGroup = GameList[window->CurrentRomIndex].Group;
+            info.RomPath = roms();
+            info.Form_Load();
+            check(&info, "game information");
+        }
+        {
+            frmGamelistImport import(Gamelist_Plan(roms() + "gamelist.xml"), window);
+            check(&import, "gamelist import");
+        }
+        {
+            DatRename rename{window->CurrentRomIndex, roms(), "mario.smc", "Super Mario World (USA).smc", {}, {"the game: mario.smc -> x"}};
+            frmDatRename renamer({rename}, window);
+            check(&renamer, "DAT rename");
+        }
+        {
+            frmAbout about(window);
+            check(&about, "about");
+        }
+        {
+            frmSnapshotWizard wizard;
+            wizard.ensureLoaded();
+            QVERIFY(wizard.window());
+            check(wizard.window(), "snapshot wizard");
+            wizard.window()->close();
+        }
+        check(frmEventLog::ensure(), "event log");
+        frmEventLog::instance()->close();
+        check(frmSnes9X::instance(true), "profile editor");
+        delete frmSnes9X::instance(false);
+        window->showCouch();
+        QVERIFY(window->couch());
+        check(window->couch(), "couch mode");
+        window->leaveCouch();
+        for (const QString& problem : std::as_const(problems)) qWarning("%s", qPrintable(problem));
+        QVERIFY2(problems.isEmpty(), qPrintable(QString::number(problems.size()) + " problems (above)"));
     }
 
     // View > Grid (Ctrl+2) shows the same games as cells with the same game chosen: a game's
