@@ -2,6 +2,7 @@
 
 #include "app/ending.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
@@ -54,7 +55,7 @@ bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void
     QTimer show, update;
     show.setSingleShot(true);
     QObject::connect(&show, &QTimer::timeout, &loop, [&] {
-        window = new QProgressDialog(Title, QStringLiteral("Cancel"), 0, 0, Owner);
+        window = new QProgressDialog(Title, QCoreApplication::translate("Prompts", "Cancel"), 0, 0, Owner);
         window->setObjectName(QStringLiteral("frmLongWork"));
         window->setWindowTitle(Title);
         window->setWindowModality(Qt::WindowModal);

@@ -14,7 +14,8 @@ const QRegularExpression kShowing(QStringLiteral(
     R"(insertItem|setItemText|showMessage|setHeaderLabels|setHorizontalHeaderLabels|setInformativeText|setDetailedText|)"
     R"(addButton|MsgBox|MsgBoxWithCheck|MsgBoxAnyway|MsgBoxChoice|InputBox|BrowseForFolder|setSuffix|setPrefix|)"
     R"(setSpecialValueText|addRow|QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox|QAction|QMenu|openFileName|)"
-    R"(saveFileName|browseForFolder|inputBox|messageBox|message|askYesNo|say|progress|LongWork_Run)\s*\()"));
+    R"(saveFileName|browseForFolder|inputBox|messageBox|message|askYesNo|say|progress|LongWork_Run|QProgressDialog|QMessageBox|)"
+    R"(setCancelButtonText|QInputDialog|getText|getItem|information|warning|critical|question)\s*\()"));
 // Calls whose arguments are not shown as they stand: translated, or stored, logged, looked up.
 const QRegularExpression kPassed(QStringLiteral(
     R"(\b(tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|setObjectName|fromTheme|QKeySequence|QIcon|QPixmap|QFont|)"
