@@ -19,10 +19,6 @@
 #include <unistd.h>
 
 namespace {
-class Archive {
-    Q_DECLARE_TR_FUNCTIONS(Archive)
-};
-
 using Reader = std::unique_ptr<struct archive, decltype(&archive_read_free)>;
 
 // Only the 7z format, raw or with any filter libarchive knows; nothing else is taken for one.
@@ -45,7 +41,7 @@ Reader openArchive(const QString& path, SevenZipHeaderCheck* check = nullptr)
 QString errorOf(struct archive* reader)
 {
     const char* text = archive_error_string(reader);
-    return text ? QString::fromUtf8(text) : Archive::tr("its contents cannot be read");
+    return text ? QString::fromUtf8(text) : QCoreApplication::translate("Archive", "its contents cannot be read");
 }
 
 bool encrypted(struct archive* reader, struct archive_entry* entry)
@@ -75,7 +71,7 @@ QString plainName(struct archive_entry* entry)
 
 QString tooBig(const QString& archiveName)
 {
-    return Archive::tr("The archive \"%1\" would unpack to more than %2 MiB; extraction stopped.").arg(archiveName, QString::number(SevenZipMaxTotalBytes >> 20));
+    return QCoreApplication::translate("Archive", "The archive \"%1\" would unpack to more than %2 MiB; extraction stopped.").arg(archiveName, QString::number(SevenZipMaxTotalBytes >> 20));
 }
 
 // Reads the current entry's data to nothing, counted into Total: an entry passed over still costs
@@ -110,9 +106,9 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
     Reader reader = openArchive(Archive, &check);
     if (check.verdict == SevenZipHeaderCheck::TooBig) return fail(tooBig(archiveName));
     if (check.verdict == SevenZipHeaderCheck::Damaged)
-        return fail(Archive::tr("The archive \"%1\" is damaged: %2.").arg(archiveName, check.why));
-    if (!reader) return fail(Archive::tr("\"%1\" is not a 7z archive that can be read.").arg(archiveName));
-    if (!QDir().mkpath(folder)) return fail(Archive::tr("The folder \"%1\" cannot be created.").arg(folder));
+        return fail(QCoreApplication::translate("Archive", "The archive \"%1\" is damaged: %2.").arg(archiveName, check.why));
+    if (!reader) return fail(QCoreApplication::translate("Archive", "\"%1\" is not a 7z archive that can be read.").arg(archiveName));
+    if (!QDir().mkpath(folder)) return fail(QCoreApplication::translate("Archive", "The folder \"%1\" cannot be created.").arg(folder));
     qint64 total = 0;
     FreeNames freeNames([&folder](const QString& name) {
         return QFileInfo::exists(folder + name) || QFileInfo(folder + name).isSymLink();
@@ -126,10 +122,10 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
         if (status == ARCHIVE_EOF) break;
         if (status < ARCHIVE_WARN || encrypted(reader.get(), entry)) {
             if (encrypted(reader.get(), entry))
-                return fail(Archive::tr("\"%1\" is encrypted: nothing was extracted.").arg(archiveName));
+                return fail(QCoreApplication::translate("Archive", "\"%1\" is encrypted: nothing was extracted.").arg(archiveName));
             if (archive_format(reader.get()) == 0)
-                return fail(Archive::tr("\"%1\" is not a 7z archive that can be read.").arg(archiveName));
-            return fail(Archive::tr("The archive \"%1\" is damaged: %2").arg(archiveName, errorOf(reader.get())));
+                return fail(QCoreApplication::translate("Archive", "\"%1\" is not a 7z archive that can be read.").arg(archiveName));
+            return fail(QCoreApplication::translate("Archive", "The archive \"%1\" is damaged: %2").arg(archiveName, errorOf(reader.get())));
         }
         const QString name = plainName(entry);
         if (archive_entry_size_is_set(entry) && total + archive_entry_size(entry) > SevenZipMaxTotalBytes)
@@ -137,13 +133,13 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
         if (name.isEmpty()) {
             if (!passOver(reader.get(), total))
                 return fail(Prompts_Ending() ? stopped : total > SevenZipMaxTotalBytes ? tooBig(archiveName)
-                                                         : Archive::tr("The archive \"%1\" is damaged: %2").arg(archiveName, errorOf(reader.get())));
+                                                         : QCoreApplication::translate("Archive", "The archive \"%1\" is damaged: %2").arg(archiveName, errorOf(reader.get())));
             continue;
         }
         // Written to a temporary name, then given a free name without replacing anything.
         QByteArray temporary = QFile::encodeName(folder + QStringLiteral(".cartobox-XXXXXX"));
         const int fd = ::mkstemp(temporary.data());
-        if (fd < 0) return fail(Archive::tr("Cannot write into \"%1\".").arg(folder));
+        if (fd < 0) return fail(QCoreApplication::translate("Archive", "Cannot write into \"%1\".").arg(folder));
         bool ok = true;
         QString problem;
         char buffer[1 << 16];
@@ -153,8 +149,8 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
             if (got < 0) {
                 ok = false;
                 problem = encrypted(reader.get(), entry)
-                              ? Archive::tr("\"%1\" is encrypted: nothing was extracted.").arg(archiveName)
-                              : Archive::tr("The archive \"%1\" is damaged: %2").arg(archiveName, errorOf(reader.get()));
+                              ? QCoreApplication::translate("Archive", "\"%1\" is encrypted: nothing was extracted.").arg(archiveName)
+                              : QCoreApplication::translate("Archive", "The archive \"%1\" is damaged: %2").arg(archiveName, errorOf(reader.get()));
                 break;
             }
             total += got;
@@ -168,7 +164,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
                 if (w < 0 && errno == EINTR) continue;
                 if (w <= 0) {
                     ok = false;
-                    problem = Archive::tr("Cannot write into \"%1\".").arg(folder);
+                    problem = QCoreApplication::translate("Archive", "Cannot write into \"%1\".").arg(folder);
                 }
                 done += w > 0 ? w : 0;
             }
@@ -183,7 +179,7 @@ SevenZipExtract SevenZip_Extract(const QString& Archive, const QString& Folder,
                                RENAME_NOREPLACE) != 0) {
                 if (errno != EEXIST) {
                     ok = false;
-                    problem = Archive::tr("Cannot write into \"%1\".").arg(folder);
+                    problem = QCoreApplication::translate("Archive", "Cannot write into \"%1\".").arg(folder);
                     break;
                 }
                 target = freeNames.take(name);
