@@ -577,12 +577,14 @@ private slots:
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("gameMenu");
+        QTest::addColumn<QString>("fixedGroup");
         QTest::newRow("German") << "de" << QStringList{"&Optionen", "&Bearbeiten", "&Ansicht", "&Hilfe"}
-                                << "Spiel in allen Gruppen suchen (Strg+F)" << QString::fromUtf8("Spiel&st\u00E4nde");
+                                << "Spiel in allen Gruppen suchen (Strg+F)" << QString::fromUtf8("Spiel&st\u00E4nde") << "Ohne Gruppe";
         QTest::newRow("French") << "fr" << QStringList{"&Options", QString::fromUtf8("\u00C9&dition"), "&Affichage", "Aid&e"}
-                                << "Chercher un jeu dans tous les groupes (Ctrl+F)" << QString::fromUtf8("Sau&vegardes d\u2019\u00E9tat");
+                                << "Chercher un jeu dans tous les groupes (Ctrl+F)" << QString::fromUtf8("Sau&vegardes d\u2019\u00E9tat")
+                                << "Sans groupe";
         QTest::newRow("English") << "en" << QStringList{"&Options", "&Edit", "&View", "&Help"} << "Find a game in every group (Ctrl+F)"
-                                 << "Sa&ve States";
+                                 << "Sa&ve States" << "Ungrouped";
     }
     void mainWindowSpeaksIt()
     {
@@ -590,6 +592,7 @@ private slots:
         QFETCH(QStringList, menus);
         QFETCH(QString, search);
         QFETCH(QString, gameMenu);
+        QFETCH(QString, fixedGroup);
         resetProcessState();
         QVERIFY(Language_Install(language));
         const auto english = qScopeGuard([] { Language_Remove(); });
@@ -602,6 +605,11 @@ private slots:
         QStringList entries;
         for (QAction* entry : window->mnuRomMenu()->actions()) entries << entry->text();
         QVERIFY2(entries.contains(gameMenu), qPrintable(entries.join('|')));
+        // The fixed group in the language, shown by its stored name.
+        const int fixed = window->cboGroupList()->findText(fixedGroup);
+        QVERIFY(fixed >= 0);
+        window->cboGroupList()->setCurrentIndex(fixed);
+        QCOMPARE(window->shownList().Group, QString("Ungrouped"));
     }
 
     // The settings window's pages in German and French, each tab in view.
