@@ -1095,7 +1095,7 @@
         <name>ProgramText</name>
         <message>
             <source>cannot be given a game</source>
-            <translation>kann kein Spiel übergeben bekommen</translation>
+            <translation>kann auf der Befehlszeile kein Spiel bekommen</translation>
         </message>
         <message>
             <source>its path is not absolute (choose the program again with Program...)</source>
@@ -1115,7 +1115,7 @@
         </message>
         <message>
             <source>it %1 on its command line (it opens its own start screen); choose another program for this slot</source>
-            <translation>es %1 auf seiner Befehlszeile (es öffnet seinen eigenen Startbildschirm); wähle ein anderes Programm für diesen Platz</translation>
+            <translation>es %1 (es öffnet seinen eigenen Startbildschirm); wähle ein anderes Programm für diesen Platz</translation>
         </message>
         <message>
             <source>its core %1 is no longer there</source>
@@ -3043,7 +3043,7 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         </message>
         <message>
             <source>Found, but it %1 on its command line: it would open its own start screen.</source>
-            <translation>Gefunden, aber es %1 auf seiner Befehlszeile: Es würde seinen eigenen Startbildschirm öffnen.</translation>
+            <translation>Gefunden, aber es %1: Es würde seinen eigenen Startbildschirm öffnen.</translation>
         </message>
         <message>
             <source>Launch files in the emulator's folder</source>

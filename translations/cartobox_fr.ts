@@ -1095,7 +1095,7 @@
         <name>ProgramText</name>
         <message>
             <source>cannot be given a game</source>
-            <translation>ne peut pas recevoir de jeu</translation>
+            <translation>ne peut pas recevoir de jeu sur sa ligne de commande</translation>
         </message>
         <message>
             <source>its path is not absolute (choose the program again with Program...)</source>
@@ -1115,7 +1115,7 @@
         </message>
         <message>
             <source>it %1 on its command line (it opens its own start screen); choose another program for this slot</source>
-            <translation>il %1 sur sa ligne de commande (il ouvre son propre écran d’accueil) ; choisissez un autre programme pour cet emplacement</translation>
+            <translation>il %1 (il ouvre son propre écran d’accueil) ; choisissez un autre programme pour cet emplacement</translation>
         </message>
         <message>
             <source>its core %1 is no longer there</source>
@@ -3043,7 +3043,7 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         </message>
         <message>
             <source>Found, but it %1 on its command line: it would open its own start screen.</source>
-            <translation>Trouvé, mais il %1 sur sa ligne de commande : il ouvrirait son propre écran d’accueil.</translation>
+            <translation>Trouvé, mais il %1 : il ouvrirait son propre écran d’accueil.</translation>
         </message>
         <message>
             <source>Launch files in the emulator's folder</source>
