@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -163,4 +164,14 @@ QString LowerCase(const QString& Text)
     for (QChar& c : lower)
         if (c.unicode() >= u'A' && c.unicode() <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
     return lower;
+}
+
+QStringList LabelColumn(const QStringList& Labels, int Gap)
+{
+    qsizetype width = 0;
+    for (const QString& label : Labels) width = std::max(width, label.size() + Gap);
+    QStringList column;
+    column.reserve(Labels.size());
+    for (const QString& label : Labels) column << label.leftJustified(width);
+    return column;
 }

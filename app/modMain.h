@@ -2,6 +2,7 @@
 // Small text and path routines shared by every module. Positions are 1-based.
 
 #include <QString>
+#include <QStringList>
 
 // Position of the last occurrence of Find in Text (overlaps count), 0 when there is none.
 int InStrLast(const QString& Text, const QString& Find);
@@ -20,6 +21,10 @@ QString FormatCaption(const QString& Title);
 // The text in lower case, as QString::toLower gives it; text that is already lower-case ASCII
 // comes back shared, without a copy (the scan and the merge lower every name and caption).
 QString LowerCase(const QString& Text);
+
+// The labels, each left-justified to the longest and Gap blanks more: the values after them
+// stand in one column whatever the language's labels (in a fixed-width text).
+QStringList LabelColumn(const QStringList& Labels, int Gap);
 
 // The separator the path routines use between folders.
 inline constexpr QChar PathSeparator = QLatin1Char('/');

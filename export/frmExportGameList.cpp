@@ -33,14 +33,10 @@ namespace {
 const QString kPrefs = QStringLiteral("Export Prefs");
 // The columns' and sort methods' words as shown; the settings and the written list keep the
 // English ones, which the combo boxes carry as their items' data.
-[[maybe_unused]] const char* const kShownWords[] = {
-    QT_TRANSLATE_NOOP("frmExportGameList", "Caption"),      QT_TRANSLATE_NOOP("frmExportGameList", "Filename"),
-    QT_TRANSLATE_NOOP("frmExportGameList", "Folder"),       QT_TRANSLATE_NOOP("frmExportGameList", "Group"),
-    QT_TRANSLATE_NOOP("frmExportGameList", "File Size"),    QT_TRANSLATE_NOOP("frmExportGameList", "File Type"),
-    QT_TRANSLATE_NOOP("frmExportGameList", "Entire List"),  QT_TRANSLATE_NOOP("frmExportGameList", "Specific Game Folder:"),
-    QT_TRANSLATE_NOOP("frmExportGameList", "Specific Group:"), QT_TRANSLATE_NOOP("frmExportGameList", "By File Pattern:"),
-    QT_TRANSLATE_NOOP("frmExportGameList", "&Times Played"), QT_TRANSLATE_NOOP("frmExportGameList", "Play T&ime"),
-    QT_TRANSLATE_NOOP("frmExportGameList", "&Last Played")};
+[[maybe_unused]] const char* const kColumnWords[] = {
+    QT_TRANSLATE_NOOP("frmExportGameList", "Caption"),   QT_TRANSLATE_NOOP("frmExportGameList", "Filename"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "Folder"),    QT_TRANSLATE_NOOP("frmExportGameList", "Group"),
+    QT_TRANSLATE_NOOP("frmExportGameList", "File Size"), QT_TRANSLATE_NOOP("frmExportGameList", "File Type")};
 
 void addShownItems(QComboBox* box, const QStringList& english)
 {
@@ -65,7 +61,8 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
 
     auto* methodBox = new QGroupBox(tr("Export Method"), this);
     auto* methodLayout = new QGridLayout(methodBox);
-    const char* const methods[] = {"Entire List", "Specific Game Folder:", "Specific Group:", "By File Pattern:"};
+    const char* const methods[] = {QT_TR_NOOP("Entire List"), QT_TR_NOOP("Specific Game Folder:"), QT_TR_NOOP("Specific Group:"),
+                                   QT_TR_NOOP("By File Pattern:")};
     for (int i = 0; i < 4; ++i) {
         m_method[i] = new QRadioButton(tr(methods[i]), methodBox);
         m_method[i]->setObjectName(QStringLiteral("optExportMethod_%1").arg(i));
@@ -125,7 +122,7 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
 
     auto* historyBox = new QGroupBox(tr("Play History Columns"), this);
     auto* historyLayout = new QVBoxLayout(historyBox);
-    const char* const historyCaptions[] = {"&Times Played", "Play T&ime", "&Last Played"};
+    const char* const historyCaptions[] = {QT_TR_NOOP("&Times Played"), QT_TR_NOOP("Play T&ime"), QT_TR_NOOP("&Last Played")};
     for (int i = 0; i < 3; ++i) {
         m_history[i] = new QCheckBox(tr(historyCaptions[i]), historyBox);
         m_history[i]->setObjectName(QStringLiteral("chkHistoryColumn_%1").arg(i));

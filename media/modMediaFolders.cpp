@@ -168,19 +168,19 @@ QString Media_SizeRefuseReason(const QSize& Size)
     return QString();
 }
 
-QString MediaKind_Name(MediaKind Kind)
+namespace {
+// The kind's word: stored in English, translated where it is shown.
+const char* kindWord(MediaKind Kind)
 {
     for (const auto& [kind, name] : kKindNames)
-        if (kind == Kind) return QString::fromLatin1(name);
-    return QString();
+        if (kind == Kind) return name;
+    return "";
 }
+} // namespace
 
-QString MediaKind_Shown(MediaKind Kind)
-{
-    for (const auto& [kind, name] : kKindNames)
-        if (kind == Kind) return QCoreApplication::translate("MediaKind", name);
-    return QString();
-}
+QString MediaKind_Name(MediaKind Kind) { return QString::fromLatin1(kindWord(Kind)); }
+
+QString MediaKind_Shown(MediaKind Kind) { return QCoreApplication::translate("MediaKind", kindWord(Kind)); }
 
 bool MediaKind_FromName(const QString& Name, MediaKind* Kind)
 {

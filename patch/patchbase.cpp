@@ -2,6 +2,7 @@
 
 #include "app/filekinds.h"
 #include "app/modDeclarations.h"
+#include "app/modMain.h"
 #include "archive/modGameImage.h"
 #include "patch/modPatch.h"
 #include "settings/settingsstore.h"
@@ -132,29 +133,27 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
     QByteArray bytes;
     const QString unread = Patch_ReadFile(Patch.path(), &bytes);
     // The values in one column, whatever the language's labels.
-    const QString labels[] = {PatchText::tr("Patch:"), PatchText::tr("Made for:"), PatchText::tr("Makes:"),
-                              PatchText::tr("Records:"), PatchText::tr("Metadata:"), PatchText::tr("Base:")};
-    qsizetype width = 0;
-    for (const QString& label : labels) width = std::max(width, label.size() + 2);
-    auto line = [width](const QString& label, const QString& value) { return label.leftJustified(width) + value; };
-    QString text = line(labels[0], PatchText::tr("%1, %2 bytes").arg(Patch_FormatName(format), QString::number(bytes.size()))) +
+    const QStringList labels = LabelColumn({PatchText::tr("Patch:"), PatchText::tr("Made for:"), PatchText::tr("Makes:"),
+                                            PatchText::tr("Records:"), PatchText::tr("Metadata:"), PatchText::tr("Base:")},
+                                           2);
+    QString text = labels[0] + PatchText::tr("%1, %2 bytes").arg(Patch_FormatName(format), QString::number(bytes.size())) +
                    QStringLiteral("\n\n");
     const PatchInfo info = Patch_Read(bytes, format);
     if (!unread.isEmpty() || !info.Error.isEmpty())
         return text + PatchText::tr("It cannot be played: %1.").arg(unread.isEmpty() ? info.Error : unread);
     if (info.HasCrcs) {
-        text += line(labels[1], PatchText::tr("CRC %1, %2 bytes").arg(Patch_CrcText(info.SourceCrc), QString::number(info.SourceSize))) +
+        text += labels[1] + PatchText::tr("CRC %1, %2 bytes").arg(Patch_CrcText(info.SourceCrc), QString::number(info.SourceSize)) +
                 QStringLiteral("\n\n");
-        text += line(labels[2], PatchText::tr("CRC %1, %2 bytes").arg(Patch_CrcText(info.TargetCrc), QString::number(info.TargetSize))) +
+        text += labels[2] + PatchText::tr("CRC %1, %2 bytes").arg(Patch_CrcText(info.TargetCrc), QString::number(info.TargetSize)) +
                 QStringLiteral("\n\n");
     } else {
-        text += line(labels[3], QString::number(info.Records)) + QStringLiteral("\n\n");
+        text += labels[3] + QString::number(info.Records) + QStringLiteral("\n\n");
     }
-    if (!info.Metadata.trimmed().isEmpty()) text += line(labels[4], info.Metadata.trimmed()) + QStringLiteral("\n\n");
+    if (!info.Metadata.trimmed().isEmpty()) text += labels[4] + info.Metadata.trimmed() + QStringLiteral("\n\n");
     // The patch read once: its header is what the search needs.
     const PatchBase base = findBase(Patch, format, info, Listed, {});
     if (Found) *Found = base;
-    text += line(labels[5], base.Base.isEmpty() ? PatchText::tr("not found: %1").arg(base.Why) : base.Base.path());
+    text += labels[5] + (base.Base.isEmpty() ? PatchText::tr("not found: %1").arg(base.Why) : base.Base.path());
     return text;
 }
 

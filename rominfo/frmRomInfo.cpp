@@ -145,16 +145,15 @@ void frmRomInfo::Form_Load()
         clsRomInfo info;
         info.ReadROM(RomPath + RomFilename);
         const QString twoBreaks = QStringLiteral("\n\n");
-        const std::pair<QString, int> lines[] = {
-            {tr("ROM Size:"), 8}, {tr("ROM Type:"), 10}, {tr("SRAM Size:"), 11}, {tr("ROM Speed:"), 9},
-            {tr("Bank Size:"), 1}, {tr("Country:"), 3},  {tr("License:"), 7},  {tr("Checksum:"), 2}};
-        // The values in one column, whatever the language's labels.
-        qsizetype width = 0;
-        for (const auto& [label, index] : lines) width = std::max(width, label.size() + 1);
+        const QStringList labels = LabelColumn({tr("ROM Size:"), tr("ROM Type:"), tr("SRAM Size:"), tr("ROM Speed:"), tr("Bank Size:"),
+                                                tr("Country:"), tr("License:"), tr("Checksum:")},
+                                               1);
+        const int fields[] = {8, 10, 11, 9, 1, 3, 7, 2};
         QString text;
-        for (const auto& [label, index] : lines) {
+        for (int line = 0; line < labels.size(); ++line) {
+            const int index = fields[line];
             // The checksum in hex, as headers are read, and in decimal.
-            text += label.leftJustified(width) + (index == 2 && !info.GameData(2).isEmpty()
+            text += labels[line] + (index == 2 && !info.GameData(2).isEmpty()
                                                  ? clsRomInfo::ChecksumText(quint16(info.GameData(2).toUInt()))
                                                  : info.GameData(index));
             // The stored checksum is only worth showing with what the image itself sums to.

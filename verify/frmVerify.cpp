@@ -35,13 +35,6 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
     made->setObjectName(name);
     return made;
 }
-
-QString duration(double seconds)
-{
-    const qint64 s = qint64(seconds + 0.5);
-    return s >= 60 ? QCoreApplication::translate("frmVerify", "%1 min %2 s").arg(QLocale().toString(s / 60), QStringLiteral("%1").arg(s % 60, 2, 10, QLatin1Char('0')))
-                   : QCoreApplication::translate("frmVerify", "%1 s").arg(s);
-}
 } // namespace
 
 frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
@@ -214,7 +207,7 @@ void frmVerify::progressed(const VerifyProgress& Progress)
     const QLocale locale;
     QString text = tr("%1 of %2 games, %3 MB/s").arg(locale.toString(Progress.Done), locale.toString(Progress.Total), locale.toString(rate, 'f', 1));
     if (Progress.Done > 0 && Progress.Done < Progress.Total)
-        text += tr(", about %1 left").arg(duration(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done)));
+        text += tr(", about %1 left").arg(History_LengthText(qint64(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done) + 0.5)));
     m_progressText->setText(text);
 }
 

@@ -109,30 +109,24 @@ bool s_verdictsLoaded = false;
 
 } // namespace
 
-// Stays English: the words the database and the CSV keep (Verdict_Shown is what is read).
-QString Verdict_Text(Verdict Value)
+namespace {
+// The verdict's word: kept in English by the database and the CSV, translated where it is read.
+const char* verdictWord(Verdict Value)
 {
     switch (Value) {
-    case Verdict::Verified: return QStringLiteral("verified");
-    case Verdict::BadDump: return QStringLiteral("bad dump");
-    case Verdict::NotInDat: return QStringLiteral("not in DAT");
-    case Verdict::Unreadable: return QStringLiteral("unreadable");
-    case Verdict::Patched: return QStringLiteral("patched");
+    case Verdict::Verified: return QT_TRANSLATE_NOOP("Verdict", "verified");
+    case Verdict::BadDump: return QT_TRANSLATE_NOOP("Verdict", "bad dump");
+    case Verdict::NotInDat: return QT_TRANSLATE_NOOP("Verdict", "not in DAT");
+    case Verdict::Unreadable: return QT_TRANSLATE_NOOP("Verdict", "unreadable");
+    case Verdict::Patched: return QT_TRANSLATE_NOOP("Verdict", "patched");
     }
-    return QString();
+    return "";
 }
+} // namespace
 
-QString Verdict_Shown(Verdict Value)
-{
-    switch (Value) {
-    case Verdict::Verified: return QCoreApplication::translate("Verdict", "verified");
-    case Verdict::BadDump: return QCoreApplication::translate("Verdict", "bad dump");
-    case Verdict::NotInDat: return QCoreApplication::translate("Verdict", "not in DAT");
-    case Verdict::Unreadable: return QCoreApplication::translate("Verdict", "unreadable");
-    case Verdict::Patched: return QCoreApplication::translate("Verdict", "patched");
-    }
-    return QString();
-}
+QString Verdict_Text(Verdict Value) { return QString::fromLatin1(verdictWord(Value)); }
+
+QString Verdict_Shown(Verdict Value) { return QCoreApplication::translate("Verdict", verdictWord(Value)); }
 
 bool Verdict_FromText(const QString& Text, Verdict* Value)
 {

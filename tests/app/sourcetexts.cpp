@@ -30,6 +30,17 @@ const QRegularExpression kSentence(QStringLiteral(R"([A-Za-z]{2,} [a-z]{2,}|^[A-
 const QRegularExpression kMachine(QStringLiteral(R"(\b(CREATE|SELECT|INSERT|UPDATE|DELETE|DROP|ALTER|PRAGMA|REFERENCES|WHERE)\b|^\s*<[a-z])"));
 const QRegularExpression kCompared(QStringLiteral(R"([=!]=\s*(QLatin1String|QStringLiteral)\(\s*$)"));
 
+// The index of the quote that closes the string or character literal opened at At (or of the
+// line's end when it is never closed).
+qsizetype literalEnd(const QString& text, qsizetype at)
+{
+    const QChar quote = text[at];
+    qsizetype i = at + 1;
+    for (; i < text.size() && text[i] != quote && text[i] != QLatin1Char('\n'); ++i)
+        if (text[i] == QLatin1Char('\\')) ++i;
+    return i;
+}
+
 // The text with comments blanked (lines and string literals kept where they are).
 QString withoutComments(const QString& text)
 {
@@ -37,8 +48,7 @@ QString withoutComments(const QString& text)
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar c = out[i];
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            for (++i; i < out.size() && out[i] != c && out[i] != QLatin1Char('\n'); ++i)
-                if (out[i] == QLatin1Char('\\')) ++i;
+            i = literalEnd(out, i);
         } else if (c == QLatin1Char('/') && i + 1 < out.size() && out[i + 1] == QLatin1Char('/')) {
             for (; i < out.size() && out[i] != QLatin1Char('\n'); ++i) out[i] = QLatin1Char(' ');
         } else if (c == QLatin1Char('/') && i + 1 < out.size() && out[i + 1] == QLatin1Char('*')) {
@@ -57,8 +67,7 @@ qsizetype pastClose(const QString& text, qsizetype open)
     for (qsizetype i = open; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            for (++i; i < text.size() && text[i] != c && text[i] != QLatin1Char('\n'); ++i)
-                if (text[i] == QLatin1Char('\\')) ++i;
+            i = literalEnd(text, i);
         } else if (c == QLatin1Char('(')) {
             ++depth;
         } else if (c == QLatin1Char(')') && --depth == 0) {

@@ -1,6 +1,6 @@
 # Sourced by the journey scripts: a temporary folder, a private Xvfb display, a private HOME and
 # configuration, the clean-up of both at exit, and helpers that drive the program's windows.
-# Sets work, DISPLAY and app_pid.
+# Sets work, DISPLAY, ini (the settings file) and app_pid.
 work=$(mktemp -d)
 journeys=$(cd "$(dirname "$0")" && pwd)
 xvfb_pid=""; app_pid=""
@@ -28,6 +28,15 @@ start_xvfb() {
     # The exit status is checked: the D-Bus library's own buffer is not the program's leak.
     export LSAN_OPTIONS="suppressions=$journeys/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
     mkdir -p "$HOME"
+    ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
+}
+
+# The folders of a journey that plays through a stand-in emulator: roms (the game folder),
+# emulator (its launch files), the saves and the settings file's folder.
+stand_in_folders() {
+    roms="$work/roms"
+    emulator="$work/emu"
+    mkdir -p "$roms" "$emulator" "$work/saves" "$(dirname "$ini")"
 }
 
 # A settings file whose Snes9X slot plays the launch file in $emulator (saves in $work/saves)

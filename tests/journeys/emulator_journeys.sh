@@ -23,7 +23,6 @@ done
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run this journey under dbus-run-session"
 start_xvfb
 unset CARTOBOX_EMULATOR_ROOT
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 roms="$work/My Games"
 game=pvsneslib_hello_world
 mkdir -p "$roms" "$(dirname "$ini")"

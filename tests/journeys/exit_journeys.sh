@@ -8,7 +8,6 @@ program=$1
 . "$(dirname "$0")/common.sh"
 
 start_xvfb
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 
 # 1. First start, Exit from the Options menu.
 "$program" >/dev/null 2>&1 &

@@ -16,7 +16,6 @@ mednafen=/usr/games/mednafen
 [ -x "$mednafen" ] || fail "mednafen is not installed (scripts/install-deps.sh installs it)"
 start_xvfb
 unset CARTOBOX_EMULATOR_ROOT
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 roms="$work/My Games"
 base=accuracysnes-hirom+copier512.smc
 mkdir -p "$roms" "$(dirname "$ini")"

@@ -10,11 +10,8 @@ fixtures=$2
 . "$(dirname "$0")/common.sh"
 
 start_xvfb
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 history="$XDG_DATA_HOME/Cartobox/history.sqlite"
-roms="$work/roms"
-emulator="$work/emu"
-mkdir -p "$roms" "$emulator" "$work/saves" "$(dirname "$ini")"
+stand_in_folders
 cp "$fixtures/accuracysnes-hirom.sfc" "$fixtures/pvsneslib_hello_world.sfc" "$roms/"
 cat >"$emulator/snes9x.bat" <<EOF
 for game; do :; done

@@ -16,7 +16,6 @@ fixtures=$3
 
 
 start_xvfb
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 roms="$work/My Games"
 mkdir -p "$roms" "$work/zip"
 cp "$fixtures/pvsneslib_hello_world.sfc" "$fixtures/pino_lorom-template.sfc" \

@@ -10,7 +10,6 @@ fixtures=$3
 . "$(dirname "$0")/common.sh"
 
 start_xvfb
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 roms="$work/roms"
 mkdir -p "$roms" "$HOME/ES-DE/downloaded_media/snes/covers" "$(dirname "$ini")"
 cp "$fixtures/pvsneslib_hello_world.sfc" "$roms/"

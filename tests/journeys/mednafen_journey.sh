@@ -17,7 +17,6 @@ mednafen=/usr/games/mednafen
 start_xvfb
 # This journey plays with what is installed.
 unset CARTOBOX_EMULATOR_ROOT
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
 roms="$work/My Games"
 mkdir -p "$roms"
 cp "$fixtures/pvsneslib_hello_world.sfc" "$roms/"

@@ -15,10 +15,7 @@ fixtures=$2
 . "$(dirname "$0")/common.sh"
 
 start_xvfb
-ini="$XDG_CONFIG_HOME/Cartobox/Cartobox.ini"
-roms="$work/roms"
-emulator="$work/emu"
-mkdir -p "$roms" "$emulator" "$work/saves" "$(dirname "$ini")"
+stand_in_folders
 cp "$fixtures/pvsneslib_hello_world.sfc" "$roms/"
 # The emulator stand-in plays until the journey lets it end.
 cat >"$emulator/snes9x.bat" <<EOF
