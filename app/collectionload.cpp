@@ -4,9 +4,16 @@
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "library/modListStorage.h"
+#include "rename/renamejournal.h"
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
+
+#include <utility>
+
+namespace {
+QString s_notice;
+} // namespace
 
 void Collection_ReadSettings()
 {
@@ -22,4 +29,7 @@ void Collection_Open()
     GameFolders_Import(QStringLiteral("reg"), QString());
     GroupList_Import(QStringLiteral("reg"), QString());
     History_Open();
+    s_notice = RenameJournal_Recover();
 }
+
+QString Collection_TakeNotice() { return std::exchange(s_notice, QString()); }

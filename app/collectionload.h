@@ -2,7 +2,13 @@
 // What every start reads before it lists a game, the window's and the command line's alike, so
 // that both see (and a save of either keeps) the same collection. No widgets here.
 
+#include <QString>
+
 // The picture types, the emulator slots and the settings (the game table's size among them).
 void Collection_ReadSettings();
-// The game folders, the groups and the play history (the owner lock is held by now).
+// The game folders, the groups and the play history (the owner lock is held by now); a rename
+// that was cut short is settled.
 void Collection_Open();
+// What the player is told once about the opening (a rename settled); "" when nothing. Taken: a
+// second call gives "".
+QString Collection_TakeNotice();

@@ -70,6 +70,8 @@ void ShowStartupNotices(frmMain* window)
     if (!shown || shown->closing()) return;
     if (const QString notice = History_OpenNotice(); !notice.isEmpty()) MsgBox(notice, MsgButtons::OK, MsgIcon::Exclamation);
     if (!shown || shown->closing()) return;
+    if (const QString notice = Collection_TakeNotice(); !notice.isEmpty()) MsgBox(notice, MsgButtons::OK, MsgIcon::Information);
+    if (!shown || shown->closing()) return;
     // Games renamed or moved since the last start get their history back (hashing only files of
     // a lost game's size), once the window is up.
     HistoryRejoin rejoin = History_RejoinPlan(GameList_Files(true));

@@ -1,6 +1,7 @@
 #include "emufiles/modEmulatorFiles.h"
 
 #include "app/filekinds.h"
+#include "app/folderlistings.h"
 #include "app/modMain.h"
 #include "launch/modWinAPI.h"
 #include "settings/emulatorkinds.h"
@@ -14,8 +15,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstring>
-#include <dirent.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -306,23 +305,6 @@ QList<NameRule> rulesFor(const QString& kind, const QString& base)
     return rules;
 }
 
-// The names in a folder that begin with prefix, in name order: a folder of thousands of other
-// games' files costs one pass of plain comparisons.
-QStringList namesStartingWith(const QString& folder, const QString& prefix)
-{
-    QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) return names;
-    const QByteArray start = QFile::encodeName(prefix);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strncmp(entry->d_name, start.constData(), size_t(start.size())) != 0) continue;
-        names << QFile::decodeName(entry->d_name);
-    }
-    ::closedir(dir);
-    names.sort();
-    return names;
-}
-
 } // namespace
 
 QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped)
@@ -341,7 +323,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
     for (const QString& folder : folders) {
         const bool states = Places.StateFolders.contains(folder), battery = Places.BatteryFolders.contains(folder);
         QDir dir(folder.isEmpty() ? Game.Folder : folder);
-        const QStringList names = namesStartingWith(dir.path(), Game.Base);
+        const QStringList names = FolderListing_Starting(dir.path(), Game.Base);
         for (const QString& name : names) {
             if (name.contains(QChar::ReplacementCharacter)) {
                 if (Skipped) *Skipped << QCoreApplication::translate("EmulatorFiles", "%1: the name is not valid text").arg(dir.filePath(name));

@@ -12,6 +12,7 @@
 #include "patch/modPatch.h"
 #include "patch/patchbase.h"
 #include "launch/modWinAPI.h"
+#include "launch/playleftovers.h"
 #include "library/modGameList.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
@@ -60,6 +61,16 @@ int s_running = 0;
 void deleteFiles(const PendingFlush& pending)
 {
     for (const QString& name : pending.files) QFile::remove(pending.folder + name);
+    PlayLeftovers_Gone(pending.folder, pending.files);
+}
+
+// What the last unpacking wrote goes, and its note with it.
+void flushUnpacked()
+{
+    const QString folder = ExtractGame_Folder();
+    const QStringList written = ExtractedFiles;
+    ExtractGame_Flush();
+    PlayLeftovers_Gone(folder, written);
 }
 
 bool running(qint64 pid) { return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM); }
@@ -225,8 +236,8 @@ QString launch(GameRecord& game, const QString& slot)
     QString patchedFolder, patchedName;
     // Ends the launch before anything started: what was unpacked or made goes, the log says why.
     auto giveUp = [&zipped, &patchedFolder, &patchedName](const QString& why) {
-        if (zipped) ExtractGame_Flush();
-        if (!patchedName.isEmpty()) QFile::remove(patchedFolder + patchedName);
+        if (zipped) flushUnpacked();
+        if (!patchedName.isEmpty()) deleteFiles({0, patchedFolder, {patchedName}});
         AddToEventLog(QStringLiteral("} EXIT LaunchEmu (") + why + QLatin1Char(')'));
     };
     QString folder = game.Folder;
@@ -234,7 +245,10 @@ QString launch(GameRecord& game, const QString& slot)
     if (IsArchiveFileName(game.Filename)) {
         zipped = true;
         AddToEventLog(QStringLiteral("    Decompressing: ") + gameFile + QStringLiteral("..."));
+        // What a killed play of this game left is ours to replace: the same names again.
+        PlayLeftovers_Clear(withSeparator(UnzipFolderInUse(Settings.UnzipFolder)), gameFile);
         fileName = LaunchEmu_Unpack(gameFile, &folder);
+        PlayLeftovers_Note(folder, gameFile, ExtractedFiles);
         AddToEventLog(QStringLiteral("done."), true);
         AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
         game.UnzippedLongName = fileName;
@@ -256,13 +270,17 @@ QString launch(GameRecord& game, const QString& slot)
         QDir().mkpath(unzip);
         const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
         const QString stem = game.Filename.left(dot);
-        // Never over a file already there (the user's, or another play's).
+        // What a killed play of this hack left is ours to replace; anything else there (the user's,
+        // or another play's) is never written over.
+        PlayLeftovers_Clear(unzip, gameFile);
         const QString name = FreeNames([&unzip](const QString& taken) {
                                  const QFileInfo there(unzip + taken);
                                  return there.exists() || there.isSymLink();
                              }).take(stem + QStringLiteral(".sfc"));
+        PlayLeftovers_Note(unzip, gameFile, {name});
         const PatchResult made = Patch_MakeFile(gameFile, base.Base.path(), unzip + name);
         if (!made.Error.isEmpty()) {
+            deleteFiles({0, unzip, {name}});
             MsgBox(Launch::tr("%1 cannot be played: %2.").arg(game.Title, made.Error) + crlf + crlf +
                        Launch::tr("Base: %1").arg(base.Base.path()),
                    MsgButtons::OK, MsgIcon::Exclamation);
@@ -278,7 +296,7 @@ QString launch(GameRecord& game, const QString& slot)
                                  crlf + crlf + Launch::tr("Base: %1").arg(base.Base.path()) + crlf + crlf +
                                  Launch::tr("An IPS patch on another version may make a game that does not run."),
                              Launch::tr("Play Anyway")) != MsgResult::Yes) {
-                QFile::remove(unzip + name);
+                deleteFiles({0, unzip, {name}});
                 giveUp(QStringLiteral("Patch base changed"));
                 return {};
             }
@@ -574,7 +592,7 @@ QString launch(GameRecord& game, const QString& slot)
     if (!patchedName.isEmpty()) deleteAfter({waited ? 0 : startedPid, patchedFolder, {patchedName}});
     if (zipped) {
         if (waited)
-            ExtractGame_Flush();
+            flushUnpacked();
         else
             deferFlush(startedPid);
     }

@@ -1,6 +1,7 @@
 #include "launch/modWinAPI.h"
 
 #include "app/filekinds.h"
+#include "app/folderlistings.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -127,20 +128,11 @@ QString ShortPathName(const QString& Path)
     if (Path.trimmed().isEmpty()) return QString();
     const QFileInfo info(Path);
     if (info.exists()) return Path.trimmed();
-    QString name = info.fileName();
-    QString folder = info.path();
+    const QString name = info.fileName();
     if (name.isEmpty()) return QString();
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QString match;
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
-        if (!match.isEmpty()) return QString(); // more than one: no unique answer
-        match = entry;
-    }
-    if (match.isEmpty()) return QString();
-    const qsizetype cut = Path.size() - name.size();
-    return Path.left(cut) + match;
+    const QStringList matches = FolderListing_CaseMatches(info.path(), name);
+    if (matches.size() != 1) return QString(); // none, or more than one: no unique answer
+    return Path.left(Path.size() - name.size()) + matches.first();
 }
 
 QString ShellAndWait(const CommandLine& Command, const QString& Action)

@@ -33,7 +33,9 @@ QString field(const QString& text)
     return QString(text).replace(QLatin1Char(';'), QLatin1Char(','));
 }
 
-QString storedValue(const GameRecord& game)
+} // namespace
+
+QString GameList_StoredValue(const GameRecord& game)
 {
     const bool unzipped = !game.UnzippedName.isEmpty() && !game.UnzippedLongName.isEmpty();
     QString value;
@@ -45,6 +47,8 @@ QString storedValue(const GameRecord& game)
         value.append(QLatin1Char(';')).append(field(game.UnzippedName)).append(QLatin1Char(';')).append(field(game.UnzippedLongName));
     return value;
 }
+
+namespace {
 
 // The file names of each folder's games, so that a record under the lower-cased name of an older
 // store goes to no game but the one of that exact name.
@@ -196,7 +200,7 @@ void GameList_Export(const QString& Target, const QString& FileName)
     for (const GameRecord& game : GameList) {
         if (game.Filename.isEmpty()) break;
         const FolderKeys& keys = *folders.constFind(game.Folder);
-        SaveSetting(AppTitle, keys.section, GameList_StoreKey(game.Filename), storedValue(game));
+        SaveSetting(AppTitle, keys.section, GameList_StoreKey(game.Filename), GameList_StoredValue(game));
         // The record an older store kept under the lower-cased name now has the game's own key.
         if (keys.leftovers.isEmpty()) continue;
         const QString legacy = GameList_LegacyStoreKey(game.Filename);

@@ -22,6 +22,10 @@ void GameList_Export(const QString& Target, const QString& FileName);
 void GroupList_Import(const QString& Target, const QString& FileName);
 void GroupList_Export(const QString& Target, const QString& FileName);
 
+struct GameRecord;
+// A game's record as the store keeps it: "caption;group;emulator;profile[;unzipped names]".
+QString GameList_StoredValue(const GameRecord& game);
+
 // Store section and key of a game, and its stored value.
 QString GameList_StoreSection(const QString& Folder);
 // A game's key: its file name as the file system spells it, so that names differing only in case

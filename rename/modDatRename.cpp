@@ -3,9 +3,11 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
+#include "app/folderlistings.h"
 #include "app/modSave.h"
 #include "library/modGameList.h"
 #include "rename/modGameRename.h"
+#include "rename/renamejournal.h"
 #include "settings/modEmulatorPrograms.h"
 #include "verify/modVerify.h"
 
@@ -30,6 +32,7 @@ QList<DatRename> DatRename_Plan()
 {
     QList<DatRename> plan;
     QSet<QString> taken; // the new paths, so that two games never take one name
+    const FolderListings listedOnce;
     const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
     for (const int i : GameList_Used()) {
         const GameRecord& game = GameList[i];
@@ -37,16 +40,16 @@ QList<DatRename> DatRename_Plan()
         if (!known.Known || known.DatGame.isEmpty() || (known.Result != Verdict::Verified && known.Result != Verdict::BadDump)) continue;
         const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
         const QString extension = dot > 0 ? game.Filename.mid(dot) : QString();
-        DatRename rename{i, AddBackslash(game.Folder), game.Filename, fileNameOf(known.DatGame) + extension, {}, {}};
+        DatRename rename{i, AddBackslash(game.Folder), game.Filename, fileNameOf(known.DatGame) + extension, {}, {}, {}};
         if (rename.To == rename.From) continue;
         if (fileNameOf(known.DatGame).isEmpty()) {
             rename.Skip = QCoreApplication::translate("DatRename", "the DAT name is no file name");
         } else if (taken.contains(rename.Folder + rename.To)) {
             rename.Skip = QCoreApplication::translate("DatRename", "another game takes that name");
         } else {
-            const GameRename whole = GameRename_Plan(i, rename.To, installed);
-            rename.Skip = whole.Skip;
-            rename.Moves = GameRename_MovesText(whole);
+            rename.Whole = GameRename_Plan(i, rename.To, installed);
+            rename.Skip = rename.Whole.Skip;
+            rename.Moves = GameRename_MovesText(rename.Whole);
         }
         if (rename.Skip.isEmpty()) taken.insert(rename.Folder + rename.To);
         plan << rename;
@@ -56,24 +59,39 @@ QList<DatRename> DatRename_Plan()
 
 int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems)
 {
-    int renamed = 0;
-    const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
+    QList<const DatRename*> todo;
     for (const DatRename& rename : Plan) {
-        if (!rename.Skip.isEmpty() || rename.Index < 0 || rename.Index >= GameListSize) continue;
+        if (!rename.Skip.isEmpty() || rename.Index < 0 || rename.Index >= GameListSize || rename.Whole.Moves.isEmpty()) continue;
         const GameRecord& game = GameList[rename.Index];
         if (game.Filename != rename.From || AddBackslash(game.Folder) != rename.Folder) continue; // the list changed since
-        // Planned again: a file that appeared since the preview is never moved over.
-        const GameRename whole = GameRename_Plan(rename.Index, rename.To, installed);
-        const QString problem = GameRename_Apply(whole);
-        if (!problem.isEmpty() && game.Filename == rename.From) {
-            if (Problems) *Problems << rename.From + QStringLiteral(": ") + problem;
+        todo << &rename;
+    }
+    if (todo.isEmpty()) return 0;
+    QList<GameRename> journal;
+    for (const DatRename* rename : std::as_const(todo)) journal << rename->Whole;
+    if (const QString problem = RenameJournal_Write(journal); !problem.isEmpty()) {
+        if (Problems)
+            *Problems << QCoreApplication::translate("DatRename", "Nothing was renamed: the list of the moves could not be written to %1 (%2).")
+                             .arg(RenameJournal_FileName(), problem);
+        return 0;
+    }
+    int renamed = 0;
+    for (const DatRename* rename : std::as_const(todo)) {
+        const QString problem = GameRename_Apply(rename->Whole);
+        if (!problem.isEmpty() && GameList[rename->Index].Filename == rename->From) {
+            if (Problems) *Problems << rename->From + QStringLiteral(": ") + problem;
             continue;
         }
         ++renamed;
-        AddToEventLog(QStringLiteral("Renamed to its DAT name: ") + rename.Folder + rename.From + QStringLiteral(" -> ") + rename.To);
-        if (!problem.isEmpty() && Problems) *Problems << rename.To + QStringLiteral(": ") + problem;
+        AddToEventLog(QStringLiteral("Renamed to its DAT name: ") + rename->Folder + rename->From + QStringLiteral(" -> ") + rename->To);
+        if (!problem.isEmpty() && Problems) *Problems << rename->To + QStringLiteral(": ") + problem;
     }
-    if (renamed > 0 && !SaveEverything() && Problems) *Problems << SaveFailureText();
+    // The journal stays until the records are in the settings file: the next start settles them.
+    if (!SaveEverything()) {
+        if (Problems) *Problems << SaveFailureText();
+    } else {
+        RenameJournal_Done();
+    }
     return renamed;
 }
 

@@ -34,11 +34,7 @@ QString baseOf(const QString& name)
 
 bool taken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
-bool moveNoReplace(const QString& from, const QString& to)
-{
-    return ::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
-                       RENAME_NOREPLACE) == 0;
-}
+bool moveNoReplace(const QString& from, const QString& to) { return GameRename_MoveFile(from, to); }
 
 // The name an emulator gives a file of the game after the rename: the game's base at its start
 // replaced, the rest (a slot, mednafen's MD5, an extension) kept.
@@ -70,6 +66,7 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
     plan.Folder = AddBackslash(game.Folder);
     plan.From = game.Filename;
     plan.To = NewName;
+    plan.Record = GameList_StoredValue(game);
     if (NewName.isEmpty() || NewName.contains(QLatin1Char('/')) || NewName == QLatin1String(".") || NewName == QLatin1String("..")) {
         plan.Skip = RenameText::tr("\"%1\" is no file name").arg(NewName);
         return plan;
@@ -148,16 +145,32 @@ QString GameRename_Apply(const GameRename& Plan)
     }
     for (const GameMove& move : std::as_const(done))
         AddToEventLog(QStringLiteral("Moved with its game: ") + move.From + QStringLiteral(" -> ") + move.To);
-    // The record goes to the new name (the caller saves); the old key would be a stranger's.
-    RemoveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_StoreKey(Plan.From));
-    RemoveSetting(AppTitle, GameList_StoreSection(game.Folder), GameList_LegacyStoreKey(Plan.From));
     game.Filename = Plan.To;
     GameList_Changed();
-    Verify_Moved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
+    return GameRename_Follow(Plan.Folder, Plan.From, Plan.To, GameList_StoredValue(game));
+}
+
+QString GameRename_Follow(const QString& Folder, const QString& From, const QString& To, const QString& Record)
+{
+    // The record goes to the new name (the caller saves); the old key would be a stranger's.
+    const QString section = GameList_StoreSection(Folder);
+    const QString record = Record.isEmpty() ? GetSetting(AppTitle, section, GameList_StoreKey(From), QString()) : Record;
+    RemoveSetting(AppTitle, section, GameList_StoreKey(From));
+    // An older store's lower-cased key, unless it is the own key of another game's file.
+    if (const QString legacy = GameList_LegacyStoreKey(From); legacy != From && !taken(Folder + legacy))
+        RemoveSetting(AppTitle, section, legacy);
+    if (!record.isEmpty()) SaveSetting(AppTitle, section, GameList_StoreKey(To), record);
+    Verify_Moved(Folder + From, Folder + To);
     // An IPS patch's chosen base follows its patch; patches that chose this game follow it.
-    PatchBase_PatchMoved({Plan.Folder, Plan.From}, {Plan.Folder, Plan.To});
-    PatchBase_BaseMoved(Plan.Folder + Plan.From, Plan.Folder + Plan.To);
-    if (!History_Moved(Plan.Folder, Plan.From, Plan.Folder, Plan.To))
+    PatchBase_PatchMoved({Folder, From}, {Folder, To});
+    PatchBase_BaseMoved(Folder + From, Folder + To);
+    if (!History_Moved(Folder, From, Folder, To))
         return RenameText::tr("The game was renamed, but its play history could not follow: %1").arg(History_TakeWriteProblem());
     return QString();
+}
+
+bool GameRename_MoveFile(const QString& From, const QString& To)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(From).constData(), AT_FDCWD, QFile::encodeName(To).constData(),
+                       RENAME_NOREPLACE) == 0;
 }

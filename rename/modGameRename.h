@@ -22,6 +22,7 @@ struct GameRename {
     QString From, To;     // its file's names
     QList<GameMove> Moves; // every file that moves, the game's first
     QString Skip;          // why it is not renamed ("" when it is)
+    QString Record;        // its record in the settings store when planned (it goes to the new name)
 };
 
 // What renaming the game at Index to NewName (in its folder) moves. Installed: the emulator
@@ -30,5 +31,12 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
 // The preview's lines of a plan: one per file that moves ("what: from -> to").
 QStringList GameRename_MovesText(const GameRename& Plan);
 // Carries the plan out: "" when done. Otherwise what failed and where each file stands, with every
-// file already moved put back. The caller saves the settings.
+// file already moved put back. Each move is made only when nothing is at its new name by then.
+// The caller saves the settings.
 QString GameRename_Apply(const GameRename& Plan);
+// What follows a game whose file now has its new name (Folder with its "/"): its record in the
+// settings store (Record, when given, is the one it takes), its kept hashes and verdict, the patch
+// bases that name it, its play history. "" when all followed, else why the history did not.
+QString GameRename_Follow(const QString& Folder, const QString& From, const QString& To, const QString& Record);
+// Moves a file to a name nothing holds; false (errno set) when something is there or it fails.
+bool GameRename_MoveFile(const QString& From, const QString& To);

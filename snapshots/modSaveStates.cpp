@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 int SaveStateSlots(int emulator) { return emulator == 0 ? 3 : 10; }
 
@@ -47,22 +48,20 @@ QVector<EmulatorSaveStates> SaveStates_Scan(int RomIndex)
         const QString folder = emulator.SaveFolder;
         EmulatorSaveStates& states = result[e];
         states.Touched = true;
-        auto exists = [&](const QString& extension) {
-            return !ShortPathName(folder + longBase + extension).isEmpty() ||
-                   !ShortPathName(folder + shortBase + extension).isEmpty();
+        // The emulator opens its files by the game's name as it is spelled: "Zelda.srm" is
+        // another game's save than "zelda.srm", so names are matched with their letter case.
+        auto found = [&](const QString& extension) {
+            for (const QString& base : {shortBase, longBase})
+                if (QFileInfo::exists(folder + base + extension)) return folder + base + extension;
+            return QString();
         };
-        if (exists(QStringLiteral(".srm")))
-            states.Sram = {QStringLiteral("SRAM File"), true, true, folder + shortBase + QStringLiteral(".srm")};
+        if (const QString sram = found(QStringLiteral(".srm")); !sram.isEmpty())
+            states.Sram = {QStringLiteral("SRAM File"), true, true, sram};
         else
             states.Sram = {QStringLiteral("No SRAM File"), false, false, QString()};
-        for (int i = 0; i < SaveStateSlots(e); ++i) {
-            const QString extension = QLatin1Char('.') + SaveStateExtension(e, i);
-            if (!exists(extension)) continue;
-            // The file as it is spelled on disk, under whichever base found it.
-            QString tag = ShortPathName(folder + shortBase + extension);
-            if (tag.isEmpty()) tag = ShortPathName(folder + longBase + extension);
-            states.States[i] = {QStringLiteral("(%1) Used").arg(i), true, false, tag};
-        }
+        for (int i = 0; i < SaveStateSlots(e); ++i)
+            if (const QString tag = found(QLatin1Char('.') + SaveStateExtension(e, i)); !tag.isEmpty())
+                states.States[i] = {QStringLiteral("(%1) Used").arg(i), true, false, tag};
     }
     return result;
 }

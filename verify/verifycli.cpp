@@ -100,6 +100,7 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
     // Read as the window's start reads it: a rename saves the settings file, which must keep all.
     Collection_ReadSettings();
     Collection_Open();
+    if (const QString notice = Collection_TakeNotice(); !notice.isEmpty()) say(stderr, notice);
     GameList_Refresh();
     const QList<QPair<int, QString>> games = Verify_ListedGames();
     const VerifyReport report = Verify_Run(games, std::shared_ptr<const DatSet>(set), History_FileName());

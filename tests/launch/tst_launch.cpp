@@ -9,6 +9,7 @@
 #include "app/termination.h"
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
+#include "launch/playleftovers.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
@@ -775,6 +776,62 @@ private slots:
         LaunchEmu(index);
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
         QCOMPARE(run(), QStringList{"SCRIPT"});
+    }
+
+    // A play killed with the program leaves what it made in the unzip folder: the next play of the
+    // same game replaces it and hands the emulator the same name (the game's saves are named after
+    // it), while a file the program did not make is still never touched.
+    void killedPlayLeftoverReplaced_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("made");
+        QTest::newRow("zip") << "pack.zip" << "Inner.smc";
+        QTest::newRow("BPS hack") << "Zeta Hack.bps" << "Zeta Hack.sfc";
+    }
+    void killedPlayLeftoverReplaced()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, made);
+        QByteArray base(0x8000, '\0');
+        for (int i = 0; i < base.size(); ++i) base[i] = char(i * 7);
+        QByteArray target = base;
+        target.replace(0x7fc0, 4, "ZETA");
+        if (file.endsWith(".zip")) {
+            makeZip(roms() + file, {{"Inner.smc", "ROM"}});
+        } else {
+            writeFile(roms() + file, patchenc::bps(base, target));
+            writeFile(roms() + "Zeta.sfc", base);
+            GameList[1] = {"Zeta", "Zeta.sfc", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        }
+        DebugMode = false;
+        Settings.ShowCommandLine = 0;
+        Settings.Snapshots_UseWizard = 0; // not waited: the made file lives while the program runs
+        standIn("snes9x.bat", "sleep 1");
+        game(file);
+        qint16 index = 0;
+        LaunchEmu(index);
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        // What a SIGKILL of Cartobox now would leave behind: the made file and the note naming it.
+        const QString note = PlayLeftovers_NoteFile(unzip());
+        QVERIFY(QFile::exists(unzip() + made));
+        const QByteArray noted = readAll(note).toUtf8();
+        QVERIFY2(noted.contains(made.toUtf8()), noted.constData());
+        QFile madeFile(unzip() + made);
+        QVERIFY(madeFile.open(QIODevice::ReadOnly));
+        const QByteArray leftover = madeFile.readAll();
+        madeFile.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unzip() + made), 10000);
+        QVERIFY(!QFile::exists(note));
+        writeFile(unzip() + made, leftover);
+        writeFile(note, noted);
+        writeFile(unzip() + "Other.smc", "the player's own");
+
+        Settings.Snapshots_UseWizard = 1;
+        QVERIFY(QFile::remove(runFile()));
+        standIn("snes9x.bat");
+        LaunchEmu(index);
+        QCOMPARE(run().last(), "[" + unzip() + made + "]");
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList{"Other.smc"});
     }
 
     // The user's own file at an entry's name is neither replaced nor deleted.

@@ -7,7 +7,11 @@
 #include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
+#include "app/modSave.h"
+#include "library/modListStorage.h"
 #include "rename/modGameRename.h"
+#include "rename/renamejournal.h"
+#include "settings/settingsstore.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 
@@ -143,6 +147,71 @@ private slots:
         QCOMPARE(GameList[0].Filename, QString("Save Counter (USA).sfc"));
         // Planned again, the file in the way is named and nothing is attempted.
         QVERIFY(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed).Skip.startsWith("a file is already at "));
+    }
+
+    // A rename of several games killed part-way (the settings file not yet saved): the next start
+    // finishes the game whose file moved (its saves, record and history follow) and puts back the
+    // files of the one whose game had not moved, and the records keep what the player set.
+    void killedRenameIsSettled()
+    {
+        GameList[0].Title = "My Counter";
+        GameList[0].Group = "Favs";
+        GameList[0].Emulator = "Snes9X";
+        writeFile(roms() + "Third.sfc", makeRomImage("THIRD"));
+        writeFile(ra() + "saves/Third.srm", "third's save");
+        GameList[2] = {"Third Game", "Third.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        QVERIFY(SaveEverything());
+        History_EndSession(History_BeginSession(GameList_FileOf(1), "ZSnes", "mednafen"), 4000);
+        const QList<GameRename> plans{GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed),
+                                      GameRename_Plan(1, "Second (Europe).sfc", m_installed), GameRename_Plan(2, "Third (Europe).sfc", m_installed)};
+        for (const GameRename& plan : plans) QCOMPARE(plan.Skip, QString());
+        QVERIFY(plans[1].Moves.size() >= 2 && plans[2].Moves.size() >= 2);
+        QCOMPARE(RenameJournal_Write(plans), QString());
+        // The kill: the first game renamed whole, the second's file moved but nothing after it,
+        // the third's save moved while its game was not (a kill during a putting back).
+        QCOMPARE(GameRename_Apply(plans[0]), QString());
+        QVERIFY(GameRename_MoveFile(plans[1].Moves[0].From, plans[1].Moves[0].To));
+        QVERIFY(GameRename_MoveFile(plans[2].Moves[1].From, plans[2].Moves[1].To));
+        History_Close();
+        resetProcessState();
+        QVERIFY(History_Open());
+
+        const QString notice = RenameJournal_Recover();
+        QVERIFY2(notice.contains("2 kept their new names") && notice.contains("1 keep their old names"), qPrintable(notice));
+        QVERIFY(!QFile::exists(RenameJournal_FileName()));
+        for (const GameMove& move : plans[0].Moves + plans[1].Moves) QVERIFY2(QFile::exists(move.To) && !QFile::exists(move.From), qPrintable(move.To));
+        for (const GameMove& move : plans[2].Moves) QVERIFY2(QFile::exists(move.From) && !QFile::exists(move.To), qPrintable(move.From));
+        QCOMPARE(readAll(ra() + "saves/Second (Europe).srm"), QByteArray("other game"));
+        // What the player set is in the settings file under the new names.
+        SettingsStore_Reset();
+        const QString section = GameList_StoreSection(roms());
+        QCOMPARE(GetSetting(AppTitle, section, "Save Counter (Europe).sfc"), QString("My Counter;Favs;Snes9X;Default"));
+        QCOMPARE(GetSetting(AppTitle, section, "Second (Europe).sfc"), QString("Save Counter 2;Ungrouped;Default;Default"));
+        QCOMPARE(GetSetting(AppTitle, section, "Save Counter (USA).sfc"), QString());
+        QCOMPARE(GetSetting(AppTitle, section, "Third.sfc"), QString("Third Game;Ungrouped;Default;Default"));
+        QCOMPARE(History_Of(GameFile::at(roms(), "Second (Europe).sfc")).Plays, 1);
+        // Said once.
+        QCOMPARE(RenameJournal_Recover(), QString());
+    }
+
+    // Two games whose names differ only in letter case: each has its own saves, as the emulator
+    // names them, and a rename moves the game's own and never the other's.
+    void namesDifferingInCase()
+    {
+        const QString saves = m_dir.path() + "/saves/";
+        QDir(saves).removeRecursively();
+        Emulators[1].SaveFolder = saves;
+        writeFile(roms() + "Zelda.sfc", makeRomImage("ZELDA"));
+        writeFile(roms() + "zelda.sfc", makeRomImage("ZELDA HACK"));
+        writeFile(saves + "Zelda.srm", "upper's save");
+        writeFile(saves + "zelda.000", "lower's state");
+        GameList[2] = {"Zelda", "Zelda.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        GameList[3] = {"zelda", "zelda.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        const GameRename plan = GameRename_Plan(3, "Zelda Hack.sfc", m_installed);
+        QCOMPARE(plan.Skip, QString());
+        QCOMPARE(GameRename_Apply(plan), QString());
+        QCOMPARE(readAll(saves + "Zelda.srm"), QByteArray("upper's save"));
+        QCOMPARE(readAll(saves + "Zelda Hack.000"), QByteArray("lower's state"));
     }
 
     void refusals_data()
