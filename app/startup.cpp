@@ -133,6 +133,10 @@ frmMain* Main(const QString& commandLine)
     InstallMainStyle();
     auto* window = new frmMain(commandLine);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A large history found damaged after the start (it was moved aside): said once, as it is found.
+    History_SetNoticeListener([shown = QPointer<frmMain>(window)](const QString& notice) {
+        if (shown && !shown->closing()) MsgBox(notice, MsgButtons::OK, MsgIcon::Exclamation);
+    });
     window->Form_Load();
     window->showAsSaved();
     if (IsFullscreenCommandLine(commandLine) || frmCouch::startsInCouchMode()) window->showCouch();

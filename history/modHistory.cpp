@@ -19,7 +19,10 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -39,8 +42,23 @@ QString s_writeProblem;
 bool s_writeProblemSaid = false;
 // "folder/file" of every favourite, for the list's marks.
 QSet<QString> s_favourites;
-// Opened read only for this run: another program held the file at the start.
+// Opened read only for this run: another program held the file at the start, its side files or
+// folder are in the way, or a large file's pages are being checked.
 bool s_readOnly = false;
+// Opened without its side files (they are in the way): read as the file lies.
+bool s_unchanged = false;
+// Why the last opening failed (SQLite's words).
+QString s_failure;
+// The check of a large file's pages, on a thread of its own.
+struct PageCheck {
+    std::thread thread;
+    std::mutex lock;
+    SqliteDb* db = nullptr; // while it runs, to interrupt it
+    int generation = 0;
+};
+PageCheck s_check;
+bool s_checking = false;
+std::function<void(const QString&)> s_noticeListener;
 // Another connection's write is waited for this long; the start waits longer for the file.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenBusyTimeoutMs = 4000;
@@ -118,11 +136,16 @@ QString key(const QString& folder, const QString& file)
     return (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + file;
 }
 
-QString errorText() { return s_conn.errorText(); }
+QString errorText() { return s_conn.failureText(); }
+
+void noteDamage(const QString& file, const QString& why);
 
 void writeFailed()
 {
     ++s_writeFailures;
+    // Damage met by a statement: the file is moved aside, as it is, at the next start.
+    if (const int code = s_conn.failureCode() & 0xff; (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && !s_fileName.isEmpty())
+        noteDamage(s_fileName, s_conn.failureText());
     if (s_writeProblem.isEmpty())
         s_writeProblem = HistoryText::tr("The play history could not be written to %1: %2. Games still start; a play that could "
                                          "not be written is kept and written as soon as the history can be written again (until "
@@ -209,31 +232,60 @@ int migrate()
     return code;
 }
 
-// Opens the file for writing, the schema made or brought up to date; read only (nothing made,
-// nothing changed) when ReadOnly.
-OpenResult openAt(const QString& file, bool readOnly = false, int busyMs = kBusyTimeoutMs)
+// What the pages say: Opened when a quick check finds them whole, Damaged when it finds damage
+// (or SQLite says the file is not a database or damaged), Busy when held, Failed for anything else
+// (a side file in the way, an input/output error), which moving the file aside would not mend.
+OpenResult checkPages(SqliteDb& db)
 {
+    SqlStatement quick = db.statement("PRAGMA quick_check");
+    if (!quick) {
+        const OpenResult result = classify(db.errorCode());
+        return result == OpenResult::Opened ? OpenResult::Failed : result;
+    }
+    if (const int step = sqlite3_step(quick); step != SQLITE_ROW) {
+        const OpenResult result = classify(step);
+        return result == OpenResult::Opened ? OpenResult::Failed : result;
+    }
+    return quick.text(0) == QLatin1String("ok") ? OpenResult::Opened : OpenResult::Damaged;
+}
+
+// How a file is opened: for writing (the schema made or brought up to date), to read it, or to
+// read it as it lies without its side files (when they or the folder are in the way).
+enum class OpenMode { Write, Read, Unchanged };
+
+// Opens the file; nothing is made or changed unless Mode is Write. CheckPages: its pages are
+// checked before anything is written (a damaged file is then moved aside as it was).
+OpenResult openAt(const QString& file, OpenMode mode, int busyMs = kBusyTimeoutMs, bool checkFirst = false)
+{
+    const bool readOnly = mode != OpenMode::Write;
     // Another process holding the file (a backup tool, sqlite3) is waited for a few seconds.
-    if (const int code = s_conn.open(file, readOnly, busyMs); code != SQLITE_OK) return classify(code);
-    // A damaged file says so here, in its header, its schema or its games (a full check would
-    // read every page at every start); damage found later is a failed write, said once. It is
-    // read before anything is written, so that a damaged file is moved aside as it was.
+    const int opened = mode == OpenMode::Unchanged ? s_conn.openUnchanged(file) : s_conn.open(file, readOnly, busyMs);
+    if (opened != SQLITE_OK) return classify(opened);
+    // A damaged file says so here, in its header, its schema or its games; a small file's pages
+    // are all checked before the first write (a large one's off the window's thread, see
+    // History_Open). It is read before anything is written, so that a damaged file is moved
+    // aside as it was.
     int code = probe("SELECT COUNT(*) FROM sqlite_master");
     // The games are counted once: before anything is written when the table is there, else once
     // the schema made it (a file without it must get it, or it is no history).
     const bool hadGames = code == SQLITE_OK && probe("SELECT 1 FROM games LIMIT 0") == SQLITE_OK;
     if (hadGames) code = probe("SELECT COUNT(*) FROM games");
-    if (code == SQLITE_OK && !readOnly) code = s_conn.useLog();
-    if (code == SQLITE_OK && !readOnly) code = migrate();
-    if (code == SQLITE_OK && !hadGames) code = probe("SELECT COUNT(*) FROM games");
     if (code != SQLITE_OK && s_conn.errorCode() != SQLITE_OK) code = s_conn.errorCode();
     OpenResult result = classify(code);
-    if (result == OpenResult::Failed && !readOnly) {
-        // Neither busy nor said to be damaged: a file whose pages fail a quick check is damaged.
-        SqlStatement quick = s_conn.statement("PRAGMA quick_check");
-        if (!quick) result = OpenResult::Damaged;
-        else if (const int step = sqlite3_step(quick); step != SQLITE_ROW) result = classify(step) == OpenResult::Busy ? OpenResult::Busy : OpenResult::Damaged;
-        else if (quick.text(0) != QLatin1String("ok")) result = OpenResult::Damaged;
+    if (result == OpenResult::Opened && checkFirst && hadGames) result = checkPages(s_conn);
+    if (result == OpenResult::Opened && !readOnly) {
+        code = s_conn.useLog();
+        if (code == SQLITE_OK) code = migrate();
+        if (code == SQLITE_OK && !hadGames) code = probe("SELECT COUNT(*) FROM games");
+        if (code != SQLITE_OK && s_conn.errorCode() != SQLITE_OK) code = s_conn.errorCode();
+        result = classify(code);
+    }
+    // Neither busy nor said to be damaged: damaged only when its pages fail the check; else it is
+    // what it is (a side file in the way, a folder that cannot be written).
+    if (result == OpenResult::Failed) {
+        s_failure = s_conn.errorText();
+        const OpenResult pages = checkPages(s_conn);
+        if (pages == OpenResult::Damaged || pages == OpenResult::Busy) result = pages;
     }
     // What the opening wrote stays in the log beside the file and goes aside with it, so that
     // the damaged file keeps its own pages.
@@ -427,18 +479,118 @@ void startRun()
         writeFailed();
 }
 
-// A history opened read only because another program held it: written again once it let go.
+// A history opened read only (another program held it, a side file was in the way, its pages
+// were being checked): written again once it can be.
 void reopenWritable()
 {
-    if (!s_readOnly || s_fileName.isEmpty()) return;
+    if (!s_readOnly || s_fileName.isEmpty() || s_checking) return;
     closeDb();
-    if (openAt(s_fileName, false, 200) == OpenResult::Opened) {
+    if (openAt(s_fileName, OpenMode::Write, 200) == OpenResult::Opened) {
         s_readOnly = false;
-        AddToEventLog(QStringLiteral("Play history: ") + s_fileName + QStringLiteral(" is free again and written from now on"));
+        s_unchanged = false;
+        AddToEventLog(QStringLiteral("Play history: ") + s_fileName + QStringLiteral(" is written from now on"));
         startRun();
-    } else if (openAt(s_fileName, true, 200) != OpenResult::Opened) {
+    } else if (openAt(s_fileName, s_unchanged ? OpenMode::Unchanged : OpenMode::Read, 200) != OpenResult::Opened) {
         AddToEventLog(QStringLiteral("Play history: ") + s_fileName + QStringLiteral(" cannot be read any more"));
     }
+}
+
+// Where damage met during a run is noted, so that the next start moves the file aside.
+QString damageNote(const QString& file) { return file + QStringLiteral(".damage-found"); }
+
+void noteDamage(const QString& file, const QString& why)
+{
+    QFile note(damageNote(file));
+    if (note.open(QIODevice::WriteOnly | QIODevice::Truncate)) note.write(why.toUtf8() + '\n');
+    AddToEventLog(QStringLiteral("Play history: ") + file + QStringLiteral(" is damaged (") + why +
+                  QStringLiteral("); it is moved aside at the next start"));
+}
+
+QString damagedText(const QString& file, const QString& aside)
+{
+    QString text = HistoryText::tr("The play history %1 could not be read (it is damaged).").arg(file);
+    if (!aside.isEmpty()) text += QLatin1Char(' ') + HistoryText::tr("It was moved, unchanged, to %1.").arg(aside);
+    return text;
+}
+
+QString keptText(bool opened)
+{
+    return opened ? HistoryText::tr("A new history is kept from now on.") : HistoryText::tr("No history can be kept this session.");
+}
+
+void stopPageCheck()
+{
+    ++s_check.generation;
+    {
+        const std::lock_guard<std::mutex> hold(s_check.lock);
+        if (s_check.db) s_check.db->interrupt();
+    }
+    if (s_check.thread.joinable()) s_check.thread.join();
+    s_checking = false;
+}
+
+// The large file's check has ended: written from now on, or moved aside and a new one started.
+void pageCheckEnded(int generation, bool damaged)
+{
+    if (generation != s_check.generation) return; // closed or opened again since
+    if (s_check.thread.joinable()) s_check.thread.join();
+    s_checking = false;
+    if (!damaged) {
+        reopenWritable();
+        flushPending();
+        return;
+    }
+    const QString file = s_fileName;
+    closeDb();
+    const QString aside = moveAside(file, QStringLiteral("damaged"));
+    QFile::remove(damageNote(file));
+    const bool opened = openAt(file, OpenMode::Write) == OpenResult::Opened;
+    s_readOnly = !opened;
+    s_unchanged = false;
+    if (opened) {
+        startRun();
+        loadFavourites();
+        playedChanged();
+        flushPending();
+    }
+    s_openNotice = damagedText(file, aside) + QLatin1Char(' ') + keptText(opened);
+    if (s_noticeListener) s_noticeListener(s_openNotice);
+}
+
+// Checks a large file's pages on a thread of its own; the history is read only meanwhile.
+void startPageCheck(const QString& file)
+{
+    s_checking = true;
+    const int generation = ++s_check.generation;
+    s_check.thread = std::thread([file, generation] {
+        SqliteDb db;
+        OpenResult result = OpenResult::Failed;
+        if (db.open(file, true, kBusyTimeoutMs) == SQLITE_OK) {
+            {
+                const std::lock_guard<std::mutex> hold(s_check.lock);
+                s_check.db = &db;
+            }
+            result = checkPages(db);
+            const std::lock_guard<std::mutex> hold(s_check.lock);
+            s_check.db = nullptr;
+        }
+        const bool damaged = result == OpenResult::Damaged;
+        // Noted at once: a run that ends before the window hears of it still moves it aside.
+        if (damaged) noteDamage(file, QStringLiteral("quick check")); // Stays English: the event log's line
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, [generation, damaged] { pageCheckEnded(generation, damaged); }, Qt::QueuedConnection);
+    });
+}
+
+// The side file of the history that is in the way (not a regular file), "" when none is.
+QString sideFileInTheWay(const QString& file)
+{
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        const QString path = file + QLatin1String(side);
+        const QFileInfo info(path);
+        if ((info.exists() || info.isSymLink()) && !IsRegularFile(path)) return path;
+    }
+    return QString();
 }
 } // namespace
 
@@ -449,6 +601,8 @@ bool History_Open(const QString& Folder)
     s_writeProblem.clear();
     s_writeProblemSaid = false;
     s_readOnly = false;
+    s_unchanged = false;
+    s_failure.clear();
     const QString folder = Folder.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox")
                                : Folder;
@@ -457,18 +611,35 @@ bool History_Open(const QString& Folder)
     const QString named = file;
     // Not a file (a FIFO would hang the open), or damaged: kept aside, a new one started.
     const QFileInfo info(file);
+    const bool there = info.exists() || info.isSymLink();
     OpenResult opened = OpenResult::Failed;
-    if ((info.exists() || info.isSymLink()) && !IsRegularFile(file)) {
+    if (there && !IsRegularFile(file)) {
         const QString aside = moveAside(file, QStringLiteral("unreadable"));
-        s_openNotice = HistoryText::tr("The play history %1 is not a regular file.").arg(named) + QLatin1Char(' ') +
-                       (aside.isEmpty() ? QString() : HistoryText::tr("It was moved, unchanged, to %1;").arg(aside) + QLatin1Char(' '));
+        s_openNotice = HistoryText::tr("The play history %1 is not a regular file.").arg(named);
+        if (!aside.isEmpty()) s_openNotice += QLatin1Char(' ') + HistoryText::tr("It was moved, unchanged, to %1.").arg(aside);
+    } else if (there && QFileInfo(damageNote(file)).isFile()) {
+        // The last run met damage in it.
+        const QString aside = moveAside(file, QStringLiteral("damaged"));
+        if (!aside.isEmpty()) QFile::remove(damageNote(file));
+        s_openNotice = damagedText(named, aside);
     } else {
-        opened = openAt(file, false, kOpenBusyTimeoutMs);
+        if (!there) QFile::remove(damageNote(file));
+        // A large file is read while its pages are checked off the window's thread; a small
+        // one is checked before the first write.
+        const bool large = there && info.size() > History_CheckAtOpenBytes;
+        if (large && sideFileInTheWay(file).isEmpty() && openAt(file, OpenMode::Read, kOpenBusyTimeoutMs) == OpenResult::Opened) {
+            s_readOnly = true;
+            s_fileName = file;
+            loadFavourites();
+            startPageCheck(file);
+            return true;
+        }
+        opened = openAt(file, OpenMode::Write, kOpenBusyTimeoutMs, true);
         if (opened == OpenResult::Busy) {
             // Held by another program: never moved aside (it goes on writing into it), nothing
             // lost. Read only when it lets us read; else no history this run.
             AddToEventLog(QStringLiteral("The play history ") + named + QStringLiteral(" is in use by another program"));
-            if (openAt(file, true, 500) == OpenResult::Opened) {
+            if (openAt(file, OpenMode::Read, 500) == OpenResult::Opened) {
                 s_readOnly = true;
                 s_fileName = file;
                 s_openNotice = HistoryText::tr("The play history %1 is in use by another program: it is shown but not written this "
@@ -482,16 +653,31 @@ bool History_Open(const QString& Folder)
                                .arg(named);
             return false;
         }
-        if (opened == OpenResult::Damaged && QFileInfo::exists(file)) {
-            const QString aside = moveAside(file, QStringLiteral("damaged"));
-            s_openNotice = HistoryText::tr("The play history %1 could not be read (it is damaged).").arg(named) + QLatin1Char(' ') +
-                           (aside.isEmpty() ? QString() : HistoryText::tr("It was moved, unchanged, to %1;").arg(aside) + QLatin1Char(' '));
+        if (opened == OpenResult::Failed && there) {
+            // Not damaged: something else is in the way. The file is never moved for it; it is
+            // read as it lies, and nothing in it changes.
+            const QString side = sideFileInTheWay(file);
+            const QString why = side.isEmpty() ? HistoryText::tr("The play history %1 cannot be written: %2.").arg(named, s_failure)
+                                               : HistoryText::tr("The play history %1 cannot be written: its side file %2 is in the way "
+                                                                 "(it is not a regular file); remove it to keep your history again.")
+                                                     .arg(named, side);
+            AddToEventLog(QStringLiteral("Play history: ") + named + QStringLiteral(" cannot be written: ") + (side.isEmpty() ? s_failure : side));
+            if (openAt(file, OpenMode::Read, 500) == OpenResult::Opened ||
+                (s_unchanged = openAt(file, OpenMode::Unchanged) == OpenResult::Opened)) {
+                s_readOnly = true;
+                s_fileName = file;
+                s_openNotice = why + QLatin1Char(' ') + HistoryText::tr("It is shown but not written this session. Nothing in it was changed.");
+                loadFavourites();
+                return true;
+            }
+            s_openNotice = why + QLatin1Char(' ') + HistoryText::tr("No history is kept this session. Nothing in it was changed.");
+            return false;
         }
+        if (opened == OpenResult::Damaged && QFileInfo::exists(file))
+            s_openNotice = damagedText(named, moveAside(file, QStringLiteral("damaged")));
     }
-    if (opened != OpenResult::Opened && !s_openNotice.isEmpty()) opened = openAt(file);
-    if (!s_openNotice.isEmpty())
-        s_openNotice += opened == OpenResult::Opened ? HistoryText::tr("a new history is kept from now on.")
-                                                     : HistoryText::tr("no history can be kept this session.");
+    if (opened != OpenResult::Opened && !s_openNotice.isEmpty()) opened = openAt(file, OpenMode::Write);
+    if (!s_openNotice.isEmpty()) s_openNotice += QLatin1Char(' ') + keptText(opened == OpenResult::Opened);
     if (opened != OpenResult::Opened) {
         if (s_openNotice.isEmpty())
             s_openNotice = HistoryText::tr("The play history %1 cannot be opened; no history is kept this session.").arg(named);
@@ -503,8 +689,11 @@ bool History_Open(const QString& Folder)
     return true;
 }
 
+void History_SetNoticeListener(const std::function<void(const QString&)>& Listener) { s_noticeListener = Listener; }
+
 void History_Close()
 {
+    stopPageCheck();
     // The last chance for plays kept in memory; what still cannot be written is named in the
     // event log rather than dropped without a word.
     if (!flushPending() || (!s_conn.isOpen() && !s_pending.empty())) {
@@ -519,6 +708,7 @@ void History_Close()
     s_known.clear();
     closeDb();
     s_readOnly = false;
+    s_unchanged = false;
     s_fileName.clear();
     s_favourites.clear();
 }

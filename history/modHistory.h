@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Opens the database in Folder ("" for Cartobox's data folder), making it when missing. A
@@ -26,6 +27,12 @@ void History_Close();
 QString History_FileName();
 // What the user is told at start about the database (moved aside, cannot be opened); "" for nothing.
 QString History_OpenNotice();
+// Told what the user should hear when a large file's check, run after the start, found it
+// damaged (it was moved aside and a new one started); on the window's thread.
+void History_SetNoticeListener(const std::function<void(const QString&)>& Listener);
+// Files up to this size have their pages checked before the start writes to them; larger ones
+// are checked off the window's thread while the history is shown read only (tests lower it).
+inline qint64 History_CheckAtOpenBytes = 2 * 1024 * 1024;
 // Why a write failed, once per session: "" after the first call, and when nothing failed.
 QString History_TakeWriteProblem();
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -53,6 +54,20 @@ int SqliteDb::open(const QString& File, bool ReadOnly, int BusyMs)
     }
     sqlite3_busy_timeout(m_db, BusyMs);
     return SQLITE_OK;
+}
+
+int SqliteDb::openUnchanged(const QString& File)
+{
+    close();
+    const QByteArray uri = "file:" + QUrl::fromLocalFile(File).toEncoded(QUrl::RemoveScheme) + "?immutable=1";
+    const int code = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (code != SQLITE_OK) close();
+    return code;
+}
+
+void SqliteDb::interrupt()
+{
+    if (m_db) sqlite3_interrupt(m_db);
 }
 
 int SqliteDb::useLog()
@@ -107,6 +122,9 @@ bool SqliteDb::transaction(const std::function<bool()>& Work)
 {
     if (!m_db || !exec("BEGIN IMMEDIATE")) return false;
     if (!Work() || !exec("COMMIT")) {
+        // What failed, before the rollback's own result replaces it.
+        m_failureCode = errorCode();
+        m_failureText = errorText();
         exec("ROLLBACK");
         return false;
     }
@@ -116,6 +134,8 @@ bool SqliteDb::transaction(const std::function<bool()>& Work)
 int SqliteDb::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
 QString SqliteDb::errorText() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QCoreApplication::translate("HistoryText", "no database"); }
 int SqliteDb::errorCode() const { return m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE; }
+int SqliteDb::failureCode() const { return (errorCode() & 0xff) != SQLITE_OK ? errorCode() : m_failureCode; }
+QString SqliteDb::failureText() const { return (errorCode() & 0xff) != SQLITE_OK ? errorText() : m_failureText; }
 
 int SqliteDb::userVersion()
 {

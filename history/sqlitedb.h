@@ -54,6 +54,11 @@ public:
     // lock. The SQLite result code: SQLITE_OK when open (then a writing connection is in WAL mode
     // only once useLog is called: a file is read before anything is written to it).
     int open(const QString& File, bool ReadOnly, int BusyMs);
+    // Opens File to read it as it lies on disk, without its side files (the write-ahead log and
+    // its index are neither read nor made): for a file whose folder or side files are in the way.
+    int openUnchanged(const QString& File);
+    // Stops what runs on the connection now (from any thread).
+    void interrupt();
     // The write-ahead log; the result code.
     int useLog();
     // KeepLog: what the log holds is not folded into the file (a damaged file keeps its pages).
@@ -76,6 +81,10 @@ public:
     int changes() const;
     QString errorText() const;
     int errorCode() const;
+    // What made the last thing fail: the last call's error, or when that succeeded (a rollback
+    // after a failed change), the failed change's.
+    int failureCode() const;
+    QString failureText() const;
 
     // The schema's version (PRAGMA user_version); -1 when it cannot be read.
     int userVersion();
@@ -84,4 +93,6 @@ public:
 private:
     sqlite3* m_db = nullptr;
     std::map<const char*, sqlite3_stmt*> m_statements;
+    int m_failureCode = 0;
+    QString m_failureText;
 };

@@ -5,6 +5,7 @@
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -49,6 +50,7 @@ QString writeJournal(const QList<GameRename>& plans)
 {
     QJsonArray games;
     for (const GameRename& plan : plans) games.append(toJson(plan));
+    QDir().mkpath(QFileInfo(RenameJournal_FileName()).path());
     QSaveFile file(RenameJournal_FileName());
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     file.write(QJsonDocument(QJsonObject{{QStringLiteral("games"), games}}).toJson(QJsonDocument::Compact));

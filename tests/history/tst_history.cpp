@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -49,6 +50,31 @@ QStringList query(const QString& sql)
     return rows;
 }
 } // namespace
+
+// Writes garbage over the first page of the sessions table (the database closed, its log folded
+// in); the file's new bytes, or none when it could not.
+QByteArray damageSessions(const QString& file)
+{
+    sqlite3* db = nullptr;
+    int root = 0, pageSize = 0;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'sessions'", -1, &s,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            root = sqlite3_column_int(s, 0);
+            pageSize = sqlite3_column_int(s, 1);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    if (root < 2 || pageSize <= 0) return {};
+    QFile whole(file);
+    if (!whole.open(QIODevice::ReadWrite) || !whole.seek(qint64(root - 1) * pageSize)) return {};
+    whole.write(QByteArray(pageSize, char(0xA5)));
+    whole.seek(0);
+    return whole.readAll();
+}
 
 class HistoryTest : public QObject {
     Q_OBJECT
@@ -364,8 +390,8 @@ private slots:
         QVERIFY(History_Open());
         const QString notice = History_OpenNotice();
         QVERIFY2(notice.contains(said) && notice.contains("It was moved, unchanged, to " + file + "."), qPrintable(notice));
-        QVERIFY(notice.endsWith("a new history is kept from now on."));
-        const QString aside = notice.section("It was moved, unchanged, to ", 1).section("; ", 0, 0);
+        QVERIFY2(notice.endsWith(". A new history is kept from now on."), qPrintable(notice));
+        const QString aside = notice.section("It was moved, unchanged, to ", 1).section(". A new history", 0, 0);
         QVERIFY(QFileInfo::exists(aside));
         if (!before.isEmpty()) {
             QFile kept(aside);
@@ -374,6 +400,126 @@ private slots:
         }
         play(0, 500);
         QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+    }
+
+    // The sessions table's first page damaged (the header, the schema and the games read well):
+    // the file is moved aside as it was at the start, not used; small files are checked before
+    // the start writes, large ones off the window's thread while the history is read only, and a
+    // play made meanwhile goes to the new history.
+    void damagedPage_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("checked at the start") << false;
+        QTest::newRow("checked after the start") << true;
+    }
+    void damagedPage()
+    {
+        QFETCH(bool, large);
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        const QString file = History_FileName();
+        History_Close();
+        const QByteArray damaged = damageSessions(file);
+        QVERIFY(!damaged.isEmpty());
+        QString heard;
+        History_SetNoticeListener([&heard](const QString& notice) { heard = notice; });
+        const qint64 inline_ = History_CheckAtOpenBytes;
+        const auto restore = qScopeGuard([inline_] {
+            History_CheckAtOpenBytes = inline_;
+            History_SetNoticeListener({});
+        });
+        History_CheckAtOpenBytes = large ? 1024 : inline_;
+        QVERIFY(History_Open());
+        QString notice = History_OpenNotice();
+        if (large) {
+            QCOMPARE(notice, QString());
+            QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1); // read while it is checked
+            History_EndSession(History_BeginSession(GameList_FileOf(0), "Snes9X", "stand-in"), 500);
+            QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 10000);
+            notice = heard;
+        }
+        QVERIFY2(notice.startsWith("The play history " + file + " could not be read (it is damaged). It was moved, unchanged, to ") &&
+                     notice.endsWith(". A new history is kept from now on."),
+                 qPrintable(notice));
+        const QString aside = notice.section("It was moved, unchanged, to ", 1).section(". A new history", 0, 0);
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll() == damaged);
+        if (!large) play(0, 500);
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+        QCOMPARE(History_TakeWriteProblem(), QString());
+    }
+
+    // Damage a statement meets during a session: the file is moved aside at the next start.
+    void damageMetDuringSession()
+    {
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        const QString file = History_FileName();
+        History_Close();
+        QVERIFY(History_Open());
+        // Another program's write makes the open connection read its pages again.
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "INSERT OR REPLACE INTO meta(key, value) VALUES('outside', 1); PRAGMA wal_checkpoint(TRUNCATE)", nullptr,
+                              nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(other);
+        QVERIFY(!damageSessions(file).isEmpty());
+        History_EndSession(History_BeginSession(GameList_FileOf(0), "Snes9X", "stand-in"), 500);
+        QVERIFY(!History_TakeWriteProblem().isEmpty());
+        History_Close();
+        QVERIFY(History_Open());
+        const QString notice = History_OpenNotice();
+        QVERIFY2(notice.contains("could not be read (it is damaged). It was moved, unchanged, to "), qPrintable(notice));
+        play(0, 500);
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+        History_Close();
+        QVERIFY(History_Open());
+        QCOMPARE(History_OpenNotice(), QString());
+    }
+
+    // A healthy history with something else in the way (a side file that is not a file) is never
+    // called damaged nor moved: it is shown read only, unchanged, and the notice says what is in
+    // the way, in whole sentences.
+    void healthyHistoryInTheWay_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::newRow("-wal is a folder") << "-wal";
+        QTest::newRow("-shm is a FIFO") << "-shm";
+    }
+    void healthyHistoryInTheWay()
+    {
+        QFETCH(QString, side);
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
+        const QString file = History_FileName();
+        History_Close();
+        QFile whole(file);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray before = whole.readAll();
+        whole.close();
+        QFile::remove(file + side);
+        if (side == "-wal") QVERIFY(QDir().mkpath(file + side));
+        else QCOMPARE(::mkfifo(QFile::encodeName(file + side).constData(), 0600), 0);
+        const auto clear = qScopeGuard([&] {
+            QDir(file + "-wal").removeRecursively();
+            QFile::remove(file + side);
+        });
+        const QStringList asideBefore = QDir(QFileInfo(file).path()).entryList({"history.sqlite.*"});
+        QVERIFY(History_Open());
+        const QString notice = History_OpenNotice();
+        QVERIFY2(notice.contains("its side file " + file + side + " is in the way") && !notice.contains("damaged") &&
+                     notice.contains(". It is shown but not written this session. Nothing in it was changed."),
+                 qPrintable(notice));
+        QCOMPARE(History_FileName(), file);
+        QVERIFY(History_IsFavourite(GameList_FileOf(0)));
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+        History_Close();
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(whole.readAll() == before);
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList({"history.sqlite.*"}), asideBefore);
     }
 
     // A verification's writes between a look at a game's history and its next play: the play is
