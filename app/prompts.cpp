@@ -138,3 +138,20 @@ void ShowError(qint32 ErrNumber, const QString& ErrDescription, const QString& R
 }
 
 std::optional<QString> BrowseForFolder(QWidget*, const QString& Prompt) { return prompts().browseForFolder(Prompt); }
+
+namespace {
+// Work that nobody watches: never stopped but by the process's end.
+class UnwatchedWork final : public LongWork {
+public:
+    void progress(qint64, qint64, const QString&) override {}
+    bool stopped() const override { return Prompts_Ending(); }
+};
+} // namespace
+
+bool Prompts::longWork(const QString& Title, const std::function<void(LongWork&)>& Work)
+{
+    (void)Title;
+    UnwatchedWork work;
+    Work(work);
+    return !work.stopped();
+}

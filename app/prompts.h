@@ -3,9 +3,11 @@
 // can answer the questions and read the exact texts.
 
 #include "app/ending.h"
+#include "app/longwork.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
@@ -54,6 +56,9 @@ public:
         default: return -1;
         }
     }
+    // Long work: Work runs while a window shows how far it is, with Cancel. True when it ran to its
+    // end. Without one of its own: it runs here, to its end.
+    virtual bool longWork(const QString& Title, const std::function<void(LongWork&)>& Work);
 };
 
 void setPrompts(Prompts* prompts);

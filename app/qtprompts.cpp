@@ -1,5 +1,7 @@
 #include "app/qtprompts.h"
 
+#include "app/longworkwindow.h"
+
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
@@ -143,4 +145,9 @@ std::optional<QString> QtPrompts::browseForFolder(const QString& prompt)
     const QString folder = QFileDialog::getExistingDirectory(owner(), prompt, QDir::homePath());
     if (folder.isEmpty()) return std::nullopt;
     return folder;
+}
+
+bool QtPrompts::longWork(const QString& Title, const std::function<void(LongWork&)>& Work)
+{
+    return LongWork_Run(QApplication::activeWindow(), Title, Work);
 }

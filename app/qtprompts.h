@@ -18,4 +18,5 @@ public:
                                         const QStringList& filters,
                                         QString* selectedFilter) override;
     std::optional<QString> browseForFolder(const QString& prompt) override;
+    bool longWork(const QString& Title, const std::function<void(LongWork&)>& Work) override;
 };

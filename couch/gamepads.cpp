@@ -1,5 +1,7 @@
 #include "couch/gamepads.h"
 
+#include "app/modEventLog.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -87,8 +89,14 @@ bool Gamepads::openPads()
     m_open = true;
     m_error.clear();
     m_userMappings = -1;
-    if (const QString file = userMappingFile(); QFileInfo(file).isFile())
-        m_userMappings = SDL_GameControllerAddMappingsFromFile(QFile::encodeName(file).constData());
+    // A mapping is a line; a file larger than any list of pads is not one (SDL would read it whole).
+    constexpr qint64 kMaxMappingBytes = 1024 * 1024;
+    if (const QFileInfo file(userMappingFile()); file.isFile() && file.size() > kMaxMappingBytes)
+        AddToEventLog(QStringLiteral("Gamepads: the mapping file ") + file.filePath() + QStringLiteral(" is not read: it holds %1 bytes, more than %2")
+                          .arg(file.size())
+                          .arg(kMaxMappingBytes));
+    else if (file.isFile())
+        m_userMappings = SDL_GameControllerAddMappingsFromFile(QFile::encodeName(file.filePath()).constData());
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openPad(i);
     m_held.reset();
     m_timer->start();

@@ -2,9 +2,11 @@
 
 #include "app/filekinds.h"
 #include "archive/modGameImage.h"
+#include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "patch/patchbase.h"
 #include "settings/modEmulators.h"
+#include "verify/modVerify.h"
 #include "snapshots/modSaveStates.h"
 
 #include <QCoreApplication>
@@ -67,7 +69,7 @@ GameNames SaveFiles_GameNames(int RomIndex)
                     if (!IsPatchFileName(file.Name)) {
                         *md5 = SaveFiles_ImageMd5(path);
                     } else {
-                        const QByteArray made = PatchBase_MadeImage(file, GameList_Files());
+                        const QByteArray made = PatchBase_MadeImage(file, GameList_Files(), Verify_KeptCrcs(History_FileName()));
                         *md5 = made.isEmpty() ? QString() : QString::fromLatin1(QCryptographicHash::hash(made, QCryptographicHash::Md5).toHex());
                     }
                 }

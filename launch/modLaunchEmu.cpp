@@ -242,12 +242,13 @@ QString launch(GameRecord& game, const QString& slot)
     };
     QString folder = game.Folder;
     QString fileName = game.Filename;
+    bool unpackSaid = false; // the archive's problem was told: no second box about it
     if (IsArchiveFileName(game.Filename)) {
         zipped = true;
         AddToEventLog(QStringLiteral("    Decompressing: ") + gameFile + QStringLiteral("..."));
         // What a killed play of this game left is ours to replace: the same names again.
         PlayLeftovers_Clear(withSeparator(UnzipFolderInUse(Settings.UnzipFolder)), gameFile);
-        fileName = LaunchEmu_Unpack(gameFile, &folder);
+        fileName = LaunchEmu_Unpack(gameFile, &folder, &unpackSaid);
         PlayLeftovers_Note(folder, gameFile, ExtractedFiles);
         AddToEventLog(QStringLiteral("done."), true);
         AddToEventLog(QStringLiteral("    Filename: ") + folder + fileName);
@@ -256,14 +257,28 @@ QString launch(GameRecord& game, const QString& slot)
     } else if (IsPatchFileName(game.Filename)) {
         // Its base found among the listed games, patched in memory into the unzip folder under
         // the patch's name (so the hack's saves are its own); the original is never written.
-        const PatchBase base = PatchBase_Find(played, GameList_Files());
+        // BPS and UPS name their base by CRC: the kept hashes spare reading the collection, and
+        // what must be read is long work.
+        PatchBase base;
+        const QList<GameFile> listed = GameList_Files();
+        if (Patch_FormatOfName(game.Filename) == PatchFormat::Ips) {
+            base = PatchBase_Find(played, listed);
+        } else {
+            const KeptCrc kept = Verify_KeptCrcs(History_FileName());
+            if (!prompts().longWork(Launch::tr("Looking for the game %1 patches").arg(game.Title),
+                                    [&](LongWork& work) { base = PatchBase_Find(played, listed, kept, &work); })) {
+                giveUp(QStringLiteral("Cancelled"));
+                return {};
+            }
+        }
         if (base.Base.isEmpty()) {
             const QString needed = base.Named ? Verify_DatGameOf(base.SourceCrc, base.SourceSize) : QString();
             MsgBox((needed.isEmpty() ? Launch::tr("%1 cannot be played: %2.").arg(game.Title, base.Why)
                                      : Launch::tr("%1 cannot be played: %2 (%3).").arg(game.Title, base.Why, needed)) + crlf + crlf +
-                       Launch::tr("Put the game it patches in one of your game folders (as a file, a zip or a 7z)."),
+                       (base.Unreadable ? Launch::tr("The patch file is damaged or is not a patch: get it again from where it came from.")
+                                        : Launch::tr("Put the game it patches in one of your game folders (as a file, a zip or a 7z).")),
                    MsgButtons::OK, MsgIcon::Exclamation);
-            giveUp(QStringLiteral("Patch base missing"));
+            giveUp(base.Unreadable ? QStringLiteral("Patch unreadable") : QStringLiteral("Patch base missing"));
             return {};
         }
         const QString unzip = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
@@ -278,7 +293,14 @@ QString launch(GameRecord& game, const QString& slot)
                                  return there.exists() || there.isSymLink();
                              }).take(stem + QStringLiteral(".sfc"));
         PlayLeftovers_Note(unzip, gameFile, {name});
-        const PatchResult made = Patch_MakeFile(gameFile, base.Base.path(), unzip + name);
+        // A large patch is long work.
+        PatchResult made;
+        if (!prompts().longWork(Launch::tr("Patching %1").arg(game.Title),
+                                [&](LongWork&) { made = Patch_MakeFile(gameFile, base.Base.path(), unzip + name); })) {
+            deleteFiles({0, unzip, {name}});
+            giveUp(QStringLiteral("Cancelled"));
+            return {};
+        }
         if (!made.Error.isEmpty()) {
             deleteFiles({0, unzip, {name}});
             MsgBox(Launch::tr("%1 cannot be played: %2.").arg(game.Title, made.Error) + crlf + crlf +
@@ -329,6 +351,10 @@ QString launch(GameRecord& game, const QString& slot)
 
     // D. Nothing to start: only an archive without a game gets here, a missing file is met above.
     if (fileName.isEmpty() && !batch) {
+        if (unpackSaid) {
+            AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Error, archive unreadable)"));
+            return {};
+        }
         MsgBox(Launch::tr("No SNES game file was found in the requested file, you may want to remove the "
                           "file from the list (Right-Click the file to bring up the menu)"),
                MsgButtons::OK, MsgIcon::Exclamation);
@@ -642,14 +668,16 @@ bool LaunchEmu_SessionEnding() { return s_sessionEnding; }
 
 bool LaunchEmu_Running() { return s_running > 0; }
 
-QString LaunchEmu_Unpack(const QString& Archive, QString* Folder)
+QString LaunchEmu_Unpack(const QString& Archive, QString* Folder, bool* Said)
 {
     const ExtractedGame unpacked = ExtractGame_Unpack(Archive, UnzipFolderInUse(Settings.UnzipFolder), [] {
         return prompts().inputBox(Launch::tr("Please Enter The Password!"), AppTitle, QString());
     });
     // Once the process is told to end, nothing more is said.
+    if (Said) *Said = false;
     if (!Prompts_Ending()) {
         if (!unpacked.Message.isEmpty()) MsgBox(unpacked.Message);
+        if (Said) *Said = !unpacked.Message.isEmpty();
         if (DebugMode) MsgBox(ExtractGame_ListText(unpacked));
     }
     if (Folder) *Folder = unpacked.Folder;

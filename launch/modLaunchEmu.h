@@ -14,8 +14,9 @@ QString LaunchEmu(qint16& RomIndex, const QString& Slot = QString());
 QString LaunchEmu_SlotProblem(qint16 Slot);
 // Unpacks a zipped or 7z game into the unzip folder in use, asking for a password when one is
 // needed and saying what went wrong (and, in debug mode, what was unpacked). The game file's
-// name ("" for none); its folder in Folder. ExtractGame_Flush takes it away again.
-QString LaunchEmu_Unpack(const QString& Archive, QString* Folder);
+// name ("" for none); its folder in Folder. ExtractGame_Flush takes it away again. Said: whether
+// a problem was told.
+QString LaunchEmu_Unpack(const QString& Archive, QString* Folder, bool* Said = nullptr);
 // Deletes what non-waiting launches of zipped games unpacked and still wait to delete (at exit).
 void LaunchEmu_FlushPending();
 // The program is ending (its session saved): a launch still under way starts nothing more and

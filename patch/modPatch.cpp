@@ -309,19 +309,61 @@ PatchResult applyIps(const QByteArray& Patch, const QByteArray& Base)
     // The size first (a walk that writes nothing), so that the image is made once.
     qint64 size = Base.size();
     qint64 truncate = -1;
-    const IpsWalk sized = walkIps(Patch, [&size](qint64 offset, const unsigned char*, qint64 count, unsigned char) {
+    qint64 written = 0;
+    const IpsWalk sized = walkIps(Patch, [&size, &written](qint64 offset, const unsigned char*, qint64 count, unsigned char) {
         size = std::max(size, offset + count);
+        written += count;
         return size <= kPatchMaxOutput;
     }, &truncate);
     if (!sized.Error.isEmpty()) return failed(sized.Error);
     QByteArray out(qsizetype(size), '\0');
     std::memcpy(out.data(), Base.constData(), size_t(Base.size()));
     unsigned char* target = reinterpret_cast<unsigned char*>(out.data());
-    walkIps(Patch, [target](qint64 offset, const unsigned char* data, qint64 count, unsigned char value) {
+    auto put = [target](qint64 offset, const unsigned char* data, qint64 count, unsigned char value) {
         if (data) std::memcpy(target + offset, data, size_t(count));
         else std::memset(target + offset, value, size_t(count));
         return true;
-    }, nullptr);
+    };
+    if (written <= 4 * size + (1 << 20)) {
+        walkIps(Patch, put, nullptr);
+    } else {
+        // Records that write the same bytes again and again (millions of long run-length records
+        // over one place): only the last write of a byte counts, so the records are applied from
+        // the last, each only where no later one wrote. The work is then the image's size, not
+        // the sum of the records' lengths.
+        // Where each record starts in the patch (checked by the walk above): half the patch's size.
+        const unsigned char* bytes = bytesOf(Patch);
+        std::vector<quint32> starts;
+        starts.reserve(size_t(sized.Records));
+        for (qint64 at = 5, r = 0; r < sized.Records; ++r) {
+            starts.push_back(quint32(at));
+            const qint64 length = qint64(bytes[at + 3]) << 8 | bytes[at + 4];
+            at += 5 + (length > 0 ? length : 3);
+        }
+        std::map<qint64, qint64> covered; // start -> end of the bytes a later record wrote, apart
+        for (auto start = starts.crbegin(); start != starts.crend(); ++start) {
+            const unsigned char* record = bytes + *start;
+            const qint64 length = qint64(record[3]) << 8 | record[4];
+            const unsigned char* data = length > 0 ? record + 5 : nullptr;
+            const qint64 count = length > 0 ? length : qint64(record[5]) << 8 | record[6];
+            const unsigned char value = length > 0 ? 0 : record[7];
+            const qint64 begin = qint64(record[0]) << 16 | qint64(record[1]) << 8 | record[2], end = begin + count;
+            if (count == 0) continue;
+            auto part = [&](qint64 from, qint64 to) { put(from, data ? data + (from - begin) : nullptr, to - from, value); };
+            auto it = covered.upper_bound(begin);
+            if (it != covered.begin() && std::prev(it)->second >= begin) --it;
+            qint64 at = begin, joinedBegin = begin, joinedEnd = end;
+            while (it != covered.end() && it->first <= end) {
+                if (it->first > at) part(at, it->first);
+                at = std::max(at, it->second);
+                joinedBegin = std::min(joinedBegin, it->first);
+                joinedEnd = std::max(joinedEnd, it->second);
+                it = covered.erase(it);
+            }
+            if (at < end) part(at, end);
+            covered.emplace(joinedBegin, joinedEnd);
+        }
+    }
     if (truncate >= 0) out.resize(qsizetype(truncate), '\0');
     PatchResult result;
     result.Output = std::move(out);

@@ -1,6 +1,7 @@
 #include "patch/patchbase.h"
 
 #include "app/filekinds.h"
+#include "app/longwork.h"
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 #include "archive/modGameImage.h"
@@ -53,7 +54,8 @@ QString chosenSection(const GameFile& Patch) { return QStringLiteral("Patch Base
 QString playedSection(const GameFile& Patch) { return QStringLiteral("Patch Base CRCs\\") + Patch.Folder.toLower(); }
 
 // The search, once the patch's header is known (Info: its own for BPS and UPS; unused for IPS).
-PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& Info, const QList<GameFile>& Listed, const KeptCrc& Kept)
+PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& Info, const QList<GameFile>& Listed, const KeptCrc& Kept,
+                   LongWork* Work = nullptr)
 {
     PatchBase found;
     const QString name = baseName(Patch.Name);
@@ -76,6 +78,7 @@ PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& I
         return found;
     }
     if (!Info.Error.isEmpty()) {
+        found.Unreadable = true;
         found.Why = PatchText::tr("the patch cannot be read: %1").arg(Info.Error);
         return found;
     }
@@ -85,8 +88,14 @@ PatchBase findBase(const GameFile& Patch, PatchFormat Format, const PatchInfo& I
     // The game of its name beside it, when it is not the base, is another version of it: said so.
     std::optional<std::uint32_t> namesakeCrc;
     bool namesakeRead = false;
+    const qint64 total = beside.size() + folder.size() + elsewhere.size();
+    qint64 done = 0;
     for (const QList<GameFile>* candidates : {&beside, &folder, &elsewhere})
         for (const GameFile& game : *candidates) {
+            if (Work) {
+                if (Work->stopped()) return PatchBase{};
+                Work->progress(done++, total, game.Name);
+            }
             // A plain file of another size is passed over unread.
             if (const std::optional<qint64> size = imageSizeOf(game); size && *size != Info.SourceSize) continue;
             const std::optional<std::uint32_t> crc = crcOf(game, Kept);
@@ -119,15 +128,15 @@ void PatchBase_Choose(const GameFile& Patch, const QString& BasePath)
     else SaveSetting(AppTitle, chosenSection(Patch), Patch.Name, BasePath);
 }
 
-QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Listed)
+QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept)
 {
-    const PatchBase base = PatchBase_Find(Patch, Listed);
+    const PatchBase base = PatchBase_Find(Patch, Listed, Kept);
     QByteArray patch, image;
     if (base.Base.isEmpty() || !Patch_ReadFile(Patch.path(), &patch).isEmpty()) return {};
     return GameImage_ReadWhole(base.Base.path(), true, &image) ? Patch_Apply(patch, Patch_FormatOfName(Patch.Name), image).Output : QByteArray();
 }
 
-QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found)
+QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found, const KeptCrc& Kept)
 {
     const PatchFormat format = Patch_FormatOfName(Patch.Name);
     QByteArray bytes;
@@ -151,7 +160,7 @@ QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed
     }
     if (!info.Metadata.trimmed().isEmpty()) text += labels[4] + info.Metadata.trimmed() + QStringLiteral("\n\n");
     // The patch read once: its header is what the search needs.
-    const PatchBase base = findBase(Patch, format, info, Listed, {});
+    const PatchBase base = findBase(Patch, format, info, Listed, Kept);
     if (Found) *Found = base;
     text += labels[5] + (base.Base.isEmpty() ? PatchText::tr("not found: %1").arg(base.Why) : base.Base.path());
     return text;
@@ -210,7 +219,7 @@ bool HasPatchesBeside(const QString& GamePath)
     return false;
 }
 
-PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept)
+PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept, LongWork* Work)
 {
     const PatchFormat format = Patch_FormatOfName(Patch.Name);
     PatchInfo info;
@@ -221,5 +230,5 @@ PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, c
         info = Patch_Read(bytes, format);
         if (!unread.isEmpty()) info.Error = unread;
     }
-    return findBase(Patch, format, info, Listed, Kept);
+    return findBase(Patch, format, info, Listed, Kept, Work);
 }

@@ -18,6 +18,7 @@ struct PatchBase {
     GameFile Base;      // empty when none was found
     QString Why;        // when none: what the patch needs ("a base of CRC 0x.... and N bytes")
     bool Named = false; // BPS/UPS: the patch names its base (SourceCrc, SourceSize below)
+    bool Unreadable = false; // the patch itself cannot be read as one (Why says what is wrong)
     std::uint32_t SourceCrc = 0;
     qint64 SourceSize = -1;
 };
@@ -42,15 +43,18 @@ void PatchBase_PatchMoved(const GameFile& From, const GameFile& To);
 std::optional<std::uint32_t> PatchBase_PlayedCrc(const GameFile& Patch);
 void PatchBase_KeepPlayedCrc(const GameFile& Patch, std::optional<std::uint32_t> Crc);
 
-// Listed: the listed games' files (patches among them are passed over).
-PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});
+class LongWork;
+// Listed: the listed games' files (patches among them are passed over). Kept: the CRCs known
+// without reading (an archive is read only when its CRC is not kept). Work: told how far a long
+// search is, and whether to stop (then nothing is found, and Why is empty). Runs on any thread.
+PatchBase PatchBase_Find(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {}, LongWork* Work = nullptr);
 // The image the patch makes from its base found among Listed, made in memory (the names an
 // emulator gives the hack's saves come from it); empty when there is no base or it does not apply.
-QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Listed);
+QByteArray PatchBase_MadeImage(const GameFile& Patch, const QList<GameFile>& Listed, const KeptCrc& Kept = {});
 // What the information window shows of a patch: its format and size, what it names (the base's
 // CRC and size, the image it makes, BPS metadata), the base found ("Base: <file>" or why none);
 // Found gets what the search found (or why not).
-QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found = nullptr);
+QString PatchBase_FactsText(const GameFile& Patch, const QList<GameFile>& Listed, PatchBase* Found = nullptr, const KeptCrc& Kept = {});
 
 // True when patches an emulator would apply on its own lie beside the game: of its name without
 // its extension (.bps, .ups, .ips, RetroArch's .ips1 ...) or with it (mednafen's "game.sfc.ips").

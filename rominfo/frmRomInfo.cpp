@@ -131,7 +131,7 @@ void frmRomInfo::Form_Load()
     if (ExtractData && IsPatchFileName(RomFilename)) {
         // A patch has no header: what it is and which game it patches.
         PatchBase base;
-        QString text = PatchBase_FactsText(GameList_FileOf(SelRomIndex), GameList_Files(), &base);
+        QString text = PatchBase_FactsText(GameList_FileOf(SelRomIndex), GameList_Files(), &base, Verify_KeptCrcs(History_FileName()));
         if (const KnownVerdict known = Verify_VerdictOf(base.Base); !base.Base.isEmpty() && known.Known && !known.DatGame.isEmpty())
             text += QStringLiteral("\n\n") + tr("Base in DAT: %1 (%2)").arg(known.DatGame, Verdict_Shown(known.Result));
         // Not found: the DATs may still say which game it needs.

@@ -25,6 +25,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <memory>
+
 namespace {
 const QString kAppName = QStringLiteral("Cartobox");
 const QString kDatSection = QStringLiteral("DAT Files");
@@ -489,6 +491,32 @@ void loadVerdicts()
     }
 }
 } // namespace
+
+KeptCrc Verify_KeptCrcs(const QString& DatabaseFile)
+{
+    struct Stamped {
+        qint64 size, mtimeNs;
+        std::uint32_t crc;
+    };
+    auto rows = std::make_shared<QHash<QString, Stamped>>();
+    SqliteDb db;
+    if (!DatabaseFile.isEmpty() && IsRegularFile(DatabaseFile) && db.open(DatabaseFile, true, kBusyTimeoutMs) == SQLITE_OK) {
+        SqlStatement all = db.statement("SELECT path, size, mtime_ns, crc32 FROM image_hashes WHERE crc32 IS NOT NULL AND crc32 != ''");
+        while (all.row()) {
+            bool ok = false;
+            const std::uint32_t crc = all.text(3).toUInt(&ok, 16);
+            if (ok) rows->insert(all.text(0), {all.number(1), all.number(2), crc});
+        }
+    }
+    // Only while the file is as it was when its hashes were kept.
+    return [rows](const GameFile& Game) -> std::optional<std::uint32_t> {
+        const auto it = rows->constFind(Game.path());
+        qint64 size = -1, mtimeNs = -1;
+        if (it == rows->cend() || !fileStamp(Game.path(), &size, &mtimeNs) || size != it->size || mtimeNs != it->mtimeNs)
+            return std::nullopt;
+        return it->crc;
+    };
+}
 
 void Verify_Moved(const QString& From, const QString& To)
 {

@@ -6,6 +6,7 @@
 // widgets here: the window, the list's marks and the command line use it.
 
 #include "library/gamefile.h"
+#include "patch/patchbase.h"
 #include "verify/modDat.h"
 
 #include <QList>
@@ -94,6 +95,9 @@ QString Verify_DatGameOf(std::uint32_t Crc32, qint64 Size);
 // What a finished verification read: "9 games, all read (1.2 MB).", "9 games: 2 read (0.5 MB),
 // 7 unchanged since the last verification.", "9 games, none changed since the last verification."
 QString Verify_ReadText(int Games, int Read, qint64 Bytes);
+// The CRC32s the verifications kept in Database (the history's file), read once: a file's, while
+// it keeps the size and time it had when it was read. Safe to ask from any thread.
+KeptCrc Verify_KeptCrcs(const QString& DatabaseFile);
 // A game file renamed: its kept hashes and verdict follow it.
 void Verify_Moved(const QString& From, const QString& To);
 // True when any game has a verdict.

@@ -1,4 +1,6 @@
 #include "testsupport.h"
+#include "app/modEventLog.h"
+#include <QScopeGuard>
 
 #include "couch/couchkeyboard.h"
 #include "couch/frmCouch.h"
@@ -216,17 +218,36 @@ private slots:
         QCOMPARE(namesOf(m_pressed), (QStringList{"X", "B"}));
     }
 
-    // The user's mapping file (SDL_GameControllerDB lines) is read when the pads are opened.
+    // The user's mapping file (SDL_GameControllerDB lines) is read when the pads are opened; one
+    // larger than 1 MiB is not read at all (the event log says why).
+    void userMappingFile_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<int>("read");
+        QTest::newRow("a mapping") << 0 << 1;
+        QTest::newRow("over 1 MiB") << (1 << 20) << -1;
+    }
     void userMappingFile()
     {
+        QFETCH(int, padding);
+        QFETCH(int, read);
         const QString file = Gamepads::userMappingFile();
         QVERIFY(file.startsWith(testEnvironment().configHome()));
         writeFile(file, "# my pads\n"
                         "03000000aaaa0000bbbb000001000000,My Odd Pad,a:b1,b:b0,x:b3,y:b2,dpup:h0.1,dpdown:h0.4,"
-                        "dpleft:h0.8,dpright:h0.2,start:b9,leftshoulder:b4,rightshoulder:b5,leftx:a0,lefty:a1,platform:Linux,\n");
+                        "dpleft:h0.8,dpright:h0.2,start:b9,leftshoulder:b4,rightshoulder:b5,leftx:a0,lefty:a1,platform:Linux,\n" +
+                            QByteArray(padding, '#'));
+        MemoryLog log;
+        log.attach();
+        DebugMode = true;
+        const auto detach = qScopeGuard([] {
+            setEventLogSink(nullptr);
+            DebugMode = false;
+        });
         Gamepads pads;
         QVERIFY(pads.openPads());
-        QCOMPARE(pads.userMappings(), 1);
+        QCOMPARE(pads.userMappings(), read);
+        QCOMPARE(log.text.contains("Gamepads: the mapping file " + file + " is not read"), read < 0);
         QFile::remove(file);
     }
 };

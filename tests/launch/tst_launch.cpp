@@ -671,6 +671,45 @@ private slots:
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
     }
 
+    // A damaged archive is said once, with its own reason; no second box about a missing game.
+    void damagedArchiveSaidOnce_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("zip") << "pack.zip";
+        QTest::newRow("7z") << "pack.7z";
+    }
+    void damagedArchiveSaidOnce()
+    {
+        QFETCH(QString, archive);
+        DebugMode = false;
+        standIn("snes9x.bat");
+        writeFile(roms() + archive, archive.endsWith(".7z") ? QByteArray("7z\xBC\xAF\x27\x1C") + QByteArray(200, '\xff') : QByteArray("PK\x03\x04") + QByteArray(200, '\xff'));
+        game(archive);
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        QVERIFY2(!m_prompts.messages().first().startsWith("No SNES game file"), qPrintable(m_prompts.messages().first()));
+        QVERIFY(run().isEmpty());
+    }
+
+    // A damaged patch says what is wrong with the patch, not that its game is missing.
+    void damagedPatchSaysSo()
+    {
+        DebugMode = false;
+        standIn("snes9x.bat");
+        writeFile(roms() + "Broken.bps", "BPS1 not really");
+        game("Broken.bps");
+        qint16 index = 0;
+        LaunchEmu(index);
+        QCOMPARE(m_prompts.messages().size(), 1);
+        const QString said = m_prompts.messages().first();
+        QVERIFY2(said.contains("the patch cannot be read") && said.contains("The patch file is damaged or is not a patch") &&
+                     !said.contains("Put the game it patches"),
+                 qPrintable(said));
+        QVERIFY(run().isEmpty());
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void unknownEmulator()
     {
         writeFile(roms() + "game.smc", "ROM");

@@ -181,6 +181,37 @@ private slots:
         QCOMPARE(result.Output.mid(0x10, 2), QByteArray("AB"));
     }
 
+    // Records that write over each other: a later record's bytes win wherever they overlap,
+    // whether few records (applied in order) or many long run-length records over one place
+    // (applied from the last, each only where no later one wrote).
+    void ipsOverlaps_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("a few") << 12;
+        QTest::newRow("thousands of long runs") << 3000;
+    }
+    void ipsOverlaps()
+    {
+        QFETCH(int, records);
+        const QByteArray base = image(0x20000, 9);
+        QList<patchenc::IpsRecord> list;
+        QByteArray expected = base;
+        QRandomGenerator random(41);
+        for (int i = 0; i < records; ++i) {
+            const qint64 offset = random.bounded(0x24000);
+            patchenc::IpsRecord record{offset, {}, int(random.bounded(1, 0xffff)), char('A' + i % 26)};
+            if (i % 3 == 0) record = {offset, QByteArray(int(random.bounded(1, 300)), char('a' + i % 26))};
+            list << record;
+            const qint64 count = record.Bytes.isEmpty() ? record.Count : record.Bytes.size();
+            if (offset + count > expected.size()) expected.resize(offset + count, '\0');
+            for (qint64 b = 0; b < count; ++b) expected[offset + b] = record.Bytes.isEmpty() ? record.Value : record.Bytes[b];
+        }
+        const PatchResult result = Patch_Apply(patchenc::ipsOf(list), PatchFormat::Ips, base);
+        QCOMPARE(result.Error, QString());
+        QCOMPARE(result.Output.size(), expected.size());
+        QVERIFY(result.Output == expected);
+    }
+
     // The fuzz targets' seeds, made by the encoders against the fuzz base: each one applies and
     // makes its target. With CARTOBOX_PATCH_SEEDS set to a folder, they are written there
     // (tests/fuzz/corpus holds the committed ones).

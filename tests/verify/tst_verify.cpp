@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -102,6 +103,35 @@ private slots:
     {
         resetProcessState();
         Verify_Forget();
+    }
+
+    // A hack's base is found by the CRCs a verification kept: an archive (or a file) whose hash
+    // is kept is not read again while it keeps its size and time; one changed since is read.
+    void patchBaseFromKeptHashes()
+    {
+        makeCollection();
+        const QByteArray pal = readAll(kFixtures + "accuracysnes-pal.sfc");
+        QByteArray hack = pal;
+        hack.replace(0x100, 4, "HACK");
+        writeFile(roms() + "Accuracy (Hack).bps", patchenc::bps(pal, hack));
+        Verify_Run(Verify_ListedGames(), DatSet(), database());
+        // The zip now holds another image; its size and time are put back as they were.
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(roms() + "pal.zip").constData(), &before), 0);
+        QByteArray other = pal;
+        other[0x200] = char(other[0x200] ^ 0xff);
+        makeZip(roms() + "pal.zip", {{"readme.txt", "x"}, {"Accuracy (Europe).sfc", other}});
+        QCOMPARE(::truncate(QFile::encodeName(roms() + "pal.zip").constData(), before.st_size), 0);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(roms() + "pal.zip").constData(), times, 0), 0);
+        const GameFile patch{roms(), "Accuracy (Hack).bps"};
+        QCOMPARE(PatchBase_Find(patch, GameList_Files(), Verify_KeptCrcs(database())).Base.Name, QString("pal.zip"));
+        // Read (not taken from what was kept), the zip is no longer the base.
+        QVERIFY(PatchBase_Find(patch, GameList_Files()).Base.isEmpty());
+        // Touched since: its kept CRC no longer stands for it.
+        const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 5, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(roms() + "pal.zip").constData(), later, 0), 0);
+        QVERIFY(PatchBase_Find(patch, GameList_Files(), Verify_KeptCrcs(database())).Base.isEmpty());
     }
 
     // Hacks are judged by their bases, never "not in DAT": a BPS whose base is listed (here inside
