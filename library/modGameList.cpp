@@ -21,6 +21,7 @@
 int GameListSize = DefaultGameListSize;
 std::vector<GameRecord> GameList(DefaultGameListSize);
 int GameList_LeftOut = 0;
+QList<GameFile> GameList_LeftOutFiles;
 
 void GameList_SetSize(int Size)
 {
@@ -32,6 +33,8 @@ void GameList_SetSize(int Size)
 void GameList_Clear()
 {
     std::fill(GameList.begin(), GameList.end(), GameRecord());
+    GameList_LeftOut = 0;
+    GameList_LeftOutFiles.clear();
     GameList_Changed();
     AddToEventLog(QStringLiteral("GameList array cleared."));
 }

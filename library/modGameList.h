@@ -32,6 +32,9 @@ extern std::vector<GameRecord> GameList;
 void GameList_SetSize(int Size);
 // Games a scan found but the full table could not take, since the last GameList_Refresh.
 extern int GameList_LeftOut;
+// The files of the game folders the full table left out, in scan order (a verification still
+// reads them: it covers every game of the folders).
+extern QList<GameFile> GameList_LeftOutFiles;
 
 void GameList_Clear();
 // Key "title" or "filename"; the first entry whose field equals Value ignoring case, over the

@@ -140,6 +140,7 @@ void GameList_ImportFileList(const QString& FolderPath)
             logError(kSubscriptOutOfRange);
             // The user is told how many did not fit (GameList_LeftOut).
             GameList_LeftOut += int(files->size() - n);
+            for (qsizetype rest = n; rest < files->size(); ++rest) GameList_LeftOutFiles << GameFile{folder, files->at(rest)};
             return;
         }
         GameRecord& game = GameList[free];
@@ -161,6 +162,7 @@ void GameList_Refresh()
     if (window) setLoadProgress(window.get());
     GameList_Clear();
     GameList_LeftOut = 0;
+    GameList_LeftOutFiles.clear();
     GameList_UnreadableFolders.clear();
     for (const GameFolderEntry& entry : GameFolderList) {
         if (entry.Path.isEmpty()) break;
@@ -178,6 +180,7 @@ int GameFolders_AddAndScan(const QString& Folder)
     const QString folder = AddBackslash(Folder);
     if (!GameFolders_Add(folder) || GameFolders_Search(folder) < 0) return -1;
     GameList_LeftOut = 0;
+    GameList_LeftOutFiles.clear();
     GameList_UnreadableFolders.clear();
     int before = GameList_Search(QStringLiteral("filename"), QString());
     if (before < 0) before = GameListSize;

@@ -59,6 +59,15 @@ QList<DatRename> DatRename_Plan()
 
 int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems)
 {
+    // Only listed games are renamed: the others are named, never passed over in silence.
+    if (GameList_LeftOut > 0 && Problems)
+        *Problems << (GameList_LeftOut == 1
+                          ? QCoreApplication::translate("DatRename", "%n game of your game folders is not in the game list (it is full: raise \"Most "
+                                                                     "games\" in Options > Front-End Settings... > General Options) and was not renamed.",
+                                                        nullptr, GameList_LeftOut)
+                          : QCoreApplication::translate("DatRename", "%n games of your game folders are not in the game list (it is full: raise \"Most "
+                                                                     "games\" in Options > Front-End Settings... > General Options) and were not renamed.",
+                                                        nullptr, GameList_LeftOut));
     QList<const DatRename*> todo;
     for (const DatRename& rename : Plan) {
         if (!rename.Skip.isEmpty() || rename.Index < 0 || rename.Index >= GameListSize || rename.Whole.Moves.isEmpty()) continue;

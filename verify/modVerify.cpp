@@ -144,6 +144,8 @@ QList<QPair<int, QString>> Verify_ListedGames()
 {
     QList<QPair<int, QString>> games;
     for (const int i : GameList_Used()) games.append({i, GameList_PathOf(i)});
+    // A verification never presents part of the collection as the whole.
+    for (const GameFile& file : std::as_const(GameList_LeftOutFiles)) games.append({-1, file.path()});
     return games;
 }
 

@@ -60,7 +60,8 @@ struct VerifyProgress {
     double Seconds = 0;
 };
 
-// The listed games (removed ones left out): table indexes with their paths.
+// Every game of the folders: the listed ones (removed ones left out) with their table indexes,
+// then those the full table left out (index -1), with their paths.
 QList<QPair<int, QString>> Verify_ListedGames();
 
 // Verifies the games against the DATs, the kept hashes in Database (the history's file). Runs on

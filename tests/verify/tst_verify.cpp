@@ -5,6 +5,8 @@
 #include "app/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/modGameList.h"
+#include "library/modGameScan.h"
+#include "settings/modGameFolders.h"
 #include "settings/settingsstore.h"
 #include "verify/modDat.h"
 #include "verify/modImageHash.h"
@@ -103,6 +105,30 @@ private slots:
     {
         resetProcessState();
         Verify_Forget();
+    }
+
+    // A verification covers every game of the folders, also those a full game list left out.
+    void gamesBeyondTheListVerified()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(roms());
+        const QByteArray hello = readAll(kFixtures + "pvsneslib_hello_world.sfc");
+        for (int i = 0; i < 1005; ++i) writeFile(roms() + QString("game %1.sfc").arg(i, 4, 10, QChar('0')), QByteArray::number(i));
+        writeFile(roms() + "zz hello.sfc", hello); // last in name order: beyond the list
+        GameList_SetSize(1000);
+        GameFolderList[0].Path = roms();
+        const auto noFolders = qScopeGuard([] { GameFolderList[0].Path.clear(); });
+        GameList_Refresh();
+        QCOMPARE(GameList_LeftOut, 6);
+        const QList<QPair<int, QString>> games = Verify_ListedGames();
+        QCOMPARE(games.size(), 1006);
+        QCOMPARE(games.last(), (QPair<int, QString>{-1, roms() + "zz hello.sfc"}));
+        DatSet dats;
+        QVERIFY(dats.add(writeFile(m_dir.path() + "/snes.dat", dat(datGame("Hello World (World)", hello))), nullptr));
+        const VerifyReport report = Verify_Run(games, dats, database());
+        QCOMPARE(report.Games.size(), 1006);
+        QCOMPARE(report.Counts[int(Verdict::Verified)], 1);
+        QCOMPARE(report.missingCount(), 0);
     }
 
     // A hack's base is found by the CRCs a verification kept: an archive (or a file) whose hash
