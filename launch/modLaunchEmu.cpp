@@ -265,7 +265,7 @@ QString launch(GameRecord& game, const QString& slot)
             base = PatchBase_Find(played, listed);
         } else {
             const KeptCrc kept = Verify_KeptCrcs(History_FileName());
-            if (!prompts().longWork(Launch::tr("Looking for the game %1 patches").arg(game.Title),
+            if (!prompts().longWork(Launch::tr("Looking for the game that %1 patches").arg(game.Title),
                                     [&](LongWork& work) { base = PatchBase_Find(played, listed, kept, &work); })) {
                 giveUp(QStringLiteral("Cancelled"));
                 return {};

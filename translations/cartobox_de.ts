@@ -224,6 +224,24 @@
         <source>another game takes that name</source>
         <translation>ein anderes Spiel bekommt diesen Namen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n game of your game folders is not in the game list (it is full: raise &quot;Most games&quot; in Options &gt; Front-End Settings... &gt; General Options) and was not renamed.</source>
+        <translation>
+            <numerusform>%n Spiel deiner Spieleordner ist nicht in der Spieleliste (sie ist voll: erhöhe „Höchstzahl Spiele“ unter Optionen &gt; Front-End-Einstellungen... &gt; Allgemein) und wurde nicht umbenannt.</numerusform>
+            <numerusform>%n Spiele deiner Spieleordner sind nicht in der Spieleliste (sie ist voll: erhöhe „Höchstzahl Spiele“ unter Optionen &gt; Front-End-Einstellungen... &gt; Allgemein) und wurden nicht umbenannt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games of your game folders are not in the game list (it is full: raise &quot;Most games&quot; in Options &gt; Front-End Settings... &gt; General Options) and were not renamed.</source>
+        <translation>
+            <numerusform>%n Spiel deiner Spieleordner ist nicht in der Spieleliste (sie ist voll: erhöhe „Höchstzahl Spiele“ unter Optionen &gt; Front-End-Einstellungen... &gt; Allgemein) und wurde nicht umbenannt.</numerusform>
+            <numerusform>%n Spiele deiner Spieleordner sind nicht in der Spieleliste (sie ist voll: erhöhe „Höchstzahl Spiele“ unter Optionen &gt; Front-End-Einstellungen... &gt; Allgemein) und wurden nicht umbenannt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: the list of the moves could not be written to %1 (%2).</source>
+        <translation>Nichts wurde umbenannt: Die Liste der Verschiebungen konnte nicht nach %1 geschrieben werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DatSet</name>
@@ -596,10 +614,6 @@
         <translation>Der Spielverlauf %1 ist keine normale Datei.</translation>
     </message>
     <message>
-        <source>It was moved, unchanged, to %1;</source>
-        <translation>Er wurde unverändert nach %1 verschoben;</translation>
-    </message>
-    <message>
         <source>The play history %1 is in use by another program: it is shown but not written this session (until the other program lets go of it). Nothing in it was changed.</source>
         <translation>Der Spielverlauf %1 wird von einem anderen Programm benutzt: Er wird in dieser Sitzung angezeigt, aber nicht geschrieben (bis das andere Programm ihn freigibt). Darin wurde nichts geändert.</translation>
     </message>
@@ -610,14 +624,6 @@
     <message>
         <source>The play history %1 could not be read (it is damaged).</source>
         <translation>Der Spielverlauf %1 konnte nicht gelesen werden (er ist beschädigt).</translation>
-    </message>
-    <message>
-        <source>a new history is kept from now on.</source>
-        <translation>ab jetzt wird ein neuer Spielverlauf geführt.</translation>
-    </message>
-    <message>
-        <source>no history can be kept this session.</source>
-        <translation>in dieser Sitzung kann kein Spielverlauf geführt werden.</translation>
     </message>
     <message>
         <source>The play history %1 cannot be opened; no history is kept this session.</source>
@@ -684,6 +690,61 @@
             <numerusform>%Ln-mal</numerusform>
             <numerusform>%Ln-mal</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It was moved, unchanged, to %1.</source>
+        <translation>Er wurde unverändert nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>A new history is kept from now on.</source>
+        <translation>Ab jetzt wird ein neuer Spielverlauf geführt.</translation>
+    </message>
+    <message>
+        <source>No history can be kept this session.</source>
+        <translation>In dieser Sitzung kann kein Spielverlauf geführt werden.</translation>
+    </message>
+    <message>
+        <source>The play history %1 cannot be written: %2.</source>
+        <translation>Der Spielverlauf %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The play history %1 cannot be written: its side file %2 is in the way (it is not a regular file); remove it to keep your history again.</source>
+        <translation>Der Spielverlauf %1 kann nicht geschrieben werden: Seine Begleitdatei %2 steht im Weg (sie ist keine normale Datei); entferne sie, damit dein Spielverlauf wieder geführt wird.</translation>
+    </message>
+    <message>
+        <source>It is shown but not written this session. Nothing in it was changed.</source>
+        <translation>Er wird in dieser Sitzung angezeigt, aber nicht geschrieben. Darin wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>No history is kept this session. Nothing in it was changed.</source>
+        <translation>In dieser Sitzung wird kein Spielverlauf geführt. Darin wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>%1 could not be moved to %2</source>
+        <translation>%1 konnte nicht nach %2 verschoben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved back to %2</source>
+        <translation>%1 konnte nicht nach %2 zurückverschoben werden</translation>
+    </message>
+    <message>
+        <source>A rename of games was cut short, but its journal %1 cannot be read. Nothing was changed; look at the files it names before renaming again.</source>
+        <translation>Ein Umbenennen von Spielen wurde abgebrochen, aber sein Protokoll %1 kann nicht gelesen werden. Es wurde nichts geändert; sieh dir die darin genannten Dateien an, bevor du wieder umbenennst.</translation>
+    </message>
+    <message>
+        <source>the settings file could not be saved: %1</source>
+        <translation>die Einstellungsdatei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>A rename of games to new names was cut short when %1 last ran. It is settled now: %2 kept their new names (with their records, saves and play history), %3 keep their old names.</source>
+        <translation>Beim letzten Lauf von %1 wurde ein Umbenennen von Spielen abgebrochen. Es ist jetzt abgeschlossen: %2 behalten ihre neuen Namen (mit ihren Einträgen, Spielständen und ihrem Spielverlauf), %3 behalten ihre alten Namen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found under either name; they are looked for again at the next start.</source>
+        <translation>%1 wurden unter keinem der beiden Namen gefunden; beim nächsten Start wird wieder nach ihnen gesucht.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +914,18 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>The patch file is damaged or is not a patch: get it again from where it came from.</source>
+        <translation>Die Patch-Datei ist beschädigt oder kein Patch: Hol sie dir noch einmal von dort, woher sie kam.</translation>
+    </message>
+    <message>
+        <source>Patching %1</source>
+        <translation>%1 wird gepatcht</translation>
+    </message>
+    <message>
+        <source>Looking for the game that %1 patches</source>
+        <translation>Suche nach dem Spiel, das %1 patcht</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,24 @@
         <source>another game takes that name</source>
         <translation>un autre jeu prend ce nom</translation>
     </message>
+    <message numerus="yes">
+        <source>%n game of your game folders is not in the game list (it is full: raise &quot;Most games&quot; in Options &gt; Front-End Settings... &gt; General Options) and was not renamed.</source>
+        <translation>
+            <numerusform>%n jeu de vos dossiers de jeux n’est pas dans la liste des jeux (elle est pleine : augmentez « Nombre maximal de jeux » dans Options &gt; Réglages de l’interface... &gt; Général) et n’a pas été renommé.</numerusform>
+            <numerusform>%n jeux de vos dossiers de jeux ne sont pas dans la liste des jeux (elle est pleine : augmentez « Nombre maximal de jeux » dans Options &gt; Réglages de l’interface... &gt; Général) et n’ont pas été renommés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games of your game folders are not in the game list (it is full: raise &quot;Most games&quot; in Options &gt; Front-End Settings... &gt; General Options) and were not renamed.</source>
+        <translation>
+            <numerusform>%n jeu de vos dossiers de jeux n’est pas dans la liste des jeux (elle est pleine : augmentez « Nombre maximal de jeux » dans Options &gt; Réglages de l’interface... &gt; Général) et n’a pas été renommé.</numerusform>
+            <numerusform>%n jeux de vos dossiers de jeux ne sont pas dans la liste des jeux (elle est pleine : augmentez « Nombre maximal de jeux » dans Options &gt; Réglages de l’interface... &gt; Général) et n’ont pas été renommés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: the list of the moves could not be written to %1 (%2).</source>
+        <translation>Rien n’a été renommé : la liste des déplacements n’a pas pu être écrite dans %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>DatSet</name>
@@ -596,10 +614,6 @@
         <translation>L’historique de jeu %1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <source>It was moved, unchanged, to %1;</source>
-        <translation>Il a été déplacé, sans changement, vers %1 ;</translation>
-    </message>
-    <message>
         <source>The play history %1 is in use by another program: it is shown but not written this session (until the other program lets go of it). Nothing in it was changed.</source>
         <translation>L’historique de jeu %1 est utilisé par un autre programme : il est affiché mais pas écrit pendant cette session (jusqu’à ce que l’autre programme le libère). Rien n’y a été changé.</translation>
     </message>
@@ -610,14 +624,6 @@
     <message>
         <source>The play history %1 could not be read (it is damaged).</source>
         <translation>L’historique de jeu %1 n’a pas pu être lu (il est endommagé).</translation>
-    </message>
-    <message>
-        <source>a new history is kept from now on.</source>
-        <translation>un nouvel historique est tenu à partir de maintenant.</translation>
-    </message>
-    <message>
-        <source>no history can be kept this session.</source>
-        <translation>aucun historique ne peut être tenu pendant cette session.</translation>
     </message>
     <message>
         <source>The play history %1 cannot be opened; no history is kept this session.</source>
@@ -684,6 +690,61 @@
             <numerusform>%Ln fois</numerusform>
             <numerusform>%Ln fois</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>It was moved, unchanged, to %1.</source>
+        <translation>Il a été déplacé, sans changement, vers %1.</translation>
+    </message>
+    <message>
+        <source>A new history is kept from now on.</source>
+        <translation>Un nouvel historique est tenu à partir de maintenant.</translation>
+    </message>
+    <message>
+        <source>No history can be kept this session.</source>
+        <translation>Aucun historique ne peut être tenu pendant cette session.</translation>
+    </message>
+    <message>
+        <source>The play history %1 cannot be written: %2.</source>
+        <translation>L’historique de jeu %1 ne peut pas être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The play history %1 cannot be written: its side file %2 is in the way (it is not a regular file); remove it to keep your history again.</source>
+        <translation>L’historique de jeu %1 ne peut pas être écrit : son fichier annexe %2 gêne (ce n’est pas un fichier ordinaire) ; supprimez-le pour que votre historique soit de nouveau tenu.</translation>
+    </message>
+    <message>
+        <source>It is shown but not written this session. Nothing in it was changed.</source>
+        <translation>Il est affiché mais pas écrit pendant cette session. Rien n’y a été changé.</translation>
+    </message>
+    <message>
+        <source>No history is kept this session. Nothing in it was changed.</source>
+        <translation>Aucun historique n’est tenu pendant cette session. Rien n’y a été changé.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalText</name>
+    <message>
+        <source>%1 could not be moved to %2</source>
+        <translation>%1 n’a pas pu être déplacé vers %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved back to %2</source>
+        <translation>%1 n’a pas pu être remis à %2</translation>
+    </message>
+    <message>
+        <source>A rename of games was cut short, but its journal %1 cannot be read. Nothing was changed; look at the files it names before renaming again.</source>
+        <translation>Un renommage de jeux a été interrompu, mais son journal %1 ne peut pas être lu. Rien n’a été changé ; regardez les fichiers qu’il nomme avant de renommer à nouveau.</translation>
+    </message>
+    <message>
+        <source>the settings file could not be saved: %1</source>
+        <translation>le fichier de réglages n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>A rename of games to new names was cut short when %1 last ran. It is settled now: %2 kept their new names (with their records, saves and play history), %3 keep their old names.</source>
+        <translation>Un renommage de jeux a été interrompu lors de la dernière exécution de %1. Il est maintenant réglé : %2 gardent leur nouveau nom (avec leurs fiches, sauvegardes et historique de jeu), %3 gardent leur ancien nom.</translation>
+    </message>
+    <message>
+        <source>%1 could not be found under either name; they are looked for again at the next start.</source>
+        <translation>%1 n’ont été trouvés sous aucun des deux noms ; ils seront recherchés à nouveau au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +914,18 @@
     <message>
         <source>Subscript out of range</source>
         <translation>Indice hors limites</translation>
+    </message>
+    <message>
+        <source>The patch file is damaged or is not a patch: get it again from where it came from.</source>
+        <translation>Le fichier de patch est endommagé ou n’est pas un patch : récupérez-le à nouveau là d’où il vient.</translation>
+    </message>
+    <message>
+        <source>Patching %1</source>
+        <translation>Application du patch %1</translation>
+    </message>
+    <message>
+        <source>Looking for the game that %1 patches</source>
+        <translation>Recherche du jeu que %1 modifie</translation>
     </message>
 </context>
 <context>
