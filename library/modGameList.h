@@ -19,10 +19,8 @@ struct GameRecord {
     QString Profile;
 };
 
-// The table's size: 1000 unless the setting "MaxGames" says otherwise, set once at start.
-// Signed 16-bit indexes (qint16) reach 32767, above the largest size.
-inline constexpr int DefaultGameListSize = 1000;
-inline constexpr int MaxGameListSize = 30000;
+// The table's size: DefaultGameListSize unless the setting "MaxGames" says otherwise (within
+// MaxGameListSize, settings/modSettings.h), set once at start.
 extern int GameListSize;
 // The caption of a game the user removed from view.
 inline const QString InvisibleTitle = QStringLiteral("/invisible");

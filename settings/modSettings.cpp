@@ -4,7 +4,6 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "launch/modWinAPI.h"
-#include "library/modGameList.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"

@@ -3,6 +3,11 @@
 
 #include <QString>
 
+// The range of the setting "MaxGames" (the game table's size). Signed 16-bit indexes (qint16)
+// reach 32767, above the largest size.
+inline constexpr int DefaultGameListSize = 1000;
+inline constexpr int MaxGameListSize = 30000;
+
 struct MainFormGeometry {
     qint32 Left = 0;
     qint32 Top = 0;
@@ -36,7 +41,7 @@ struct SettingsValues {
     qint16 Snapshots_Show = 0;
     qint16 Snapshots_UseWizard = 0;
     MainFormGeometry MainForm;
-    // How many games the table holds (1000 to 30000), from the next start.
+    // How many games the table holds (DefaultGameListSize to MaxGameListSize), from the next start.
     qint32 MaxGames = 1000;
     // The order of a group's list: "Caption" (the default), "Last Played" or "Play Time".
     QString SortBy = QStringLiteral("Caption");
