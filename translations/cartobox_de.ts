@@ -908,10 +908,6 @@
         <translation>Profil %1 nicht verwendet: %2 nimmt keine Snes9X-Schalter</translation>
     </message>
     <message>
-        <source>Invalid procedure call or argument</source>
-        <translation>Ungültiger Prozeduraufruf oder ungültiges Argument</translation>
-    </message>
-    <message>
         <source>Subscript out of range</source>
         <translation>Index außerhalb des gültigen Bereichs</translation>
     </message>

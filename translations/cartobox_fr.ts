@@ -908,10 +908,6 @@
         <translation>Profil %1 non utilisé : %2 ne prend pas les options de Snes9X</translation>
     </message>
     <message>
-        <source>Invalid procedure call or argument</source>
-        <translation>Appel de procédure ou argument non valide</translation>
-    </message>
-    <message>
         <source>Subscript out of range</source>
         <translation>Indice hors limites</translation>
     </message>

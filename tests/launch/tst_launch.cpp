@@ -7,6 +7,7 @@
 #include "app/modDeclarations.h"
 #include "app/prompts.h"
 #include "app/termination.h"
+#include "launch/launchplan.h"
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
 #include "launch/playleftovers.h"
@@ -649,9 +650,9 @@ private slots:
         game("pack.zip", "Nlke");
         qint16 index = 0;
         LaunchEmu(index);
-        QCOMPARE(m_prompts.messages().mid(1),
+        // Planned before anything is unpacked: nothing is, for a play that cannot start.
+        QCOMPARE(m_prompts.messages(),
                  QStringList{"No files were found to launch Nlke\r\n\r\nYou must setup this emulator in the Settings dialog in order to use this emulator.\r\nIf you have already done this and get this message check to be sure one of these files are present in the folder you specified: nlke.pif;nlke.lnk;nlke.bat;nlke.exe\r\n\r\nHow To Get There: Options > Front-End Settings... > Emulators: choose a program for Nlke, or the folder that holds its launch file."});
-        QCOMPARE(m_prompts.messages().first(), QString("The following files were unzipped:\r\n\r\n 0) Game.SMC\r\n"));
         QCOMPARE(m_prompts.calls.last().icon, MsgIcon::Information);
         QVERIFY(m_log.text.endsWith("\r\nLaunch File: NONE FOUND\r\n} EXIT LaunchEmu (No Launch File Exists)"));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
@@ -1045,6 +1046,83 @@ private slots:
         const QStringList plain = QStringList(args).replaceInStrings(QRegularExpression("^\\[|\\]$"), "");
         const QString shown = CommandLine{odd + "emu one", plain}.text();
         QCOMPARE(m_prompts.messages(), QStringList{(note.isEmpty() ? QString() : note + "\r\n\r\n") + shown});
+    }
+
+    // The plan of a play, without windows and before anything is unpacked, made or started: what
+    // starts it, its arguments, the image handed over and the name the emulator sees, or why not.
+    void plan_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("kind"); // the slot's program ("": launch files)
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QString>("handed"); // the name the emulator sees
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("starter"); // the program or launch file, its file name
+        const int none = int(PlayProblem::None), file = int(PlayImage::File);
+        QTest::newRow("launch file") << "Game.smc" << "Snes9X" << "" << none << file << "Game.smc" << QStringList{"-tr"} << "snes9x.bat";
+        QTest::newRow("mednafen") << "Game.smc" << "Snes9X" << "mednafen" << none << file << "Game.smc" << QStringList{} << "emu";
+        QTest::newRow("snes9x program, a patch beside") << "Game.smc" << "Snes9X" << "snes9x" << none << file << "Game.smc"
+                                                        << QStringList{"-nopatch", "-tr"} << "emu";
+        QTest::newRow("RetroArch, a patch beside") << "Beside.smc" << "ZSnes" << "retroarch" << none << file << "Beside.smc"
+                                                   << QStringList{"--no-patch"} << "emu";
+        QTest::newRow("zip, another member name") << "pack.zip" << "Snes9X" << "mednafen" << none << int(PlayImage::Unpacked)
+                                                  << "Inner Game.sfc" << QStringList{} << "emu";
+        QTest::newRow("BPS hack") << "Game (Hack).bps" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched) << "Game (Hack).sfc"
+                                  << QStringList{} << "emu";
+        QTest::newRow("IPS hack") << "Game.ips" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched) << "Game.sfc"
+                                  << QStringList{} << "emu";
+        QTest::newRow("missing base") << "Stranger.bps" << "Snes9X" << "mednafen" << int(PlayProblem::NoBase) << int(PlayImage::Patched)
+                                      << "Stranger.sfc" << QStringList{} << "";
+        QTest::newRow("missing program") << "Game.smc" << "Snes9X" << "gone" << int(PlayProblem::ProgramUnusable) << file << "Game.smc"
+                                         << QStringList{} << "";
+        QTest::newRow("no launch file") << "Game.smc" << "Nlke" << "" << int(PlayProblem::NoLaunchFile) << file << "Game.smc" << QStringList{}
+                                        << "";
+        QTest::newRow("no such slot") << "Game.smc" << "Bsnes" << "" << int(PlayProblem::UnknownSlot) << file << "Game.smc" << QStringList{}
+                                      << "";
+        QTest::newRow("game gone") << "Gone.smc" << "Snes9X" << "" << int(PlayProblem::GameGone) << file << "" << QStringList{} << "";
+    }
+    void plan()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, slot);
+        QFETCH(QString, kind);
+        QFETCH(int, problem);
+        QFETCH(int, image);
+        QFETCH(QString, handed);
+        QFETCH(QStringList, options);
+        QFETCH(QString, starter);
+        standIn("snes9x.bat");
+        QByteArray base(0x8000, '\0');
+        for (int i = 0; i < base.size(); ++i) base[i] = char(i * 11);
+        QByteArray hack = base;
+        hack.replace(0x7fc0, 4, "HACK");
+        writeFile(roms() + "Game.smc", base);
+        writeFile(roms() + "Beside.smc", "ROM");
+        writeFile(roms() + "Beside.ips", patchenc::ips(base, hack));
+        writeFile(roms() + "Game (Hack).bps", patchenc::bps(base, hack));
+        writeFile(roms() + "Game.ips", patchenc::ips(base, hack));
+        writeFile(roms() + "Stranger.bps", patchenc::bps(makeRomImage("NOT HERE"), hack));
+        makeZip(roms() + "pack.zip", {{"docs/readme.txt", "x"}, {"sub/Inner Game.sfc", "ROM"}});
+        GameList[1] = {"Game", "Game.smc", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        if (!kind.isEmpty()) {
+            const QString program = kind == "gone" ? m_dir.path() + "/no such emu" : standIn("emu", {}, true);
+            Emulators[Emulators_Search(slot)].Program = {kind, "Emu", program, {}, program, {}};
+        }
+        SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "-tr");
+        const PlayPlan plan = LaunchEmu_Plan(game(file, slot, "Fast"));
+        QCOMPARE(int(plan.Problem), problem);
+        QCOMPARE(int(plan.Image), image);
+        if (problem == int(PlayProblem::None) || problem == int(PlayProblem::NoBase)) QCOMPARE(plan.HandedName, handed);
+        QCOMPARE(plan.HandedFolder, problem == int(PlayProblem::GameGone) ? QString() : image == int(PlayImage::File) ? roms() : unzip());
+        if (problem != int(PlayProblem::None)) return;
+        QCOMPARE(plan.Options, options);
+        QCOMPARE(QFileInfo(plan.Starter).fileName(), starter);
+        if (image == int(PlayImage::Patched)) QCOMPARE(plan.Base.Base, (GameFile{roms(), "Game.smc"}));
+        // Nothing was unpacked, made or started.
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(run().isEmpty());
     }
 
     // A switch that the program takes as a file to write ("-r 4": a video file to one of them)

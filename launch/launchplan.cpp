@@ -1,0 +1,155 @@
+#include "launch/launchplan.h"
+
+#include "app/filekinds.h"
+#include "app/modDeclarations.h"
+#include "app/modMain.h"
+#include "archive/modGameImage.h"
+#include "history/modHistory.h"
+#include "launch/modWinAPI.h"
+#include "library/modGameList.h"
+#include "patch/modPatch.h"
+#include "settings/modEmulatorPrograms.h"
+#include "settings/modEmulators.h"
+#include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+#include "verify/modVerify.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+QString withSeparator(const QString& folder)
+{
+    return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
+}
+
+QString stemOf(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+// The image handed over and where it lies for play.
+void planImage(PlayPlan& plan, const GameRecord& game, const std::optional<PatchBase>& base)
+{
+    plan.HandedFolder = plan.Game.Folder;
+    plan.HandedName = plan.Game.Name;
+    if (IsArchiveFileName(game.Filename)) {
+        plan.Image = PlayImage::Unpacked;
+        plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
+        // Unpacked flat: the member's own name (an archive without a game has none).
+        plan.HandedName = GetFileName(GameImage_ArchiveMember(plan.Game.path()));
+        return;
+    }
+    if (!IsPatchFileName(game.Filename)) return;
+    plan.Image = PlayImage::Patched;
+    plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
+    plan.HandedName = LaunchEmu_PatchedName(game.Filename);
+    plan.Base = base ? *base : PatchBase_Find(plan.Game, GameList_Files(), Verify_KeptCrcs(History_FileName()));
+    if (!plan.Base.Base.isEmpty()) return;
+    plan.Problem = plan.Base.Unreadable ? PlayProblem::PatchUnreadable : PlayProblem::NoBase;
+    plan.Why = plan.Base.Why;
+}
+
+// A script the user put beside the game, named after what is handed over: it runs instead.
+void planScript(PlayPlan& plan)
+{
+    if (Settings.RomBatchFileSupport != 1 || plan.HandedName.isEmpty()) return;
+    const QString base = plan.Game.Folder + stemOf(plan.HandedName);
+    for (const QString& extension : {QStringLiteral(".pif"), QStringLiteral(".bat")}) {
+        const QString found = ShortPathName(base + extension);
+        if (found.isEmpty() || !IsRegularFile(found)) continue;
+        plan.Script = found;
+        return;
+    }
+}
+
+// The slot and what starts the game in it.
+void planStarter(PlayPlan& plan, const GameRecord& game, const QString& slot)
+{
+    plan.SlotName = slot.isEmpty() ? Emulators_SlotOf(game.Emulator) : slot;
+    plan.Slot = Emulators_Search(plan.SlotName);
+    if (plan.Slot < 0) {
+        plan.Problem = PlayProblem::UnknownSlot;
+        return;
+    }
+    const EmulatorDefinition& emulator = Emulators[plan.Slot];
+    if (!emulator.Program.Path.isEmpty()) {
+        plan.Program = true;
+        plan.Starter = emulator.Program.Path;
+        if (const QString problem = EmulatorProgram_Problem(emulator.Program); !problem.isEmpty()) {
+            plan.Problem = PlayProblem::ProgramUnusable;
+            plan.Why = problem;
+        }
+        return;
+    }
+    if (const auto found = LaunchEmu_FindLaunchFile(emulator)) {
+        plan.LaunchListed = found->Listed;
+        plan.Starter = emulator.Folder + found->OnDisk;
+        return;
+    }
+    plan.Problem = PlayProblem::NoLaunchFile;
+}
+
+// The game's Snes9X profile: its switches mean something only to a Snes9X program or the Snes9X
+// slot's launch file; another program is not given them. And the switch that keeps a program
+// from applying patches beside an original by itself (the hacks are games of their own).
+void planArguments(PlayPlan& plan, const GameRecord& game)
+{
+    const EmulatorDefinition& emulator = Emulators[plan.Slot];
+    if (!game.Profile.isEmpty()) {
+        // "Default" is the emulator's own default profile.
+        const QString profile = game.Profile.toLower() == QLatin1String("default") ? emulator.DefaultProfile : game.Profile;
+        const QString options =
+            profile.isEmpty() ? QString() : GetSetting(AppTitle, QStringLiteral("Profiles\\Snes9X"), profile, QString()).trimmed();
+        if (Emulators_TakesProfiles(emulator)) {
+            plan.ProfileOptions = options;
+            plan.Options = QProcess::splitCommand(options);
+        } else if (plan.Program && !options.isEmpty()) {
+            plan.ProfileNote = QCoreApplication::translate("Launch", "Profile %1 not used: %2 does not take Snes9X switches")
+                                   .arg(profile, EmulatorProgram_Name(emulator.Program));
+        }
+    }
+    if (!plan.Program || plan.Image != PlayImage::File) return;
+    const QString kind = emulator.Program.Kind;
+    const QString noPatch = kind == QLatin1String("retroarch") ? QStringLiteral("--no-patch")
+                            : kind == QLatin1String("snes9x")  ? QStringLiteral("-nopatch")
+                                                               : QString();
+    if (!noPatch.isEmpty() && HasPatchesBeside(plan.Game.path())) {
+        plan.NoPatch = noPatch;
+        plan.Options.prepend(noPatch);
+    }
+}
+} // namespace
+
+std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition& Emulator, const std::function<bool(const QString&)>& Unpacked)
+{
+    for (int i = 1; i <= 4; ++i) {
+        const QString item = GetField(Emulator.LaunchFiles, i, QStringLiteral(";"));
+        const QString found = item.isEmpty() ? QString() : ShortPathName(Emulator.Folder + item);
+        if (found.isEmpty() || !IsRegularFile(found) || (Unpacked && Unpacked(found))) continue;
+        return FoundLaunchFile{item, GetFileName(found)};
+    }
+    return std::nullopt;
+}
+
+QString LaunchEmu_PatchedName(const QString& PatchFile) { return stemOf(PatchFile) + QStringLiteral(".sfc"); }
+
+PlayPlan LaunchEmu_Plan(const GameRecord& Game, const QString& Slot, const std::optional<PatchBase>& Base)
+{
+    PlayPlan plan;
+    plan.Game = GameFile::at(Game.Folder, Game.Filename);
+    if (ShortPathName(plan.Game.path()).isEmpty()) {
+        plan.Problem = Game.Filename.contains(QChar::ReplacementCharacter) ? PlayProblem::NameNotText : PlayProblem::GameGone;
+        return plan;
+    }
+    planImage(plan, Game, Base);
+    if (plan.Problem != PlayProblem::None) return plan;
+    planScript(plan);
+    // A script runs instead of the emulator: no slot is asked for.
+    if (!plan.Script.isEmpty()) return plan;
+    planStarter(plan, Game, Slot);
+    if (plan.Problem == PlayProblem::None) planArguments(plan, Game);
+    return plan;
+}
