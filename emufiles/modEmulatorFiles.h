@@ -50,7 +50,7 @@ struct EmulatorHome {
 
 // The game as the emulators name their files after it.
 struct GameNames {
-    QString Base;   // the game file's name (a zip's own name) without its last extension
+    QString Base;   // the name the emulator is handed (an archive's game member, a hack's image) without its last extension
     QString Folder; // the folder of the file the emulator was given, with a trailing "/"
     QString ContentFolderName; // the name of the game's own folder (RetroArch's sort-by-content)
     // The MD5 of the image the emulator reads (the file inside a zip); asked only when a file

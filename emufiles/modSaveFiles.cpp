@@ -3,6 +3,7 @@
 #include "app/filekinds.h"
 #include "archive/modGameImage.h"
 #include "history/modHistory.h"
+#include "launch/launchplan.h"
 #include "library/modGameList.h"
 #include "patch/patchbase.h"
 #include "settings/modEmulators.h"
@@ -57,14 +58,16 @@ GameNames SaveFiles_GameNames(int RomIndex)
 {
     if (RomIndex < 0 || RomIndex >= GameListSize) return {};
     const GameRecord& game = GameList[RomIndex];
-    QString folder = game.Folder;
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    // Named after what the play hands over: an archive's game member as it is unpacked, a hack's
+    // own image, or the file itself.
+    const PlayPlan handed = LaunchEmu_PlanImage(game);
+    const QString folder = handed.HandedFolder;
     const QString path = GameList_PathOf(RomIndex);
     // Asked at most once, and only when a file name needs it. A hack is played as the image its
     // patch makes, so that image is what an emulator hashes.
     auto md5 = std::make_shared<std::optional<QString>>();
     const GameFile file = GameList_FileOf(RomIndex);
-    return {FileNameStem(game.Filename), folder, QDir(folder).dirName(), [md5, path, file] {
+    return {FileNameStem(handed.HandedName.isEmpty() ? game.Filename : handed.HandedName), folder, QDir(folder).dirName(), [md5, path, file] {
                 if (!*md5) {
                     if (!IsPatchFileName(file.Name)) {
                         *md5 = SaveFiles_ImageMd5(path);

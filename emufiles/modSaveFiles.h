@@ -13,8 +13,8 @@ struct EmulatorSaves {
     QList<SaveFile> Files;
 };
 
-// The names the emulators give the game at RomIndex (a zip: the zip's name, the image inside
-// hashed).
+// The names the emulators give the game at RomIndex: after what its play hands over (the plan's
+// image: a zip's game member, a hack's own image), the image hashed.
 GameNames SaveFiles_GameNames(int RomIndex);
 // Everything for the game; Log gets what could not be read. installed: the programs found on
 // this computer (only those with files for the game are listed).

@@ -1,6 +1,7 @@
 #include "launch/launchplan.h"
 
 #include "app/filekinds.h"
+#include "app/folderlistings.h"
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
 #include "archive/modGameImage.h"
@@ -31,7 +32,7 @@ QString stemOf(const QString& name)
 }
 
 // The image handed over and where it lies for play.
-void planImage(PlayPlan& plan, const GameRecord& game, const std::optional<PatchBase>& base)
+void planImage(PlayPlan& plan, const GameRecord& game)
 {
     plan.HandedFolder = plan.Game.Folder;
     plan.HandedName = plan.Game.Name;
@@ -40,12 +41,17 @@ void planImage(PlayPlan& plan, const GameRecord& game, const std::optional<Patch
         plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
         // Unpacked flat: the member's own name (an archive without a game has none).
         plan.HandedName = GetFileName(GameImage_ArchiveMember(plan.Game.path()));
-        return;
+    } else if (IsPatchFileName(game.Filename)) {
+        plan.Image = PlayImage::Patched;
+        plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
+        plan.HandedName = LaunchEmu_PatchedName(plan.Game);
     }
-    if (!IsPatchFileName(game.Filename)) return;
-    plan.Image = PlayImage::Patched;
-    plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
-    plan.HandedName = LaunchEmu_PatchedName(game.Filename);
+}
+
+// A patch's base: the one the caller found, else looked for with the kept CRCs.
+void planBase(PlayPlan& plan, const std::optional<PatchBase>& base)
+{
+    if (plan.Image != PlayImage::Patched) return;
     plan.Base = base ? *base : PatchBase_Find(plan.Game, GameList_Files(), Verify_KeptCrcs(History_FileName()));
     if (!plan.Base.Base.isEmpty()) return;
     plan.Problem = plan.Base.Unreadable ? PlayProblem::PatchUnreadable : PlayProblem::NoBase;
@@ -134,7 +140,23 @@ std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition
     return std::nullopt;
 }
 
-QString LaunchEmu_PatchedName(const QString& PatchFile) { return stemOf(PatchFile) + QStringLiteral(".sfc"); }
+QString LaunchEmu_PatchedName(const GameFile& Patch)
+{
+    const QString stem = stemOf(Patch.Name);
+    // Letter case ignored: a base "ZETA.SFC" beside "Zeta.ips" is still its namesake.
+    for (const QString& name : FolderListing_Starting(Patch.Folder, QString()))
+        if (name != Patch.Name && stemOf(name).compare(stem, Qt::CaseInsensitive) == 0 && (IsSnesFileName(name) || IsArchiveFileName(name)))
+            return Patch.Name + QStringLiteral(".sfc");
+    return stem + QStringLiteral(".sfc");
+}
+
+PlayPlan LaunchEmu_PlanImage(const GameRecord& Game)
+{
+    PlayPlan plan;
+    plan.Game = GameFile::at(Game.Folder, Game.Filename);
+    planImage(plan, Game);
+    return plan;
+}
 
 PlayPlan LaunchEmu_Plan(const GameRecord& Game, const QString& Slot, const std::optional<PatchBase>& Base)
 {
@@ -144,7 +166,8 @@ PlayPlan LaunchEmu_Plan(const GameRecord& Game, const QString& Slot, const std::
         plan.Problem = Game.Filename.contains(QChar::ReplacementCharacter) ? PlayProblem::NameNotText : PlayProblem::GameGone;
         return plan;
     }
-    planImage(plan, Game, Base);
+    planImage(plan, Game);
+    planBase(plan, Base);
     if (plan.Problem != PlayProblem::None) return plan;
     planScript(plan);
     // A script runs instead of the emulator: no slot is asked for.

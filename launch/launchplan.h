@@ -72,5 +72,11 @@ std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition
 // The plan to play Game in Slot ("": its own). Base: the patch's base, when the caller already
 // looked (the search may be long work); else it is looked for here.
 PlayPlan LaunchEmu_Plan(const GameRecord& Game, const QString& Slot = QString(), const std::optional<PatchBase>& Base = std::nullopt);
-// The name the emulator is handed for a patch: the hack's own, never its base's.
-QString LaunchEmu_PatchedName(const QString& PatchFile);
+// The image part of the plan alone (what is handed over, where, under which name), without
+// looking for a patch's base or at the slot: what the rooms that name an emulator's files ask.
+PlayPlan LaunchEmu_PlanImage(const GameRecord& Game);
+// The name the emulator is handed for a patch: the hack's own, never its base's. Its name with
+// ".sfc" ("Zeta Hack.sfc"); when a game of that name lies beside it (an IPS named like its
+// base), the patch's whole file name with ".sfc" ("Zeta.ips.sfc"), so that the emulators keep
+// the hack's battery saves and states apart from the original's.
+QString LaunchEmu_PatchedName(const GameFile& Patch);

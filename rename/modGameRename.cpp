@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "emufiles/modSaveFiles.h"
 #include "history/modHistory.h"
+#include "launch/launchplan.h"
 #include "patch/patchbase.h"
 #include "library/modGameList.h"
 #include "library/modListStorage.h"
@@ -83,13 +84,21 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
             plan.Moves << GameMove{snapshot, shot.path() + QLatin1Char('/') + newBase + QLatin1Char('.') + shot.suffix(),
                                    RenameText::tr("the snapshot")};
         }
+    }
+    // The emulators name the saves after what the play hands over (the plan's image): the file's
+    // own name, a hack's image; an archive's game member keeps its name whatever the archive is
+    // called, and so do its saves.
+    const PlayPlan before = LaunchEmu_PlanImage(game);
+    const QString handedBefore = baseOf(before.HandedName);
+    const QString handedAfter = before.Image == PlayImage::Patched ? baseOf(LaunchEmu_PatchedName({plan.Folder, plan.To})) : newBase;
+    if (before.Image != PlayImage::Unpacked && handedBefore != handedAfter) {
         QSet<QString> seen{plan.Moves.first().From};
         for (const EmulatorSaves& saves : SaveFiles_ForGame(Index, Installed)) {
             for (const SaveFile& file : saves.Files) {
                 for (const QString& path : {file.Path, file.Thumbnail}) {
                     if (path.isEmpty() || seen.contains(path)) continue;
                     seen.insert(path);
-                    const QString to = renamedSibling(path, oldBase, newBase);
+                    const QString to = renamedSibling(path, handedBefore, handedAfter);
                     if (to.isEmpty()) continue;
                     plan.Moves << GameMove{path, to, path == file.Path ? describe(file, saves.Label) : RenameText::tr("%1 (its picture)").arg(describe(file, saves.Label))};
                 }

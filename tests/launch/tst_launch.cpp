@@ -7,6 +7,7 @@
 #include "app/modDeclarations.h"
 #include "app/prompts.h"
 #include "app/termination.h"
+#include "emufiles/modSaveFiles.h"
 #include "launch/launchplan.h"
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
@@ -1071,8 +1072,8 @@ private slots:
                                                   << "Inner Game.sfc" << QStringList{} << "emu";
         QTest::newRow("BPS hack") << "Game (Hack).bps" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched) << "Game (Hack).sfc"
                                   << QStringList{} << "emu";
-        QTest::newRow("IPS hack") << "Game.ips" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched) << "Game.sfc"
-                                  << QStringList{} << "emu";
+        QTest::newRow("IPS hack named like its base") << "Game.ips" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched)
+                                                      << "Game.ips.sfc" << QStringList{} << "emu";
         QTest::newRow("missing base") << "Stranger.bps" << "Snes9X" << "mednafen" << int(PlayProblem::NoBase) << int(PlayImage::Patched)
                                       << "Stranger.sfc" << QStringList{} << "";
         QTest::newRow("missing program") << "Game.smc" << "Snes9X" << "gone" << int(PlayProblem::ProgramUnusable) << file << "Game.smc"
@@ -1123,6 +1124,37 @@ private slots:
         // Nothing was unpacked, made or started.
         QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(run().isEmpty());
+    }
+
+    // An IPS hack named like its base is handed over under a name of its own, so that RetroArch
+    // (which names battery saves after the file) keeps its saves apart from the original's; the
+    // save-state window and the rename ask the same names.
+    void hackNamedLikeItsBaseKeepsItsOwnSaves()
+    {
+        QByteArray base(0x8000, '\0');
+        QByteArray hack = base;
+        hack.replace(0x7fc0, 4, "HACK");
+        writeFile(roms() + "Zeta.sfc", base);
+        writeFile(roms() + "Zeta.ips", patchenc::ips(base, hack));
+        GameList[0] = {"Zeta", "Zeta.sfc", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        GameList[1] = {"*Zeta.ips", "Zeta.ips", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        const QString program = standIn("retroarch", {}, true);
+        const EmulatorProgram retroarch{"retroarch", "RetroArch", program, {}, program, {}};
+        const GameNames original = SaveFiles_GameNames(0), hacked = SaveFiles_GameNames(1);
+        QCOMPARE(original.Base, QString("Zeta"));
+        QCOMPARE(hacked.Base, QString("Zeta.ips"));
+        QCOMPARE(hacked.Folder, unzip());
+        const QString originalSave = EmulatorFiles_BatteryPath(SaveFiles_PlacesOf(retroarch, original), original);
+        const QString hackSave = EmulatorFiles_BatteryPath(SaveFiles_PlacesOf(retroarch, hacked), hacked);
+        QVERIFY2(hackSave.endsWith("/Zeta.ips.srm") && originalSave.endsWith("/Zeta.srm"), qPrintable(hackSave + " " + originalSave));
+        // And the play hands over that name.
+        Settings.Snapshots_UseWizard = 1;
+        DebugMode = false;
+        Settings.ShowCommandLine = 0;
+        standIn("snes9x.bat");
+        qint16 index = 1;
+        LaunchEmu(index);
+        QCOMPARE(run().last(), "[" + unzip() + "Zeta.ips.sfc]");
     }
 
     // A switch that the program takes as a file to write ("-r 4": a video file to one of them)

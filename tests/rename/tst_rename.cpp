@@ -1,7 +1,10 @@
 #include "testsupport.h"
 
+#include "../patch/patchencoders.h"
+
 #include "app/modDeclarations.h"
 #include "archive/modGameImage.h"
+#include "emufiles/modSaveFiles.h"
 #include "history/modHistory.h"
 #include "patch/patchbase.h"
 #include "lists/historylists.h"
@@ -192,6 +195,50 @@ private slots:
         QCOMPARE(History_Of(GameFile::at(roms(), "Second (Europe).sfc")).Plays, 1);
         // Said once.
         QCOMPARE(RenameJournal_Recover(), QString());
+    }
+
+    // A zipped game's saves are named after the game file inside, which the emulator is handed:
+    // they are listed, and a rename of the zip leaves them where mednafen looks for them.
+    void zippedGameSavesStay()
+    {
+        const QByteArray image = makeRomImage("ZIPPED");
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
+        makeZip(roms() + "pack.zip", {{"readme.txt", "x"}, {"Inner Game.sfc", image}});
+        GameList[2] = {"Zipped", "pack.zip", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        const QString state = writeFile(home() + "/.mednafen/mcs/Inner Game." + md5 + ".mc0", "state");
+        auto listed = [this] {
+            QList<QString> paths;
+            for (const EmulatorSaves& saves : SaveFiles_ForGame(2, m_installed))
+                for (const SaveFile& file : saves.Files) paths << file.Path;
+            return paths;
+        };
+        QCOMPARE(listed(), QList<QString>{state});
+        const GameRename plan = GameRename_Plan(2, "Zipped (World).zip", m_installed);
+        QCOMPARE(plan.Skip, QString());
+        QCOMPARE(plan.Moves.size(), 1);
+        QCOMPARE(GameRename_Apply(plan), QString());
+        QVERIFY(QFile::exists(state));
+        QCOMPARE(listed(), QList<QString>{state});
+    }
+
+    // A hack named like its base has saves of its own ("Zeta.ips.srm"); renamed, they take the name
+    // the emulator is handed from then on, and the original's stay.
+    void hackSavesFollowItsName()
+    {
+        QByteArray base(0x8000, '\0');
+        QByteArray hack = base;
+        hack.replace(0x7fc0, 4, "HACK");
+        writeFile(roms() + "Zeta.sfc", base);
+        writeFile(roms() + "Zeta.ips", patchenc::ips(base, hack));
+        GameList[2] = {"Zeta", "Zeta.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        GameList[3] = {"*Zeta.ips", "Zeta.ips", "", "", roms(), UngroupedGroup, "Default", "Default"};
+        writeFile(ra() + "saves/Zeta.srm", "original's");
+        writeFile(ra() + "saves/Zeta.ips.srm", "hack's");
+        const GameRename plan = GameRename_Plan(3, "Zeta Fix.ips", m_installed);
+        QCOMPARE(plan.Skip, QString());
+        QCOMPARE(GameRename_Apply(plan), QString());
+        QCOMPARE(readAll(ra() + "saves/Zeta Fix.srm"), QByteArray("hack's"));
+        QCOMPARE(readAll(ra() + "saves/Zeta.srm"), QByteArray("original's"));
     }
 
     // Two games whose names differ only in letter case: each has its own saves, as the emulator
