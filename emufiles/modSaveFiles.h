@@ -5,6 +5,7 @@
 
 #include "emufiles/modEmulatorFiles.h"
 #include "settings/modEmulatorPrograms.h"
+#include "snapshots/modSaveStates.h"
 
 struct EmulatorSaves {
     QString Label;          // "Snes9X: Mednafen", "ZSnes (launch files)", "RetroArch: bsnes mercury"
@@ -19,6 +20,10 @@ GameNames SaveFiles_GameNames(int RomIndex);
 // Everything for the game; Log gets what could not be read. installed: the programs found on
 // this computer (only those with files for the game are listed).
 QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
+// What the game menu's Save States submenu of a slot played by a program shows for the game: its
+// states by slot (0 to 9) and its battery save, found where the program keeps them under the
+// name it is handed; not Touched when the slot has no program whose files are known.
+EmulatorSaveStates SaveFiles_SlotMenu(int RomIndex, qint16 Slot);
 // Where a slot's program keeps its files for a game (its own configuration read).
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game);
 // The same for no game in particular, as the settings window shows it: "States: ...",

@@ -393,6 +393,28 @@ private slots:
 
     // A hack is played as the image its patch makes: mednafen's names carry that image's MD5,
     // not the patch file's, so the window lists the hack's own saves.
+    // The game menu's Save States submenu of a slot played by a program shows that program's
+    // files for the game, not the launch files' folder.
+    void slotMenuOfAProgram()
+    {
+        const QByteArray image = makeRomImage("GAME");
+        writeFile(roms() + "Game.sfc", image);
+        GameList[0] = {"Game", "Game.sfc", "", "", roms(), "Ungrouped", "Default", "Default"};
+        const QString mednafen = writeFile(home() + "/bin/mednafen", "#!/bin/sh\n");
+        Emulators[2].Program = {"mednafen", "Mednafen", mednafen, {}, mednafen, {}};
+        const QString state = writeFile(home() + "/.mednafen/mcs/Game." + md5Of(image) + ".mc1", "state");
+        const QString battery = writeFile(home() + "/.mednafen/sav/Game." + md5Of(image) + ".srm", "battery");
+        const EmulatorSaveStates menu = SaveFiles_SlotMenu(0, 2);
+        QVERIFY(menu.Touched);
+        QCOMPARE(menu.States.value(1).Caption, QString("(1) Used"));
+        QCOMPARE(menu.States.value(1).Tag, state);
+        QCOMPARE(menu.States.value(0).Caption, QString("(0) Empty"));
+        QCOMPARE(menu.Sram.Caption, QString("SRAM File"));
+        QCOMPARE(menu.Sram.Tag, battery);
+        // A slot of launch files keeps its own scan.
+        QVERIFY(!SaveFiles_SlotMenu(0, 1).Touched);
+    }
+
     void hackSavesNamedByMadeImage()
     {
         const QByteArray image = makeRomImage("BASE");

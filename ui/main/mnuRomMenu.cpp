@@ -1,5 +1,7 @@
 // The game menu of the main window: launch using, profiles, groups, remove, rename, information.
 #include "ui/main/frmMain.h"
+
+#include "emufiles/modSaveFiles.h"
 #include "ui/main/gamelistview.h"
 
 #include "app/filekinds.h"
@@ -651,7 +653,10 @@ QList<QAction*> frmMain::saveStateEntries(int emulator) const
 void frmMain::mnuSaveStates_Click()
 {
     mnuRomMenu();
-    const QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentRomIndex);
+    QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentRomIndex);
+    // A slot played by a program shows that program's own files for the game.
+    for (int e = 0; e < 3; ++e)
+        if (EmulatorSaveStates played = SaveFiles_SlotMenu(CurrentRomIndex, qint16(e)); played.Touched) states[e] = played;
     for (int e = 0; e < 3; ++e) {
         QList<QAction*>& entries = m_stateEntries[e];
         QMenu* menu = m_saveStateMenus[e];
