@@ -7,6 +7,7 @@
 #include "history/modHistory.h"
 #include "launch/launchplan.h"
 #include "patch/patchbase.h"
+#include "rominfo/modRomRoutines.h"
 #include "library/modGameList.h"
 #include "library/modListStorage.h"
 #include "settings/settingsstore.h"
@@ -155,6 +156,8 @@ QString GameRename_Apply(const GameRename& Plan)
     for (const GameMove& move : std::as_const(done))
         AddToEventLog(QStringLiteral("Moved with its game: ") + move.From + QStringLiteral(" -> ") + move.To);
     game.Filename = Plan.To;
+    // A caption made from the old file name is made from the new one.
+    if (game.Title == NameCaption(Plan.From)) game.Title = NameCaption(Plan.To);
     GameList_Changed();
     return GameRename_Follow(Plan.Folder, Plan.From, Plan.To, GameList_StoredValue(game));
 }
@@ -163,7 +166,13 @@ QString GameRename_Follow(const QString& Folder, const QString& From, const QStr
 {
     // The record goes to the new name (the caller saves); the old key would be a stranger's.
     const QString section = GameList_StoreSection(Folder);
-    const QString record = Record.isEmpty() ? GetSetting(AppTitle, section, GameList_StoreKey(From), QString()) : Record;
+    QString record = Record.isEmpty() ? GetSetting(AppTitle, section, GameList_StoreKey(From), QString()) : Record;
+    // A caption made from the old file name is made from the new one.
+    if (const QString caption = record.section(QLatin1Char(';'), 0, 0); !caption.isEmpty() && caption == NameCaption(From))
+        record = NameCaption(To) + record.mid(caption.size());
+    // The game chosen at the next start follows it.
+    if (GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game")) == Folder + From)
+        SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"), Folder + To);
     RemoveSetting(AppTitle, section, GameList_StoreKey(From));
     // An older store's lower-cased key, unless it is the own key of another game's file.
     if (const QString legacy = GameList_LegacyStoreKey(From); legacy != From && !taken(Folder + legacy))

@@ -32,12 +32,16 @@ QString ReadInternalTitle(const QString& path)
     if (!caption.isEmpty()) return caption;
 
     // The name alone, never the folder in front of it, makes the caption.
-    const QString fileName = GetFileName(name);
+    return NameCaption(GetFileName(name));
+}
+
+QString NameCaption(const QString& FileName)
+{
     if (Settings.UseBaseFilenames == 1) {
-        const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-        return FormatCaption(dot < 0 ? fileName : fileName.left(dot));
+        const qsizetype dot = FileName.lastIndexOf(QLatin1Char('.'));
+        return FormatCaption(dot < 0 ? FileName : FileName.left(dot));
     }
-    return FileNameCaption(fileName);
+    return FileNameCaption(FileName);
 }
 
 QString FileNameCaption(const QString& FileName)

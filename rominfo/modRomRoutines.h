@@ -6,3 +6,6 @@
 QString ReadInternalTitle(const QString& path);
 // The caption a file without a header title gets from its name: the mark "*" before it.
 QString FileNameCaption(const QString& FileName);
+// The caption a game without a header title gets from its file name (the setting "Use base
+// file names" drops the extension and the mark).
+QString NameCaption(const QString& FileName);

@@ -221,6 +221,20 @@ private slots:
         QCOMPARE(listed(), QList<QString>{state});
     }
 
+    // A caption made from the file name and the game chosen at the next start follow the rename;
+    // a caption of the player's own stays.
+    void nameCaptionAndSelectionFollow()
+    {
+        GameList[1].Title = "*Save Counter (USA) 2.sfc";
+        SaveSetting(AppTitle, "Main Window", "Selected Game", roms() + "Save Counter (USA) 2.sfc");
+        QCOMPARE(GameRename_Apply(GameRename_Plan(1, "Counter Two.sfc", m_installed)), QString());
+        QCOMPARE(GameList[1].Title, QString("*Counter Two.sfc"));
+        QCOMPARE(GetSetting(AppTitle, "Main Window", "Selected Game"), roms() + "Counter Two.sfc");
+        QCOMPARE(GetSetting(AppTitle, GameList_StoreSection(roms()), "Counter Two.sfc").section(';', 0, 0), QString("*Counter Two.sfc"));
+        QCOMPARE(GameRename_Apply(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed)), QString());
+        QCOMPARE(GameList[0].Title, QString("Save Counter"));
+    }
+
     // A hack named like its base has saves of its own ("Zeta.ips.srm"); renamed, they take the name
     // the emulator is handed from then on, and the original's stay.
     void hackSavesFollowItsName()
