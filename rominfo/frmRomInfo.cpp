@@ -14,7 +14,6 @@
 #include "patch/patchbase.h"
 #include "app/filekinds.h"
 #include "rominfo/clsRomInfo.h"
-#include "ui/main/frmMain.h"
 #include "library/modGroupList.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmRomInfo::frmRomInfo(frmMain* owner) : QDialog(owner), m_owner(owner)
+frmRomInfo::frmRomInfo(QWidget* owner, MediaPictures* pictures) : QDialog(owner), m_pictures(pictures)
 {
     setObjectName(QStringLiteral("frmRomInfo"));
     setWindowTitle(tr("Game Information"));
@@ -161,8 +160,8 @@ void frmRomInfo::Form_Load()
             text += twoBreaks;
         }
         m_info->setPlainText(text);
-        if (m_owner && m_owner->mediaPictures()) {
-            const QImage boxArt = m_owner->mediaPictures()->pictureNow(RomFilename, {MediaKind::BoxArt}, QSize(200, 150));
+        if (m_pictures) {
+            const QImage boxArt = m_pictures->pictureNow(RomFilename, {MediaKind::BoxArt}, QSize(200, 150));
             m_boxArt->setPixmap(QPixmap::fromImage(boxArt));
             m_boxArt->setVisible(!boxArt.isNull());
         }
@@ -222,7 +221,7 @@ void frmRomInfo::cmdOK_Click()
         return;
     }
     game.Title = caption;
-    if (m_owner) m_owner->replaceSelectedCaption(caption);
+    emit captionChanged(caption);
     AddToEventLog(game.Filename + QStringLiteral(" Caption Changed"));
     accept();
 }

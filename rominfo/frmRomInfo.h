@@ -8,12 +8,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class MediaPictures;
 
 class frmRomInfo final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmRomInfo(frmMain* owner);
+    // Pictures: where the game's box art is found (none: no box art is shown).
+    explicit frmRomInfo(QWidget* owner, MediaPictures* pictures = nullptr);
     ~frmRomInfo() override;
 
     QString DisplayFilename;
@@ -45,11 +46,15 @@ public:
     QLabel* lblVerdict() const { return m_verdict; }
     QString internalCaption() const { return m_internalCaption; }
 
+signals:
+    // The game's caption was changed to Caption (the list shows it).
+    void captionChanged(const QString& Caption);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmMain* m_owner;
+    MediaPictures* m_pictures;
     QString m_internalCaption;
     QLabel* m_filename = nullptr;
     QLabel* m_folder = nullptr;

@@ -565,7 +565,8 @@ void frmMain::mnuRomMenu_GameInfo_Click()
     GameRecord* game = selectedGame(CurrentRomIndex);
     if (!game) return;
     if (!game->Folder.endsWith(QLatin1Char('/'))) game->Folder += QLatin1Char('/');
-    frmRomInfo info(this);
+    frmRomInfo info(this, mediaPictures());
+    connect(&info, &frmRomInfo::captionChanged, this, &frmMain::replaceSelectedCaption);
     info.SelRomIndex = CurrentRomIndex;
     info.RomCaption = game->Title;
     info.RomFilename = game->Filename;
