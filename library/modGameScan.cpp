@@ -1,10 +1,15 @@
 #include "library/modGameScan.h"
 
+#include "app/longwork.h"
+#include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
+#include "app/prompts.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
+#include "rominfo/modRomRoutines.h"
 #include "settings/modGameFolders.h"
+#include "settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -112,20 +117,13 @@ std::optional<QStringList> GameFilesIn(const QString& FolderPath, QString* Why)
     return names;
 }
 
-void GameList_ImportFileList(const QString& FolderPath)
+namespace {
+// A folder's listed game files into the table, from the first free record on; false when the
+// table was full before the last of them.
+bool takeFolder(const QString& FolderPath, const QStringList& files)
 {
-    AddToEventLog(QStringLiteral("Importing files from: ") + FolderPath + QStringLiteral("..."));
-    QString why;
-    const std::optional<QStringList> files = GameFilesIn(FolderPath, &why);
-    if (!files) {
-        logError(kPathNotFound);
-        // Said in the status bar: a folder that cannot be read (a link loop, no permission, an
-        // unplugged disk) must not look like an empty one.
-        GameList_UnreadableFolders.append({FolderPath, why});
-        return;
-    }
     const qint16 entry = GameFolders_Search(FolderPath);
-    if (entry >= 0) GameFolderList[entry].RomCount = qint16(files->size());
+    if (entry >= 0) GameFolderList[entry].RomCount = qint16(files.size());
 
     QString folder = FolderPath;
     while (folder.endsWith(PathSeparator)) folder.chop(1);
@@ -133,15 +131,15 @@ void GameList_ImportFileList(const QString& FolderPath)
     // The first free record, then the next one after each fill: the same records a search for
     // the empty name would find each time, without going over the whole table per file.
     int free = GameList_Search(QStringLiteral("filename"), QString());
-    for (qsizetype n = 0; n < files->size(); ++n) {
-        const QString& name = files->at(n);
+    for (qsizetype n = 0; n < files.size(); ++n) {
+        const QString& name = files.at(n);
         while (free >= 0 && free < GameListSize && !GameList[free].Filename.isEmpty()) ++free;
         if (free < 0 || free >= GameListSize) {
             logError(kSubscriptOutOfRange);
             // The user is told how many did not fit (GameList_LeftOut).
-            GameList_LeftOut += int(files->size() - n);
-            for (qsizetype rest = n; rest < files->size(); ++rest) GameList_LeftOutFiles << GameFile{folder, files->at(rest)};
-            return;
+            GameList_LeftOut += int(files.size() - n);
+            for (qsizetype rest = n; rest < files.size(); ++rest) GameList_LeftOutFiles << GameFile{folder, files.at(rest)};
+            return false;
         }
         GameRecord& game = GameList[free];
         game = GameRecord();
@@ -152,7 +150,105 @@ void GameList_ImportFileList(const QString& FolderPath)
         game.Emulator = QStringLiteral("Default");
         game.Profile = QStringLiteral("Default");
     }
-    AddToEventLog(QStringLiteral("Done."), true);
+    return true;
+}
+
+void unreadable(const QString& FolderPath, const QString& why)
+{
+    logError(kPathNotFound);
+    // Said in the status bar: a folder that cannot be read (a link loop, no permission, an
+    // unplugged disk) must not look like an empty one.
+    GameList_UnreadableFolders.append({FolderPath, why});
+}
+} // namespace
+
+void GameList_ImportFileList(const QString& FolderPath)
+{
+    AddToEventLog(QStringLiteral("Importing files from: ") + FolderPath + QStringLiteral("..."));
+    QString why;
+    const std::optional<QStringList> files = GameFilesIn(FolderPath, &why);
+    if (!files) {
+        unreadable(FolderPath, why);
+        return;
+    }
+    if (takeFolder(FolderPath, *files)) AddToEventLog(QStringLiteral("Done."), true);
+}
+
+GameScanRead GameScan_Read(const QStringList& Folders, const QHash<QString, QSet<QString>>& Recorded, LongWork* Work)
+{
+    GameScanRead read;
+    qint64 done = 0, total = 0;
+    for (const QString& path : Folders) {
+        if (Work && Work->stopped()) return read;
+        if (Work) Work->progress(0, 0, path);
+        QString why;
+        read.Folders.append({path, GameFilesIn(path, &why), why});
+        if (read.Folders.last().Files) total += read.Folders.last().Files->size();
+    }
+    // The captions of the games without a record come from their headers: the reading that
+    // takes long (a file opened each), done here rather than on the window's thread.
+    for (const GameScanRead::Folder& folder : std::as_const(read.Folders)) {
+        if (!folder.Files) continue;
+        const QString base = AddBackslash(folder.Path);
+        const QSet<QString> recorded = Recorded.value(base);
+        for (const QString& name : *folder.Files) {
+            if (Work) {
+                if (Work->stopped()) return read;
+                if (++done % 64 == 0) Work->progress(done, total, name);
+            }
+            if (recorded.contains(GameList_StoreKey(name)) || recorded.contains(GameList_LegacyStoreKey(name))) continue;
+            read.Titles.insert(base + name, ReadInternalTitle(base + name));
+        }
+    }
+    return read;
+}
+
+QHash<QString, QSet<QString>> GameScan_RecordedKeys(const QStringList& Folders)
+{
+    QHash<QString, QSet<QString>> keys;
+    for (const QString& folder : Folders) {
+        const QString base = AddBackslash(folder);
+        const QStringList held = GetSettingKeys(AppTitle, GameList_StoreSection(base));
+        keys.insert(base, QSet<QString>(held.begin(), held.end()));
+    }
+    return keys;
+}
+
+void GameScan_Take(const GameScanRead& Read)
+{
+    GameList_Clear();
+    GameList_LeftOut = 0;
+    GameList_LeftOutFiles.clear();
+    GameList_UnreadableFolders.clear();
+    for (const GameScanRead::Folder& folder : Read.Folders) {
+        if (folder.Files) takeFolder(folder.Path, *folder.Files);
+        else unreadable(folder.Path, folder.Why);
+    }
+    GameList_ImportWith(&Read.Titles);
+    GameList_TagDuplicates();
+    GameList_Changed();
+}
+
+QStringList GameScan_Folders()
+{
+    QStringList folders;
+    for (const GameFolderEntry& entry : GameFolderList) {
+        if (entry.Path.isEmpty()) break;
+        folders << entry.Path;
+    }
+    return folders;
+}
+
+bool GameList_RefreshAsLongWork()
+{
+    const QStringList folders = GameScan_Folders();
+    const QHash<QString, QSet<QString>> recorded = GameScan_RecordedKeys(folders);
+    GameScanRead read;
+    if (!prompts().longWork(QCoreApplication::translate("GameScan", "Reading the game folders"),
+                            [&](LongWork& work) { read = GameScan_Read(folders, recorded, &work); }))
+        return false;
+    GameScan_Take(read);
+    return true;
 }
 
 void GameList_Refresh()

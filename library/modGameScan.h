@@ -3,6 +3,8 @@
 
 #include "library/modListStorage.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +22,34 @@ void setLoadProgressWindowFactory(LoadProgressWindowFactory factory);
 
 // Clears the list, scans every folder, merges the stored values and tags duplicates.
 void GameList_Refresh();
+
+// A scan in two halves, so that the reading runs off the window's thread. What the reading
+// found: each folder's game files (or why it cannot be read), and the captions the headers give
+// the games without a stored record, by path.
+struct GameScanRead {
+    struct Folder {
+        QString Path;
+        std::optional<QStringList> Files;
+        QString Why;
+    };
+    QList<Folder> Folders;
+    QHash<QString, QString> Titles;
+};
+class LongWork;
+// The game folders of the settings, in order.
+QStringList GameScan_Folders();
+// The keys of the stored records of each folder (by the folder with its "/"), read on the
+// window's thread for the reading.
+QHash<QString, QSet<QString>> GameScan_RecordedKeys(const QStringList& Folders);
+// Lists the folders and reads the headers of the games without a record; any thread, no store.
+// Work: told how far it is and asked whether to stop.
+GameScanRead GameScan_Read(const QStringList& Folders, const QHash<QString, QSet<QString>>& Recorded, LongWork* Work = nullptr);
+// On the window's thread: the table rebuilt from what was read (stored values merged, captions
+// tagged), as GameList_Refresh leaves it.
+void GameScan_Take(const GameScanRead& Read);
+// GameList_Refresh with its reading as long work (a window with Cancel, the window's thread free
+// meanwhile); false when cancelled, the list then as it was.
+bool GameList_RefreshAsLongWork();
 // Adds a game folder and reads its games into the list (stored values merged, captions tagged):
 // the number of games the folder added, or -1 when the folder was refused (already listed, or
 // the folder list is full; the event log says which).

@@ -118,6 +118,11 @@ QString GameList_LegacyStoreKey(const QString& Filename) { return LowerCase(File
 void GameList_Import(const QString& Target, const QString& FileName)
 {
     if (!IsStoreTarget(Target, QStringLiteral("Importing GameList from file: ") + FileName + QStringLiteral("..."))) return;
+    GameList_ImportWith(nullptr);
+}
+
+void GameList_ImportWith(const QHash<QString, QString>* Titles)
+{
     AddToEventLog(QStringLiteral("Importing GameList from: Registry..."));
     const int count = GameList_Search(QStringLiteral("filename"), QString());
     if (s_progress && count > 0) s_progress->setMaximum(count - 1);
@@ -151,7 +156,9 @@ void GameList_Import(const QString& Target, const QString& FileName)
         if (value.isEmpty() || title.isEmpty()) {
             // Never saved (or saved without a caption, which would end the list for the
             // duplicate tagging): the caption comes from the header.
-            game.Title = ReadInternalTitle(game.Folder + game.Filename);
+            const QString path = game.Folder + game.Filename;
+            const auto read = Titles ? Titles->constFind(path) : QHash<QString, QString>::const_iterator();
+            game.Title = Titles && read != Titles->cend() ? *read : ReadInternalTitle(path);
         } else {
             game.Title = title;
             game.Group = field(2);

@@ -1,6 +1,7 @@
 #pragma once
 // The game list and the group list in the settings store, and the game list report file.
 
+#include <QHash>
 #include <QString>
 
 // Where a long load shows its progress (the progress window), when anything does.
@@ -17,6 +18,9 @@ LoadProgress* loadProgress();
 
 // Completes the games already in the list from the store; never adds or removes one.
 void GameList_Import(const QString& Target, const QString& FileName);
+// The same from the store; a game without a record takes its caption from Titles (by its path,
+// read off the window's thread beforehand) when it is there, else from its header now.
+void GameList_ImportWith(const QHash<QString, QString>* Titles);
 // Saves every used game; "file" writes the plain-text report into the export folder.
 void GameList_Export(const QString& Target, const QString& FileName);
 void GroupList_Import(const QString& Target, const QString& FileName);

@@ -679,7 +679,8 @@ void frmSettings::cmdRomFolders_Remove_Click()
     WaitCursor hourglass;
     const QString folder = item->text();
     GameFolders_Remove(folder);
-    GameList_Refresh();
+    // Read off the window's thread; cancelled, the list keeps the games it showed until the next scan.
+    GameList_RefreshAsLongWork();
     emit gameFoldersChanged(-1, folder);
     delete item;
     if (!m_romFolders->currentItem()) m_remove->setEnabled(false);

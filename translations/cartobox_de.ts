@@ -410,6 +410,10 @@
             <numerusform>%n Spieleordner können nicht gelesen werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the game folders</source>
+        <translation>Die Spieleordner werden gelesen</translation>
+    </message>
 </context>
 <context>
     <name>Gamelist</name>

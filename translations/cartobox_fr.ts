@@ -410,6 +410,10 @@
             <numerusform>%n dossiers de jeux ne peuvent pas être lus.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reading the game folders</source>
+        <translation>Lecture des dossiers de jeux</translation>
+    </message>
 </context>
 <context>
     <name>Gamelist</name>

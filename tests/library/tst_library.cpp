@@ -685,6 +685,40 @@ private slots:
                                  "...\r\nError #9 accured in GameList_ImportFileList");
     }
 
+    // A rescan whose reading ran off the window's thread (folders listed, headers of the games
+    // without a record read there) leaves the list as the plain rescan does.
+    void rescanAsLongWork()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.path() + "/first/", second = dir.path() + "/second/";
+        writeFile(first + "Kept.smc", makeRomImage("KEPT HEADER"));
+        writeFile(first + "Read.sfc", makeRomImage("FROM THE HEADER"));
+        writeFile(second + "Same.sfc", makeRomImage("FROM THE HEADER"));
+        writeFile(second + "noheader.smc", "x");
+        SaveSetting(AppTitle, GameList_StoreSection(first), "Kept.smc", "My Caption;Ungrouped;Snes9X;Default");
+        GameFolderList[0] = {first, 0};
+        GameFolderList[1] = {second, 0};
+        GameFolderList[2] = {dir.path() + "/missing/", 0};
+        auto table = [] {
+            QStringList rows;
+            for (int i = 0; i < GameListSize && !GameList[i].Filename.isEmpty(); ++i)
+                rows << GameList[i].Folder + GameList[i].Filename + "|" + GameList[i].Title + "|" + GameList[i].Emulator;
+            return rows;
+        };
+        GameList_Refresh();
+        const QStringList plain = table();
+        QCOMPARE(plain.size(), 4);
+        QVERIFY(plain.contains(first + "Kept.smc|My Caption|Snes9X"));
+        GameList_Clear();
+        QVERIFY(GameList_RefreshAsLongWork());
+        QCOMPARE(table(), plain);
+        QCOMPARE(GameList_UnreadableFolders.size(), 1);
+        // The reading alone: no store is asked, and a stop ends it.
+        const GameScanRead read = GameScan_Read(GameScan_Folders(), GameScan_RecordedKeys(GameScan_Folders()));
+        QCOMPARE(read.Titles.size(), 3); // every game but the one with a record
+        QVERIFY(!read.Titles.contains(first + "Kept.smc"));
+    }
+
     void missingFolders()
     {
         QTemporaryDir dir;
