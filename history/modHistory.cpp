@@ -16,6 +16,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -558,10 +559,8 @@ void pageCheckEnded(int generation, bool damaged)
 }
 
 // Checks a large file's pages on a thread of its own; the history is read only meanwhile.
-void startPageCheck(const QString& file)
+void runPageCheck(const QString& file, int generation)
 {
-    s_checking = true;
-    const int generation = ++s_check.generation;
     s_check.thread = std::thread([file, generation] {
         SqliteDb db;
         OpenResult result = OpenResult::Failed;
@@ -579,6 +578,20 @@ void startPageCheck(const QString& file)
         if (damaged) noteDamage(file, QStringLiteral("quick check")); // Stays English: the event log's line
         if (QCoreApplication* application = QCoreApplication::instance())
             QMetaObject::invokeMethod(application, [generation, damaged] { pageCheckEnded(generation, damaged); }, Qt::QueuedConnection);
+    });
+}
+
+// The check begins once the start is over (it would compete with it for the processor).
+constexpr int kPageCheckDelayMs = 2000;
+
+void startPageCheck(const QString& file)
+{
+    s_checking = true;
+    const int generation = ++s_check.generation;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return runPageCheck(file, generation);
+    QTimer::singleShot(kPageCheckDelayMs, application, [file, generation] {
+        if (generation == s_check.generation && !s_check.thread.joinable()) runPageCheck(file, generation);
     });
 }
 
