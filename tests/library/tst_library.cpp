@@ -635,6 +635,7 @@ private slots:
 class ScanTest : public QObject {
     Q_OBJECT
     MemoryLog m_log;
+    ScriptedPrompts m_prompts;
 private slots:
     void init()
     {
@@ -689,6 +690,7 @@ private slots:
     // without a record read there) leaves the list as the plain rescan does.
     void rescanAsLongWork()
     {
+        m_prompts.attach();
         QTemporaryDir dir;
         const QString first = dir.path() + "/first/", second = dir.path() + "/second/";
         writeFile(first + "Kept.smc", makeRomImage("KEPT HEADER"));
