@@ -3,6 +3,7 @@
 #include "app/filekinds.h"
 #include "app/modMain.h"
 #include "app/prompts.h"
+#include "launch/launchplan.h"
 #include "launch/modWinAPI.h"
 #include "library/modGameList.h"
 #include "settings/modEmulators.h"
@@ -31,13 +32,14 @@ QVector<EmulatorSaveStates> SaveStates_Scan(int RomIndex)
             result[e].States.append({QStringLiteral("(%1) Empty").arg(i), false, false, QString()});
     if (RomIndex < 0 || RomIndex >= GameListSize) return result;
     const GameRecord& game = GameList[RomIndex];
-    QString shortBase, longBase;
-    if (!game.UnzippedName.isEmpty() || !game.UnzippedLongName.isEmpty()) {
+    // The names the launch files are handed, as the play's plan gives them (an archive's game
+    // member, a hack's own image, the file itself); for an archive also the names its last play
+    // was handed, as stored, so that saves made under them are still found.
+    const PlayPlan handed = LaunchEmu_PlanImage(game);
+    QString shortBase = FileNameStem(handed.HandedName.isEmpty() ? game.Filename : handed.HandedName), longBase = shortBase;
+    if (handed.Image == PlayImage::Unpacked && (!game.UnzippedName.isEmpty() || !game.UnzippedLongName.isEmpty())) {
         shortBase = FileNameStem(game.UnzippedName);
         longBase = FileNameStem(game.UnzippedLongName);
-    } else {
-        shortBase = FileNameStem(GetFileName(ShortPathName(game.Folder + game.Filename)));
-        longBase = FileNameStem(game.Filename);
     }
     const char* const names[] = {"nlke", "snes9x", "zsnes"};
     for (int e = 0; e < 3; ++e) {

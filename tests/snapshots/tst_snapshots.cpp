@@ -298,12 +298,13 @@ private slots:
     void zippedGames()
     {
         GameList[0] = {"Pack", "pack.zip", "", "", m_dir.path() + "/roms/", "Ungrouped", "Default", "Default"};
-        writeFile(m_dir.path() + "/roms/pack.zip", "PK");
+        makeZip(m_dir.path() + "/roms/pack.zip", {{"Inner Game.smc", "ROM"}});
         writeFile(saves(1) + "pack.001", "s");
         writeFile(saves(1) + "Inner Game.002", "s");
         QVector<EmulatorSaveStates> states = SaveStates_Scan(0);
-        QVERIFY(states[1].States[1].Enabled);  // never launched: the zip's own base name
-        QVERIFY(!states[1].States[2].Enabled);
+        // Never launched: the name the play will hand over, the game file inside.
+        QVERIFY(!states[1].States[1].Enabled);
+        QVERIFY(states[1].States[2].Enabled);
         GameList[0].UnzippedName = "Inner Game.smc";
         GameList[0].UnzippedLongName = "Inner Game.smc";
         states = SaveStates_Scan(0);
