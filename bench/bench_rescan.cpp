@@ -19,17 +19,6 @@
 #include <QTimer>
 
 namespace {
-void writeRom(const QString& path, const QByteArray& title)
-{
-    QByteArray header(32, '\0');
-    header.replace(0, 21, title.leftJustified(21, ' ', true));
-    header[0x1C] = char(0x34);
-    header[0x1D] = char(0x12);
-    header[0x1E] = char(0xCB);
-    header[0x1F] = char(0xED);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.resize(0x10000) && file.seek(0x7FC0)) file.write(header);
-}
 
 // The longest time the window's thread went without running its timer while Work ran, in ms.
 double longestStall(const std::function<void()>& work)
@@ -76,7 +65,7 @@ int main(int argc, char** argv)
             store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
             for (int g = 0; g < 100; ++g) {
                 const QString name = QStringLiteral("game %1.smc").arg(g);
-                writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
+                bench::writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
                 if (g % 2 == 0)
                     store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
                                    QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));

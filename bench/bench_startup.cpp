@@ -77,15 +77,6 @@ int child(int argc, char** argv, Side side, int games)
 }
 
 // A 64 KiB image with a header at 0x7FC0, written sparse: 10 000 of them take 40 MB, not 640.
-void writeRom(const QString& path, const QByteArray& title)
-{
-    QByteArray header(32, '\0');
-    header.replace(0, 21, title.leftJustified(21, ' ', true));
-    header[0x1C] = char(0x34); header[0x1D] = char(0x12);
-    header[0x1E] = char(0xCB); header[0x1F] = char(0xED);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.resize(0x10000) && file.seek(0x7FC0)) file.write(header);
-}
 
 // Games in folders of 100, half of them with a stored caption, and a table large enough for all.
 void prepare(const QString& root, int folders)
@@ -100,7 +91,7 @@ void prepare(const QString& root, int folders)
         store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
         for (int g = 0; g < 100; ++g) {
             const QString name = QStringLiteral("game %1.smc").arg(g);
-            writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
+            bench::writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
             if (g % 2 == 0)
                 store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
                                QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));

@@ -1,6 +1,10 @@
 #pragma once
 // Shared by the benchmarks: timing of alternating rounds and the ratio report.
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +12,20 @@
 #include <vector>
 
 namespace bench {
+
+// A sparse 64 KiB game image with a LoROM header of Title (21 characters at most) whose checksum
+// and complement add up: what the scan's header reading finds in a real game.
+inline void writeRom(const QString& path, const QByteArray& title)
+{
+    QByteArray header(32, '\0');
+    header.replace(0, 21, title.leftJustified(21, ' ', true));
+    header[0x1C] = char(0x34);
+    header[0x1D] = char(0x12);
+    header[0x1E] = char(0xCB);
+    header[0x1F] = char(0xED);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.resize(0x10000) && file.seek(0x7FC0)) file.write(header);
+}
 
 // This process's resident memory now, in KiB (0 when it cannot be read).
 inline long residentKiB()
