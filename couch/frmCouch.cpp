@@ -6,7 +6,6 @@
 #include "couch/couchkeyboard.h"
 #include "covers/covergrid.h"
 #include "covers/coverpictures.h"
-#include "library/modGameList.h"
 #include "lists/gamelistmodel.h"
 #include "settings/settingsstore.h"
 
@@ -94,8 +93,7 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     // from the play history, do not).
     connect(m_host.Pictures, &CoverPictures::ready, this, [this](const QString& game) {
         const QModelIndex current = m_host.Selection->currentIndex();
-        const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
-        if (index >= 0 && index < GameListSize && GameList[index].Filename == game) showChosenPicture();
+        if (current.isValid() && GameFile::ofPath(current.data(GameListModel::FileRole).toString()).Name == game) showChosenPicture();
     });
 }
 
@@ -138,22 +136,22 @@ void frmCouch::showChosenGame()
 {
     m_listBar->setText(QStringLiteral("\u25C0 L      ") + m_host.ListCaption() + QStringLiteral("      R \u25B6"));
     const QModelIndex current = m_host.Selection->currentIndex();
-    const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
-    if (index < 0 || index >= GameListSize) {
+    const GameFile game = GameFile::ofPath(current.isValid() ? current.data(GameListModel::FileRole).toString() : QString());
+    if (game.isEmpty()) {
         m_facts->setText(m_host.Games->rowCount() == 0 ? tr("No games here.") : QString());
         m_picture->clear();
         return;
     }
-    m_facts->setText(m_host.Facts(index));
+    m_facts->setText(m_host.Facts(game));
     showChosenPicture();
 }
 
 void frmCouch::showChosenPicture()
 {
     const QModelIndex current = m_host.Selection->currentIndex();
-    const int index = current.isValid() ? current.data(GameListModel::IndexRole).toInt() : -1;
-    if (index < 0 || index >= GameListSize) return;
-    const QImage picture = m_host.Pictures->cachedPicture(GameList[index].Filename, m_grid->coverSize());
+    const GameFile game = GameFile::ofPath(current.isValid() ? current.data(GameListModel::FileRole).toString() : QString());
+    if (game.isEmpty()) return;
+    const QImage picture = m_host.Pictures->cachedPicture(game.Name, m_grid->coverSize());
     if (picture.isNull()) m_picture->setText(current.data(Qt::DisplayRole).toString());
     else m_picture->setPixmap(QPixmap::fromImage(picture).scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_picture->setAccessibleDescription(current.data(Qt::DisplayRole).toString());

@@ -11,6 +11,7 @@
 // Cartobox is the active application.
 
 #include "couch/gamepads.h"
+#include "library/gamefile.h"
 
 #include <QWidget>
 
@@ -34,7 +35,7 @@ struct CouchHost {
     std::function<QString()> ListCaption;       // the group or list shown
     std::function<void(const QString&)> Search; // searches every group ("" shows the list again)
     std::function<QString()> SearchText;
-    std::function<QString(int TableIndex)> Facts;
+    std::function<QString(const GameFile& Game)> Facts;
     std::function<QString()> SortBy;
     std::function<void(const QString&)> SetSortBy; // "Caption", "Last Played", "Play Time"
     std::function<void()> Leave;

@@ -2,7 +2,7 @@
 
 #include "app/modDeclarations.h"
 #include "covers/coverpictures.h"
-#include "library/modGameList.h"
+#include "library/gamefile.h"
 #include "lists/gamelistmodel.h"
 #include "settings/settingsstore.h"
 
@@ -23,11 +23,7 @@
 namespace {
 const QString kSection = QStringLiteral("Main Window");
 
-QString gameFileOf(const QModelIndex& index)
-{
-    const int table = index.data(GameListModel::IndexRole).toInt();
-    return table >= 0 && table < GameListSize ? GameList[table].Filename : QString();
-}
+QString gameFileOf(const QModelIndex& index) { return GameFile::ofPath(index.data(GameListModel::FileRole).toString()).Name; }
 } // namespace
 
 // Draws a cell: the picture centred in its box (or a card with the caption while there is none),

@@ -18,7 +18,7 @@ inline constexpr int kCoverWidthSmallest = 64, kCoverWidthLargest = 320, kCoverW
 class CoverGrid : public QListView {
     Q_OBJECT
 public:
-    // Model: the shown games (their table indexes in GameListModel::IndexRole); Selection: the
+    // Model: the shown games (their files in GameListModel::FileRole); Selection: the
     // list's, so that both show the same chosen game.
     CoverGrid(QAbstractItemModel* Model, QItemSelectionModel* Selection, CoverPictures* Pictures, QWidget* parent = nullptr);
     int coverWidth() const { return m_coverWidth; }

@@ -16,8 +16,8 @@
 class GameListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
-    // The row's game: its index in the game table.
-    static constexpr int IndexRole = Qt::UserRole;
+    // The row's game: its file's whole path (a game's identity, which outlives a row of the table).
+    static constexpr int FileRole = Qt::UserRole;
 
     explicit GameListModel(QObject* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "lists/gamelistmodel.h"
 
+#include "library/modGameList.h"
+
 // Asked for by the views for every row they draw: the rows' own data, nothing else.
 int GameListModel::rowCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : int(m_indexes.size()); }
 
@@ -10,7 +12,7 @@ QVariant GameListModel::data(const QModelIndex& Index, int Role) const
     switch (Role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return m_texts[row];
-    case IndexRole: return m_indexes[row];
+    case FileRole: return GameList_PathOf(m_indexes[row]);
     // A screen reader hears the caption and what the marks say (its group, favourite, verdict).
     case Qt::AccessibleTextRole: {
         const QString said = m_decorate ? m_decorate(m_indexes[row], Role).toString() : QString();

@@ -267,7 +267,8 @@ private slots:
         auto rows = [&model] {
             QStringList shown;
             for (int row = 0; row < model.rowCount(); ++row)
-                shown << model.data(model.index(row)).toString() + "=" + model.data(model.index(row), GameListModel::IndexRole).toString();
+                shown << model.data(model.index(row)).toString() + "=" +
+                             QString::number(GameList_IndexOfPath(model.data(model.index(row), GameListModel::FileRole).toString()));
             return shown;
         };
         model.showList(ShownList::ofGroup("Ungrouped"));

@@ -59,7 +59,9 @@ void frmMain::showCouch()
         };
         host.Search = [this](const QString& Text) { m_txtFilter->setText(Text); };
         host.SearchText = [this] { return m_txtFilter->text(); };
-        host.Facts = [](int Index) {
+        host.Facts = [](const GameFile& File) {
+            const int Index = GameList_IndexOfPath(File.path());
+            if (Index < 0) return QString();
             const GameRecord& game = GameList[Index];
             const qint16 slot = Emulators_Search(Emulators_SlotOf(game.Emulator));
             return game.Title + QStringLiteral("\n\n") + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
