@@ -1,8 +1,11 @@
 #include "app/longworkwindow.h"
 
 #include "app/ending.h"
+#include "app/modMain.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
@@ -44,6 +47,18 @@ private:
 };
 } // namespace
 
+QString LongWork_Label(const QString& What, qint64 Done, qint64 Total, qint64 ElapsedMs)
+{
+    // The rate says nothing until the work has run a while and done something.
+    if (Total <= 0 || Done <= 0 || Done >= Total || ElapsedMs < 1000) return What;
+    const double perSecond = double(Done) * 1000.0 / double(ElapsedMs);
+    const qint64 left = qint64(double(Total - Done) / perSecond + 0.5);
+    const QLocale locale;
+    const QString rate = QCoreApplication::translate("Prompts", "%1 of %2, %3 a second, about %4 left")
+                             .arg(locale.toString(Done), locale.toString(Total), locale.toString(perSecond, 'f', perSecond < 10 ? 1 : 0), LengthText(left));
+    return What.isEmpty() ? rate : What + QLatin1Char('\n') + rate;
+}
+
 bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void(LongWork&)>& Work)
 {
     auto shared = std::make_shared<Shared>();
@@ -66,6 +81,8 @@ bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void
         window->show();
         update.start(100);
     });
+    QElapsedTimer clock;
+    clock.start();
     QObject::connect(&update, &QTimer::timeout, &loop, [&] {
         if (!window) return;
         if (window->wasCanceled()) shared->cancel();
@@ -74,7 +91,7 @@ bool LongWork_Run(QWidget* Owner, const QString& Title, const std::function<void
         shared->read(&done, &total, &what);
         window->setMaximum(int(qMin<qint64>(total, INT_MAX)));
         window->setValue(int(qMin<qint64>(done, INT_MAX)));
-        if (!what.isEmpty()) window->setLabelText(what);
+        if (!what.isEmpty() || total > 0) window->setLabelText(LongWork_Label(what, done, total, clock.elapsed()));
     });
     thread->start();
     show.start(LongWork_ShowAfterMs);

@@ -1,5 +1,8 @@
 #include "app/modMain.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -174,4 +177,14 @@ QStringList LabelColumn(const QStringList& Labels, int Gap)
     column.reserve(Labels.size());
     for (const QString& label : Labels) column << label.leftJustified(width);
     return column;
+}
+
+QString LengthText(qint64 Seconds)
+{
+    auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const QLocale locale;
+    // The play history's words (its translations' context).
+    return Seconds >= 3600 ? QCoreApplication::translate("HistoryText", "%1 h %2 min").arg(locale.toString(Seconds / 3600), twoDigits(Seconds / 60 % 60))
+           : Seconds >= 60 ? QCoreApplication::translate("HistoryText", "%1 min %2 s").arg(locale.toString(Seconds / 60), twoDigits(Seconds % 60))
+                           : QCoreApplication::translate("HistoryText", "%1 s").arg(Seconds);
 }

@@ -25,6 +25,8 @@ QString LowerCase(const QString& Text);
 // The labels, each left-justified to the longest and Gap blanks more: the values after them
 // stand in one column whatever the language's labels (in a fixed-width text).
 QStringList LabelColumn(const QStringList& Labels, int Gap);
+// A length of time as the player reads it, in the locale's form: "1 h 05 min", "2 min 07 s", "9 s".
+QString LengthText(qint64 Seconds);
 
 // The separator the path routines use between folders.
 inline constexpr QChar PathSeparator = QLatin1Char('/');

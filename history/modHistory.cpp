@@ -3,6 +3,7 @@
 #include "app/filekinds.h"
 #include "app/longwork.h"
 #include "app/modEventLog.h"
+#include "app/modMain.h"
 #include "archive/modGameImage.h"
 #include "history/sqlitedb.h"
 
@@ -755,15 +756,6 @@ GameHistory History_Of(const GameFile& Game)
     return history;
 }
 
-QString History_LengthText(qint64 Seconds)
-{
-    auto twoDigits = [](qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
-    const QLocale locale;
-    return Seconds >= 3600 ? HistoryText::tr("%1 h %2 min").arg(locale.toString(Seconds / 3600), twoDigits(Seconds / 60 % 60))
-           : Seconds >= 60 ? HistoryText::tr("%1 min %2 s").arg(locale.toString(Seconds / 60), twoDigits(Seconds % 60))
-                           : HistoryText::tr("%1 s").arg(Seconds);
-}
-
 QString History_Summary(const GameHistory& History)
 {
     if (!History.Known || (History.Plays == 0 && History.ImportedPlays == 0)) return HistoryText::tr("Played: never");
@@ -774,7 +766,7 @@ QString History_Summary(const GameHistory& History)
                              ? HistoryText::tr("; last on %1").arg(locale.toString(History.LastPlayed, QLocale::ShortFormat))
                              : QString();
     if (History.Plays == 0) return HistoryText::tr("Played: %1 elsewhere (imported)").arg(times(History.ImportedPlays)) + last;
-    QString text = HistoryText::tr("Played: %1, %2 in all").arg(times(History.Plays), History_LengthText((History.PlayedMs + 500) / 1000));
+    QString text = HistoryText::tr("Played: %1, %2 in all").arg(times(History.Plays), LengthText((History.PlayedMs + 500) / 1000));
     if (History.UnknownLengths > 0) text += HistoryText::tr(" (%n of unknown length)", nullptr, History.UnknownLengths);
     if (History.ImportedPlays > 0) text += HistoryText::tr("; %1 elsewhere (imported)").arg(times(History.ImportedPlays));
     return text + last;

@@ -49,9 +49,6 @@ GameHistory History_Of(const GameFile& Game);
 // What the information window says: "Played: never", or "Played: 3 times, 1 h 02 min in all
 // (1 of unknown length); last on <date and time>".
 QString History_Summary(const GameHistory& History);
-// A length of time as the player reads it: "1 h 05 min", "2 min 07 s", "45 s".
-QString History_LengthText(qint64 Seconds);
-
 // True when the game is a favourite (from memory: asked for every painted row).
 bool History_IsFavourite(const GameFile& Game);
 // True when any game is a favourite (the list then keeps room for the mark on every row).

@@ -1205,6 +1205,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%1 of %2, %3 a second, about %4 left</source>
+        <translation>%1 von %2, %3 pro Sekunde, noch etwa %4</translation>
+    </message>
 </context>
 <context>
     <name>RenameText</name>

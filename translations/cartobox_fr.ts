@@ -1205,6 +1205,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1 of %2, %3 a second, about %4 left</source>
+        <translation>%1 sur %2, %3 par seconde, encore environ %4</translation>
+    </message>
 </context>
 <context>
     <name>RenameText</name>

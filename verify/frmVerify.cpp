@@ -207,7 +207,7 @@ void frmVerify::progressed(const VerifyProgress& Progress)
     const QLocale locale;
     QString text = tr("%1 of %2 games, %3 MB/s").arg(locale.toString(Progress.Done), locale.toString(Progress.Total), locale.toString(rate, 'f', 1));
     if (Progress.Done > 0 && Progress.Done < Progress.Total)
-        text += tr(", about %1 left").arg(History_LengthText(qint64(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done) + 0.5)));
+        text += tr(", about %1 left").arg(LengthText(qint64(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done) + 0.5)));
     m_progressText->setText(text);
 }
 

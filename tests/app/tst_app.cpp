@@ -430,6 +430,32 @@ private slots:
         QVERIFY2(shownText.startsWith("step "), qPrintable(shownText));
         QVERIFY(steps < 200);
     }
+
+    // What the window says: how far the work is, its rate and the time left, once it has run a
+    // second and done something; before that, and without a total, only what it does.
+    void label_data()
+    {
+        QTest::addColumn<qint64>("done");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("halfway") << qint64(5) << qint64(10) << qint64(2000) << "Reading\n5 of 10, 2.5 a second, about 2 s left";
+        QTest::newRow("long left") << qint64(100) << qint64(10000) << qint64(10000) << "Reading\n100 of 10000, 10 a second, about 16 min 30 s left";
+        QTest::newRow("first second") << qint64(5) << qint64(10) << qint64(900) << "Reading";
+        QTest::newRow("no total") << qint64(5) << qint64(0) << qint64(5000) << "Reading";
+        QTest::newRow("nothing done") << qint64(0) << qint64(10) << qint64(5000) << "Reading";
+    }
+    void label()
+    {
+        QFETCH(qint64, done);
+        QFETCH(qint64, total);
+        QFETCH(qint64, elapsed);
+        QFETCH(QString, label);
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(LongWork_Label("Reading", done, total, elapsed), label);
+    }
 };
 
 // The language spoken: the desktop's as gettext reads it, or the one chosen; the translations
