@@ -151,7 +151,7 @@ QString FormatCaption(const QString& Title)
         }
         if (i > 0 && out[i - 1] == 'I' && (out[i] == 'i' || out[i] == 'I')) out[i] = 'I';
     }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return QString::fromLatin1(out.c_str(), qsizetype(out.size()));
 }
 
 QString LowerCase(const QString& Text)
