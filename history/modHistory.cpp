@@ -21,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -57,6 +58,7 @@ struct PageCheck {
     std::mutex lock;
     SqliteDb* db = nullptr; // while it runs, to interrupt it
     int generation = 0;
+    std::atomic_bool damaged = false; // what it found, once its thread ended
 };
 PageCheck s_check;
 bool s_checking = false;
@@ -483,9 +485,13 @@ void startRun()
 
 // A history opened read only (another program held it, a side file was in the way, its pages
 // were being checked): written again once it can be.
+void finishPageCheck();
+
 void reopenWritable()
 {
-    if (!s_readOnly || s_fileName.isEmpty() || s_checking) return;
+    if (!s_readOnly || s_fileName.isEmpty()) return;
+    // A write does not wait for the check to end on its own time: it is finished now.
+    if (s_checking) return finishPageCheck();
     closeDb();
     if (openAt(s_fileName, OpenMode::Write, 200) == OpenResult::Opened) {
         s_readOnly = false;
@@ -534,19 +540,23 @@ void stopPageCheck()
 // The large file's check has ended: written from now on, or moved aside and a new one started.
 void pageCheckEnded(int generation, bool damaged)
 {
-    if (generation != s_check.generation) return; // closed or opened again since
+    if (generation != s_check.generation) return; // closed, opened again, or finished since
     if (s_check.thread.joinable()) s_check.thread.join();
+    ++s_check.generation; // told once
     s_checking = false;
     if (!damaged) {
         reopenWritable();
         flushPending();
         return;
     }
+    AddToEventLog(QStringLiteral("Play history: ") + s_fileName + QStringLiteral(" failed its quick check"));
     const QString file = s_fileName;
     closeDb();
     const QString aside = moveAside(file, QStringLiteral("damaged"));
     QFile::remove(damageNote(file));
     const bool opened = openAt(file, OpenMode::Write) == OpenResult::Opened;
+    // The rows of the file moved aside name nothing in the new one.
+    s_known.clear();
     s_readOnly = !opened;
     s_unchanged = false;
     if (opened) {
@@ -575,8 +585,13 @@ void runPageCheck(const QString& file, int generation)
             s_check.db = nullptr;
         }
         const bool damaged = result == OpenResult::Damaged;
-        // Noted at once: a run that ends before the window hears of it still moves it aside.
-        if (damaged) noteDamage(file, QStringLiteral("quick check")); // Stays English: the event log's line
+        s_check.damaged = damaged;
+        // Noted at once (a file, no log line off the window's thread): a run that ends before the
+        // window hears of it still moves the file aside at the next start.
+        if (damaged) {
+            QFile note(damageNote(file));
+            if (note.open(QIODevice::WriteOnly | QIODevice::Truncate)) note.write("quick check\n");
+        }
         if (QCoreApplication* application = QCoreApplication::instance())
             QMetaObject::invokeMethod(application, [generation, damaged] { pageCheckEnded(generation, damaged); }, Qt::QueuedConnection);
     });
@@ -594,6 +609,15 @@ void startPageCheck(const QString& file)
     QTimer::singleShot(kPageCheckDelayMs, application, [file, generation] {
         if (generation == s_check.generation && !s_check.thread.joinable()) runPageCheck(file, generation);
     });
+}
+
+void finishPageCheck()
+{
+    if (!s_checking) return;
+    const int generation = s_check.generation;
+    if (!s_check.thread.joinable()) runPageCheck(s_fileName, generation); // still waiting to begin
+    s_check.thread.join();
+    pageCheckEnded(generation, s_check.damaged);
 }
 
 // The side file of the history that is in the way (not a regular file), "" when none is.

@@ -451,6 +451,27 @@ private slots:
         QCOMPARE(History_TakeWriteProblem(), QString());
     }
 
+    // A large healthy history is checked after the start; a favourite marked before the check
+    // ended is stored all the same (the check is finished first), and nothing is moved.
+    void largeHistoryWritableAtOnce()
+    {
+        addGame(0, "game.smc", "GAME");
+        play(0, 1000);
+        const QString file = History_FileName();
+        History_Close();
+        const qint64 inline_ = History_CheckAtOpenBytes;
+        const auto restore = qScopeGuard([inline_] { History_CheckAtOpenBytes = inline_; });
+        History_CheckAtOpenBytes = 1024;
+        QVERIFY(History_Open());
+        QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
+        QCOMPARE(History_OpenNotice(), QString());
+        History_Close();
+        QVERIFY(History_Open());
+        QVERIFY(History_IsFavourite(GameList_FileOf(0)));
+        QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
+        QCOMPARE(History_FileName(), file);
+    }
+
     // Damage a statement meets during a session: the file is moved aside at the next start.
     void damageMetDuringSession()
     {
