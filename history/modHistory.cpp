@@ -590,7 +590,7 @@ void runPageCheck(const QString& file, int generation)
         // window hears of it still moves the file aside at the next start.
         if (damaged) {
             QFile note(damageNote(file));
-            if (note.open(QIODevice::WriteOnly | QIODevice::Truncate)) note.write("quick check\n");
+            if (note.open(QIODevice::WriteOnly | QIODevice::Truncate)) note.write("quick check\n"); // Stays English: a note for the next start
         }
         if (QCoreApplication* application = QCoreApplication::instance())
             QMetaObject::invokeMethod(application, [generation, damaged] { pageCheckEnded(generation, damaged); }, Qt::QueuedConnection);
