@@ -4,10 +4,13 @@
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "library/modListStorage.h"
+#include "patch/patchbase.h"
 #include "rename/renamejournal.h"
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
+#include "settings/settingsstore.h"
+#include "verify/modVerify.h"
 
 #include <utility>
 
@@ -15,8 +18,31 @@ namespace {
 QString s_notice;
 } // namespace
 
+void Collection_Listen()
+{
+    GameList_ListenMoved(QStringLiteral("KeptHashes"), [](const GameFile& From, const GameFile& To) {
+        Verify_Moved(From.path(), To.path());
+        return QString();
+    });
+    // An IPS patch's chosen base follows its patch; patches that chose this game follow it.
+    GameList_ListenMoved(QStringLiteral("PatchBases"), [](const GameFile& From, const GameFile& To) {
+        PatchBase_PatchMoved(From, To);
+        PatchBase_BaseMoved(From.path(), To.path());
+        return QString();
+    });
+    GameList_ListenMoved(QStringLiteral("PlayHistory"), [](const GameFile& From, const GameFile& To) {
+        return History_Moved(From.Folder, From.Name, To.Folder, To.Name) ? QString() : History_TakeWriteProblem();
+    });
+    GameList_ListenMoved(QStringLiteral("SelectedGame"), [](const GameFile& From, const GameFile& To) {
+        if (GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game")) == From.path())
+            SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"), To.path());
+        return QString();
+    });
+}
+
 void Collection_ReadSettings()
 {
+    Collection_Listen();
     ImageTypes_Fill();
     Emulators_Define();
     Settings_Import(QStringLiteral("reg"), QString());

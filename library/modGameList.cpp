@@ -421,3 +421,30 @@ void GameList_Restore(const QList<int>& Indexes)
     GameList_TagDuplicates();
     GameList_Changed();
 }
+
+namespace {
+std::vector<std::pair<QString, GameMovedListener>>& movedListeners()
+{
+    static std::vector<std::pair<QString, GameMovedListener>> listeners;
+    return listeners;
+}
+} // namespace
+
+void GameList_ListenMoved(const QString& Store, const GameMovedListener& Listener)
+{
+    auto& listeners = movedListeners();
+    for (auto& [name, listener] : listeners)
+        if (name == Store) {
+            listener = Listener;
+            return;
+        }
+    listeners.emplace_back(Store, Listener);
+}
+
+QStringList GameList_Moved(const GameFile& From, const GameFile& To)
+{
+    QStringList problems;
+    for (const auto& [name, listener] : movedListeners())
+        if (const QString problem = listener ? listener(From, To) : QString(); !problem.isEmpty()) problems << problem;
+    return problems;
+}

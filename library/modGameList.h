@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 struct GameRecord {
@@ -92,3 +93,11 @@ QString FoldForSearch(const QString& Text);
 // The listed games (every group, removed ones left out) whose caption or file name holds Text
 // as plain text, ignoring case and accents; table indexes in the list's order. Empty Text: none.
 QList<int> GameList_Matches(const QString& Text);
+
+// A game's file moved (a rename): every store that keeps something by the file follows it,
+// told once through here instead of one by one. A listener says "" when it followed, else why not.
+using GameMovedListener = std::function<QString(const GameFile& From, const GameFile& To)>;
+// Store listens to every move from now on; listening again under the same name replaces it.
+void GameList_ListenMoved(const QString& Store, const GameMovedListener& Listener);
+// Tells every listener, in the order they began to listen; what the ones that could not follow said.
+QStringList GameList_Moved(const GameFile& From, const GameFile& To);

@@ -4,15 +4,12 @@
 #include "app/modEventLog.h"
 #include "app/modMain.h"
 #include "emufiles/modSaveFiles.h"
-#include "history/modHistory.h"
 #include "launch/launchplan.h"
-#include "patch/patchbase.h"
 #include "rominfo/modRomRoutines.h"
 #include "library/modGameList.h"
 #include "library/modListStorage.h"
 #include "settings/settingsstore.h"
 #include "snapshots/modSnapshots.h"
-#include "verify/modVerify.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -170,20 +167,15 @@ QString GameRename_Follow(const QString& Folder, const QString& From, const QStr
     // A caption made from the old file name is made from the new one.
     if (const QString caption = record.section(QLatin1Char(';'), 0, 0); !caption.isEmpty() && caption == NameCaption(From))
         record = NameCaption(To) + record.mid(caption.size());
-    // The game chosen at the next start follows it.
-    if (GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game")) == Folder + From)
-        SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"), Folder + To);
     RemoveSetting(AppTitle, section, GameList_StoreKey(From));
     // An older store's lower-cased key, unless it is the own key of another game's file.
     if (const QString legacy = GameList_LegacyStoreKey(From); legacy != From && !taken(Folder + legacy))
         RemoveSetting(AppTitle, section, legacy);
     if (!record.isEmpty()) SaveSetting(AppTitle, section, GameList_StoreKey(To), record);
-    Verify_Moved(Folder + From, Folder + To);
-    // An IPS patch's chosen base follows its patch; patches that chose this game follow it.
-    PatchBase_PatchMoved({Folder, From}, {Folder, To});
-    PatchBase_BaseMoved(Folder + From, Folder + To);
-    if (!History_Moved(Folder, From, Folder, To))
-        return RenameText::tr("The game was renamed, but its play history could not follow: %1").arg(History_TakeWriteProblem());
+    // Every other store follows the file as it listens to the game list.
+    const QStringList problems = GameList_Moved({Folder, From}, {Folder, To});
+    if (!problems.isEmpty())
+        return RenameText::tr("The game was renamed, but its play history could not follow: %1").arg(problems.join(QStringLiteral("; ")));
     return QString();
 }
 

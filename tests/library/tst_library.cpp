@@ -721,6 +721,30 @@ private slots:
         QVERIFY(!read.Titles.contains(first + "Kept.smc"));
     }
 
+    // The stores listen to a game's moves: each told once, in the order they began to listen; a
+    // store listening again replaces its listener; what could not follow comes back.
+    void storesListenToMoves()
+    {
+        QStringList told;
+        GameList_ListenMoved("TestFirst", [&told](const GameFile& From, const GameFile& To) {
+            told << "first " + From.Name + ">" + To.Name;
+            return QString();
+        });
+        GameList_ListenMoved("TestSecond", [&told](const GameFile&, const GameFile&) {
+            told << "second";
+            return QString("could not");
+        });
+        GameList_ListenMoved("TestFirst", [&told](const GameFile& From, const GameFile&) {
+            told << "first again " + From.Name;
+            return QString();
+        });
+        QCOMPARE(GameList_Moved({"/r/", "a.sfc"}, {"/r/", "b.sfc"}), QStringList{"could not"});
+        QVERIFY(told.contains("first again a.sfc") && told.contains("second") && !told.contains("first a.sfc>b.sfc"));
+        QCOMPARE(told.indexOf("first again a.sfc") < told.indexOf("second"), true);
+        GameList_ListenMoved("TestFirst", {});
+        GameList_ListenMoved("TestSecond", {});
+    }
+
     void missingFolders()
     {
         QTemporaryDir dir;

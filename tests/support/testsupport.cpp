@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "app/collectionload.h"
+
 #include "app/prompts.h"
 
 #include "history/modHistory.h"
@@ -138,6 +140,7 @@ void resetProcessState()
     History_Close();
     Verify_Forget();
     GameList_SetShownCaptionSource(nullptr);
+    Collection_Listen();
 }
 
 void removeHistory()
