@@ -71,11 +71,6 @@ FolderListings::~FolderListings()
     }
 }
 
-QStringList FolderListing_Names(const QString& Folder)
-{
-    return t_listings ? cached(Folder).names : read(Folder).names;
-}
-
 QStringList FolderListing_CaseMatches(const QString& Folder, const QString& Name)
 {
     // A name that is not valid text stands for no file: several names may read as it.

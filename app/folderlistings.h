@@ -15,8 +15,6 @@ public:
     FolderListings& operator=(const FolderListings&) = delete;
 };
 
-// The names in Folder (every entry, hidden ones too, without "." and ".."), in name order.
-QStringList FolderListing_Names(const QString& Folder);
 // The names in Folder equal to Name with letter case ignored.
 QStringList FolderListing_CaseMatches(const QString& Folder, const QString& Name);
 // The names in Folder that begin with Prefix (letter case counts), in name order.

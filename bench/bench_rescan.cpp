@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -55,23 +54,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    {
-        QDir().mkpath(root + QStringLiteral("/config/Cartobox"));
-        QSettings store(root + QStringLiteral("/config/Cartobox/Cartobox.ini"), QSettings::IniFormat);
-        store.setValue(QStringLiteral("Settings/MaxGames"), 10000);
-        for (int f = 0; f < 100; ++f) {
-            const QString folder = root + QStringLiteral("/roms/folder %1/").arg(f);
-            QDir().mkpath(folder);
-            store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
-            for (int g = 0; g < 100; ++g) {
-                const QString name = QStringLiteral("game %1.smc").arg(g);
-                bench::writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
-                if (g % 2 == 0)
-                    store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
-                                   QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));
-            }
-        }
-    }
+    bench::writeCollection(root, 100);
     QApplication application(argc, argv);
     QtPrompts prompts;
     setPrompts(&prompts);

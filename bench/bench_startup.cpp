@@ -78,27 +78,6 @@ int child(int argc, char** argv, Side side, int games)
 
 // A 64 KiB image with a header at 0x7FC0, written sparse: 10 000 of them take 40 MB, not 640.
 
-// Games in folders of 100, half of them with a stored caption, and a table large enough for all.
-void prepare(const QString& root, int folders)
-{
-    const QString config = root + QStringLiteral("/config");
-    QDir().mkpath(config + QStringLiteral("/Cartobox"));
-    QSettings store(config + QStringLiteral("/Cartobox/Cartobox.ini"), QSettings::IniFormat);
-    store.setValue(QStringLiteral("Settings/MaxGames"), std::max(1000, folders * 100));
-    for (int f = 0; f < folders; ++f) {
-        const QString folder = root + QStringLiteral("/roms/folder %1/").arg(f);
-        QDir().mkpath(folder);
-        store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
-        for (int g = 0; g < 100; ++g) {
-            const QString name = QStringLiteral("game %1.smc").arg(g);
-            bench::writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
-            if (g % 2 == 0)
-                store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
-                               QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));
-        }
-    }
-}
-
 struct Samples {
     std::vector<double> time, memory;
     double best() const { return *std::min_element(time.begin(), time.end()); }
@@ -144,7 +123,7 @@ bool measure(int folders, int rounds)
     const int games = folders * 100;
     QTemporaryDir temporary;
     const QString root = temporary.path();
-    prepare(root, folders);
+    bench::writeCollection(root, folders);
 
     const QProcessEnvironment environment = childEnvironment(root);
     auto run = [&](const char* mode, Samples& samples) { return runChild(environment, mode, games, samples); };
@@ -205,7 +184,7 @@ bool measureHistory(int rounds)
 {
     QTemporaryDir temporary;
     const QString root = temporary.path();
-    prepare(root, 100);
+    bench::writeCollection(root, 100);
     prepareHistory(root, root + QStringLiteral("/data-empty"), false);
     prepareHistory(root, root + QStringLiteral("/data-full"), true);
     QProcessEnvironment environment = childEnvironment(root);
@@ -236,7 +215,7 @@ bool measureMedia(int rounds)
 {
     QTemporaryDir temporary;
     const QString root = temporary.path();
-    prepare(root, 100);
+    bench::writeCollection(root, 100);
     const QString media = root + QStringLiteral("/media-home");
     for (const char* kind : {"covers", "screenshots", "titlescreens"}) {
         const QString folder = media + QStringLiteral("/ES-DE/downloaded_media/snes/") + QLatin1String(kind) + QLatin1Char('/');
@@ -281,7 +260,7 @@ int main(int argc, char** argv)
     // "bench_startup prepare FOLDER [FOLDERS]" only writes the games and the store there, for
     // profiling a start by hand (XDG_CONFIG_HOME=FOLDER/config HOME=FOLDER bench_startup cartobox 0).
     if (argc > 2 && qstrcmp(argv[1], "prepare") == 0) {
-        prepare(QString::fromLocal8Bit(argv[2]), argc > 3 ? QByteArray(argv[3]).toInt() : 10);
+        bench::writeCollection(QString::fromLocal8Bit(argv[2]), argc > 3 ? QByteArray(argv[3]).toInt() : 10);
         return 0;
     }
     const bool small = measure(10, 21);

@@ -2,7 +2,9 @@
 // Shared by the benchmarks: timing of alternating rounds and the ratio report.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 
 #include <algorithm>
@@ -25,6 +27,29 @@ inline void writeRom(const QString& path, const QByteArray& title)
     header[0x1F] = char(0xED);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.resize(0x10000) && file.seek(0x7FC0)) file.write(header);
+}
+
+// A collection below Root: Folders game folders of 100 games each ("<Root>/roms/folder N/"),
+// half of them with a stored caption, in the settings file below "<Root>/config" with a table
+// large enough for all.
+inline void writeCollection(const QString& Root, int Folders)
+{
+    const QString config = Root + QStringLiteral("/config");
+    QDir().mkpath(config + QStringLiteral("/Cartobox"));
+    QSettings store(config + QStringLiteral("/Cartobox/Cartobox.ini"), QSettings::IniFormat);
+    store.setValue(QStringLiteral("Settings/MaxGames"), std::max(1000, Folders * 100));
+    for (int f = 0; f < Folders; ++f) {
+        const QString folder = Root + QStringLiteral("/roms/folder %1/").arg(f);
+        QDir().mkpath(folder);
+        store.setValue(QStringLiteral("Folders\\Game Folders/%1").arg(f, 2, 10, QChar('0')), folder);
+        for (int g = 0; g < 100; ++g) {
+            const QString name = QStringLiteral("game %1.smc").arg(g);
+            writeRom(folder + name, QByteArray("SUPER GAME ") + QByteArray::number(f * 100 + g));
+            if (g % 2 == 0)
+                store.setValue(QStringLiteral("Game List\\") + folder.toLower() + name,
+                               QStringLiteral("Stored Game %1;Ungrouped;Default;Default").arg(f * 100 + g));
+        }
+    }
 }
 
 // This process's resident memory now, in KiB (0 when it cannot be read).

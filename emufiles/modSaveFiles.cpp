@@ -133,18 +133,17 @@ QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram
     return all;
 }
 
-EmulatorSaveStates SaveFiles_SlotMenu(int RomIndex, qint16 Slot)
+EmulatorSaveStates SaveFiles_SlotMenu(const GameNames& Game, qint16 Slot)
 {
     EmulatorSaveStates menu;
-    if (Slot < 0 || Slot >= qint16(Emulators.size()) || RomIndex < 0 || RomIndex >= GameListSize) return menu;
+    if (Slot < 0 || Slot >= qint16(Emulators.size()) || Game.Base.isEmpty()) return menu;
     const EmulatorProgram& program = Emulators[Slot].Program;
     if (program.Path.isEmpty() || !EmulatorFiles_Kinds().contains(program.Kind)) return menu;
     menu.Touched = true;
     // The captions the launch-file slots show (kept as they are stored and compared).
     for (int slot = 0; slot < 10; ++slot) menu.States.append({QStringLiteral("(%1) Empty").arg(slot), false, false, QString()});
     menu.Sram = {QStringLiteral("No SRAM File"), false, false, QString()};
-    const GameNames game = SaveFiles_GameNames(RomIndex);
-    for (const SaveFile& file : EmulatorFiles_Saves(SaveFiles_PlacesOf(program, game), game)) {
+    for (const SaveFile& file : EmulatorFiles_Saves(SaveFiles_PlacesOf(program, Game), Game)) {
         if (file.What == SaveFileKind::Battery) menu.Sram = {QStringLiteral("SRAM File"), true, true, file.Path};
         else if (file.Slot >= 0 && file.Slot < menu.States.size())
             menu.States[file.Slot] = {QStringLiteral("(%1) Used").arg(file.Slot), true, false, file.Path};

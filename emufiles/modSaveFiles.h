@@ -22,8 +22,9 @@ GameNames SaveFiles_GameNames(int RomIndex);
 QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
 // What the game menu's Save States submenu of a slot played by a program shows for the game: its
 // states by slot (0 to 9) and its battery save, found where the program keeps them under the
-// name it is handed; not Touched when the slot has no program whose files are known.
-EmulatorSaveStates SaveFiles_SlotMenu(int RomIndex, qint16 Slot);
+// name it is handed (Game: SaveFiles_GameNames, asked once for every slot); not Touched when the
+// slot has no program whose files are known.
+EmulatorSaveStates SaveFiles_SlotMenu(const GameNames& Game, qint16 Slot);
 // Where a slot's program keeps its files for a game (its own configuration read).
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game);
 // The same for no game in particular, as the settings window shows it: "States: ...",

@@ -20,17 +20,6 @@
 #include <QProcess>
 
 namespace {
-QString withSeparator(const QString& folder)
-{
-    return folder.isEmpty() || folder.endsWith(PathSeparator) ? folder : folder + PathSeparator;
-}
-
-QString stemOf(const QString& name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
-
 // The image handed over and where it lies for play.
 void planImage(PlayPlan& plan, const GameRecord& game)
 {
@@ -38,12 +27,12 @@ void planImage(PlayPlan& plan, const GameRecord& game)
     plan.HandedName = plan.Game.Name;
     if (IsArchiveFileName(game.Filename)) {
         plan.Image = PlayImage::Unpacked;
-        plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
+        plan.HandedFolder = AddBackslash(UnzipFolderInUse(Settings.UnzipFolder));
         // Unpacked flat: the member's own name (an archive without a game has none).
         plan.HandedName = GetFileName(GameImage_ArchiveMember(plan.Game.path()));
     } else if (IsPatchFileName(game.Filename)) {
         plan.Image = PlayImage::Patched;
-        plan.HandedFolder = withSeparator(UnzipFolderInUse(Settings.UnzipFolder));
+        plan.HandedFolder = AddBackslash(UnzipFolderInUse(Settings.UnzipFolder));
         plan.HandedName = LaunchEmu_PatchedName(plan.Game);
     }
 }
@@ -62,7 +51,7 @@ void planBase(PlayPlan& plan, const std::optional<PatchBase>& base)
 void planScript(PlayPlan& plan)
 {
     if (Settings.RomBatchFileSupport != 1 || plan.HandedName.isEmpty()) return;
-    const QString base = plan.Game.Folder + stemOf(plan.HandedName);
+    const QString base = plan.Game.Folder + FileNameStem(plan.HandedName);
     for (const QString& extension : {QStringLiteral(".pif"), QStringLiteral(".bat")}) {
         const QString found = ShortPathName(base + extension);
         if (found.isEmpty() || !IsRegularFile(found)) continue;
@@ -129,12 +118,12 @@ void planArguments(PlayPlan& plan, const GameRecord& game)
 }
 } // namespace
 
-std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition& Emulator, const std::function<bool(const QString&)>& Unpacked)
+std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition& Emulator)
 {
     for (int i = 1; i <= 4; ++i) {
         const QString item = GetField(Emulator.LaunchFiles, i, QStringLiteral(";"));
         const QString found = item.isEmpty() ? QString() : ShortPathName(Emulator.Folder + item);
-        if (found.isEmpty() || !IsRegularFile(found) || (Unpacked && Unpacked(found))) continue;
+        if (found.isEmpty() || !IsRegularFile(found)) continue;
         return FoundLaunchFile{item, GetFileName(found)};
     }
     return std::nullopt;
@@ -142,10 +131,10 @@ std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition
 
 QString LaunchEmu_PatchedName(const GameFile& Patch)
 {
-    const QString stem = stemOf(Patch.Name);
+    const QString stem = FileNameStem(Patch.Name);
     // Letter case ignored: a base "ZETA.SFC" beside "Zeta.ips" is still its namesake.
     for (const QString& name : FolderListing_Starting(Patch.Folder, QString()))
-        if (name != Patch.Name && stemOf(name).compare(stem, Qt::CaseInsensitive) == 0 && (IsSnesFileName(name) || IsArchiveFileName(name)))
+        if (name != Patch.Name && FileNameStem(name).compare(stem, Qt::CaseInsensitive) == 0 && (IsSnesFileName(name) || IsArchiveFileName(name)))
             return Patch.Name + QStringLiteral(".sfc");
     return stem + QStringLiteral(".sfc");
 }

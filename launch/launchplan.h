@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 struct GameRecord;
@@ -61,13 +60,11 @@ struct PlayPlan {
 struct EmulatorDefinition;
 // The launch file of a slot played by launch files, found in its folder: its name as the slot
 // lists it and as the file system has it; none when no listed file is there as a plain file.
-// Unpacked: true for a file an archive just put there (it never counts: the unzip folder may be
-// the emulator's).
+// Looked for before anything is unpacked, so that one an archive would put there never counts.
 struct FoundLaunchFile {
     QString Listed, OnDisk;
 };
-std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition& Emulator,
-                                                        const std::function<bool(const QString&)>& Unpacked = {});
+std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition& Emulator);
 
 // The plan to play Game in Slot ("": its own). Base: the patch's base, when the caller already
 // looked (the search may be long work); else it is looked for here.

@@ -216,9 +216,7 @@ QHash<QString, QSet<QString>> GameScan_RecordedKeys(const QStringList& Folders)
 
 void GameScan_Take(const GameScanRead& Read)
 {
-    GameList_Clear();
-    GameList_LeftOut = 0;
-    GameList_LeftOutFiles.clear();
+    GameList_Clear(); // nothing left out either
     GameList_UnreadableFolders.clear();
     for (const GameScanRead::Folder& folder : Read.Folders) {
         if (folder.Files) takeFolder(folder.Path, *folder.Files);
@@ -256,9 +254,7 @@ void GameList_Refresh()
     std::unique_ptr<LoadProgress> window = s_windowFactory ? s_windowFactory() : nullptr;
     LoadProgress* previous = loadProgress();
     if (window) setLoadProgress(window.get());
-    GameList_Clear();
-    GameList_LeftOut = 0;
-    GameList_LeftOutFiles.clear();
+    GameList_Clear(); // nothing left out either
     GameList_UnreadableFolders.clear();
     for (const GameFolderEntry& entry : GameFolderList) {
         if (entry.Path.isEmpty()) break;

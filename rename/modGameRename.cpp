@@ -33,7 +33,6 @@ QString baseOf(const QString& name)
 
 bool taken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
-bool moveNoReplace(const QString& from, const QString& to) { return GameRename_MoveFile(from, to); }
 
 // The name an emulator gives a file of the game after the rename: the game's base at its start
 // replaced, the rest (a slot, mednafen's MD5, an extension) kept.
@@ -137,7 +136,7 @@ QString GameRename_Apply(const GameRename& Plan)
         return RenameText::tr("the list changed since the preview");
     QList<GameMove> done;
     for (const GameMove& move : Plan.Moves) {
-        if (moveNoReplace(move.From, move.To)) {
+        if (GameRename_MoveFile(move.From, move.To)) {
             done << move;
             continue;
         }
@@ -145,7 +144,7 @@ QString GameRename_Apply(const GameRename& Plan)
         // What moved goes back, newest first; what cannot go back is named with where it is.
         QStringList stands;
         for (auto it = done.crbegin(); it != done.crend(); ++it)
-            if (!moveNoReplace(it->To, it->From)) stands << RenameText::tr("%1 is now at %2").arg(it->What, it->To);
+            if (!GameRename_MoveFile(it->To, it->From)) stands << RenameText::tr("%1 is now at %2").arg(it->What, it->To);
         QString message = RenameText::tr("%1 could not be moved (%2): %3. Nothing was renamed").arg(move.What, move.From, why);
         if (!stands.isEmpty()) message += RenameText::tr(", except: %1").arg(stands.join(QStringLiteral("; ")));
         return message;

@@ -46,7 +46,9 @@ GameRename fromJson(const QJsonObject& object)
     return plan;
 }
 
-QString writeJournal(const QList<GameRename>& plans)
+} // namespace
+
+QString RenameJournal_Write(const QList<GameRename>& plans)
 {
     QJsonArray games;
     for (const GameRename& plan : plans) games.append(toJson(plan));
@@ -58,6 +60,7 @@ QString writeJournal(const QList<GameRename>& plans)
     return QString();
 }
 
+namespace {
 enum class Outcome { Finished, PutBack, Waiting };
 
 // One game of the journal as its files are found: renamed (its other files follow), not renamed
@@ -93,8 +96,6 @@ QString RenameJournal_FileName()
 {
     return QFileInfo(SettingsStore_FileName(AppTitle)).path() + QStringLiteral("/rename-journal.json");
 }
-
-QString RenameJournal_Write(const QList<GameRename>& Plans) { return writeJournal(Plans); }
 
 void RenameJournal_Done() { QFile::remove(RenameJournal_FileName()); }
 
@@ -133,7 +134,7 @@ QString RenameJournal_Recover()
     // The journal goes only once what it settled is in the settings file.
     if (!saveError.isEmpty()) problems << JournalText::tr("the settings file could not be saved: %1").arg(SettingsStore_WriteErrorShown(AppTitle));
     else if (waiting.isEmpty()) RenameJournal_Done();
-    else if (const QString kept = writeJournal(waiting); !kept.isEmpty()) problems << kept;
+    else if (const QString kept = RenameJournal_Write(waiting); !kept.isEmpty()) problems << kept;
     AddToEventLog(QStringLiteral("Rename journal settled: %1 finished, %2 put back, %3 not found").arg(finished).arg(putBack).arg(waiting.size()));
     QString notice = JournalText::tr("A rename of games to new names was cut short when %1 last ran. It is settled now: %2 kept their new "
                                      "names (with their records, saves and play history), %3 keep their old names.")

@@ -404,7 +404,7 @@ private slots:
         Emulators[2].Program = {"mednafen", "Mednafen", mednafen, {}, mednafen, {}};
         const QString state = writeFile(home() + "/.mednafen/mcs/Game." + md5Of(image) + ".mc1", "state");
         const QString battery = writeFile(home() + "/.mednafen/sav/Game." + md5Of(image) + ".srm", "battery");
-        const EmulatorSaveStates menu = SaveFiles_SlotMenu(0, 2);
+        const EmulatorSaveStates menu = SaveFiles_SlotMenu(SaveFiles_GameNames(0), 2);
         QVERIFY(menu.Touched);
         QCOMPARE(menu.States.value(1).Caption, QString("(1) Used"));
         QCOMPARE(menu.States.value(1).Tag, state);
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(menu.Sram.Caption, QString("SRAM File"));
         QCOMPARE(menu.Sram.Tag, battery);
         // A slot of launch files keeps its own scan.
-        QVERIFY(!SaveFiles_SlotMenu(0, 1).Touched);
+        QVERIFY(!SaveFiles_SlotMenu(SaveFiles_GameNames(0), 1).Touched);
     }
 
     void hackSavesNamedByMadeImage()

@@ -656,8 +656,9 @@ void frmMain::mnuSaveStates_Click()
     mnuRomMenu();
     QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentRomIndex);
     // A slot played by a program shows that program's own files for the game.
+    const GameNames names = SaveFiles_GameNames(CurrentRomIndex);
     for (int e = 0; e < 3; ++e)
-        if (EmulatorSaveStates played = SaveFiles_SlotMenu(CurrentRomIndex, qint16(e)); played.Touched) states[e] = played;
+        if (EmulatorSaveStates played = SaveFiles_SlotMenu(names, qint16(e)); played.Touched) states[e] = played;
     for (int e = 0; e < 3; ++e) {
         QList<QAction*>& entries = m_stateEntries[e];
         QMenu* menu = m_saveStateMenus[e];
