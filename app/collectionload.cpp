@@ -2,7 +2,7 @@
 
 #include "app/modDeclarations.h"
 #include "history/modHistory.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modListStorage.h"
 #include "patch/patchbase.h"
 #include "rename/renamejournal.h"
@@ -20,20 +20,25 @@ QString s_notice;
 
 void Collection_Listen()
 {
-    GameList_ListenMoved(QStringLiteral("KeptHashes"), [](const GameFile& From, const GameFile& To) {
+    // The game's record in the settings store, first: the others may read it.
+    library().listenMoved(QStringLiteral("SettingsRecord"), [](const GameFile& From, const GameFile& To) {
+        GameList_MoveRecord(From, To);
+        return QString();
+    });
+    library().listenMoved(QStringLiteral("KeptHashes"), [](const GameFile& From, const GameFile& To) {
         Verify_Moved(From.path(), To.path());
         return QString();
     });
     // An IPS patch's chosen base follows its patch; patches that chose this game follow it.
-    GameList_ListenMoved(QStringLiteral("PatchBases"), [](const GameFile& From, const GameFile& To) {
+    library().listenMoved(QStringLiteral("PatchBases"), [](const GameFile& From, const GameFile& To) {
         PatchBase_PatchMoved(From, To);
         PatchBase_BaseMoved(From.path(), To.path());
         return QString();
     });
-    GameList_ListenMoved(QStringLiteral("PlayHistory"), [](const GameFile& From, const GameFile& To) {
+    library().listenMoved(QStringLiteral("PlayHistory"), [](const GameFile& From, const GameFile& To) {
         return History_Moved(From.Folder, From.Name, To.Folder, To.Name) ? QString() : History_TakeWriteProblem();
     });
-    GameList_ListenMoved(QStringLiteral("SelectedGame"), [](const GameFile& From, const GameFile& To) {
+    library().listenMoved(QStringLiteral("SelectedGame"), [](const GameFile& From, const GameFile& To) {
         if (GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game")) == From.path())
             SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"), To.path());
         return QString();

@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         GameFolderList[f].Path = QStringLiteral("/home/player/roms/folder %1/").arg(f);
     for (int g = 0; g < 20; ++g) GroupList[g] = QStringLiteral("Group %1").arg(g);
     for (int i = 0; i < 1000; ++i) {
-        GameRecord& game = GameList[i];
+        Game& game = GameList[i];
         game.Title = QStringLiteral("Super Game Number %1").arg(i);
         game.Filename = QStringLiteral("Game File %1.smc").arg(i);
         game.Folder = GameFolderList[i % 10].Path;

@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         sink = sink + hash.result().size();
     };
     const auto window = [&] {
-        frmSaveFiles saves(0);
+        frmSaveFiles saves(GameList_FileOf(0));
         sink = sink + saves.emulators().size();
         if (saves.emulators().value(2).Files.size() != 2) std::printf("the window did not list the game's two files\n");
     };

@@ -162,7 +162,7 @@ int main(int argc, char** argv)
         DatSet dats;
         dats.add(writeDat(dir.path() + QStringLiteral("/small.dat"), 3000), nullptr);
         const QString database = dir.path() + QStringLiteral("/history.sqlite");
-        const QList<QPair<int, QString>> games = Verify_ListedGames();
+        const QStringList games = Verify_ListedGames();
         Verify_Run(games, dats, database);
         status |= bench::compare("a second verification of 1000 unchanged games (against listing their folders)",
                                  [&] {

@@ -5,7 +5,7 @@
 #include "app/modMain.h"
 #include "app/modSave.h"
 #include "history/modHistory.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "snapshots/modSnapshots.h"
 
 #include <QCoreApplication>
@@ -191,13 +191,13 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
     }
 
     // The listed games by their cleaned paths.
+    const QList<GameFile> listed = library().games(true);
     QHash<QString, int> games;
-    for (const int i : GameList_Used(true))
-        games.insert(cleanFolder(GameList[i].Folder) + QLatin1Char('/') + GameList[i].Filename, i);
+    for (int i = 0; i < int(listed.size()); ++i) games.insert(cleanFolder(listed[i].Folder) + QLatin1Char('/') + listed[i].Name, i);
     const QString folder = cleanFolder(QFileInfo(FileName).absolutePath());
     QStringList gameFolders;
-    for (const int i : GameList_Used(true))
-        if (const QString at = cleanFolder(GameList[i].Folder); at != folder && !gameFolders.contains(at)) gameFolders << at;
+    for (const GameFile& file : listed)
+        if (const QString at = cleanFolder(file.Folder); at != folder && !gameFolders.contains(at)) gameFolders << at;
     QHash<int, qsizetype> matched; // a game named twice takes the later entry, as the frontends do
     for (const GamelistEntry& entry : std::as_const(entries)) {
         if (const QString problem = pathProblem(entry.Path); !problem.isEmpty()) {
@@ -227,7 +227,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
             plan.Matches[*it].Entry = entry;
         else {
             matched.insert(index, plan.Matches.size());
-            plan.Matches.append({index, entry});
+            plan.Matches.append({listed[index], entry});
         }
     }
     for (const GamelistPlan::Match& match : std::as_const(plan.Matches)) {
@@ -235,8 +235,10 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
         plan.Favourites += entry.HasFavorite && entry.Favorite;
         plan.Playcounts += entry.Playcount >= 0;
         plan.LastPlayed += entry.LastPlayed.isValid();
-        plan.Hidden += entry.Hidden && GameList[match.Index].Title != InvisibleTitle;
-        plan.Names += !entry.Name.isEmpty() && entry.Name != GameList[match.Index].Title && !entry.Hidden;
+        const Game* game = library().find(match.Game);
+        if (!game) continue;
+        plan.Hidden += entry.Hidden && !game->removed();
+        plan.Names += !entry.Name.isEmpty() && entry.Name != game->Title && !entry.Hidden;
     }
     return plan;
 }
@@ -272,7 +274,7 @@ QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan)
 {
     QList<GameFile> games;
     for (const GamelistPlan::Match& match : Plan.Matches)
-        if (bringsHistory(match.Entry)) games << GameList_FileOf(match.Index);
+        if (bringsHistory(match.Entry)) games << match.Game;
     return games;
 }
 
@@ -296,7 +298,7 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
     for (const GamelistPlan::Match& match : Plan.Matches) {
         const GamelistEntry& entry = match.Entry;
         if (bringsHistory(entry))
-            history.append({GameList_FileOf(match.Index), entry.HasFavorite && entry.Favorite, entry.Playcount, entry.LastPlayed});
+            history.append({match.Game, entry.HasFavorite && entry.Favorite, entry.Playcount, entry.LastPlayed});
     }
     if (!history.isEmpty()) {
         applied.History = History_Import(history);
@@ -312,13 +314,13 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
     }
     bool renamed = false;
     for (const GamelistPlan::Match& match : Plan.Matches) {
-        GameRecord& game = GameList[match.Index];
-        if (game.Title == InvisibleTitle) continue;
+        const Game* game = library().find(match.Game);
+        if (!game || game->removed()) continue;
         if (match.Entry.Hidden) {
-            game.Title = InvisibleTitle;
+            library().remove(match.Game);
             ++applied.Hidden;
-        } else if (UseNames && !match.Entry.Name.isEmpty() && match.Entry.Name != game.Title) {
-            game.Title = match.Entry.Name;
+        } else if (UseNames && !match.Entry.Name.isEmpty() && match.Entry.Name != game->Title) {
+            library().setCaption(match.Game, match.Entry.Name);
             ++applied.Named;
             renamed = true;
         }
@@ -368,19 +370,19 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
     xml.setAutoFormattingIndent(1);
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("gameList"));
-    QList<int> games;
-    for (const int i : GameList_Used())
-        if (cleanFolder(GameList[i].Folder) == folder) games << i;
-    for (const int index : GameList_InCaptionOrder(games)) {
-        const GameRecord& game = GameList[index];
+    QList<GameFile> games;
+    for (const GameFile& file : library().games())
+        if (cleanFolder(file.Folder) == folder) games << file;
+    for (const GameFile& file : library().inCaptionOrder(games)) {
+        const Game& game = *library().find(file);
         if (!xmlCanHold(game.Filename) || !xmlCanHold(game.Title)) {
             if (Skipped) *Skipped << game.Filename;
             continue;
         }
-        const GameHistory history = History_Of(GameList_FileOf(index));
+        const GameHistory history = History_Of(file);
         xml.writeStartElement(QStringLiteral("game"));
         xml.writeTextElement(QStringLiteral("path"), relative(folder + QLatin1Char('/') + game.Filename));
-        xml.writeTextElement(QStringLiteral("name"), GameList_PlainCaption(index));
+        xml.writeTextElement(QStringLiteral("name"), library().plainCaption(file));
         if (const QString snapshot = FindSnapshot(game.Filename); !snapshot.isEmpty() && xmlCanHold(snapshot))
             xml.writeTextElement(QStringLiteral("image"), relative(snapshot));
         if (history.Favourite) xml.writeTextElement(QStringLiteral("favorite"), QStringLiteral("true"));

@@ -31,7 +31,7 @@ struct GamelistPlan {
     QString FileName;
     QString Error; // why the file is not read at all ("" when it is)
     struct Match {
-        int Index; // in the game table
+        GameFile Game;
         GamelistEntry Entry;
     };
     QList<Match> Matches;

@@ -3,7 +3,7 @@
 #include "app/filekinds.h"
 #include "archive/modGameImage.h"
 #include "emufiles/modEmulatorFiles.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 
@@ -49,12 +49,12 @@ QString Playlist_CoreName(const QString& CorePath)
     return QFileInfo(CorePath).completeBaseName();
 }
 
-PlaylistCore Playlist_CoreOf(int RomIndex)
+PlaylistCore Playlist_CoreOf(const GameFile& File)
 {
     PlaylistCore core;
-    if (RomIndex < 0 || RomIndex >= GameListSize) return core;
-    const GameRecord& game = GameList[RomIndex];
-    const qint16 at = Emulators_Search(Emulators_SlotOf(game.Emulator));
+    const Game* game = library().find(File);
+    if (!game) return core;
+    const qint16 at = Emulators_Search(Emulators_SlotOf(game->Emulator));
     if (at < 0) return core;
     const EmulatorProgram& program = Emulators[at].Program;
     if (program.Kind != QLatin1String("retroarch") || program.Path.isEmpty()) return core;
@@ -71,18 +71,19 @@ QString Playlist_RetroArchFolder(const QString& Home, const QString& ConfigHome)
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
-bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error)
+bool Playlist_Write(const QList<GameFile>& Games, const QString& FileName, QString* Error)
 {
     QJsonArray items;
-    for (const int index : Indexes) {
-        if (index < 0 || index >= GameListSize || GameList[index].Filename.isEmpty()) continue;
-        const GameRecord& game = GameList[index];
+    for (const GameFile& file : Games) {
+        const Game* listed = library().find(file);
+        if (!listed) continue;
+        const Game& game = *listed;
         QString path = QDir::cleanPath(QDir(game.Folder).absolutePath()) + QLatin1Char('/') + game.Filename;
         // RetroArch opens a zipped game by the member it should load.
         if (const QString member = GameImage_ArchiveMember(path); !member.isEmpty()) path += QLatin1Char('#') + member;
-        const PlaylistCore core = Playlist_CoreOf(index);
+        const PlaylistCore core = Playlist_CoreOf(file);
         items.append(QJsonObject{{QStringLiteral("path"), path},
-                                 {QStringLiteral("label"), GameList_PlainCaption(index)},
+                                 {QStringLiteral("label"), library().plainCaption(file)},
                                  {QStringLiteral("core_path"), core.Path},
                                  {QStringLiteral("core_name"), core.Name},
                                  {QStringLiteral("crc32"), QStringLiteral("DETECT")},

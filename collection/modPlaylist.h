@@ -3,6 +3,8 @@
 // zipped game as "archive.zip#member"), its caption as label, and the core that plays it when
 // its slot is played by RetroArch (else "DETECT", which RetroArch resolves itself).
 
+#include "library/gamefile.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,11 +19,11 @@ struct PlaylistCore {
     QString Path = QStringLiteral("DETECT");
     QString Name = QStringLiteral("DETECT");
 };
-PlaylistCore Playlist_CoreOf(int RomIndex);
+PlaylistCore Playlist_CoreOf(const GameFile& File);
 // The core's name as its .info file beside it (or in the libretro info folders) gives its
 // display_name; else the core file's base name.
 QString Playlist_CoreName(const QString& CorePath);
 
 // Writes the games (table indexes, in this order) as a playlist, whole or not at all; false
 // with Error on failure.
-bool Playlist_Write(const QList<int>& Indexes, const QString& FileName, QString* Error = nullptr);
+bool Playlist_Write(const QList<GameFile>& Games, const QString& FileName, QString* Error = nullptr);

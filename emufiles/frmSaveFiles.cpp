@@ -4,7 +4,7 @@
 #include "app/modEventLog.h"
 #include "app/prompts.h"
 #include "launch/modWinAPI.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "media/modMediaFolders.h"
 #include "settings/modSettings.h"
 #include "snapshots/modSaveStates.h"
@@ -45,10 +45,10 @@ QIcon thumbnail(const QString& path)
 }
 } // namespace
 
-frmSaveFiles::frmSaveFiles(int RomIndex, QWidget* parent) : QDialog(parent), m_romIndex(RomIndex)
+frmSaveFiles::frmSaveFiles(const GameFile& File, QWidget* parent) : QDialog(parent), m_game(File)
 {
     setObjectName(QStringLiteral("frmSaveFiles"));
-    const QString caption = RomIndex >= 0 && RomIndex < GameListSize ? GameList[RomIndex].Title : QString();
+    const QString caption = library().plainCaption(File);
     setWindowTitle(tr("Save States: %1").arg(caption));
     auto* layout = new QVBoxLayout(this);
     m_list = new QTreeWidget(this);
@@ -98,7 +98,7 @@ void frmSaveFiles::refresh()
 {
     const QString selected = selectedFile();
     QStringList notes;
-    m_saves = SaveFiles_ForGame(m_romIndex, m_installed, &notes);
+    m_saves = SaveFiles_ForGame(m_game, m_installed, &notes);
     m_list->clear();
     QTreeWidgetItem* reselect = nullptr;
     for (int e = 0; e < m_saves.size(); ++e) {

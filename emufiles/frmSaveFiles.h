@@ -15,7 +15,7 @@ class QTreeWidgetItem;
 class frmSaveFiles : public QDialog {
     Q_OBJECT
 public:
-    frmSaveFiles(int RomIndex, QWidget* parent = nullptr);
+    frmSaveFiles(const GameFile& File, QWidget* parent = nullptr);
 
     // Reads the folders again and fills the list.
     void refresh();
@@ -35,7 +35,7 @@ private:
     void selectionChanged();
     void chooseCopyTarget();
 
-    int m_romIndex;
+    GameFile m_game;
     QList<EmulatorProgram> m_installed;
     QList<EmulatorSaves> m_saves;
     QTreeWidget* m_list = nullptr;

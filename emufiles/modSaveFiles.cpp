@@ -4,7 +4,7 @@
 #include "archive/modGameImage.h"
 #include "history/modHistory.h"
 #include "launch/launchplan.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "patch/patchbase.h"
 #include "settings/modEmulators.h"
 #include "verify/modVerify.h"
@@ -54,25 +54,26 @@ EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameName
                                 Game);
 }
 
-GameNames SaveFiles_GameNames(int RomIndex)
+GameNames SaveFiles_GameNames(const GameFile& File)
 {
-    if (RomIndex < 0 || RomIndex >= GameListSize) return {};
-    const GameRecord& game = GameList[RomIndex];
+    const Game* listed = library().find(File);
+    if (!listed) return {};
+    const Game& game = *listed;
     // Named after what the play hands over: an archive's game member as it is unpacked, a hack's
     // own image, or the file itself.
     const PlayPlan handed = LaunchEmu_PlanImage(game);
     const QString folder = handed.HandedFolder;
-    const QString path = GameList_PathOf(RomIndex);
+    const GameFile file = game.file();
+    const QString path = file.path();
     // Asked at most once, and only when a file name needs it. A hack is played as the image its
     // patch makes, so that image is what an emulator hashes.
     auto md5 = std::make_shared<std::optional<QString>>();
-    const GameFile file = GameList_FileOf(RomIndex);
     return {FileNameStem(handed.HandedName.isEmpty() ? game.Filename : handed.HandedName), folder, QDir(folder).dirName(), [md5, path, file] {
                 if (!*md5) {
                     if (!IsPatchFileName(file.Name)) {
                         *md5 = SaveFiles_ImageMd5(path);
                     } else {
-                        const QByteArray made = PatchBase_MadeImage(file, GameList_Files(), Verify_KeptCrcs(History_FileName()));
+                        const QByteArray made = PatchBase_MadeImage(file, library().games(), Verify_KeptCrcs(History_FileName()));
                         *md5 = made.isEmpty() ? QString() : QString::fromLatin1(QCryptographicHash::hash(made, QCryptographicHash::Md5).toHex());
                     }
                 }
@@ -80,11 +81,11 @@ GameNames SaveFiles_GameNames(int RomIndex)
             }};
 }
 
-QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log)
+QList<EmulatorSaves> SaveFiles_ForGame(const GameFile& File, const QList<EmulatorProgram>& installed, QStringList* Log)
 {
     QList<EmulatorSaves> all;
-    if (RomIndex < 0 || RomIndex >= GameListSize) return all;
-    const GameNames game = SaveFiles_GameNames(RomIndex);
+    if (!library().find(File)) return all;
+    const GameNames game = SaveFiles_GameNames(File);
     QStringList kindsDone;
     auto forProgram = [&](const EmulatorProgram& program, const QString& label) {
         EmulatorSaves saves;
@@ -95,7 +96,7 @@ QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram
         if (Log) *Log << saves.Places.Log;
         return saves;
     };
-    const QVector<EmulatorSaveStates> launchFiles = SaveStates_Scan(RomIndex);
+    const QVector<EmulatorSaveStates> launchFiles = SaveStates_Scan(File);
     for (int e = 0; e < int(Emulators.size()); ++e) {
         const EmulatorDefinition& emulator = Emulators[e];
         if (emulator.Name.isEmpty()) continue;

@@ -14,12 +14,12 @@ struct EmulatorSaves {
     QList<SaveFile> Files;
 };
 
-// The names the emulators give the game at RomIndex: after what its play hands over (the plan's
+// The names the emulators give the game of File: after what its play hands over (the plan's
 // image: a zip's game member, a hack's own image), the image hashed.
-GameNames SaveFiles_GameNames(int RomIndex);
+GameNames SaveFiles_GameNames(const GameFile& File);
 // Everything for the game; Log gets what could not be read. installed: the programs found on
 // this computer (only those with files for the game are listed).
-QList<EmulatorSaves> SaveFiles_ForGame(int RomIndex, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
+QList<EmulatorSaves> SaveFiles_ForGame(const GameFile& File, const QList<EmulatorProgram>& installed, QStringList* Log = nullptr);
 // What the game menu's Save States submenu of a slot played by a program shows for the game: its
 // states by slot (0 to 9) and its battery save, found where the program keeps them under the
 // name it is handed (Game: SaveFiles_GameNames, asked once for every slot); not Touched when the

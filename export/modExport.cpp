@@ -6,7 +6,7 @@
 #include "collection/modGamelist.h"
 #include "collection/modPlaylist.h"
 #include "history/modHistory.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,11 +20,11 @@ namespace {
 struct Row {
     QString Caption, Filename, Folder, Group, Type;
     qint64 Size = 0;
-    int Index = -1; // in the game table, for the play history
+    GameFile File; // for the play history
     QString value(const QString& column) const
     {
         if (ExportHistoryColumns.contains(column)) {
-            const GameHistory history = History_Of(GameList_FileOf(Index));
+            const GameHistory history = History_Of(File);
             if (column == QLatin1String("Times Played")) return QString::number(history.Plays);
             if (column == QLatin1String("Last Played"))
                 return history.LastPlayed.isValid() ? history.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
@@ -57,7 +57,7 @@ QString headerName(const QString& column)
     return column;
 }
 
-bool selected(const GameRecord& game, const ExportRequest& request, const QRegularExpression& pattern)
+bool selected(const Game& game, const ExportRequest& request, const QRegularExpression& pattern)
 {
     switch (request.Method) {
     case ExportMethod::EntireList: return true;
@@ -133,11 +133,11 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         return written;
     }
     std::vector<Row> rows;
-    for (const int index : GameList_Used()) {
-        const GameRecord& game = GameList[index];
+    for (const GameFile& file : library().games()) {
+        const Game& game = *library().find(file);
         if (!selected(game, Request, pattern)) continue;
-        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, index};
-        row.Size = QFileInfo(GameList_PathOf(index)).size();
+        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, file};
+        row.Size = QFileInfo(file.path()).size();
         rows.push_back(row);
     }
 
@@ -159,9 +159,9 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
     // Never over a device or a pipe, whatever the caller checked.
     if (!ReportTargetProblem(FileName).isEmpty()) return false;
     if (Request.Format == ExportFormat::Playlist) {
-        QList<int> indexes;
-        for (const Row& row : rows) indexes << row.Index;
-        return Playlist_Write(indexes, FileName);
+        QList<GameFile> games;
+        for (const Row& row : rows) games << row.File;
+        return Playlist_Write(games, FileName);
     }
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) return false;

@@ -7,7 +7,7 @@
 #include "archive/modGameImage.h"
 #include "history/modHistory.h"
 #include "launch/modWinAPI.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "patch/modPatch.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
@@ -21,7 +21,7 @@
 
 namespace {
 // The image handed over and where it lies for play.
-void planImage(PlayPlan& plan, const GameRecord& game)
+void planImage(PlayPlan& plan, const Game& game)
 {
     plan.HandedFolder = plan.Game.Folder;
     plan.HandedName = plan.Game.Name;
@@ -41,7 +41,7 @@ void planImage(PlayPlan& plan, const GameRecord& game)
 void planBase(PlayPlan& plan, const std::optional<PatchBase>& base)
 {
     if (plan.Image != PlayImage::Patched) return;
-    plan.Base = base ? *base : PatchBase_Find(plan.Game, GameList_Files(), Verify_KeptCrcs(History_FileName()));
+    plan.Base = base ? *base : PatchBase_Find(plan.Game, library().games(), Verify_KeptCrcs(History_FileName()));
     if (!plan.Base.Base.isEmpty()) return;
     plan.Problem = plan.Base.Unreadable ? PlayProblem::PatchUnreadable : PlayProblem::NoBase;
     plan.Why = plan.Base.Why;
@@ -61,7 +61,7 @@ void planScript(PlayPlan& plan)
 }
 
 // The slot and what starts the game in it.
-void planStarter(PlayPlan& plan, const GameRecord& game, const QString& slot)
+void planStarter(PlayPlan& plan, const Game& game, const QString& slot)
 {
     plan.SlotName = slot.isEmpty() ? Emulators_SlotOf(game.Emulator) : slot;
     plan.Slot = Emulators_Search(plan.SlotName);
@@ -90,7 +90,7 @@ void planStarter(PlayPlan& plan, const GameRecord& game, const QString& slot)
 // The game's Snes9X profile: its switches mean something only to a Snes9X program or the Snes9X
 // slot's launch file; another program is not given them. And the switch that keeps a program
 // from applying patches beside an original by itself (the hacks are games of their own).
-void planArguments(PlayPlan& plan, const GameRecord& game)
+void planArguments(PlayPlan& plan, const Game& game)
 {
     const EmulatorDefinition& emulator = Emulators[plan.Slot];
     if (!game.Profile.isEmpty()) {
@@ -139,7 +139,7 @@ QString LaunchEmu_PatchedName(const GameFile& Patch)
     return stem + QStringLiteral(".sfc");
 }
 
-PlayPlan LaunchEmu_PlanImage(const GameRecord& Game)
+PlayPlan LaunchEmu_PlanImage(const Game& Game)
 {
     PlayPlan plan;
     plan.Game = GameFile::at(Game.Folder, Game.Filename);
@@ -147,7 +147,7 @@ PlayPlan LaunchEmu_PlanImage(const GameRecord& Game)
     return plan;
 }
 
-PlayPlan LaunchEmu_Plan(const GameRecord& Game, const QString& Slot, const std::optional<PatchBase>& Base)
+PlayPlan LaunchEmu_Plan(const Game& Game, const QString& Slot, const std::optional<PatchBase>& Base)
 {
     PlayPlan plan;
     plan.Game = GameFile::at(Game.Folder, Game.Filename);

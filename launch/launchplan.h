@@ -11,7 +11,7 @@
 
 #include <optional>
 
-struct GameRecord;
+struct Game;
 
 // What is handed to the emulator: the game's own file, the game file an archive holds (unpacked
 // into the unzip folder), or the image a patch makes of its base (made in the unzip folder).
@@ -68,10 +68,10 @@ std::optional<FoundLaunchFile> LaunchEmu_FindLaunchFile(const EmulatorDefinition
 
 // The plan to play Game in Slot ("": its own). Base: the patch's base, when the caller already
 // looked (the search may be long work); else it is looked for here.
-PlayPlan LaunchEmu_Plan(const GameRecord& Game, const QString& Slot = QString(), const std::optional<PatchBase>& Base = std::nullopt);
+PlayPlan LaunchEmu_Plan(const Game& Game, const QString& Slot = QString(), const std::optional<PatchBase>& Base = std::nullopt);
 // The image part of the plan alone (what is handed over, where, under which name), without
 // looking for a patch's base or at the slot: what the rooms that name an emulator's files ask.
-PlayPlan LaunchEmu_PlanImage(const GameRecord& Game);
+PlayPlan LaunchEmu_PlanImage(const Game& Game);
 // The name the emulator is handed for a patch: the hack's own, never its base's. Its name with
 // ".sfc" ("Zeta Hack.sfc"); when a game of that name lies beside it (an IPS named like its
 // base), the patch's whole file name with ".sfc" ("Zeta.ips.sfc"), so that the emulators keep

@@ -14,7 +14,7 @@
 #include "launch/launchplan.h"
 #include "launch/modWinAPI.h"
 #include "launch/playleftovers.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
@@ -203,10 +203,10 @@ void giveUp(const Prepared& prepared, const QString& why)
     AddToEventLog(QStringLiteral("} EXIT LaunchEmu (") + why + QLatin1Char(')'));
 }
 
-bool saySlotProblem(const PlayPlan& plan, const GameRecord& game);
+bool saySlotProblem(const PlayPlan& plan, const Game& game);
 
 // Says why the plan cannot be played, as each problem always was said; false when it cannot.
-bool sayProblem(const PlayPlan& plan, const GameRecord& game)
+bool sayProblem(const PlayPlan& plan, const Game& game)
 {
     const QString crlf = vbCrLf;
     const QString gameFile = plan.Game.path();
@@ -242,7 +242,7 @@ bool sayProblem(const PlayPlan& plan, const GameRecord& game)
 }
 
 // The slot's problems: no such slot, a program that cannot start, no launch file.
-bool saySlotProblem(const PlayPlan& plan, const GameRecord& game)
+bool saySlotProblem(const PlayPlan& plan, const Game& game)
 {
     const QString crlf = vbCrLf;
     if (plan.Problem == PlayProblem::UnknownSlot) {
@@ -279,7 +279,7 @@ bool saySlotProblem(const PlayPlan& plan, const GameRecord& game)
 // A hack's image, made of its base into the unzip folder under the hack's own name (noted there
 // first, so that a killed play's image is replaced by the next); the original is never written.
 // IPS names no base: the version it was played with before tells another one.
-bool preparePatched(const PlayPlan& plan, GameRecord& game, Prepared& prepared)
+bool preparePatched(const PlayPlan& plan, Game& game, Prepared& prepared)
 {
     const QString crlf = vbCrLf;
     const QString unzip = plan.HandedFolder;
@@ -327,7 +327,7 @@ bool preparePatched(const PlayPlan& plan, GameRecord& game, Prepared& prepared)
 }
 
 // The image handed over: the file itself, unpacked from its archive, or made of a patch's base.
-bool prepareImage(const PlayPlan& plan, GameRecord& game, Prepared& prepared)
+bool prepareImage(const PlayPlan& plan, Game& game, Prepared& prepared)
 {
     prepared.Folder = plan.Game.Folder;
     prepared.FileName = plan.Game.Name;
@@ -344,6 +344,7 @@ bool prepareImage(const PlayPlan& plan, GameRecord& game, Prepared& prepared)
     AddToEventLog(QStringLiteral("    Filename: ") + prepared.Folder + prepared.FileName);
     game.UnzippedLongName = prepared.FileName;
     game.UnzippedName = GetFileName(ShortPathName(prepared.Folder + prepared.FileName));
+    library().setUnpackedNames(plan.Game, game.UnzippedName, game.UnzippedLongName);
     if (!prepared.FileName.isEmpty()) return true;
     // Only an archive without a game gets here.
     if (!prepared.UnpackSaid)
@@ -389,7 +390,7 @@ void showCommandLine(const QString& shownLine)
 
 // The snapshot wizard for the play: the program's own screenshot folder and names for the file it
 // is given, or the slot's folder.
-std::unique_ptr<SnapshotWizard> wizardFor(const PlayPlan& plan, const GameRecord& game, const QString& gamePath)
+std::unique_ptr<SnapshotWizard> wizardFor(const PlayPlan& plan, const Game& game, const QString& gamePath)
 {
     const EmulatorDefinition& emulator = Emulators[plan.Slot];
     std::unique_ptr<SnapshotWizard> wizard = NewSnapshotWizard();
@@ -411,7 +412,7 @@ std::unique_ptr<SnapshotWizard> wizardFor(const PlayPlan& plan, const GameRecord
 }
 
 // After a waited play: the new screenshots shown in the wizard, or said when it stays hidden.
-QString afterWaitedPlay(SnapshotWizard& wizard, const GameRecord& game)
+QString afterWaitedPlay(SnapshotWizard& wizard, const Game& game)
 {
     QString note;
     if (s_sessionEnding) {
@@ -443,7 +444,7 @@ QString afterWaitedPlay(SnapshotWizard& wizard, const GameRecord& game)
 
 // The emulator started with the image handed over: waited for with the snapshot wizard, or
 // watched until it ends. Records the play in the history.
-bool runEmulator(const PlayPlan& plan, const GameRecord& game, const Prepared& prepared, Started& started)
+bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepared, Started& started)
 {
     const EmulatorDefinition& emulator = Emulators[plan.Slot];
     QDir::setCurrent(emulator.Folder);
@@ -520,7 +521,7 @@ bool runEmulator(const PlayPlan& plan, const GameRecord& game, const Prepared& p
 
 // Slot: the slot to play with this once ("": the game's own). What the status bar should say
 // after it ("" for nothing).
-QString launch(GameRecord& game, const QString& slot)
+QString launch(Game game, const QString& slot)
 {
     AddToEventLog(vbCrLf + QStringLiteral("{ BEGIN LaunchEmu"));
     AddToEventLog(QStringLiteral("    Game Caption: ") + game.Title);
@@ -531,7 +532,7 @@ QString launch(GameRecord& game, const QString& slot)
     if (IsPatchFileName(game.Filename) && Patch_FormatOfName(game.Filename) != PatchFormat::Ips &&
         ShortPathName(game.Folder + game.Filename).size() > 0) {
         const GameFile patch = GameFile::at(game.Folder, game.Filename);
-        const QList<GameFile> listed = GameList_Files();
+        const QList<GameFile> listed = library().games();
         const KeptCrc kept = Verify_KeptCrcs(History_FileName());
         base.emplace();
         if (!prompts().longWork(Launch::tr("Looking for the game that %1 patches").arg(game.Title),
@@ -590,15 +591,17 @@ QString LaunchEmu_SlotProblem(qint16 Slot)
         .arg(emulator.LaunchFiles, emulator.Folder.isEmpty() ? Launch::tr("its folder") : emulator.Folder);
 }
 
-QString LaunchEmu(qint16& RomIndex, const QString& Slot)
+QString LaunchEmu(const GameFile& File, const QString& Slot)
 {
     const CurrentFolderGuard keepFolder;
     ++s_running;
     const auto done = qScopeGuard([] { --s_running; });
     try {
-        if (RomIndex < 0 || RomIndex >= GameListSize)
-            throw LaunchFailure{9, Launch::tr("Subscript out of range")};
-        return launch(GameList[RomIndex], Slot);
+        // The play works on its own copy: a scan while it waits for the emulator may replace
+        // the library's games.
+        const Game* game = library().find(File);
+        if (!game) throw LaunchFailure{9, Launch::tr("Subscript out of range")};
+        return launch(*game, Slot);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }

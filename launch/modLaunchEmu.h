@@ -1,14 +1,16 @@
 #pragma once
 
+#include "library/gamefile.h"
+
 #include <QString>
 
 #include <QtGlobal>
 
-// Starts the game at RomIndex in its emulator: a batch file beside the game, or the emulator's
+// Starts the game of File in its emulator: a batch file beside the game, or the emulator's
 // launch file with the game's path; a zipped game is unpacked first.
 // Slot, when given, plays it this once with that slot (nothing is stored). What the status bar
 // should say afterwards ("" for nothing): new screenshots the hidden wizard did not show.
-QString LaunchEmu(qint16& RomIndex, const QString& Slot = QString());
+QString LaunchEmu(const GameFile& File, const QString& Slot = QString());
 // Why the slot cannot play anything now (its program cannot be started; none of its launch
 // files is in its folder); "" when it can.
 QString LaunchEmu_SlotProblem(qint16 Slot);

@@ -45,7 +45,7 @@ void frmRemovedGames::lstRemoved_Fill()
 {
     m_list->clear();
     for (const int index : GameList_Removed()) {
-        const GameRecord& game = GameList[index];
+        const Game& game = GameList[index];
         auto* item = new QListWidgetItem(game.Filename + QStringLiteral("   (") + game.Folder + QLatin1Char(')'), m_list);
         item->setData(Qt::UserRole, index);
     }

@@ -19,20 +19,20 @@
 #include <vector>
 
 int GameListSize = DefaultGameListSize;
-std::vector<GameRecord> GameList(DefaultGameListSize);
+std::vector<Game> GameList(DefaultGameListSize);
 int GameList_LeftOut = 0;
 QList<GameFile> GameList_LeftOutFiles;
 
 void GameList_SetSize(int Size)
 {
     GameListSize = std::clamp(Size, DefaultGameListSize, MaxGameListSize);
-    GameList.assign(std::size_t(GameListSize), GameRecord());
+    GameList.assign(std::size_t(GameListSize), Game());
     GameList_Changed();
 }
 
 void GameList_Clear()
 {
-    std::fill(GameList.begin(), GameList.end(), GameRecord());
+    std::fill(GameList.begin(), GameList.end(), Game());
     GameList_LeftOut = 0;
     GameList_LeftOutFiles.clear();
     GameList_Changed();
@@ -41,9 +41,9 @@ void GameList_Clear()
 
 qint16 GameList_Search(const QString& Key, const QString& Value)
 {
-    QString GameRecord::*field = nullptr;
-    if (Key == QLatin1String("title")) field = &GameRecord::Title;
-    else if (Key == QLatin1String("filename")) field = &GameRecord::Filename;
+    QString Game::*field = nullptr;
+    if (Key == QLatin1String("title")) field = &Game::Title;
+    else if (Key == QLatin1String("filename")) field = &Game::Filename;
     else return -1;
     for (int i = 0; i < GameListSize; ++i) {
         const QString& text = GameList[i].*field;
@@ -222,7 +222,7 @@ QList<int> orderedByCaption(const QList<int>& indexes)
     if (s_shownCaptions) {
         QStringList shown;
         shown.reserve(indexes.size());
-        for (const int index : indexes) shown << s_shownCaptions(index);
+        for (const int index : indexes) shown << s_shownCaptions(GameList[index]);
         for (const qsizetype k : captionOrder(indexes.size(), [&](qsizetype m) -> const QString& { return shown[m]; }))
             ordered << indexes[k];
         return ordered;
@@ -253,7 +253,7 @@ QString GameList_PathOf(int Index) { return GameList_FileOf(Index).path(); }
 bool GameList_Holds(int Index, const GameFile& File)
 {
     if (Index < 0 || Index >= GameListSize) return false;
-    const GameRecord& game = GameList[Index];
+    const Game& game = GameList[Index];
     if (game.Filename.isEmpty() || game.Filename != File.Name) return false;
     // The table's folder may lack the trailing "/" that a GameFile's has.
     return game.Folder == File.Folder ||
@@ -285,7 +285,7 @@ QList<GameFile> GameList_Files(bool WithRemoved)
 QString GameList_PlainCaption(int Index)
 {
     if (Index < 0 || Index >= GameListSize) return QString();
-    const GameRecord& game = GameList[Index];
+    const Game& game = GameList[Index];
     // A caption made from the file name, perhaps with a duplicate's tag after it.
     const QString fromName = FileNameCaption(game.Filename);
     if (game.Filename.isEmpty() || !game.Title.startsWith(fromName)) return game.Title;
@@ -298,7 +298,7 @@ int GameList_IndexOfPath(const QString& Path)
 {
     if (Path.isEmpty()) return -1;
     for (const int i : GameList_Used()) {
-        const GameRecord& game = GameList[i];
+        const Game& game = GameList[i];
         if (Path.endsWith(game.Filename) && GameList_PathOf(i) == Path) return i;
     }
     return -1;
@@ -342,7 +342,7 @@ QList<int> GameList_Matches(const QString& Text)
     const QString wanted = FoldForSearch(Text);
     if (s_folded.size() != GameList.size()) s_folded.assign(GameList.size(), FoldedGame());
     for (int i = 0; i < GameListSize; ++i) {
-        const GameRecord& game = GameList[i];
+        const Game& game = GameList[i];
         if (game.Filename.isEmpty()) break;
         if (game.Title == InvisibleTitle) continue;
         FoldedGame& folded = s_folded[std::size_t(i)];
@@ -357,7 +357,7 @@ QList<int> GameList_Matches(const QString& Text)
 
 QString GameList_SearchRow(int Index, const QString& Text)
 {
-    const GameRecord& game = GameList[Index];
+    const Game& game = GameList[Index];
     QString row = GameList_ShownCaption(Index);
     // The folded caption and file name the search just compared, when they are still the game's.
     bool inCaption = false;
@@ -377,13 +377,13 @@ QList<int> GameList_InCaptionOrder(const QList<int>& Indexes) { return orderedBy
 
 void GameList_SetShownCaptionSource(ShownCaptionSource Source) { s_shownCaptions = Source; }
 
-QString GameList_ShownCaption(int Index) { return s_shownCaptions ? s_shownCaptions(Index) : GameList[Index].Title; }
+QString GameList_ShownCaption(int Index) { return s_shownCaptions ? s_shownCaptions(GameList[Index]) : GameList[Index].Title; }
 
 QList<int> GameList_GroupMembers(const QString& Group)
 {
     QList<int> members;
     for (int i = 0; i < GameListSize; ++i) {
-        const GameRecord& game = GameList[i];
+        const Game& game = GameList[i];
         if (game.Filename.isEmpty()) break;
         if (game.Title != InvisibleTitle && game.Group.compare(Group, Qt::CaseInsensitive) == 0) members << i;
     }
@@ -420,31 +420,4 @@ void GameList_Restore(const QList<int>& Indexes)
     }
     GameList_TagDuplicates();
     GameList_Changed();
-}
-
-namespace {
-std::vector<std::pair<QString, GameMovedListener>>& movedListeners()
-{
-    static std::vector<std::pair<QString, GameMovedListener>> listeners;
-    return listeners;
-}
-} // namespace
-
-void GameList_ListenMoved(const QString& Store, const GameMovedListener& Listener)
-{
-    auto& listeners = movedListeners();
-    for (auto& [name, listener] : listeners)
-        if (name == Store) {
-            listener = Listener;
-            return;
-        }
-    listeners.emplace_back(Store, Listener);
-}
-
-QStringList GameList_Moved(const GameFile& From, const GameFile& To)
-{
-    QStringList problems;
-    for (const auto& [name, listener] : movedListeners())
-        if (const QString problem = listener ? listener(From, To) : QString(); !problem.isEmpty()) problems << problem;
-    return problems;
 }

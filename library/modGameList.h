@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <vector>
 
-struct GameRecord {
+// A game of the library: its file (Folder and Filename), the caption a list shows (Title), its
+// group, its slot (Emulator: a slot's name or "Default"), its Snes9X profile and the names its
+// archive's game file had when last unpacked.
+struct Game {
     QString Title;
     QString Filename;
     QString UnzippedName;
@@ -18,6 +20,9 @@ struct GameRecord {
     QString Group;
     QString Emulator;
     QString Profile;
+
+    GameFile file() const { return Filename.isEmpty() ? GameFile() : GameFile::at(Folder, Filename); }
+    bool removed() const;
 };
 
 // The table's size: DefaultGameListSize unless the setting "MaxGames" says otherwise (within
@@ -25,8 +30,9 @@ struct GameRecord {
 extern int GameListSize;
 // The caption of a game the user removed from view.
 inline const QString InvisibleTitle = QStringLiteral("/invisible");
+inline bool Game::removed() const { return Title == InvisibleTitle; }
 
-extern std::vector<GameRecord> GameList;
+extern std::vector<Game> GameList;
 // Makes the table hold Size games (kept within 1000 to 30000), all free.
 void GameList_SetSize(int Size);
 // Games a scan found but the full table could not take, since the last GameList_Refresh.
@@ -48,7 +54,7 @@ void SortCaptions(QStringList& Captions);
 QList<int> GameList_GroupMembers(const QString& Group);
 // The caption a list shows for a game: its own, unless a source of shown captions is set (the
 // DAT names, when the user chose them); the list's order follows what is shown. None: nullptr.
-using ShownCaptionSource = QString (*)(int Index);
+using ShownCaptionSource = QString (*)(const Game& Game);
 void GameList_SetShownCaptionSource(ShownCaptionSource Source);
 QString GameList_ShownCaption(int Index);
 // Table indexes put in the list's order (by caption).
@@ -93,11 +99,3 @@ QString FoldForSearch(const QString& Text);
 // The listed games (every group, removed ones left out) whose caption or file name holds Text
 // as plain text, ignoring case and accents; table indexes in the list's order. Empty Text: none.
 QList<int> GameList_Matches(const QString& Text);
-
-// A game's file moved (a rename): every store that keeps something by the file follows it,
-// told once through here instead of one by one. A listener says "" when it followed, else why not.
-using GameMovedListener = std::function<QString(const GameFile& From, const GameFile& To)>;
-// Store listens to every move from now on; listening again under the same name replaces it.
-void GameList_ListenMoved(const QString& Store, const GameMovedListener& Listener);
-// Tells every listener, in the order they began to listen; what the ones that could not follow said.
-QStringList GameList_Moved(const GameFile& From, const GameFile& To);

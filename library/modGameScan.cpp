@@ -141,8 +141,8 @@ bool takeFolder(const QString& FolderPath, const QStringList& files)
             for (qsizetype rest = n; rest < files.size(); ++rest) GameList_LeftOutFiles << GameFile{folder, files.at(rest)};
             return false;
         }
-        GameRecord& game = GameList[free];
-        game = GameRecord();
+        Game& game = GameList[free];
+        game = Game();
         game.Title = LowerCase(name);
         game.Filename = name;
         game.Folder = folder;

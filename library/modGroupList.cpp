@@ -83,7 +83,7 @@ bool GroupList_Remove(const QString& Name)
 
 void GroupList_MoveGamesToUngrouped(const QString& Name)
 {
-    for (GameRecord& game : GameList) {
+    for (Game& game : GameList) {
         if (game.Filename.isEmpty()) break;
         if (game.Group.compare(Name, Qt::CaseInsensitive) == 0) game.Group = UngroupedGroup;
     }

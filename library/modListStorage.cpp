@@ -11,6 +11,7 @@
 #include "settings/settingsstore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSaveFile>
@@ -35,7 +36,7 @@ QString field(const QString& text)
 
 } // namespace
 
-QString GameList_StoredValue(const GameRecord& game)
+QString GameList_StoredValue(const Game& game)
 {
     const bool unzipped = !game.UnzippedName.isEmpty() && !game.UnzippedLongName.isEmpty();
     QString value;
@@ -85,7 +86,7 @@ void writeReport(const QString& FileName)
         out << "ROM Count: " << (folder.RomCount < 0 ? "-" : " ") << qAbs(folder.RomCount) << " " << crlf;
         out << crlf;
         int number = 1;
-        for (GameRecord& game : GameList) {
+        for (Game& game : GameList) {
             if (game.Filename.isEmpty()) break;
             game.Folder = withSeparator(game.Folder);
             if (game.Folder.compare(folder.Path, Qt::CaseInsensitive) != 0) continue;
@@ -131,7 +132,7 @@ void GameList_ImportWith(const QHash<QString, QString>* Titles)
     // Built only when some game has nothing under its own name but a lower-cased record.
     std::optional<QHash<QString, QSet<QString>>> names;
     for (int i = 0; i < GameListSize; ++i) {
-        GameRecord& game = GameList[i];
+        Game& game = GameList[i];
         if (game.Filename.isEmpty()) break;
         auto section = sections.find(game.Folder);
         if (section == sections.end()) {
@@ -194,7 +195,7 @@ void GameList_Export(const QString& Target, const QString& FileName)
         QSet<QString> leftovers;
     };
     QHash<QString, FolderKeys> folders;
-    for (const GameRecord& game : GameList) {
+    for (const Game& game : GameList) {
         if (game.Filename.isEmpty()) break;
         auto keys = folders.find(game.Folder);
         if (keys == folders.end()) {
@@ -204,7 +205,7 @@ void GameList_Export(const QString& Target, const QString& FileName)
         }
         if (!keys->leftovers.isEmpty()) keys->leftovers.remove(game.Filename);
     }
-    for (const GameRecord& game : GameList) {
+    for (const Game& game : GameList) {
         if (game.Filename.isEmpty()) break;
         const FolderKeys& keys = *folders.constFind(game.Folder);
         SaveSetting(AppTitle, keys.section, GameList_StoreKey(game.Filename), GameList_StoredValue(game));
@@ -238,4 +239,17 @@ void GroupList_Export(const QString& Target, const QString& FileName)
         SaveSetting(AppTitle, kGroupSection, twoDigits(i), GroupList[i]);
     SettingsStore_Sync(AppTitle);
     AddToEventLog(QStringLiteral("Done."), true);
+}
+
+void GameList_MoveRecord(const GameFile& From, const GameFile& To)
+{
+    const QString section = GameList_StoreSection(From.Folder);
+    QString record = GetSetting(AppTitle, section, GameList_StoreKey(From.Name), QString());
+    if (const QString caption = record.section(QLatin1Char(';'), 0, 0); !caption.isEmpty() && caption == NameCaption(From.Name))
+        record = NameCaption(To.Name) + record.mid(caption.size());
+    RemoveSetting(AppTitle, section, GameList_StoreKey(From.Name));
+    if (const QString legacy = GameList_LegacyStoreKey(From.Name);
+        legacy != From.Name && !QFileInfo::exists(From.Folder + legacy) && !QFileInfo(From.Folder + legacy).isSymLink())
+        RemoveSetting(AppTitle, section, legacy);
+    if (!record.isEmpty()) SaveSetting(AppTitle, GameList_StoreSection(To.Folder), GameList_StoreKey(To.Name), record);
 }

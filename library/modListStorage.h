@@ -26,9 +26,9 @@ void GameList_Export(const QString& Target, const QString& FileName);
 void GroupList_Import(const QString& Target, const QString& FileName);
 void GroupList_Export(const QString& Target, const QString& FileName);
 
-struct GameRecord;
+struct Game;
 // A game's record as the store keeps it: "caption;group;emulator;profile[;unzipped names]".
-QString GameList_StoredValue(const GameRecord& game);
+QString GameList_StoredValue(const Game& game);
 
 // Store section and key of a game, and its stored value.
 QString GameList_StoreSection(const QString& Folder);
@@ -37,3 +37,8 @@ QString GameList_StoreSection(const QString& Folder);
 QString GameList_StoreKey(const QString& Filename);
 // The lower-cased key older stores used; read when a game has no record of its own.
 QString GameList_LegacyStoreKey(const QString& Filename);
+// A game's record follows its file to a new name in its folder (From and To: whole paths): taken
+// from the old key and stored under the new one, a caption made from the old name made from the
+// new one. An older store's lower-cased key goes too, unless another game's file has that name.
+struct GameFile;
+void GameList_MoveRecord(const GameFile& From, const GameFile& To);

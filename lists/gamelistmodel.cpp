@@ -1,34 +1,34 @@
 #include "lists/gamelistmodel.h"
 
-#include "library/modGameList.h"
+#include "library/library.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void GameListModel::showList(const ShownList& List)
 {
-    const QList<int> members = ShownList_Members(List);
+    const QList<GameFile> members = ShownList_Members(List);
     QStringList captions;
     captions.reserve(members.size());
-    for (const int index : members) captions << GameList_ShownCaption(index);
+    for (const GameFile& file : members) captions << library().shownCaption(file);
     setRows(captions, members);
 }
 
 void GameListModel::showMatches(const QString& Search)
 {
-    const QList<int> matches = GameList_Matches(Search);
+    const QList<GameFile> matches = library().matches(Search);
     QStringList texts;
     texts.reserve(matches.size());
-    for (const int index : matches) texts << GameList_SearchRow(index, Search);
+    for (const GameFile& file : matches) texts << library().searchRow(file, Search);
     setRows(texts, matches);
 }
 
-void GameListModel::setRows(const QStringList& Texts, const QList<int>& Indexes)
+void GameListModel::setRows(const QStringList& Texts, const QList<GameFile>& Files)
 {
     // One reset, never a signal a row: 10 000 games are shown at once.
     beginResetModel();
     m_texts = Texts;
-    m_indexes = Indexes;
-    m_indexes.resize(m_texts.size(), -1);
+    m_files = Files;
+    m_files.resize(m_texts.size());
     endResetModel();
 }
 
@@ -44,7 +44,7 @@ void GameListModel::removeRowAt(int Row)
     if (Row < 0 || Row >= shownCount()) return;
     beginRemoveRows(QModelIndex(), Row, Row);
     m_texts.removeAt(Row);
-    m_indexes.removeAt(Row);
+    m_files.removeAt(Row);
     endRemoveRows();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The games the main window shows (a group, a play-history list or a search's matches), in the
 // list's order: one model that the list and the cover grid both view, so that the chosen game,
-// the marks and the menu are the same in both. Each row is a game's table index and the text
-// shown for it. No widgets here: the marks and tool tips come from a function the window gives.
+// the marks and the menu are the same in both. Each row is a game's file and the text shown for
+// it. No widgets here: the marks and tool tips come from a function the window gives.
 
 #include "lists/shownlist.h"
 
@@ -22,23 +22,23 @@ public:
     explicit GameListModel(QObject* parent = nullptr);
 
     // What a row shows beside its text (Qt::DecorationRole, Qt::ToolTipRole), asked for by the
-    // game's table index; nothing when unset.
-    using Decoration = std::function<QVariant(int TableIndex, int Role)>;
+    // game's file; nothing when unset.
+    using Decoration = std::function<QVariant(const GameFile& File, int Role)>;
     void setDecoration(Decoration Decorate) { m_decorate = std::move(Decorate); }
 
     // The games of a group or history list, captioned as the list shows them.
     void showList(const ShownList& List);
     // The games that match a search, each with the text that names its group too.
     void showMatches(const QString& Search);
-    // Any rows: the texts and the games' table indexes, in order (of the same length).
-    void setRows(const QStringList& Texts, const QList<int>& Indexes);
+    // Any rows: the texts and the games' files, in order (of the same length).
+    void setRows(const QStringList& Texts, const QList<GameFile>& Files);
     void clearRows() { setRows({}, {}); }
 
-    int shownCount() const { return int(m_indexes.size()); }
-    int tableIndexAt(int Row) const { return Row >= 0 && Row < shownCount() ? m_indexes[Row] : -1; }
+    int shownCount() const { return int(m_files.size()); }
+    GameFile fileAt(int Row) const { return Row >= 0 && Row < shownCount() ? m_files[Row] : GameFile(); }
     QString textAt(int Row) const { return Row >= 0 && Row < shownCount() ? m_texts[Row] : QString(); }
     // The row of a game, -1 when it is not shown.
-    int rowOf(int TableIndex) const { return int(m_indexes.indexOf(TableIndex)); }
+    int rowOf(const GameFile& File) const { return File.isEmpty() ? -1 : int(m_files.indexOf(File)); }
     // Another text for a row (a game renamed or given another caption).
     void setRowText(int Row, const QString& Text);
     // Takes a row away (a game removed or sent to another group).
@@ -52,6 +52,6 @@ public:
 
 private:
     QStringList m_texts;
-    QList<int> m_indexes;
+    QList<GameFile> m_files;
     Decoration m_decorate;
 };

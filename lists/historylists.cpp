@@ -1,10 +1,11 @@
 #include "lists/historylists.h"
 
 #include "history/modHistory.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -12,11 +13,10 @@
 #include <vector>
 
 namespace {
-// The played games that are listed, in table terms; built again when the history or the table
-// changed, so that choosing a list costs no more than filling it.
+// The played games that are listed; built again when the history or the library changed, so
+// that choosing a list costs no more than filling it.
 struct Resolved {
     struct Game {
-        int index;
         GameFile file;
         qint64 playedMs;
         int plays;
@@ -27,35 +27,34 @@ struct Resolved {
 };
 std::optional<Resolved> s_resolved;
 
-QHash<QString, int> indexesByPath()
+QSet<QString> listedPaths()
 {
-    QHash<QString, int> indexes;
-    const QList<int> used = GameList_Used();
-    indexes.reserve(used.size());
-    for (const int i : used) indexes.insert(GameList_PathOf(i), i);
-    return indexes;
+    QSet<QString> paths;
+    const QList<GameFile> listed = library().games();
+    paths.reserve(listed.size());
+    for (const GameFile& file : listed) paths.insert(file.path());
+    return paths;
 }
 
-// A game still where it was when the lists were built (a direct change of the table that was
-// not counted shows here).
+// A game still listed as it was when the lists were built (a change of the library that was not
+// counted shows here).
 bool stillAt(const Resolved::Game& game)
 {
-    return GameList_Holds(game.index, game.file) && GameList[game.index].Title != InvisibleTitle;
+    const Game* listed = library().find(game.file);
+    return listed && !listed->removed();
 }
 
 const Resolved& resolved(bool again = false)
 {
-    if (!again && s_resolved && s_resolved->historyChanges == History_Changes() && s_resolved->tableChanges == GameList_Changes())
+    if (!again && s_resolved && s_resolved->historyChanges == History_Changes() && s_resolved->tableChanges == library().changes())
         return *s_resolved;
     Resolved built;
     const std::vector<PlayedGame>& played = History_Played();
     built.historyChanges = History_Changes();
-    built.tableChanges = GameList_Changes();
-    const QHash<QString, int> indexes = indexesByPath();
-    for (const PlayedGame& game : played) {
-        if (const int index = indexes.value(game.Game.path(), -1); index >= 0)
-            built.byRecency.push_back({index, game.Game, game.PlayedMs, game.Plays});
-    }
+    built.tableChanges = library().changes();
+    const QSet<QString> listed = listedPaths();
+    for (const PlayedGame& game : played)
+        if (listed.contains(game.Game.path())) built.byRecency.push_back({game.Game, game.PlayedMs, game.Plays});
     built.byTime.resize(built.byRecency.size());
     for (std::size_t i = 0; i < built.byTime.size(); ++i) built.byTime[i] = int(i);
     std::stable_sort(built.byTime.begin(), built.byTime.end(), [&](int a, int b) {
@@ -77,24 +76,24 @@ QString HistoryList_Caption(HistoryList List)
     return QString();
 }
 
-QList<int> HistoryList_Members(HistoryList List)
+QList<GameFile> HistoryList_Members(HistoryList List)
 {
     if (List == HistoryList::Favourites) {
         const QSet<QString>& favourites = History_FavouritePaths();
-        QList<int> members;
+        QList<GameFile> members;
         if (favourites.isEmpty()) return members;
-        for (const int i : GameList_Used())
-            if (favourites.contains(GameList_PathOf(i))) members << i;
-        return GameList_InCaptionOrder(members);
+        for (const GameFile& file : library().games())
+            if (favourites.contains(file.path())) members << file;
+        return library().inCaptionOrder(members);
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Resolved& lists = resolved(attempt > 0);
-        QList<int> members;
+        QList<GameFile> members;
         bool stale = false;
         if (List == HistoryList::RecentlyPlayed) {
             for (std::size_t i = 0; i < lists.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale; ++i) {
                 stale = !stillAt(lists.byRecency[i]);
-                members << lists.byRecency[i].index;
+                members << lists.byRecency[i].file;
             }
         } else {
             members.reserve(qsizetype(lists.byTime.size()));
@@ -104,7 +103,7 @@ QList<int> HistoryList_Members(HistoryList List)
                     stale = true;
                     break;
                 }
-                members << game.index;
+                members << game.file;
             }
         }
         if (!stale) return members;
@@ -121,20 +120,26 @@ QList<HistoryList> HistoryList_Shown()
     return shown;
 }
 
-QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy)
+QList<GameFile> History_Sorted(const QList<GameFile>& InCaptionOrder, const QString& SortBy)
 {
     const bool byTime = SortBy == QLatin1String("Play Time");
     if (History_FileName().isEmpty() || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
     const Resolved& lists = resolved();
     // The rank of each played game in the order asked for; the others after them.
-    QHash<int, int> rank;
+    QHash<QString, int> rank;
     rank.reserve(qsizetype(lists.byRecency.size()));
     for (std::size_t i = 0; i < lists.byRecency.size(); ++i) {
         const int at = byTime ? lists.byTime[i] : int(i);
         const Resolved::Game& game = lists.byRecency[std::size_t(at)];
-        if (stillAt(game)) rank.insert(game.index, int(i));
+        if (stillAt(game)) rank.insert(game.file.path(), int(i));
     }
-    QList<int> sorted = InCaptionOrder;
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return rank.value(a, INT_MAX) < rank.value(b, INT_MAX); });
+    // Each game's rank looked up once, not at every comparison.
+    std::vector<std::pair<int, qsizetype>> order;
+    order.reserve(std::size_t(InCaptionOrder.size()));
+    for (qsizetype i = 0; i < InCaptionOrder.size(); ++i) order.emplace_back(rank.value(InCaptionOrder[i].path(), INT_MAX), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<GameFile> sorted;
+    sorted.reserve(InCaptionOrder.size());
+    for (const auto& [at, i] : order) sorted << InCaptionOrder[i];
     return sorted;
 }

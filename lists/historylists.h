@@ -1,7 +1,9 @@
 #pragma once
 // The play-history lists of the group selector (Favourites, Recently Played, Most Played) and the
-// Sort By orders that come from the history: the history's games (named by their files) put in
-// the table's terms, the listed games' indexes. No widgets here.
+// Sort By orders that come from the history: the history's games (named by their files) that the
+// library lists. No widgets here.
+
+#include "library/gamefile.h"
 
 #include <QList>
 #include <QString>
@@ -9,11 +11,11 @@
 enum class HistoryList { Favourites, RecentlyPlayed, MostPlayed };
 inline constexpr int kRecentlyPlayedCount = 50;
 QString HistoryList_Caption(HistoryList List);
-// Its members: table indexes of listed games (removed ones left out), in the list's own order.
-QList<int> HistoryList_Members(HistoryList List);
+// Its members: listed games (removed ones left out), in the list's own order.
+QList<GameFile> HistoryList_Members(HistoryList List);
 // The lists that have members, in the selector's order. A list with none is left out.
 QList<HistoryList> HistoryList_Shown();
 
 // Puts games (in caption order) in the order of the setting "SortBy": by when last played or by
 // play time, most first; the games never played keep their caption order after them.
-QList<int> History_Sorted(const QList<int>& InCaptionOrder, const QString& SortBy);
+QList<GameFile> History_Sorted(const QList<GameFile>& InCaptionOrder, const QString& SortBy);

@@ -1,6 +1,6 @@
 #include "lists/shownlist.h"
 
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modGroupList.h"
 #include "settings/modSettings.h"
 
@@ -10,10 +10,10 @@ bool ShownList::operator==(const ShownList& Other) const
     return Group.compare(Other.Group, Qt::CaseInsensitive) == 0;
 }
 
-QList<int> ShownList_Members(const ShownList& List)
+QList<GameFile> ShownList_Members(const ShownList& List)
 {
     if (List.History) return HistoryList_Members(*List.History);
-    return History_Sorted(GameList_GroupMembers(List.Group), Settings.SortBy);
+    return History_Sorted(library().groupMembers(List.Group), Settings.SortBy);
 }
 
 QList<ShownList> ShownList_SelectorEntries()

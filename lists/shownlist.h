@@ -23,9 +23,9 @@ struct ShownList {
     bool operator!=(const ShownList& Other) const { return !(*this == Other); }
 };
 
-// The games it shows, table indexes in its order: a history list in its own order; a group's
+// The games it shows, in its order: a history list in its own order; a group's
 // games (removed ones left out) by caption, then as the Sort By choice orders them.
-QList<int> ShownList_Members(const ShownList& List);
+QList<GameFile> ShownList_Members(const ShownList& List);
 // What the group selector offers, in its order: the history lists that have games, then the
 // fixed group and the user's groups.
 QList<ShownList> ShownList_SelectorEntries();

@@ -5,7 +5,7 @@
 #include "app/modMain.h"
 #include "app/folderlistings.h"
 #include "app/modSave.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "rename/modGameRename.h"
 #include "rename/renamejournal.h"
 #include "settings/modEmulatorPrograms.h"
@@ -34,20 +34,20 @@ QList<DatRename> DatRename_Plan()
     QSet<QString> taken; // the new paths, so that two games never take one name
     const FolderListings listedOnce;
     const QList<EmulatorProgram> installed = FindEmulatorPrograms(EmulatorSearch_Default());
-    for (const int i : GameList_Used()) {
-        const GameRecord& game = GameList[i];
-        const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(i));
+    for (const GameFile& file : library().games()) {
+        const Game& game = *library().find(file);
+        const KnownVerdict known = Verify_VerdictOf(file);
         if (!known.Known || known.DatGame.isEmpty() || (known.Result != Verdict::Verified && known.Result != Verdict::BadDump)) continue;
         const qsizetype dot = game.Filename.lastIndexOf(QLatin1Char('.'));
         const QString extension = dot > 0 ? game.Filename.mid(dot) : QString();
-        DatRename rename{i, AddBackslash(game.Folder), game.Filename, fileNameOf(known.DatGame) + extension, {}, {}, {}};
+        DatRename rename{AddBackslash(game.Folder), game.Filename, fileNameOf(known.DatGame) + extension, {}, {}, {}};
         if (rename.To == rename.From) continue;
         if (fileNameOf(known.DatGame).isEmpty()) {
             rename.Skip = QCoreApplication::translate("DatRename", "the DAT name is no file name");
         } else if (taken.contains(rename.Folder + rename.To)) {
             rename.Skip = QCoreApplication::translate("DatRename", "another game takes that name");
         } else {
-            rename.Whole = GameRename_Plan(i, rename.To, installed);
+            rename.Whole = GameRename_Plan(file, rename.To, installed);
             rename.Skip = rename.Whole.Skip;
             rename.Moves = GameRename_MovesText(rename.Whole);
         }
@@ -60,19 +60,18 @@ QList<DatRename> DatRename_Plan()
 int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems)
 {
     // Only listed games are renamed: the others are named, never passed over in silence.
-    if (GameList_LeftOut > 0 && Problems)
-        *Problems << (GameList_LeftOut == 1
+    if (const int leftOut = library().leftOut(); leftOut > 0 && Problems)
+        *Problems << (leftOut == 1
                           ? QCoreApplication::translate("DatRename", "%n game of your game folders is not in the game list (it is full: raise \"Most "
                                                                      "games\" in Options > Front-End Settings... > General Options) and was not renamed.",
-                                                        nullptr, GameList_LeftOut)
+                                                        nullptr, leftOut)
                           : QCoreApplication::translate("DatRename", "%n games of your game folders are not in the game list (it is full: raise \"Most "
                                                                      "games\" in Options > Front-End Settings... > General Options) and were not renamed.",
-                                                        nullptr, GameList_LeftOut));
+                                                        nullptr, leftOut));
     QList<const DatRename*> todo;
     for (const DatRename& rename : Plan) {
-        if (!rename.Skip.isEmpty() || rename.Index < 0 || rename.Index >= GameListSize || rename.Whole.Moves.isEmpty()) continue;
-        const GameRecord& game = GameList[rename.Index];
-        if (game.Filename != rename.From || AddBackslash(game.Folder) != rename.Folder) continue; // the list changed since
+        if (!rename.Skip.isEmpty() || rename.Whole.Moves.isEmpty()) continue;
+        if (!library().find(GameFile::at(rename.Folder, rename.From))) continue; // the list changed since
         todo << &rename;
     }
     if (todo.isEmpty()) return 0;
@@ -87,7 +86,7 @@ int DatRename_Apply(const QList<DatRename>& Plan, QStringList* Problems)
     int renamed = 0;
     for (const DatRename* rename : std::as_const(todo)) {
         const QString problem = GameRename_Apply(rename->Whole);
-        if (!problem.isEmpty() && GameList[rename->Index].Filename == rename->From) {
+        if (!problem.isEmpty() && library().find(GameFile::at(rename->Folder, rename->From))) {
             if (Problems) *Problems << rename->From + QStringLiteral(": ") + problem;
             continue;
         }
@@ -114,7 +113,7 @@ int DatRename_CommandLine()
             std::fprintf(stderr, "Not renamed: %s: %s\n", qPrintable(rename.Folder + rename.From), qPrintable(rename.Skip));
             continue;
         }
-        if (GameList[rename.Index].Filename != rename.To) continue;
+        if (!library().find(GameFile::at(rename.Folder, rename.To))) continue;
         std::printf("Renamed: %s -> %s\n", qPrintable(rename.Folder + rename.From), qPrintable(rename.To));
         for (qsizetype i = 1; i < rename.Moves.size(); ++i) std::printf("  %s\n", qPrintable(rename.Moves[i]));
     }

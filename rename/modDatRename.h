@@ -10,7 +10,6 @@
 #include <QString>
 
 struct DatRename {
-    int Index = -1;
     QString Folder; // with a trailing "/"
     QString From, To;
     QString Skip;   // why it is not renamed ("" when it is)

@@ -6,7 +6,7 @@
 #include "emufiles/modSaveFiles.h"
 #include "launch/launchplan.h"
 #include "rominfo/modRomRoutines.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modListStorage.h"
 #include "settings/settingsstore.h"
 #include "snapshots/modSnapshots.h"
@@ -52,15 +52,15 @@ QString describe(const SaveFile& file, const QString& label)
 }
 } // namespace
 
-GameRename GameRename_Plan(int Index, const QString& NewName, const QList<EmulatorProgram>& Installed)
+GameRename GameRename_Plan(const GameFile& File, const QString& NewName, const QList<EmulatorProgram>& Installed)
 {
     GameRename plan;
-    if (Index < 0 || Index >= GameListSize || GameList[Index].Filename.isEmpty()) {
+    const Game* listed = library().find(File);
+    if (!listed) {
         plan.Skip = RenameText::tr("the game is not listed");
         return plan;
     }
-    const GameRecord& game = GameList[Index];
-    plan.Index = Index;
+    const Game& game = *listed;
     plan.Folder = AddBackslash(game.Folder);
     plan.From = game.Filename;
     plan.To = NewName;
@@ -90,7 +90,7 @@ GameRename GameRename_Plan(int Index, const QString& NewName, const QList<Emulat
     const QString handedAfter = before.Image == PlayImage::Patched ? baseOf(LaunchEmu_PatchedName({plan.Folder, plan.To})) : newBase;
     if (before.Image != PlayImage::Unpacked && handedBefore != handedAfter) {
         QSet<QString> seen{plan.Moves.first().From};
-        for (const EmulatorSaves& saves : SaveFiles_ForGame(Index, Installed)) {
+        for (const EmulatorSaves& saves : SaveFiles_ForGame(File, Installed)) {
             for (const SaveFile& file : saves.Files) {
                 for (const QString& path : {file.Path, file.Thumbnail}) {
                     if (path.isEmpty() || seen.contains(path)) continue;
@@ -130,10 +130,9 @@ QStringList GameRename_MovesText(const GameRename& Plan)
 QString GameRename_Apply(const GameRename& Plan)
 {
     if (!Plan.Skip.isEmpty()) return Plan.Skip;
-    if (Plan.Index < 0 || Plan.Index >= GameListSize) return RenameText::tr("the game is not listed");
-    GameRecord& game = GameList[Plan.Index];
-    if (game.Filename != Plan.From || AddBackslash(game.Folder) != Plan.Folder)
-        return RenameText::tr("the list changed since the preview");
+    const Game* listed = library().find(GameFile::at(Plan.Folder, Plan.From));
+    if (!listed) return RenameText::tr("the list changed since the preview");
+    const Game game = *listed;
     QList<GameMove> done;
     for (const GameMove& move : Plan.Moves) {
         if (GameRename_MoveFile(move.From, move.To)) {
@@ -151,28 +150,16 @@ QString GameRename_Apply(const GameRename& Plan)
     }
     for (const GameMove& move : std::as_const(done))
         AddToEventLog(QStringLiteral("Moved with its game: ") + move.From + QStringLiteral(" -> ") + move.To);
-    game.Filename = Plan.To;
-    // A caption made from the old file name is made from the new one.
-    if (game.Title == NameCaption(Plan.From)) game.Title = NameCaption(Plan.To);
-    GameList_Changed();
-    return GameRename_Follow(Plan.Folder, Plan.From, Plan.To, GameList_StoredValue(game));
+    const QString record = GameList_StoredValue(game);
+    return GameRename_Follow(Plan.Folder, Plan.From, Plan.To, record);
 }
 
 QString GameRename_Follow(const QString& Folder, const QString& From, const QString& To, const QString& Record)
 {
-    // The record goes to the new name (the caller saves); the old key would be a stranger's.
-    const QString section = GameList_StoreSection(Folder);
-    QString record = Record.isEmpty() ? GetSetting(AppTitle, section, GameList_StoreKey(From), QString()) : Record;
-    // A caption made from the old file name is made from the new one.
-    if (const QString caption = record.section(QLatin1Char(';'), 0, 0); !caption.isEmpty() && caption == NameCaption(From))
-        record = NameCaption(To) + record.mid(caption.size());
-    RemoveSetting(AppTitle, section, GameList_StoreKey(From));
-    // An older store's lower-cased key, unless it is the own key of another game's file.
-    if (const QString legacy = GameList_LegacyStoreKey(From); legacy != From && !taken(Folder + legacy))
-        RemoveSetting(AppTitle, section, legacy);
-    if (!record.isEmpty()) SaveSetting(AppTitle, section, GameList_StoreKey(To), record);
-    // Every other store follows the file as it listens to the game list.
-    const QStringList problems = GameList_Moved({Folder, From}, {Folder, To});
+    // The record as it was in memory goes with the game (the caller saves).
+    if (!Record.isEmpty()) SaveSetting(AppTitle, GameList_StoreSection(Folder), GameList_StoreKey(From), Record);
+    // The library's entry takes the new name, and every store follows as it listens.
+    const QStringList problems = library().moved(GameFile::at(Folder, From), GameFile::at(Folder, To));
     if (!problems.isEmpty())
         return RenameText::tr("The game was renamed, but its play history could not follow: %1").arg(problems.join(QStringLiteral("; ")));
     return QString();

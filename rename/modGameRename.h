@@ -5,6 +5,7 @@
 // its kept hashes. Every file that will move is known before anything moves; when one move
 // fails, the files already moved go back. No widgets here.
 
+#include "library/gamefile.h"
 #include "settings/modEmulatorPrograms.h"
 
 #include <QList>
@@ -17,7 +18,6 @@ struct GameMove {
 };
 
 struct GameRename {
-    int Index = -1;
     QString Folder;       // the game's folder, with a trailing "/"
     QString From, To;     // its file's names
     QList<GameMove> Moves; // every file that moves, the game's first
@@ -25,9 +25,9 @@ struct GameRename {
     QString Record;        // its record in the settings store when planned (it goes to the new name)
 };
 
-// What renaming the game at Index to NewName (in its folder) moves. Installed: the emulator
+// What renaming the game of File to NewName (in its folder) moves. Installed: the emulator
 // programs of this computer (their files for the game move too).
-GameRename GameRename_Plan(int Index, const QString& NewName, const QList<EmulatorProgram>& Installed);
+GameRename GameRename_Plan(const GameFile& File, const QString& NewName, const QList<EmulatorProgram>& Installed);
 // The preview's lines of a plan: one per file that moves ("what: from -> to").
 QStringList GameRename_MovesText(const GameRename& Plan);
 // Carries the plan out: "" when done. Otherwise what failed and where each file stands, with every

@@ -7,7 +7,7 @@
 #include "app/modMain.h"
 #include "app/prompts.h"
 #include "app/units.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "media/mediapictures.h"
 #include "verify/modVerify.h"
 #include "verify/verifymarks.h"
@@ -122,15 +122,15 @@ void frmRomInfo::Form_Load()
     m_folder->setText(tr("Folder: %1").arg(DisplayPath));
     m_folder->setToolTip(DisplayPath);
     m_group->setText(tr("Group: %1").arg(Group_Shown(RomGroup)));
-    m_played->setText(History_Summary(History_Of(GameList_FileOf(SelRomIndex))));
+    m_played->setText(History_Summary(History_Of(SelGame)));
     // What the DATs say, once a verification was made.
     m_verdict->setVisible(VerifyMarks_Shown());
-    if (VerifyMarks_Shown()) m_verdict->setText(tr("DAT: %1").arg(VerifyMarks_ToolTip(SelRomIndex)));
+    if (VerifyMarks_Shown()) m_verdict->setText(tr("DAT: %1").arg(VerifyMarks_ToolTip(SelGame)));
     m_caption->setText(RomCaption);
     if (ExtractData && IsPatchFileName(RomFilename)) {
         // A patch has no header: what it is and which game it patches.
         PatchBase base;
-        QString text = PatchBase_FactsText(GameList_FileOf(SelRomIndex), GameList_Files(), &base, Verify_KeptCrcs(History_FileName()));
+        QString text = PatchBase_FactsText(SelGame, library().games(), &base, Verify_KeptCrcs(History_FileName()));
         if (const KnownVerdict known = Verify_VerdictOf(base.Base); !base.Base.isEmpty() && known.Known && !known.DatGame.isEmpty())
             text += QStringLiteral("\n\n") + tr("Base in DAT: %1 (%2)").arg(known.DatGame, Verdict_Shown(known.Result));
         // Not found: the DATs may still say which game it needs.
@@ -212,17 +212,16 @@ void frmRomInfo::cmdOK_Click()
         MsgBox(tr("The game has no caption, please enter one!"));
         return;
     }
-    if (SelRomIndex < 0 || SelRomIndex >= GameListSize) return reject();
-    GameRecord& game = GameList[SelRomIndex];
-    if (caption == game.Title) return accept();
-    const qint16 other = GameList_Search(QStringLiteral("title"), caption);
-    if (other >= 0 && other != SelRomIndex) {
+    const Game* game = library().find(SelGame);
+    if (!game) return reject();
+    if (caption == game->Title) return accept();
+    if (const GameFile other = library().withCaption(caption); !other.isEmpty() && other != SelGame) {
         MsgBox(tr("The caption you entered is already used by another game, please enter another."));
         return;
     }
-    game.Title = caption;
+    library().setCaption(SelGame, caption);
     emit captionChanged(caption);
-    AddToEventLog(game.Filename + QStringLiteral(" Caption Changed"));
+    AddToEventLog(SelGame.Name + QStringLiteral(" Caption Changed"));
     accept();
 }
 

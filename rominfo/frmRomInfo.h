@@ -2,6 +2,8 @@
 // The game information window: the game's file, folder and group, its caption for editing, and
 // its decoded internal header.
 
+#include "library/gamefile.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -20,7 +22,7 @@ public:
     QString DisplayFilename;
     QString DisplayPath;
     bool ExtractData = true;
-    qint16 SelRomIndex = -1;
+    GameFile SelGame; // the game shown
     QString RomCaption;
     QString RomFilename;
     QString RomGroup;

@@ -5,7 +5,7 @@
 #include "app/prompts.h"
 #include "launch/launchplan.h"
 #include "launch/modWinAPI.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 
@@ -24,14 +24,15 @@ QString SaveStateExtension(int emulator, int slot)
     }
 }
 
-QVector<EmulatorSaveStates> SaveStates_Scan(int RomIndex)
+QVector<EmulatorSaveStates> SaveStates_Scan(const GameFile& File)
 {
     QVector<EmulatorSaveStates> result(3);
     for (int e = 0; e < 3; ++e)
         for (int i = 0; i < SaveStateSlots(e); ++i)
             result[e].States.append({QStringLiteral("(%1) Empty").arg(i), false, false, QString()});
-    if (RomIndex < 0 || RomIndex >= GameListSize) return result;
-    const GameRecord& game = GameList[RomIndex];
+    const Game* listed = library().find(File);
+    if (!listed) return result;
+    const Game& game = *listed;
     // The names the launch files are handed, as the play's plan gives them (an archive's game
     // member, a hack's own image, the file itself); for an archive also the names its last play
     // was handed, as stored, so that saves made under them are still found.

@@ -1,6 +1,8 @@
 #pragma once
 // The save states and SRAM file of a game, per emulator, as the save-state menu shows them.
 
+#include "library/gamefile.h"
+
 #include <QString>
 #include <QVector>
 
@@ -21,7 +23,7 @@ struct EmulatorSaveStates {
 int SaveStateSlots(int emulator);
 QString SaveStateExtension(int emulator, int slot);
 // What the menu shows for the game, for each emulator (0 Nlke, 1 Snes9X, 2 ZSnes).
-QVector<EmulatorSaveStates> SaveStates_Scan(int RomIndex);
+QVector<EmulatorSaveStates> SaveStates_Scan(const GameFile& File);
 // Moves a save file to the trash when the setting says a click deletes; a save is never deleted
 // outright: when the trash cannot take it, a message says so and the file stays.
 void SaveStates_Click(const QString& Tag);

@@ -165,7 +165,7 @@ void frmVerify::cmdVerify_Click()
     if (running() || m_dats->count() == 0) return;
     QStringList files;
     for (int i = 0; i < m_dats->count(); ++i) files << m_dats->item(i)->text();
-    const QList<QPair<int, QString>> games = Verify_ListedGames();
+    const QStringList games = Verify_ListedGames();
     const QString database = History_FileName();
     m_cancel = false;
     m_verify->setEnabled(false);

@@ -9,7 +9,7 @@
 #include "history/modHistory.h"
 #include "history/sqlitedb.h"
 #include "patch/patchbase.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/settingsstore.h"
 #include "verify/modImageHash.h"
 
@@ -140,12 +140,12 @@ bool Verdict_FromText(const QString& Text, Verdict* Value)
     return false;
 }
 
-QList<QPair<int, QString>> Verify_ListedGames()
+QStringList Verify_ListedGames()
 {
-    QList<QPair<int, QString>> games;
-    for (const int i : GameList_Used()) games.append({i, GameList_PathOf(i)});
+    QStringList games;
+    for (const GameFile& file : library().games()) games << file.path();
     // A verification never presents part of the collection as the whole.
-    for (const GameFile& file : std::as_const(GameList_LeftOutFiles)) games.append({-1, file.path()});
+    for (const GameFile& file : std::as_const(GameList_LeftOutFiles)) games << file.path();
     return games;
 }
 
@@ -186,7 +186,7 @@ QList<MissingGame> VerifyReport::missing() const
 namespace {
 // Each patch gets its base's verdict: the base found among the games just read, by the CRC the
 // patch names (this run's hashes stand for the images) or, for IPS, by its name.
-void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Report, VerifyProgress& Progress,
+void judgePatches(const QStringList& Patches, VerifyReport& Report, VerifyProgress& Progress,
                   const std::function<void(const VerifyProgress&)>& Tell)
 {
     QHash<QString, qsizetype> byPath;
@@ -200,9 +200,8 @@ void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Repor
         if (it == byPath.cend() || Report.Games[*it].Crc32.isEmpty()) return std::nullopt;
         return std::uint32_t(Report.Games[*it].Crc32.toUInt(nullptr, 16));
     };
-    for (const auto& [index, path] : Patches) {
+    for (const QString& path : Patches) {
         VerifiedGame game;
-        game.Index = index;
         game.Path = path;
         game.Result = Verdict::Patched;
         const PatchBase base = PatchBase_Find(GameFile::ofPath(path), listed, kept);
@@ -223,13 +222,13 @@ void judgePatches(const QList<QPair<int, QString>>& Patches, VerifyReport& Repor
 }
 } // namespace
 
-VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& DatabaseFile,
+VerifyReport Verify_Run(const QStringList& Games, const DatSet& Dats, const QString& DatabaseFile,
                         const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
 {
     return Verify_Run(Games, std::make_shared<const DatSet>(Dats), DatabaseFile, Progress, Cancel);
 }
 
-VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shared_ptr<const DatSet>& Set, const QString& DatabaseFile,
+VerifyReport Verify_Run(const QStringList& Games, const std::shared_ptr<const DatSet>& Set, const QString& DatabaseFile,
                         const std::function<void(const VerifyProgress&)>& Progress, const std::atomic_bool* Cancel)
 {
     const DatSet& Dats = *Set;
@@ -287,18 +286,17 @@ VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shar
     VerifyProgress progress;
     progress.Total = int(Games.size());
     // Patches are judged by their bases, once every image was read.
-    QList<QPair<int, QString>> patches;
-    for (const auto& [index, path] : Games) {
+    QStringList patches;
+    for (const QString& path : Games) {
         if (Cancel && Cancel->load()) {
             report.Cancelled = true;
             break;
         }
         if (IsPatchFileName(path)) {
-            patches.append({index, path});
+            patches << path;
             continue;
         }
         VerifiedGame game;
-        game.Index = index;
         game.Path = path;
         qint64 size = -1, mtimeNs = -1;
         ImageHashes hashes;

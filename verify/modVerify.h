@@ -26,7 +26,6 @@ QString Verdict_Shown(Verdict Value);
 bool Verdict_FromText(const QString& Text, Verdict* Value);
 
 struct VerifiedGame {
-    int Index = -1;     // in the game table
     QString Path;       // as stored: folder and file name
     Verdict Result = Verdict::Unreadable;
     QString DatGame;    // the DAT's name for it (verified, bad dump)
@@ -60,17 +59,17 @@ struct VerifyProgress {
     double Seconds = 0;
 };
 
-// Every game of the folders: the listed ones (removed ones left out) with their table indexes,
-// then those the full table left out (index -1), with their paths.
-QList<QPair<int, QString>> Verify_ListedGames();
+// Every game of the folders, by path: the listed ones (removed ones left out), then those the
+// full table left out.
+QStringList Verify_ListedGames();
 
 // Verifies the games against the DATs, the kept hashes in Database (the history's file). Runs on
 // any thread (its own database connection); Progress is called from that thread. Cancel stops
 // between files: what was hashed by then is kept, the report says Cancelled.
-VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const std::shared_ptr<const DatSet>& Dats, const QString& Database,
+VerifyReport Verify_Run(const QStringList& Games, const std::shared_ptr<const DatSet>& Dats, const QString& Database,
                         const std::function<void(const VerifyProgress&)>& Progress = {}, const std::atomic_bool* Cancel = nullptr);
 // The same for a set of the caller's (copied once into the report).
-VerifyReport Verify_Run(const QList<QPair<int, QString>>& Games, const DatSet& Dats, const QString& Database,
+VerifyReport Verify_Run(const QStringList& Games, const DatSet& Dats, const QString& Database,
                         const std::function<void(const VerifyProgress&)>& Progress = {}, const std::atomic_bool* Cancel = nullptr);
 
 // The report as CSV: "file,verdict,dat_name,crc32,sha1", a row per game file, then a row per

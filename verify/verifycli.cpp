@@ -102,7 +102,7 @@ int VerifyCli_Run(const QStringList& Arguments, const std::function<int()>& Rena
     Collection_Open();
     if (const QString notice = Collection_TakeNotice(); !notice.isEmpty()) say(stderr, notice);
     GameList_Refresh();
-    const QList<QPair<int, QString>> games = Verify_ListedGames();
+    const QStringList games = Verify_ListedGames();
     const VerifyReport report = Verify_Run(games, std::shared_ptr<const DatSet>(set), History_FileName());
     std::printf("%d games against %d DAT games (%s)\n", int(games.size()), int(set->gameCount()), qPrintable(set->files().join(QStringLiteral(", "))));
     for (const Verdict verdict : {Verdict::Verified, Verdict::BadDump, Verdict::NotInDat, Verdict::Unreadable})

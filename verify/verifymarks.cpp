@@ -1,6 +1,6 @@
 #include "verify/verifymarks.h"
 
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/settingsstore.h"
 #include "verify/modVerify.h"
 
@@ -70,8 +70,9 @@ bool VerifyMarks_Shown() { return Verify_AnyVerdicts(); }
 
 QSize VerifyMarks_IconSize() { return VerifyMarks_Shown() ? QSize(32, 16) : QSize(16, 16); }
 
-QIcon VerifyMarks_Icon(int RomIndex, bool Favourite)
-{    const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
+QIcon VerifyMarks_Icon(const GameFile& File, bool Favourite)
+{
+    const KnownVerdict known = Verify_VerdictOf(File);
     // Drawn once per combination.
     static QIcon icons[2][5];
     QIcon& icon = icons[Favourite ? 1 : 0][known.Known ? int(known.Result) : 4];
@@ -87,9 +88,9 @@ QIcon VerifyMarks_Icon(int RomIndex, bool Favourite)
     return icon;
 }
 
-QString VerifyMarks_ToolTip(int RomIndex)
+QString VerifyMarks_ToolTip(const GameFile& File)
 {
-    const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
+    const KnownVerdict known = Verify_VerdictOf(File);
     if (!known.Known) return QCoreApplication::translate("VerifyMarks", "Not verified yet");
     QString text = Verdict_Shown(known.Result);
     text[0] = text[0].toUpper();
@@ -104,10 +105,10 @@ void VerifyCaptions_SetEnabled(bool Enabled)
     GameList_SetShownCaptionSource(Enabled ? &VerifyCaptions_Shown : nullptr);
 }
 
-QString VerifyCaptions_Shown(int RomIndex)
+QString VerifyCaptions_Shown(const Game& Game)
 {
-    const KnownVerdict known = Verify_VerdictOf(GameList_FileOf(RomIndex));
+    const KnownVerdict known = Verify_VerdictOf(Game.file());
     if (known.Known && !known.DatGame.isEmpty() && (known.Result == Verdict::Verified || known.Result == Verdict::BadDump))
         return known.DatGame;
-    return GameList[RomIndex].Title;
+    return Game.Title;
 }

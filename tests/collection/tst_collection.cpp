@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(alpha.ImportedPlays, 5);
         QCOMPARE(alpha.LastPlayed, QDateTime(QDate(2024, 1, 31), QTime(12, 0)));
         QVERIFY(History_Summary(alpha).startsWith("Played: 5 times elsewhere (imported); last on "));
-        QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<int>{0});
+        QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<GameFile>{GameList_FileOf(0)});
         QCOMPARE(GameList[0].Title, QString("ALPHA"));
         QCOMPARE(GameList[1].Title, InvisibleTitle);
         SettingsStore_Reset();
@@ -226,7 +226,7 @@ private slots:
                                                                    "<game><path>./a.sfc</path><favorite>true</favorite></game>\n"
                                                                    "<game><path>./none.sfc</path></game>\n")));
         QCOMPARE(plan.Matches.size(), 1);
-        QCOMPARE(plan.Matches[0].Index, 4);
+        QCOMPARE(plan.Matches[0].Game, GameList_FileOf(4));
         QCOMPARE(plan.Skipped, QStringList{"./a.sfc: names a game in 2 game folders"});
         QCOMPARE(plan.Unmatched, QStringList{"./none.sfc"});
     }
@@ -361,7 +361,7 @@ private slots:
         const QString home = m_dir.path() + "/ra-home";
         const QString history = home + "/.config/retroarch/content_history.lpl";
         QDir().mkpath(home + "/.config/retroarch");
-        QVERIFY(Playlist_Write({4, 1}, history));
+        QVERIFY(Playlist_Write({GameList_FileOf(4), GameList_FileOf(1)}, history));
         QFile in(history);
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QJsonArray written = QJsonDocument::fromJson(in.readAll()).object()["items"].toArray();

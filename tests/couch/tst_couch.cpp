@@ -325,11 +325,11 @@ private slots:
         QCOMPARE(window->lstGameList()->currentRow(), 0);
         press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
         QCOMPARE(window->lstGameList()->currentRow(), 1);
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Bravo"));
+        QCOMPARE(window->currentGame()->Title, QString("Bravo"));
         QVERIFY(couch->facts()->text().startsWith("Bravo"));
 
         press(pad, SDL_CONTROLLER_BUTTON_X);
-        QVERIFY(History_IsFavourite(GameList_FileOf(window->CurrentRomIndex)));
+        QVERIFY(History_IsFavourite(window->CurrentGame));
 
         bool padsShutDuringPlay = false;
         m_prompts.onMessage = [&] { padsShutDuringPlay = !couch->gamepads()->isOpen() && !SDL_WasInit(SDL_INIT_GAMECONTROLLER); };
@@ -341,7 +341,7 @@ private slots:
         // SDL's virtual pads go with the subsystem (a real one stays plugged in): a new one.
         VirtualPad again;
         QTRY_COMPARE(couch->gamepads()->padNames(), QStringList{"Test Pad"});
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Bravo"));
+        QCOMPARE(window->currentGame()->Title, QString("Bravo"));
 
         const QString before = couch->listBar()->text();
         press(again, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);

@@ -313,7 +313,7 @@ private slots:
         const auto gone = qScopeGuard([&] { QDir(root + "/usr").removeRecursively(); });
 
         Settings.StateClickDeletes = 1;
-        frmSaveFiles window(0);
+        frmSaveFiles window(GameList_FileOf(0));
         QStringList labels;
         for (const EmulatorSaves& saves : window.emulators()) labels << saves.Label;
         QCOMPARE(labels, (QStringList{"Nlke (launch files)", "Snes9X (launch files)", "ZSnes: Mednafen",
@@ -404,7 +404,7 @@ private slots:
         Emulators[2].Program = {"mednafen", "Mednafen", mednafen, {}, mednafen, {}};
         const QString state = writeFile(home() + "/.mednafen/mcs/Game." + md5Of(image) + ".mc1", "state");
         const QString battery = writeFile(home() + "/.mednafen/sav/Game." + md5Of(image) + ".srm", "battery");
-        const EmulatorSaveStates menu = SaveFiles_SlotMenu(SaveFiles_GameNames(0), 2);
+        const EmulatorSaveStates menu = SaveFiles_SlotMenu(SaveFiles_GameNames(GameList_FileOf(0)), 2);
         QVERIFY(menu.Touched);
         QCOMPARE(menu.States.value(1).Caption, QString("(1) Used"));
         QCOMPARE(menu.States.value(1).Tag, state);
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(menu.Sram.Caption, QString("SRAM File"));
         QCOMPARE(menu.Sram.Tag, battery);
         // A slot of launch files keeps its own scan.
-        QVERIFY(!SaveFiles_SlotMenu(SaveFiles_GameNames(0), 1).Touched);
+        QVERIFY(!SaveFiles_SlotMenu(SaveFiles_GameNames(GameList_FileOf(0)), 1).Touched);
     }
 
     void hackSavesNamedByMadeImage()
@@ -430,7 +430,7 @@ private slots:
         writeFile(home() + "/.mednafen/sav/Game (Hack)." + md5Of(target) + ".srm", "hack's");
         writeFile(home() + "/.mednafen/sav/Game (Hack)." + md5Of(patch) + ".srm", "another game's");
         writeFile(home() + "/.mednafen/sav/Game." + md5Of(image) + ".srm", "the original's");
-        for (const EmulatorSaves& saves : SaveFiles_ForGame(1, {}, nullptr)) {
+        for (const EmulatorSaves& saves : SaveFiles_ForGame(GameList_FileOf(1), {}, nullptr)) {
             if (saves.Label != QLatin1String("ZSnes: Mednafen")) continue;
             QCOMPARE(saves.Files.size(), 1);
             QCOMPARE(saves.Files.first().Path, home() + "/.mednafen/sav/Game (Hack)." + md5Of(target) + ".srm");

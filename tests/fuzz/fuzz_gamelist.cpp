@@ -1,7 +1,7 @@
 // libFuzzer entry: any bytes as a gamelist.xml in a game folder, read as the import reads one
 // for its preview. A refused file matches nothing; a read one matches only listed games.
 #include "collection/modGamelist.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modGroupList.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GamelistPlan plan = Gamelist_Plan(path);
     if (!plan.Error.isEmpty() && !plan.Matches.isEmpty()) std::abort();
     for (const GamelistPlan::Match& match : plan.Matches)
-        if (match.Index < 0 || match.Index >= 3) std::abort();
+        if (!library().find(match.Game)) std::abort();
     Gamelist_PlanText(plan);
     return 0;
 }

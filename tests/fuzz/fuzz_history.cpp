@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             HistoryList_Members(list);
         History_Close();
     }
-    Verify_Run({{0, s_game}}, DatSet(), file);
+    Verify_Run(QStringList{s_game}, DatSet(), file);
     // What was moved aside is the file as it was.
     for (const QString& name : QDir(s_folder).entryList(QDir::Files)) {
         if (name.startsWith(QLatin1String("history.sqlite.")) && !name.endsWith(QLatin1String("-wal")) &&

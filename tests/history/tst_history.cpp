@@ -8,7 +8,7 @@
 #include "lists/historylists.h"
 #include "lists/shownlist.h"
 #include "launch/modLaunchEmu.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -101,7 +101,7 @@ class HistoryTest : public QObject {
     QStringList members(HistoryList list)
     {
         QStringList titles;
-        for (int index : HistoryList_Members(list)) titles << GameList[index].Title;
+        for (const GameFile& file : HistoryList_Members(list)) titles << library().find(file)->Title;
         return titles;
     }
 
@@ -138,7 +138,7 @@ private slots:
         Settings.Snapshots_UseWizard = waiting ? 1 : 0;
         qint16 index = 0;
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QTRY_COMPARE_WITH_TIMEOUT(History_Of(GameList_FileOf(0)).PlayedMs > 0, true, 10000);
         const GameHistory history = History_Of(GameList_FileOf(0));
         QCOMPARE(history.Plays, 1);
@@ -249,8 +249,8 @@ private slots:
         // A list is a list and a group of its name a group: each shows its own games.
         GameList[1].Group = "Favourites";
         GameList[0].Group = "Favourites";
-        QCOMPARE(ShownList_Members(ShownList::ofHistory(HistoryList::Favourites)), QList<int>{1});
-        QCOMPARE(ShownList_Members(ShownList::ofGroup("favourites")), (QList<int>{0, 1}));
+        QCOMPARE(ShownList_Members(ShownList::ofHistory(HistoryList::Favourites)), QList<GameFile>{GameList_FileOf(1)});
+        QCOMPARE(ShownList_Members(ShownList::ofGroup("favourites")), (QList<GameFile>{GameList_FileOf(0), GameList_FileOf(1)}));
         QVERIFY(ShownList::ofGroup("Favourites") != ShownList::ofHistory(HistoryList::Favourites));
     }
 
@@ -281,10 +281,10 @@ private slots:
         model.showMatches("r");
         QCOMPARE(rows(), (QStringList{"BRAVO   [Mine]=2", "CHARLIE   [Ungrouped]=0"}));
 
-        // Marks come from the window's function, asked for by the game's table index.
+        // Marks come from the window's function, asked for by the game's file.
         QVERIFY(model.data(model.index(0), Qt::DecorationRole).isNull());
-        model.setDecoration([](int index, int role) { return role == Qt::DecorationRole ? QVariant(index * 10) : QVariant(); });
-        QCOMPARE(model.data(model.index(0), Qt::DecorationRole), QVariant(20));
+        model.setDecoration([](const GameFile& file, int role) { return role == Qt::DecorationRole ? QVariant(file.Name) : QVariant(); });
+        QCOMPARE(model.data(model.index(0), Qt::DecorationRole), QVariant(GameList_FileOf(2).Name));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.marksChanged();
         QCOMPARE(changed.size(), 1);
@@ -295,8 +295,8 @@ private slots:
         model.removeRowAt(0);
         QCOMPARE(removed.size(), 1);
         QCOMPARE(rows(), (QStringList{"CHARLIE II   [Ungrouped]=0"}));
-        QCOMPARE(model.rowOf(2), -1);
-        QCOMPARE(model.tableIndexAt(5), -1);
+        QCOMPARE(model.rowOf(GameList_FileOf(2)), -1);
+        QCOMPARE(model.fileAt(5), GameFile());
         model.removeRowAt(3); // not there: nothing happens
         model.clearRows();
         QCOMPARE(model.rowCount(), 0);
@@ -327,7 +327,7 @@ private slots:
         SaveSetting(AppTitle, "Settings", "SortBy", sortBy);
         Settings_Import("reg", "");
         QStringList listed;
-        for (int index : ShownList_Members(ShownList::ofGroup("Ungrouped"))) listed << GameList[index].Title;
+        for (const GameFile& file : ShownList_Members(ShownList::ofGroup("Ungrouped"))) listed << library().find(file)->Title;
         QCOMPARE(listed, order);
         Settings_Export("reg", "");
         QCOMPARE(GetSetting(AppTitle, "Settings", "SortBy"), sortBy == "Size" ? QString("Caption") : sortBy);
@@ -765,8 +765,8 @@ private slots:
         QCOMPARE(sqlite3_open(QFile::encodeName(History_FileName()).constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         qint16 index = 0;
-        LaunchEmu(index);
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
+        LaunchEmu(GameList_FileOf(index));
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
         QFile played(m_dir.path() + "/played.txt");

@@ -272,7 +272,7 @@ class LaunchTest : public QObject {
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
-    GameRecord& game(const QString& file, const QString& emulator = "Snes9X", const QString& profile = "Default")
+    Game& game(const QString& file, const QString& emulator = "Snes9X", const QString& profile = "Default")
     {
         GameList[0] = {"Mario", file, "", "", roms(), "Ungrouped", emulator, profile};
         return GameList[0];
@@ -307,10 +307,10 @@ private slots:
         standIn("snes9x.bat");
         writeFile(roms() + "Mario Kart (1.1).smc", "ROM");
         SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "  -tr  \"-maxspritetiles 128\"  ");
-        GameRecord& g = game("Mario Kart (1.1).smc", "Snes9X", "Fast");
+        Game& g = game("Mario Kart (1.1).smc", "Snes9X", "Fast");
         const QString before = QDir::currentPath();
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(QDir::currentPath(), before);
         const QString gamePath = roms() + "Mario Kart (1.1).smc";
         QCOMPARE(run(), (QStringList{"snes9x.bat", QDir(emu()).canonicalPath(), "[-tr]", "[-maxspritetiles 128]", "[" + gamePath + "]"}));
@@ -339,17 +339,17 @@ private slots:
         const QString line = "snes9x.bat  " + roms() + "Hide.smc";
         qint16 index = 0;
         m_prompts.checkAnswers = {true};
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages(), QStringList{line});
         QCOMPARE(m_prompts.calls.last().kind, QString("check"));
         QCOMPARE(m_prompts.calls.last().text, QString("Do not show this again"));
         QCOMPARE(GetSetting(AppTitle, "Settings", "ShowCommandLine"), QString("0"));
         m_prompts.calls.clear();
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages(), QStringList());
         QCOMPARE(run().size(), 3);
         DebugMode = true;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages(), QStringList{line});
         Settings_Import("reg", "");
         QCOMPARE(Settings.ShowCommandLine, qint16(0));
@@ -366,14 +366,14 @@ private slots:
         Settings.Snapshots_UseWizard = 1;
         Settings.Snapshots_HideIfPicExists = 1;
         qint16 index = 0;
-        const QString note = LaunchEmu(index);
+        const QString note = LaunchEmu(GameList_FileOf(index));
         QCOMPARE(note, QString("2 new screenshots of Mario: the Snapshot Wizard stayed hidden, as the game has a snapshot "
                                "(Options > Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot)."));
         QVERIFY(QFile::exists(saves() + "shot1.bmp"));
         // Nothing new: nothing to say.
         QVERIFY(QFile::remove(runFile()));
         standIn("snes9x.bat");
-        QCOMPARE(LaunchEmu(index), QString());
+        QCOMPARE(LaunchEmu(GameList_FileOf(index)), QString());
     }
 
     // A hack is a game: its base found by CRC among the listed games, patched into the unzip
@@ -394,7 +394,7 @@ private slots:
         game("Game (Hack).bps", "Snes9X", "Default");
         Settings.Snapshots_UseWizard = 1; // a waited launch
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY2(!run().isEmpty(), qPrintable(m_prompts.messages().join("\n") + m_log.text));
         QCOMPARE(run().last(), "[" + unzip() + "Game (Hack).sfc]");
         QFile made(seen);
@@ -414,7 +414,7 @@ private slots:
         writeFile(roms() + "Game.sfc", other);
         GameList[1] = {"Game", "Game.sfc", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
         m_prompts.calls.clear();
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY2(m_prompts.messages().first().startsWith("Mario cannot be played: Game.sfc beside it is another version of the game it "
                                                          "was made for: expected CRC " + Patch_CrcText(Patch_Crc32(base)) + ", found " +
@@ -422,7 +422,7 @@ private slots:
                  qPrintable(m_prompts.messages().first()));
         QVERIFY(!QFile::exists(runFile()));
         // No base at all: the chosen DATs say which game it needs.
-        GameList[1] = GameRecord();
+        GameList[1] = Game();
         const QString dat = writeFile(m_dir.path() + "/snes.dat",
                                       "<datafile><header><name>Nintendo - SNES</name></header><game name=\"Game (World)\">"
                                       "<rom name=\"Game (World).sfc\" size=\"32768\" crc=\"" +
@@ -430,7 +430,7 @@ private slots:
         Verify_SetDatFiles({dat});
         const auto noDats = qScopeGuard([] { Verify_SetDatFiles({}); });
         m_prompts.calls.clear();
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().first().section('\r', 0, 0),
                  "Mario cannot be played: its base, an image of CRC " + Patch_CrcText(Patch_Crc32(base)) +
                      " and 32768 bytes, is not among the listed games (Game (World) (Nintendo - SNES)).");
@@ -454,7 +454,7 @@ private slots:
         game("Game.ips", "Snes9X", "Default");
         const GameFile patch{roms(), "Game.ips"};
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY(QFile::remove(runFile()));
         QCOMPARE(PatchBase_PlayedCrc(patch), std::optional<std::uint32_t>(Patch_Crc32(base)));
 
@@ -463,7 +463,7 @@ private slots:
         writeFile(roms() + "Game.sfc", other);
         m_prompts.calls.clear();
         m_prompts.messageAnswers = {MsgResult::No};
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY2(m_prompts.messages().first().startsWith("Mario: its base is not the version it was played with before: expected CRC " +
                                                          Patch_CrcText(Patch_Crc32(base)) + ", found " + Patch_CrcText(Patch_Crc32(other)) + "."),
@@ -476,13 +476,13 @@ private slots:
 
         m_prompts.calls.clear();
         m_prompts.messageAnswers = {MsgResult::Yes};
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY(QFile::exists(runFile()));
         QCOMPARE(PatchBase_PlayedCrc(patch), std::optional<std::uint32_t>(Patch_Crc32(other)));
         // The new version is now the one played: no question the next time.
         QVERIFY(QFile::remove(runFile()));
         m_prompts.calls.clear();
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.calls.size(), 1); // the command line only
         QVERIFY(QFile::exists(runFile()));
     }
@@ -513,7 +513,7 @@ private slots:
         if (!patch.isEmpty()) writeFile(roms() + patch, "PATCH");
         game("Game.smc", "ZSnes", "Default");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         const QStringList args = run().mid(2);
         QVERIFY(!args.isEmpty());
         QCOMPARE(args.last(), "[" + roms() + "Game.smc]");
@@ -539,7 +539,7 @@ private slots:
         SaveSetting(AppTitle, "Profiles\\Snes9X", "Fast", "-tr");
         game("game.smc", "DEFAULT", "Fast"); // the default emulator, ZSnes: no profile options
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run(), (QStringList{started, QDir(emu()).canonicalPath(), "[" + roms() + "game.smc]"}));
         QVERIFY(m_log.text.contains("\r\n    Emulator: ZSnes\r\n    Launch File: " + started.toLower() + "\r\n"));
     }
@@ -567,7 +567,7 @@ private slots:
         Settings.RomBatchFileSupport = qint16(support);
         game("game.smc");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
         QCOMPARE(run().first(), started);
         QCOMPARE(m_log.text.contains("Emulator: "), support == 0);
@@ -585,7 +585,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY(timer.elapsed() < 900);
         QVERIFY(run().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
@@ -602,7 +602,7 @@ private slots:
         writeFile(roms() + name, "ROM");
         game(name);
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().mid(2), QStringList{"[" + roms() + name + "]"});
         QVERIFY(!QFile::exists(emu() + "pwned"));
         QVERIFY(!QFile::exists(roms() + "pwned"));
@@ -621,9 +621,9 @@ private slots:
         standIn("snes9x.bat");
         if (archive.endsWith(".zip")) makeZip(roms() + archive, {{"docs/readme.txt", "x"}, {"Game.SMC", "ROM"}});
         else make7z(roms() + archive, {{"docs/readme.txt", "x"}, {"Game.SMC", "ROM"}});
-        GameRecord& g = game(archive);
+        Game& g = game(archive);
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "Game.SMC]"});
         QCOMPARE(g.UnzippedLongName, QString("Game.SMC"));
         QCOMPARE(g.UnzippedName, QString("Game.SMC"));
@@ -639,7 +639,7 @@ private slots:
         Settings.Snapshots_UseWizard = 0;
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY(QFile::exists(unzip() + "Game.SMC"));
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unzip() + "Game.SMC"), 10000);
@@ -650,7 +650,7 @@ private slots:
         makeZip(roms() + "pack.zip", {{"Game.SMC", "ROM"}});
         game("pack.zip", "Nlke");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         // Planned before anything is unpacked: nothing is, for a play that cannot start.
         QCOMPARE(m_prompts.messages(),
                  QStringList{"No files were found to launch Nlke\r\n\r\nYou must setup this emulator in the Settings dialog in order to use this emulator.\r\nIf you have already done this and get this message check to be sure one of these files are present in the folder you specified: nlke.pif;nlke.lnk;nlke.bat;nlke.exe\r\n\r\nHow To Get There: Options > Front-End Settings... > Emulators: choose a program for Nlke, or the folder that holds its launch file."});
@@ -665,7 +665,7 @@ private slots:
         makeZip(roms() + "pack.zip", {{"readme.txt", "x"}});
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().mid(1), QStringList{"No SNES game file was found in the requested file, you may want to remove the file from the list (Right-Click the file to bring up the menu)"});
         QCOMPARE(m_prompts.calls.last().icon, MsgIcon::Exclamation);
         QVERIFY(m_log.text.endsWith("\r\n} EXIT LaunchEmu (Error, file not found)"));
@@ -688,7 +688,7 @@ private slots:
         writeFile(roms() + archive, archive.endsWith(".7z") ? QByteArray("7z\xBC\xAF\x27\x1C") + QByteArray(200, '\xff') : QByteArray("PK\x03\x04") + QByteArray(200, '\xff'));
         game(archive);
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY2(!m_prompts.messages().first().startsWith("No SNES game file"), qPrintable(m_prompts.messages().first()));
         QVERIFY(run().isEmpty());
@@ -702,7 +702,7 @@ private slots:
         writeFile(roms() + "Broken.bps", "BPS1 not really");
         game("Broken.bps");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().size(), 1);
         const QString said = m_prompts.messages().first();
         QVERIFY2(said.contains("the patch cannot be read") && said.contains("The patch file is damaged or is not a patch") &&
@@ -718,7 +718,7 @@ private slots:
         game("game.smc", "Bsnes");
         const QString before = QDir::currentPath();
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages(), QStringList{"The emulator \"Bsnes\" set for Mario is not one Cartobox knows (Nlke, Snes9X, ZSnes).\r\n\r\nChoose one with the game menu's \"Launch Using\", or set the default emulator in Options > Front-End Settings... > Emulators."});
         QVERIFY(m_log.text.endsWith("\r\n} EXIT LaunchEmu (Unknown Emulator)"));
         QCOMPARE(QDir::currentPath(), before);
@@ -731,7 +731,7 @@ private slots:
         writeFile(roms() + "game.smc", "ROM");
         game("game.smc", "ZSnes");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().last(), "The launch file " + emu() + "zsnes.exe is a Windows program, which needs wine; wine is not installed.");
     }
 
@@ -755,7 +755,7 @@ private slots:
         makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}, {script, body}});
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().first(), QString("snes9x.bat"));
         QCOMPARE(run().mid(2), QStringList{"[" + Settings.UnzipFolder + "game.smc]"});
         QVERIFY(!QFile::exists(Settings.UnzipFolder + script));
@@ -784,7 +784,7 @@ private slots:
         makeZip(roms() + "pack.zip", {{"hello.sfc", "ROM"}, {"snes9x.pif", planted}});
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().value(0), QString("snes9x.exe"));
         QCOMPARE(run().mid(2), QStringList{"[" + emu() + "hello.sfc]"});
         QVERIFY(!QFile::exists(emu() + "snes9x.pif"));
@@ -800,7 +800,7 @@ private slots:
         writeFile(roms() + "game.smc", "ROM");
         game("game.smc");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().value(0), QString("snes9x.bat"));
         QCOMPARE(run().mid(2), QStringList{"[" + roms() + "game.smc]"});
     }
@@ -814,7 +814,7 @@ private slots:
         Settings.Snapshots_UseWizard = 0;
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
         QCOMPARE(run(), QStringList{"SCRIPT"});
     }
@@ -850,7 +850,7 @@ private slots:
         standIn("snes9x.bat", "sleep 1");
         game(file);
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
         // What a SIGKILL of Cartobox now would leave behind: the made file and the note naming it.
         const QString note = PlayLeftovers_NoteFile(unzip());
@@ -870,7 +870,7 @@ private slots:
         Settings.Snapshots_UseWizard = 1;
         QVERIFY(QFile::remove(runFile()));
         standIn("snes9x.bat");
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().last(), "[" + unzip() + made + "]");
         QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList{"Other.smc"});
     }
@@ -885,7 +885,7 @@ private slots:
         makeZip(roms() + "pack.zip", {{"hello.sfc", "ZIP"}});
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().mid(2), QStringList{"[" + roms() + "hello (3).sfc]"});
         QCOMPARE(readAll(roms() + "hello.sfc"), QString("USER"));
         QCOMPARE(readAll(roms() + "hello (2).sfc"), QString("USER 2"));
@@ -903,7 +903,7 @@ private slots:
         DebugMode = false;
         game("pack.zip");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "game.smc]"});
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
     }
@@ -932,7 +932,7 @@ private slots:
         }
         game(QFile::decodeName(fileName));
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY2(m_prompts.messages().first().contains(message), qPrintable(m_prompts.messages().first()));
         QVERIFY(m_prompts.messages().first().startsWith(roms() + QFile::decodeName(fileName) + "\r\n"));
@@ -954,7 +954,7 @@ private slots:
             LaunchEmu_EndSession();
         });
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY(handledBeforeEnd);
         QCOMPARE(run().mid(2), QStringList{"[" + roms() + "game.smc]"});
         QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList());
@@ -980,7 +980,7 @@ private slots:
             while (!handled && waited.elapsed() < 10000) QCoreApplication::processEvents();
         };
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QVERIFY(handled);
         QTest::qWait(300);
         QVERIFY(run().isEmpty());
@@ -1035,7 +1035,7 @@ private slots:
         writeFile(roms() + "Game (1).smc", "ROM");
         game("Game (1).smc", slot, "Fast");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QStringList args;
         for (QString e : expected) args << "[" + e.replace("GAME", roms() + "Game (1).smc").replace("CORE", core).replace("ROMS", QDir::cleanPath(roms())) + "]";
         QCOMPARE(run().mid(2), args);
@@ -1140,7 +1140,7 @@ private slots:
         GameList[1] = {"*Zeta.ips", "Zeta.ips", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
         const QString program = standIn("retroarch", {}, true);
         const EmulatorProgram retroarch{"retroarch", "RetroArch", program, {}, program, {}};
-        const GameNames original = SaveFiles_GameNames(0), hacked = SaveFiles_GameNames(1);
+        const GameNames original = SaveFiles_GameNames(GameList_FileOf(0)), hacked = SaveFiles_GameNames(GameList_FileOf(1));
         QCOMPARE(original.Base, QString("Zeta"));
         QCOMPARE(hacked.Base, QString("Zeta.ips"));
         QCOMPARE(hacked.Folder, unzip());
@@ -1153,7 +1153,7 @@ private slots:
         Settings.ShowCommandLine = 0;
         standIn("snes9x.bat");
         qint16 index = 1;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().last(), "[" + unzip() + "Zeta.ips.sfc]");
     }
 
@@ -1176,7 +1176,7 @@ private slots:
         writeFile(roms() + "game.smc", "ROM");
         game("game.smc", "Snes9X");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
         QCOMPARE(run().mid(2), (QStringList{"[-r]", "[4]", "[" + roms() + "game.smc]"}));
         for (const QString& folder : {emu(), testEnvironment().home() + "/", QDir::currentPath() + "/"}) {
@@ -1224,7 +1224,7 @@ private slots:
         game("pack.zip", "ZSnes");
         DebugMode = false;
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().size(), 1);
         QVERIFY2(m_prompts.messages().first().startsWith("The program set for ZSnes,\r\n" + path + "\r\ncannot be started: " + reason),
                  qPrintable(m_prompts.messages().first()));
@@ -1264,7 +1264,7 @@ private slots:
         writeFile(roms() + "game.smc", "ROM");
         game("game.smc", "ZSnes");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         if (!waiting) QTest::qWait(1500);
         const QStringList messages = m_prompts.messages().mid(waiting ? 1 : 0);
         if (said.isEmpty()) {
@@ -1316,7 +1316,7 @@ private slots:
         Settings.Snapshots_AutoUse1st = 1;
         game("game.smc", "Snes9X");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList{"game." + names.first().section('.', -1)});
         for (const QString& name : names.mid(1)) QVERIFY2(QFile::exists(shots + name), qPrintable(name));
         QDir(shots).removeRecursively();
@@ -1332,7 +1332,7 @@ private slots:
         Settings.Snapshots_AutoRenameAll = 1;
         game("Mario Kart (1.1).smc");
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QCOMPARE(QDir(snaps()).entryList(QDir::Files), QStringList{"mario kart (1.1).bmp"});
         QCOMPARE(QDir(saves()).entryList(QDir::Files, QDir::Name),
                  (QStringList{"mario kart (1.1)_00.bmp", "mario kart (1.1)_00.png", "old.bmp"}));

@@ -3,7 +3,7 @@
 #include "app/modDeclarations.h"
 #include "library/frmGroupManager.h"
 #include "library/frmLoadGameList.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
@@ -443,7 +443,7 @@ private slots:
         if (!stored.isEmpty())
             SaveSetting(AppTitle, "Game List\\" + folder.toLower(), "mario.smc", stored);
         GameList_Import("reg", "");
-        const GameRecord& g = GameList[0];
+        const Game& g = GameList[0];
         QCOMPARE((QStringList{g.Title, g.Group, g.Emulator, g.Profile, g.UnzippedName, g.UnzippedLongName}), fields);
         QVERIFY(m_log.text.contains("\r\nImporting GameList from: Registry...Done."));
     }
@@ -663,7 +663,7 @@ private slots:
         QCOMPARE(names, (QStringList{"b.058", "c.078", "d.FIG", "disk.1", "e.swc", "linked.smc", "mario.SMC",
                                      "pack.ZIP", "Zelda.sfc", QString::fromUtf8("\u00C9clair.smc")}));
         QCOMPARE(GameFolderList[0].RomCount, qint16(10));
-        const GameRecord& g = GameList[6];
+        const Game& g = GameList[6];
         QCOMPARE(g.Title, QString("mario.smc"));
         QCOMPARE(g.Folder, dir.path() + "/");
         QCOMPARE(g.Group, QString("Ungrouped"));
@@ -721,28 +721,48 @@ private slots:
         QVERIFY(!read.Titles.contains(first + "Kept.smc"));
     }
 
-    // The stores listen to a game's moves: each told once, in the order they began to listen; a
-    // store listening again replaces its listener; what could not follow comes back.
-    void storesListenToMoves()
+    // The library owns its games: found by file, changed through it, and a move (a rename)
+    // carries the entry and tells each store once, in the order they began to listen; a store
+    // listening again replaces its listener; what could not follow comes back.
+    void libraryOwnsItsGames()
     {
+        GameList[0] = {"*a.sfc", "a.sfc", "", "", "/r", "Ungrouped", "Default", "Default"};
+        GameList[1] = {"Beta", "b.sfc", "", "", "/r/", "Ungrouped", "Default", "Default"};
+        GameList_Changed();
+        QCOMPARE(library().find({"/r/", "b.sfc"})->Title, QString("Beta"));
+        QVERIFY(!library().find({"/r/", "B.sfc"})); // letter case names another file
+        // An entry written in place, without a word, is still found.
+        GameList[2] = {"Gamma", "c.sfc", "", "", "/r/", "Ungrouped", "Default", "Default"};
+        QCOMPARE(library().find({"/r/", "c.sfc"})->Title, QString("Gamma"));
+
         QStringList told;
-        GameList_ListenMoved("TestFirst", [&told](const GameFile& From, const GameFile& To) {
+        library().listenChanged("Test", [&told](const GameFile& File) { told << "changed " + File.Name; });
+        QVERIFY(library().setGroup({"/r/", "b.sfc"}, "Mine"));
+        QVERIFY(!library().setGroup({"/r/", "gone.sfc"}, "Mine"));
+        QCOMPARE(told, QStringList{"changed b.sfc"});
+        library().listenChanged("Test", {});
+
+        told.clear();
+        library().listenMoved("TestFirst", [&told](const GameFile& From, const GameFile& To) {
             told << "first " + From.Name + ">" + To.Name;
             return QString();
         });
-        GameList_ListenMoved("TestSecond", [&told](const GameFile&, const GameFile&) {
-            told << "second";
+        library().listenMoved("TestSecond", [&told](const GameFile&, const GameFile& To) {
+            // The entry has its new name by the time the stores hear of it.
+            told << "second " + (library().find(To) ? QString("found") : QString("missing"));
             return QString("could not");
         });
-        GameList_ListenMoved("TestFirst", [&told](const GameFile& From, const GameFile&) {
+        library().listenMoved("TestFirst", [&told](const GameFile& From, const GameFile&) {
             told << "first again " + From.Name;
             return QString();
         });
-        QCOMPARE(GameList_Moved({"/r/", "a.sfc"}, {"/r/", "b.sfc"}), QStringList{"could not"});
-        QVERIFY(told.contains("first again a.sfc") && told.contains("second") && !told.contains("first a.sfc>b.sfc"));
-        QCOMPARE(told.indexOf("first again a.sfc") < told.indexOf("second"), true);
-        GameList_ListenMoved("TestFirst", {});
-        GameList_ListenMoved("TestSecond", {});
+        QCOMPARE(library().moved({"/r/", "a.sfc"}, {"/r/", "z.sfc"}), QStringList{"could not"});
+        QCOMPARE(told, (QStringList{"first again a.sfc", "second found"}));
+        // A caption made from the old file name is made from the new one.
+        QCOMPARE(library().find({"/r/", "z.sfc"})->Title, QString("*z.sfc"));
+        QVERIFY(!library().find({"/r/", "a.sfc"}));
+        library().listenMoved("TestFirst", {});
+        library().listenMoved("TestSecond", {});
     }
 
     void missingFolders()

@@ -382,7 +382,7 @@ private slots:
         writeFile(dir.path() + "/game.smc", "ROM");
         GameList[0] = {"Game", "game.smc", "", "", dir.path() + "/", "Ungrouped", "Snes9X", "Speedy"};
         qint16 index = 0;
-        LaunchEmu(index);
+        LaunchEmu(GameList_FileOf(index));
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), "[-tr][-h][150][" + dir.path() + "/game.smc]");

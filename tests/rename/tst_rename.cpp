@@ -90,7 +90,7 @@ private slots:
     {
         QVERIFY(History_SetFavourite(GameList_FileOf(0), true));
         History_EndSession(History_BeginSession(GameList_FileOf(0), "ZSnes", "mednafen"), 4000);
-        const GameRename plan = GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(0), "Save Counter (Europe).sfc", m_installed);
         QCOMPARE(plan.Skip, QString());
         QStringList from, to;
         for (const GameMove& move : plan.Moves) {
@@ -116,7 +116,7 @@ private slots:
         // The history and the star follow at once, not at the next start.
         QVERIFY(History_IsFavourite(GameList_FileOf(0)));
         QCOMPARE(History_Of(GameList_FileOf(0)).Plays, 1);
-        QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<int>{0});
+        QCOMPARE(HistoryList_Members(HistoryList::RecentlyPlayed), QList<GameFile>{GameList_FileOf(0)});
     }
 
     // An IPS patch that chose this game as its base keeps it under the new name; a patch renamed
@@ -127,9 +127,9 @@ private slots:
         GameList[2] = {"*Fan Hack.ips", "Fan Hack.ips", "", "", roms(), UngroupedGroup, "Default", "Default"};
         PatchBase_Choose({roms(), "Fan Hack.ips"}, roms() + "Save Counter (USA).sfc");
         PatchBase_KeepPlayedCrc({roms(), "Fan Hack.ips"}, 0x1234abcdU);
-        QCOMPARE(GameRename_Apply(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed)), QString());
+        QCOMPARE(GameRename_Apply(GameRename_Plan(GameList_FileOf(0), "Save Counter (Europe).sfc", m_installed)), QString());
         QCOMPARE(PatchBase_Chosen({roms(), "Fan Hack.ips"}), roms() + "Save Counter (Europe).sfc");
-        QCOMPARE(GameRename_Apply(GameRename_Plan(2, "Better Hack.ips", m_installed)), QString());
+        QCOMPARE(GameRename_Apply(GameRename_Plan(GameList_FileOf(2), "Better Hack.ips", m_installed)), QString());
         QCOMPARE(PatchBase_Chosen({roms(), "Fan Hack.ips"}), QString());
         QCOMPARE(PatchBase_Chosen({roms(), "Better Hack.ips"}), roms() + "Save Counter (Europe).sfc");
         QCOMPARE(PatchBase_PlayedCrc({roms(), "Better Hack.ips"}), std::optional<std::uint32_t>(0x1234abcdU));
@@ -140,7 +140,7 @@ private slots:
     // already moved goes back, and the message says what failed.
     void failedStepIsUndone()
     {
-        const GameRename plan = GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(0), "Save Counter (Europe).sfc", m_installed);
         QCOMPARE(plan.Skip, QString());
         writeFile(home() + "/.mednafen/sav/Save Counter (Europe)." + m_md5 + ".srm", "appeared");
         const QString problem = GameRename_Apply(plan);
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!QFile::exists(roms() + "Save Counter (Europe).sfc"));
         QCOMPARE(GameList[0].Filename, QString("Save Counter (USA).sfc"));
         // Planned again, the file in the way is named and nothing is attempted.
-        QVERIFY(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed).Skip.startsWith("a file is already at "));
+        QVERIFY(GameRename_Plan(GameList_FileOf(0), "Save Counter (Europe).sfc", m_installed).Skip.startsWith("a file is already at "));
     }
 
     // A rename of several games killed part-way (the settings file not yet saved): the next start
@@ -165,8 +165,8 @@ private slots:
         GameList[2] = {"Third Game", "Third.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
         QVERIFY(SaveEverything());
         History_EndSession(History_BeginSession(GameList_FileOf(1), "ZSnes", "mednafen"), 4000);
-        const QList<GameRename> plans{GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed),
-                                      GameRename_Plan(1, "Second (Europe).sfc", m_installed), GameRename_Plan(2, "Third (Europe).sfc", m_installed)};
+        const QList<GameRename> plans{GameRename_Plan(GameList_FileOf(0), "Save Counter (Europe).sfc", m_installed),
+                                      GameRename_Plan(GameList_FileOf(1), "Second (Europe).sfc", m_installed), GameRename_Plan(GameList_FileOf(2), "Third (Europe).sfc", m_installed)};
         for (const GameRename& plan : plans) QCOMPARE(plan.Skip, QString());
         QVERIFY(plans[1].Moves.size() >= 2 && plans[2].Moves.size() >= 2);
         QCOMPARE(RenameJournal_Write(plans), QString());
@@ -208,12 +208,12 @@ private slots:
         const QString state = writeFile(home() + "/.mednafen/mcs/Inner Game." + md5 + ".mc0", "state");
         auto listed = [this] {
             QList<QString> paths;
-            for (const EmulatorSaves& saves : SaveFiles_ForGame(2, m_installed))
+            for (const EmulatorSaves& saves : SaveFiles_ForGame(GameList_FileOf(2), m_installed))
                 for (const SaveFile& file : saves.Files) paths << file.Path;
             return paths;
         };
         QCOMPARE(listed(), QList<QString>{state});
-        const GameRename plan = GameRename_Plan(2, "Zipped (World).zip", m_installed);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(2), "Zipped (World).zip", m_installed);
         QCOMPARE(plan.Skip, QString());
         QCOMPARE(plan.Moves.size(), 1);
         QCOMPARE(GameRename_Apply(plan), QString());
@@ -227,11 +227,11 @@ private slots:
     {
         GameList[1].Title = "*Save Counter (USA) 2.sfc";
         SaveSetting(AppTitle, "Main Window", "Selected Game", roms() + "Save Counter (USA) 2.sfc");
-        QCOMPARE(GameRename_Apply(GameRename_Plan(1, "Counter Two.sfc", m_installed)), QString());
+        QCOMPARE(GameRename_Apply(GameRename_Plan(GameList_FileOf(1), "Counter Two.sfc", m_installed)), QString());
         QCOMPARE(GameList[1].Title, QString("*Counter Two.sfc"));
         QCOMPARE(GetSetting(AppTitle, "Main Window", "Selected Game"), roms() + "Counter Two.sfc");
         QCOMPARE(GetSetting(AppTitle, GameList_StoreSection(roms()), "Counter Two.sfc").section(';', 0, 0), QString("*Counter Two.sfc"));
-        QCOMPARE(GameRename_Apply(GameRename_Plan(0, "Save Counter (Europe).sfc", m_installed)), QString());
+        QCOMPARE(GameRename_Apply(GameRename_Plan(GameList_FileOf(0), "Save Counter (Europe).sfc", m_installed)), QString());
         QCOMPARE(GameList[0].Title, QString("Save Counter"));
     }
 
@@ -248,7 +248,7 @@ private slots:
         GameList[3] = {"*Zeta.ips", "Zeta.ips", "", "", roms(), UngroupedGroup, "Default", "Default"};
         writeFile(ra() + "saves/Zeta.srm", "original's");
         writeFile(ra() + "saves/Zeta.ips.srm", "hack's");
-        const GameRename plan = GameRename_Plan(3, "Zeta Fix.ips", m_installed);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(3), "Zeta Fix.ips", m_installed);
         QCOMPARE(plan.Skip, QString());
         QCOMPARE(GameRename_Apply(plan), QString());
         QCOMPARE(readAll(ra() + "saves/Zeta Fix.srm"), QByteArray("hack's"));
@@ -268,7 +268,7 @@ private slots:
         writeFile(saves + "zelda.000", "lower's state");
         GameList[2] = {"Zelda", "Zelda.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
         GameList[3] = {"zelda", "zelda.sfc", "", "", roms(), UngroupedGroup, "Default", "Default"};
-        const GameRename plan = GameRename_Plan(3, "Zelda Hack.sfc", m_installed);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(3), "Zelda Hack.sfc", m_installed);
         QCOMPARE(plan.Skip, QString());
         QCOMPARE(GameRename_Apply(plan), QString());
         QCOMPARE(readAll(saves + "Zelda.srm"), QByteArray("upper's save"));
@@ -287,7 +287,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, skip);
-        const GameRename plan = GameRename_Plan(0, name, m_installed);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(0), name, m_installed);
         QCOMPARE(plan.Skip, skip);
         QCOMPARE(GameRename_Apply(plan), skip);
         for (const QString& file : filesOf("Save Counter (USA)")) QVERIFY(QFile::exists(file));

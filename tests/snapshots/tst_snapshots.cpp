@@ -278,7 +278,7 @@ private slots:
         writeFile(saves(2) + "Super Metroid.zs3", "z");
         writeFile(saves(2) + "Super Metroid.zs0", "z");
         writeFile(saves(0) + "Super Metroid.sg5", "n");
-        const QVector<EmulatorSaveStates> states = SaveStates_Scan(0);
+        const QVector<EmulatorSaveStates> states = SaveStates_Scan(GameList_FileOf(0));
         QCOMPARE(states[0].States.size(), 3);
         for (const SaveStateEntry& entry : states[0].States) QVERIFY(!entry.Enabled);
         QCOMPARE(states[0].Sram.Caption, QString("No SRAM File"));
@@ -301,13 +301,13 @@ private slots:
         makeZip(m_dir.path() + "/roms/pack.zip", {{"Inner Game.smc", "ROM"}});
         writeFile(saves(1) + "pack.001", "s");
         writeFile(saves(1) + "Inner Game.002", "s");
-        QVector<EmulatorSaveStates> states = SaveStates_Scan(0);
+        QVector<EmulatorSaveStates> states = SaveStates_Scan(GameList_FileOf(0));
         // Never launched: the name the play will hand over, the game file inside.
         QVERIFY(!states[1].States[1].Enabled);
         QVERIFY(states[1].States[2].Enabled);
         GameList[0].UnzippedName = "Inner Game.smc";
         GameList[0].UnzippedLongName = "Inner Game.smc";
-        states = SaveStates_Scan(0);
+        states = SaveStates_Scan(GameList_FileOf(0));
         QVERIFY(!states[1].States[1].Enabled);
         QVERIFY(states[1].States[2].Enabled);
     }
@@ -316,7 +316,7 @@ private slots:
     {
         Emulators[1].SaveFolder.clear();
         writeFile(saves(1) + "Super Metroid.000", "s");
-        const QVector<EmulatorSaveStates> states = SaveStates_Scan(0);
+        const QVector<EmulatorSaveStates> states = SaveStates_Scan(GameList_FileOf(0));
         QVERIFY(!states[1].Touched);
         QVERIFY(!states[1].States[0].Enabled);
     }
@@ -331,7 +331,7 @@ private slots:
         SaveStates_Click(state);
         QVERIFY(!QFile::exists(state));
         QVERIFY(QFile::exists(testEnvironment().dataHome() + "/Trash/files/Super Metroid.000"));
-        QVERIFY(!SaveStates_Scan(0)[1].States[0].Enabled);
+        QVERIFY(!SaveStates_Scan(GameList_FileOf(0))[1].States[0].Enabled);
         QVERIFY(m_prompts.calls.isEmpty());
     }
 

@@ -120,9 +120,9 @@ private slots:
         const auto noFolders = qScopeGuard([] { GameFolderList[0].Path.clear(); });
         GameList_Refresh();
         QCOMPARE(GameList_LeftOut, 6);
-        const QList<QPair<int, QString>> games = Verify_ListedGames();
+        const QStringList games = Verify_ListedGames();
         QCOMPARE(games.size(), 1006);
-        QCOMPARE(games.last(), (QPair<int, QString>{-1, roms() + "zz hello.sfc"}));
+        QCOMPARE(games.last(), roms() + "zz hello.sfc");
         DatSet dats;
         QVERIFY(dats.add(writeFile(m_dir.path() + "/snes.dat", dat(datGame("Hello World (World)", hello))), nullptr));
         const VerifyReport report = Verify_Run(games, dats, database());
@@ -399,7 +399,7 @@ private slots:
         if (kind == "folder") QVERIFY(QDir().mkpath(target));
         if (kind == "dangling") QVERIFY(QFile::link(m_dir.path() + "/nowhere/at/all", target));
         VerifyReport report;
-        report.Games.append({0, "/games/a.sfc", Verdict::NotInDat});
+        report.Games.append({"/games/a.sfc", Verdict::NotInDat});
         QString error;
         QCOMPARE(Verify_WriteCsv(report, target, &error), written);
         struct stat info {};
@@ -420,11 +420,11 @@ private slots:
     void csvFormulas()
     {
         VerifyReport report;
-        report.Games.append({0, "/games/a.sfc", Verdict::Verified, "=HYPERLINK(\"http://x\",\"a\")"});
-        report.Games.append({1, "/games/b.sfc", Verdict::Verified, "-2+3"});
-        report.Games.append({2, "/games/c.sfc", Verdict::Verified, "@SUM(1)"});
-        report.Games.append({3, "/games/d.sfc", Verdict::Verified, "\tTab"});
-        report.Games.append({4, "/games/e.sfc", Verdict::Verified, "Plain - Name"});
+        report.Games.append({"/games/a.sfc", Verdict::Verified, "=HYPERLINK(\"http://x\",\"a\")"});
+        report.Games.append({"/games/b.sfc", Verdict::Verified, "-2+3"});
+        report.Games.append({"/games/c.sfc", Verdict::Verified, "@SUM(1)"});
+        report.Games.append({"/games/d.sfc", Verdict::Verified, "\tTab"});
+        report.Games.append({"/games/e.sfc", Verdict::Verified, "Plain - Name"});
         QDir().mkpath(m_dir.path());
         const QString csv = writeFile(m_dir.path() + "/formulas.csv", "");
         QVERIFY(Verify_WriteCsv(report, csv));

@@ -16,7 +16,7 @@
 #include "library/frmGroupManager.h"
 #include "library/frmRemovedGames.h"
 #include "settings/frmSettings.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "history/modHistory.h"
 #include "media/mediapictures.h"
 #include "collection/frmGamelistImport.h"
@@ -103,20 +103,21 @@ QVariant favouriteMark(bool favourite)
 }
 
 // What a shown game has beside its text: its marks (star, verdict) and its tool tip.
-QVariant gameDecoration(int index, int role)
+QVariant gameDecoration(const GameFile& file, int role)
 {
     if (role == Qt::DecorationRole) {
-        const bool favourite = History_HasFavourites() && History_IsFavourite(GameList_FileOf(index));
-        if (VerifyMarks_Shown()) return VerifyMarks_Icon(index, favourite);
+        const bool favourite = History_HasFavourites() && History_IsFavourite(file);
+        if (VerifyMarks_Shown()) return VerifyMarks_Icon(file, favourite);
         return favourite ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
     }
     if (role == Qt::ToolTipRole)
-        return GameList_ToolTip(index) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(index) : QString());
+        return library().toolTip(file) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(file) : QString());
     if (role == Qt::AccessibleTextRole) {
         // The marks in words: a screen reader cannot read a star.
-        QStringList words{frmMain::tr("group %1").arg(Group_Shown(GameList[index].Group))};
-        if (History_HasFavourites() && History_IsFavourite(GameList_FileOf(index))) words << frmMain::tr("favourite");
-        if (VerifyMarks_Shown()) words << VerifyMarks_ToolTip(index);
+        const Game* game = library().find(file);
+        QStringList words{frmMain::tr("group %1").arg(Group_Shown(game ? game->Group : QString()))};
+        if (History_HasFavourites() && History_IsFavourite(file)) words << frmMain::tr("favourite");
+        if (VerifyMarks_Shown()) words << VerifyMarks_ToolTip(file);
         return words.join(QStringLiteral(", "));
     }
     return {};
@@ -274,7 +275,7 @@ void frmMain::buildMenus()
             Settings.SortBy = QString::fromLatin1(order);
             if (filterActive()) return;
             LastGroup.reset();
-            showGroupSelecting(CurrentRomIndex);
+            showGroupSelecting(CurrentGame);
             LastGroup = shownList();
         });
     }
@@ -379,12 +380,13 @@ void frmMain::Form_Load()
 
 void frmMain::selectGameOfLastSession(const QString& path)
 {
-    const int index = GameList_IndexOfPath(path);
-    if (index < 0) return; // gone, or removed from view
-    auto rowOf = [this, index] { return m_games->rowOf(index); };
+    const GameFile file = GameFile::ofPath(path);
+    const Game* game = library().find(file);
+    if (!game || game->removed()) return; // gone, or removed from view
+    auto rowOf = [this, file] { return m_games->rowOf(file); };
     // In its own group when the one shown at start does not hold it.
     if (rowOf() < 0) {
-        const int group = cboGroupList_SearchIndex(GameList[index].Group);
+        const int group = cboGroupList_SearchIndex(game->Group);
         if (group < 0) return;
         m_cboGroupList->setCurrentIndex(group);
     }
@@ -497,15 +499,16 @@ void frmMain::changeEvent(QEvent* event)
 
 void frmMain::reportLeftOut(bool message)
 {
-    if (GameList_LeftOut <= 0) return;
+    const int leftOut = library().leftOut();
+    if (leftOut <= 0) return;
     const QString setting = tr("Options > Front-End Settings... > General Options > Most games");
     say(tr("The game list is full (%1 games): %2 left out. Raise \"Most games\" in %3.")
-            .arg(QString::number(GameListSize), QString::number(GameList_LeftOut), setting));
+            .arg(QString::number(library().capacity()), QString::number(leftOut), setting));
     // Said once per start; the status bar keeps saying it.
     if (!message || m_leftOutSaid) return;
     m_leftOutSaid = true;
     MsgBox(tr("The game list holds at most %1 games, and your game folders have more: %2 games were "
-              "left out.").arg(GameListSize).arg(GameList_LeftOut) + vbCrLf + vbCrLf +
+              "left out.").arg(library().capacity()).arg(leftOut) + vbCrLf + vbCrLf +
                tr("To list them, raise the number in %1 (up to %2); it takes effect at the next start.")
                    .arg(setting, QString::number(MaxGameListSize)),
            MsgButtons::OK, MsgIcon::Exclamation);
@@ -541,7 +544,7 @@ QAbstractItemView* frmMain::gameView() const
 
 void frmMain::showScanResult(int Found, const QString& Folder)
 {
-    if (GameList_LeftOut > 0) {
+    if (library().leftOut() > 0) {
         reportLeftOut();
         return;
     }
@@ -578,7 +581,7 @@ void frmMain::txtFilter_Change()
     const bool active = filterActive();
     if (active && !m_filtering) {
         // Remembered to come back to when the search is cleared.
-        m_indexBeforeFilter = CurrentRomIndex;
+        m_gameBeforeFilter = CurrentGame;
         m_filtering = true;
     }
     if (active) {
@@ -587,20 +590,20 @@ void frmMain::txtFilter_Change()
     }
     if (!m_filtering) return;
     m_filtering = false;
-    showGroupSelecting(m_indexBeforeFilter);
+    showGroupSelecting(m_gameBeforeFilter);
     say(QString());
 }
 
-void frmMain::showGroupSelecting(int Index)
+void frmMain::showGroupSelecting(const GameFile& Game)
 {
     lstGameList_AddGameList(shownList());
-    const int row = m_games->rowOf(Index);
+    const int row = m_games->rowOf(Game);
     if (m_games->shownCount() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
 }
 
 void frmMain::applyFilter()
 {
-    const int keep = CurrentRomIndex;
+    const GameFile keep = CurrentGame;
     int matches = 0;
     {
         const QSignalBlocker quiet(m_lstGameList);
@@ -618,9 +621,8 @@ int frmMain::lstGameList_SearchIndex(const QString& Caption) const
 {
     for (int i = 0; i < m_games->shownCount(); ++i) {
         // By the game's caption, also where the list shows another (a DAT name).
-        const int index = m_games->tableIndexAt(i);
-        if (m_games->textAt(i).toLower() == Caption.toLower() ||
-            (index >= 0 && index < GameListSize && GameList[index].Title.toLower() == Caption.toLower()))
+        const Game* game = library().find(m_games->fileAt(i));
+        if (m_games->textAt(i).toLower() == Caption.toLower() || (game && game->Title.toLower() == Caption.toLower()))
             return i;
     }
     return -1;
@@ -706,11 +708,11 @@ void frmMain::picSnapshot_ShowSnapshot(const QString& FileName, const QString& S
 
 void frmMain::refreshShownList()
 {
-    const int index = CurrentRomIndex;
+    const GameFile game = CurrentGame;
     if (filterActive()) applyFilter();
     else lstGameList_AddGameList(shownList());
     // The same game stays chosen when it is still listed.
-    const int row = m_games->rowOf(index);
+    const int row = m_games->rowOf(game);
     if (m_games->shownCount() > 0) m_lstGameList->setCurrentRow(row < 0 ? 0 : row);
     lstGameList_Click();
 }
@@ -721,7 +723,7 @@ void frmMain::setMediaChoice(const MediaChoice& Choice)
     m_media->setFolders(Choice.Folders, Choice.Order);
     if (m_gridShown) m_covers->setSources(Choice.Folders, Choice.Order, Settings.SnapshotFolder);
     m_shownPicture.clear();
-    if (CurrentRomIndex >= 0) lstGameList_Click();
+    if (!CurrentGame.isEmpty()) lstGameList_Click();
 }
 
 void frmMain::showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture)
@@ -772,12 +774,13 @@ void frmMain::lstGameList_Click()
     const int row = m_lstGameList->currentRow();
     if (row < 0) return;
     // Each entry knows its game; a search result's text also names the group.
-    CurrentRomIndex = qint16(m_games->tableIndexAt(row));
-    if (CurrentRomIndex < 0) return;
+    CurrentGame = m_games->fileAt(row);
+    if (CurrentGame.isEmpty()) return;
     showPlaysWith();
-    if (Settings.Snapshots_Show == 1)
-        picSnapshot_ShowSnapshot(GameList[CurrentRomIndex].Filename, Settings.SnapshotFolder);
+    if (Settings.Snapshots_Show == 1) picSnapshot_ShowSnapshot(CurrentGame.Name, Settings.SnapshotFolder);
 }
+
+const Game* frmMain::currentGame() const { return library().find(CurrentGame); }
 
 void frmMain::showPlaysWith()
 {
@@ -786,7 +789,8 @@ void frmMain::showPlaysWith()
         m_playsWith->setObjectName(QStringLiteral("lblPlaysWith"));
         statusBar()->addPermanentWidget(m_playsWith);
     }
-    const qint16 slot = CurrentRomIndex < 0 ? -1 : Emulators_Search(Emulators_SlotOf(GameList[CurrentRomIndex].Emulator));
+    const Game* game = currentGame();
+    const qint16 slot = game ? Emulators_Search(Emulators_SlotOf(game->Emulator)) : -1;
     m_playsWith->setText(slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)));
 }
 
@@ -794,7 +798,7 @@ void frmMain::lstGameList_DblClick()
 {
     if (m_lstGameList->currentRow() < 0) return;
     WaitCursor hourglass;
-    if (const QString note = LaunchEmu(CurrentRomIndex); !note.isEmpty()) say(note);
+    if (const QString note = LaunchEmu(CurrentGame); !note.isEmpty()) say(note);
     if (m_closing) {
         // The session ended during play; the window was kept for this return and goes now.
         finishClose();
@@ -870,14 +874,14 @@ void frmMain::mnuOptions_GroupManager_Click()
 
 void frmMain::mnuOptions_RemovedGames_Click()
 {
-    const qsizetype before = GameList_Removed().size();
+    const qsizetype before = library().removedGames().size();
     {
         frmRemovedGames window(this);
         window.exec();
     }
-    if (GameList_Removed().size() == before) return;
+    if (library().removedGames().size() == before) return;
     // Restored games show in their groups at once; the selected game stays selected.
-    const int selected = CurrentRomIndex;
+    const GameFile selected = CurrentGame;
     if (filterActive()) {
         applyFilter();
         return;
@@ -952,7 +956,7 @@ void frmMain::closeEvent(QCloseEvent* event)
 // True when everything was saved, or the user chose to quit without it.
 void frmMain::rememberSelectedGame()
 {
-    const QString path = GameList_PathOf(CurrentRomIndex);
+    const QString path = currentGame() ? CurrentGame.path() : QString();
     if (path.isEmpty()) return;
     SaveSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"), path);
 }

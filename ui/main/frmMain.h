@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class GameListModel;
+struct Game;
 class GameListView;
 class QMenu;
 
@@ -113,7 +114,9 @@ public:
     QList<QAction*> profileEntries() const { return m_profileEntries; }
     QList<QAction*> groupEntries() const { return m_groupEntries; }
 
-    qint16 CurrentRomIndex = -1;
+    // The chosen game (none: empty).
+    GameFile CurrentGame;
+    const Game* currentGame() const;
     std::optional<ShownList> LastGroup; // the list last filled, unset to fill it again
 
     QComboBox* cboGroupList() const { return m_cboGroupList; }
@@ -180,7 +183,7 @@ private:
     void applyFilter();
     // Refills the list with the shown group's games and selects the game at table Index (else
     // the first one).
-    void showGroupSelecting(int Index);
+    void showGroupSelecting(const GameFile& Game);
     bool saveOrAsk();
 
     QString m_commandLine;
@@ -207,7 +210,7 @@ private:
     QPushButton* m_cmdAddGameFolder = nullptr;
     bool m_filtering = false;
     bool m_leftOutSaid = false;
-    int m_indexBeforeFilter = -1;
+    GameFile m_gameBeforeFilter;
     QLabel* m_picSnapshot = nullptr;
     QMenu* m_mnuDevMenu = nullptr;
     QMenu* m_mnuRomMenu = nullptr;

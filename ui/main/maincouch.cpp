@@ -5,7 +5,7 @@
 #include "couch/frmCouch.h"
 #include "covers/coverpictures.h"
 #include "history/modHistory.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "ui/main/gamelistview.h"
@@ -60,12 +60,12 @@ void frmMain::showCouch()
         host.Search = [this](const QString& Text) { m_txtFilter->setText(Text); };
         host.SearchText = [this] { return m_txtFilter->text(); };
         host.Facts = [](const GameFile& File) {
-            const int Index = GameList_IndexOfPath(File.path());
-            if (Index < 0) return QString();
-            const GameRecord& game = GameList[Index];
+            const Game* listed = library().find(File);
+            if (!listed || listed->removed()) return QString();
+            const Game& game = *listed;
             const qint16 slot = Emulators_Search(Emulators_SlotOf(game.Emulator));
             return game.Title + QStringLiteral("\n\n") + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
-                   History_Summary(History_Of(GameList_FileOf(Index))) + QStringLiteral("\n") +
+                   History_Summary(History_Of(File)) + QStringLiteral("\n") +
                    (slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)) + QStringLiteral("\n")) +
                    QStringLiteral("\n") + game.Filename;
         };

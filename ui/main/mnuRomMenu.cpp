@@ -17,7 +17,7 @@
 #include "patch/modPatch.h"
 #include "patch/patchbase.h"
 #include "launch/modWinAPI.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modGroupList.h"
 #include "rominfo/frmRomInfo.h"
 #include "settings/modEmulators.h"
@@ -38,13 +38,10 @@ namespace {
 // Shown in the menu when no profile exists (never a profile's name).
 const char* const kNoProfiles = QT_TRANSLATE_NOOP("frmMain", "<no profiles found>");
 
-GameRecord* selectedGame(qint16 index)
-{
-    return index >= 0 && index < GameListSize ? &GameList[index] : nullptr;
-}
+const Game* selectedGame(const GameFile& File) { return library().find(File); }
 
 // The emulator a game launches with: its own, or the default one.
-QString emulatorOf(const GameRecord& game) { return Emulators_SlotOf(game.Emulator); }
+QString emulatorOf(const Game& game) { return Emulators_SlotOf(game.Emulator); }
 } // namespace
 
 QMenu* frmMain::mnuRomMenu()
@@ -111,7 +108,7 @@ void frmMain::buildRomMenu()
     // Every emulator of this computer, with times, thumbnails and battery saves to copy.
     m_mnuSaveStates->addSeparator();
     connect(add(m_mnuSaveStates, "mnuSaveStates_All", tr("&All Emulators...")), &QAction::triggered, this, [this] {
-        frmSaveFiles window(CurrentRomIndex, this);
+        frmSaveFiles window(CurrentGame, this);
         window.exec();
     });
 
@@ -159,8 +156,8 @@ void frmMain::buildRomMenu()
 
 void frmMain::mnuRomMenu_Favourite_Click()
 {
-    if (!selectedGame(CurrentRomIndex)) return;
-    const GameFile game = GameList_FileOf(CurrentRomIndex);
+    if (!selectedGame(CurrentGame)) return;
+    const GameFile game = CurrentGame;
     if (!History_SetFavourite(game, !History_IsFavourite(game))) {
         // The star stays as it was: nothing is shown done that was not stored.
         const QString why = History_TakeWriteProblem();
@@ -186,7 +183,7 @@ void frmMain::refreshHistoryLists()
     // A shown list whose order or members changed is filled again, its game kept selected.
     if (!filterActive() && (index < 0 || shown.History)) {
         LastGroup = shownList();
-        showGroupSelecting(CurrentRomIndex);
+        showGroupSelecting(CurrentGame);
     }
     m_games->marksChanged();
 }
@@ -200,7 +197,7 @@ void frmMain::showRomMenu(const QPoint& globalPos)
 void frmMain::mnuRomMenu_Click()
 {
     mnuRomMenu();
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
 
     // Launch Using: built once, then checked for the game's emulator.
@@ -225,9 +222,9 @@ void frmMain::mnuRomMenu_Click()
         QAction* entry = m_mnuPlayWith->addAction(QString());
         entry->setObjectName(QStringLiteral("mnuPlayWith_Emu"));
         connect(entry, &QAction::triggered, this, [this, i] {
-            if (!selectedGame(CurrentRomIndex) || i >= int(Emulators.size())) return;
+            if (!selectedGame(CurrentGame) || i >= int(Emulators.size())) return;
             WaitCursor hourglass;
-            if (const QString note = LaunchEmu(CurrentRomIndex, Emulators[i].Name); !note.isEmpty()) say(note);
+            if (const QString note = LaunchEmu(CurrentGame, Emulators[i].Name); !note.isEmpty()) say(note);
         });
         m_playWithEntries.append(entry);
     }
@@ -247,7 +244,7 @@ void frmMain::mnuRomMenu_Click()
     for (QAction* entry : std::as_const(m_launchEntries))
         if (!entry->isSeparator())
             entry->setChecked(entry->data().toString().compare(game->Emulator, Qt::CaseInsensitive) == 0);
-    action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(GameList_FileOf(CurrentRomIndex)));
+    action(QStringLiteral("mnuRomMenu_Favourite"))->setChecked(History_IsFavourite(CurrentGame));
     action(QStringLiteral("mnuRomMenu_PatchBase"))->setVisible(Patch_FormatOfName(game->Filename) == PatchFormat::Ips);
 
     // Send To Group: one entry per group of the selector (the fixed group has its own, the
@@ -290,16 +287,16 @@ void frmMain::mnuRomMenu_Click()
 
 void frmMain::mnuLaunchUsing_Emu_Click(int Index)
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game || Index < 0 || Index >= m_launchEntries.size()) return;
     const QString slot = m_launchEntries[Index]->data().toString();
-    if (slot.compare(game->Emulator, Qt::CaseInsensitive) != 0) game->Emulator = slot;
+    if (slot.compare(game->Emulator, Qt::CaseInsensitive) != 0) library().setSlot(CurrentGame, slot);
     showPlaysWith();
 }
 
 void frmMain::mnuProfile_AddProfileList()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const QString emulator = emulatorOf(*game).toLower();
     QString section;
@@ -347,20 +344,20 @@ void frmMain::mnuProfile_AddProfileList()
 
 void frmMain::mnuProfile_List_Click(int Index)
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game || Index < 0 || Index >= m_profileEntries.size()) return;
-    game->Profile = m_profileEntries[Index]->text();
+    library().setProfile(CurrentGame, m_profileEntries[Index]->text());
 }
 
 void frmMain::mnuProfile_Default_Click()
 {
-    if (GameRecord* game = selectedGame(CurrentRomIndex)) game->Profile = QStringLiteral("Default");
+    library().setProfile(CurrentGame, QStringLiteral("Default"));
 }
 
 // Opens the editor on the game's own Snes9X profile; nothing to edit otherwise.
 void frmMain::mnuProfile_Edit_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game || emulatorOf(*game).toLower() != QLatin1String("snes9x")) return;
     const QString profile = game->Profile.toLower() == QLatin1String("default")
                                 ? Emulators[Emulators_Search(QStringLiteral("Snes9X"))].DefaultProfile
@@ -378,7 +375,7 @@ void frmMain::mnuProfile_Edit_Click()
 
 void frmMain::mnuProfile_New_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     Snes9X_Profiler& profiler = Snes9XProfiler_Instance();
     profiler.setAction(NEW_PROFILE);
@@ -386,7 +383,7 @@ void frmMain::mnuProfile_New_Click()
     bool modal = true;
     profiler.ShowSnes9X(&modal);
     const QString name = profiler.ProfileName().trimmed();
-    if (!name.isEmpty()) game->Profile = name;
+    if (!name.isEmpty()) library().setProfile(CurrentGame, name);
 }
 
 void frmMain::removeSelectedFromList()
@@ -412,16 +409,16 @@ void frmMain::removeSelectedFromList()
 
 void frmMain::sendTo(const QString& target, bool groupEntry)
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     // While searching, the game's own group is the one shown.
     if (target.compare(game->Group, Qt::CaseInsensitive) == 0) return;
     AddToEventLog(QStringLiteral("Sent \"") + game->Title + QStringLiteral("\" to \"") + target + QStringLiteral("\""));
     if (groupEntry) {
         const qint16 index = GroupList_Search(target);
-        game->Group = index >= 0 ? GroupList[index] : target;
+        library().setGroup(CurrentGame, index >= 0 ? GroupList[index] : target);
     } else {
-        game->Group = UngroupedGroup;
+        library().setGroup(CurrentGame, UngroupedGroup);
     }
     if (Settings.AutoSwitchGroup != 0 && !filterActive()) {
         const int index = cboGroupList_SearchIndex(target);
@@ -443,7 +440,7 @@ void frmMain::mnuSendToGroup_FixedGroup_Click() { sendTo(UngroupedGroup, false);
 
 void frmMain::mnuSendToGroup_NewGroup_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const ShownList shown = shownList();
     const std::optional<QString> answer =
@@ -451,7 +448,7 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
     if (!GroupList_AddAnswered(answer)) return;
     const QString name = *answer;
     cboGroupList_AddGroupList();
-    game->Group = name;
+    library().setGroup(CurrentGame, name);
     if (Settings.AutoSwitchGroup == 1 && !filterActive()) {
         m_cboGroupList->setCurrentIndex(cboGroupList_SearchIndex(name));
     } else {
@@ -465,15 +462,14 @@ void frmMain::mnuSendToGroup_NewGroup_Click()
 
 void frmMain::mnuRomMenu_Remove_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const int noted = m_lstGameList->currentRow();
     AddToEventLog(QStringLiteral("Removed Game From List: ") + game->Title);
-    m_removed.append({GameList_FileOf(CurrentRomIndex), game->Title});
+    m_removed.append({CurrentGame, game->Title});
     m_undoRemove->setEnabled(true);
     const QString caption = game->Title;
-    game->Title = InvisibleTitle;
-    GameList_Changed();
+    library().remove(CurrentGame);
     const auto sayWhere = qScopeGuard([this, caption] {
         say(tr("\"%1\" was removed from the list (its file stays). Ctrl+Z (Edit > Undo Remove) brings it back, "
                "as does Options > Removed Games...").arg(caption));
@@ -494,12 +490,11 @@ void frmMain::mnuEdit_UndoRemove_Click()
 {
     while (!m_removed.isEmpty()) {
         const auto [file, caption] = m_removed.takeLast();
-        const int index = GameList_Unremove(file, caption);
-        if (index < 0) continue; // brought back another way meanwhile, or gone with a scan
+        if (!library().unremove(file, caption)) continue; // brought back another way meanwhile, or gone with a scan
         m_undoRemove->setEnabled(!m_removed.isEmpty());
         AddToEventLog(QStringLiteral("Removal undone: ") + caption);
         if (filterActive()) applyFilter();
-        else showGroupSelecting(index);
+        else showGroupSelecting(file);
         lstGameList_Click();
         say(tr("\"%1\" is back in the list.").arg(caption));
         return;
@@ -509,9 +504,9 @@ void frmMain::mnuEdit_UndoRemove_Click()
 
 void frmMain::mnuRomMenu_PatchBase_Click()
 {
-    const GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game || Patch_FormatOfName(game->Filename) != PatchFormat::Ips) return;
-    const GameFile patch = GameList_FileOf(CurrentRomIndex);
+    const GameFile patch = CurrentGame;
     const QString chosen = PatchBase_Chosen(patch);
     const std::optional<QString> base = prompts().openFileName(
         tr("Choose the game %1 patches").arg(game->Filename), chosen.isEmpty() ? patch.Folder : chosen,
@@ -529,7 +524,7 @@ void frmMain::mnuRomMenu_PatchBase_Click()
 
 void frmMain::mnuRomMenu_Rename_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const QString answer = InputBox(tr("Enter a new caption for:") + vbCrLf + vbCrLf + game->Title, tr("Rename"), game->Title)
                                .value_or(QString())
@@ -540,11 +535,11 @@ void frmMain::mnuRomMenu_Rename_Click()
                MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
-    if (GameList_Search(QStringLiteral("title"), answer) >= 0) {
+    if (!library().withCaption(answer).isEmpty()) {
         MsgBox(tr("Caption cannot be renamed, the caption you entered is already used."));
         return;
     }
-    game->Title = answer;
+    library().setCaption(CurrentGame, answer);
     replaceSelectedCaption(answer);
     AddToEventLog(game->Filename + QStringLiteral(" Caption Changed"));
 }
@@ -556,43 +551,42 @@ void frmMain::replaceSelectedCaption(const QString&)
         applyFilter();
         return;
     }
-    showGroupSelecting(CurrentRomIndex);
+    showGroupSelecting(CurrentGame);
     lstGameList_Click();
 }
 
 void frmMain::mnuRomMenu_GameInfo_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
-    if (!game->Folder.endsWith(QLatin1Char('/'))) game->Folder += QLatin1Char('/');
     frmRomInfo info(this, mediaPictures());
     connect(&info, &frmRomInfo::captionChanged, this, &frmMain::replaceSelectedCaption);
-    info.SelRomIndex = CurrentRomIndex;
+    info.SelGame = CurrentGame;
     info.RomCaption = game->Title;
     info.RomFilename = game->Filename;
     info.RomGroup = game->Group;
-    info.RomPath = game->Folder;
+    info.RomPath = CurrentGame.Folder;
     const bool zipped = IsArchiveFileName(game->Filename);
     if (zipped) {
         if (MsgBox(tr("The file you are requesting information for is compressed.") + vbCrLf + vbCrLf +
                        tr("Do you want to decompress it and retrieve the additional internal data?"),
                    MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes) {
             WaitCursor hourglass;
-            info.RomFilename = LaunchEmu_Unpack(GameList_PathOf(CurrentRomIndex), &info.RomPath);
-            AddToEventLog(QStringLiteral("Decompressed: ") + GameList_PathOf(CurrentRomIndex));
+            info.RomFilename = LaunchEmu_Unpack(CurrentGame.path(), &info.RomPath);
+            AddToEventLog(QStringLiteral("Decompressed: ") + CurrentGame.path());
         } else {
             info.ExtractData = false;
         }
     }
     info.DisplayFilename = game->Filename;
-    info.DisplayPath = game->Folder;
+    info.DisplayPath = CurrentGame.Folder;
     info.showModal();
     if (info.ExtractData && zipped) ExtractGame_Flush();
 }
 
 void frmMain::mnuSnapshot_Change_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const QString folder = NormalisedSnapshotFolder();
     const std::optional<QString> picked =
@@ -625,7 +619,7 @@ void frmMain::mnuSnapshot_Change_Click()
 
 void frmMain::mnuSnapshot_Edit_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const QString snapshot = FindSnapshot(game->Filename);
     if (snapshot.isEmpty()) {
@@ -638,7 +632,7 @@ void frmMain::mnuSnapshot_Edit_Click()
 
 void frmMain::mnuSnapshot_Remove_Click()
 {
-    GameRecord* game = selectedGame(CurrentRomIndex);
+    const Game* game = selectedGame(CurrentGame);
     if (!game) return;
     const QString snapshot = FindSnapshot(game->Filename);
     if (snapshot.isEmpty()) return;
@@ -654,9 +648,9 @@ QList<QAction*> frmMain::saveStateEntries(int emulator) const
 void frmMain::mnuSaveStates_Click()
 {
     mnuRomMenu();
-    QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentRomIndex);
+    QVector<EmulatorSaveStates> states = SaveStates_Scan(CurrentGame);
     // A slot played by a program shows that program's own files for the game.
-    const GameNames names = SaveFiles_GameNames(CurrentRomIndex);
+    const GameNames names = SaveFiles_GameNames(CurrentGame);
     for (int e = 0; e < 3; ++e)
         if (EmulatorSaveStates played = SaveFiles_SlotMenu(names, qint16(e)); played.Touched) states[e] = played;
     for (int e = 0; e < 3; ++e) {

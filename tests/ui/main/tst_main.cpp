@@ -18,6 +18,7 @@
 #include "frmSnes9X.h"
 #include "rominfo/frmRomInfo.h"
 #include "collection/frmGamelistImport.h"
+#include "library/library.h"
 #include "library/modListStorage.h"
 #include "settings/modEmulators.h"
 #include "verify/frmVerify.h"
@@ -518,7 +519,7 @@ private slots:
         QCOMPARE(window->cboGroupList()->currentText(), QString("Racing"));
         QCOMPARE(listed(window), QStringList{"Mario Kart"});
         QCOMPARE(window->lstGameList()->currentRow(), 0);
-        QCOMPARE(int(window->CurrentRomIndex), GameList_Search("title", "Mario Kart"));
+        QCOMPARE(window->CurrentGame, GameList_FileOf(GameList_Search("title", "Mario Kart")));
         QStringList groups;
         for (int i = 0; i < window->cboGroupList()->count(); ++i) groups << window->cboGroupList()->itemText(i);
         QCOMPARE(groups, (QStringList{"Ungrouped", "Racing", "RPG"}));
@@ -547,7 +548,7 @@ private slots:
         window = start();
         // The game chosen when the last session ended is chosen again, in its group.
         QCOMPARE(window->cboGroupList()->currentText(), QString("Ungrouped"));
-        QCOMPARE(GameList[window->CurrentRomIndex].Filename, QString("pack.zip"));
+        QCOMPARE(window->currentGame()->Filename, QString("pack.zip"));
         QVERIFY(window->close());
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray second = saved.readAll();
@@ -644,7 +645,7 @@ private slots:
         QVERIFY(window->txtFilter()->hasFocus());
         QTest::keyClicks(window->txtFilter(), "ZEL");
         QCOMPARE(listed(window), QStringList{"Zelda   [RPG]"});
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Zelda"));
+        QCOMPARE(window->currentGame()->Title, QString("Zelda"));
         QCOMPARE(window->shownPicture(), snaps() + "zelda.bmp");
         QTest::keyClicks(window->txtFilter(), "x");
         QCOMPARE(listed(window), QStringList());
@@ -658,7 +659,7 @@ private slots:
         QTimer::singleShot(50, [&] { window->mnuRomMenu()->close(); });
         QTest::mouseClick(window->lstGameList()->viewport(), Qt::RightButton, {}, place.center());
         QCOMPARE(requests, 1);
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Zelda"));
+        QCOMPARE(window->currentGame()->Title, QString("Zelda"));
 
         // Enter in the field plays the match.
         QTest::keyClick(window->txtFilter(), Qt::Key_Return);
@@ -763,7 +764,7 @@ private slots:
         QCOMPARE(list->text(QAccessible::Name), QString("Games"));
         QCOMPARE(list->childCount(), window->lstGameList()->count());
         const QString heard = list->child(window->lstGameList()->currentRow())->text(QAccessible::Name);
-        QCOMPARE(heard, window->lstGameList()->currentText() + ", group " + GameList[window->CurrentRomIndex].Group + ", favourite");
+        QCOMPARE(heard, window->lstGameList()->currentText() + ", group " + window->currentGame()->Group + ", favourite");
     }
 
     // Every window as it is shown: each control has a name a screen reader says (read from its
@@ -812,15 +813,15 @@ private slots:
             check(&removed, "removed games");
         }
         {
-            frmSaveFiles saves(window->CurrentRomIndex, window);
+            frmSaveFiles saves(window->CurrentGame, window);
             check(&saves, "save states");
         }
         {
             frmRomInfo info(window);
-            info.SelRomIndex = window->CurrentRomIndex;
-            info.RomCaption = GameList[window->CurrentRomIndex].Title;
-            info.RomFilename = GameList[window->CurrentRomIndex].Filename;
-            info.RomGroup = GameList[window->CurrentRomIndex].Group;
+            info.SelGame = window->CurrentGame;
+            info.RomCaption = window->currentGame()->Title;
+            info.RomFilename = window->currentGame()->Filename;
+            info.RomGroup = window->currentGame()->Group;
             info.RomPath = roms();
             info.Form_Load();
             check(&info, "game information");
@@ -830,7 +831,7 @@ private slots:
             check(&import, "gamelist import");
         }
         {
-            DatRename rename{window->CurrentRomIndex, roms(), "mario.smc", "Super Mario World (USA).smc", {}, {"the game: mario.smc -> x"}};
+            DatRename rename{roms(), "mario.smc", "Super Mario World (USA).smc", {}, {"the game: mario.smc -> x"}};
             frmDatRename renamer({rename}, window);
             check(&renamer, "DAT rename");
         }
@@ -876,7 +877,7 @@ private slots:
         const int mario = window->lstGameList_SearchIndex("Super Mario World");
         QVERIFY(mario >= 0 && window->lstGameList()->count() > 1);
         window->lstGameList()->setCurrentRow(mario);
-        const int chosen = window->CurrentRomIndex;
+        const GameFile chosen = window->CurrentGame;
 
         QAction* grid = window->findChild<QAction*>("actViewGrid");
         QAction* list = window->findChild<QAction*>("actViewList");
@@ -891,14 +892,14 @@ private slots:
         QCOMPARE(cells->currentIndex().row(), mario);
         QCOMPARE(cells->model()->rowCount(), window->lstGameList()->count());
         // The snapshot, scaled into the cell's box; the others have no picture (a card).
-        const QString other = GameList[window->games()->tableIndexAt(mario == 0 ? 1 : 0)].Filename;
+        const QString other = window->games()->fileAt(mario == 0 ? 1 : 0).Name;
         QTRY_VERIFY(!cells->pictures()->cachedPicture("mario.smc", cells->coverSize()).isNull());
         QCOMPARE(cells->pictures()->cachedPicture("mario.smc", cells->coverSize()).pixelColor(10, 10), QColor(Qt::red));
         QTRY_VERIFY(cells->pictures()->knownMissing(other, cells->coverSize()));
 
         // The keys of the grid.
         QTest::keyClick(cells, mario == 0 ? Qt::Key_Right : Qt::Key_Left);
-        QVERIFY(window->CurrentRomIndex != chosen);
+        QVERIFY(window->CurrentGame != chosen);
         QCOMPARE(window->lstGameList()->currentRow(), cells->currentIndex().row());
         const int launched = int(m_prompts.messages().size());
         QTest::keyClick(cells, Qt::Key_Return);
@@ -910,11 +911,11 @@ private slots:
         QApplication::sendEvent(cells, &key);
         QCOMPARE(requests, 1);
 
-        const int gridChoice = window->CurrentRomIndex;
+        const GameFile gridChoice = window->CurrentGame;
         list->trigger();
         QVERIFY(window->lstGameList()->isVisible());
         QVERIFY(!cells->isVisible());
-        QCOMPARE(window->CurrentRomIndex, gridChoice);
+        QCOMPARE(window->CurrentGame, gridChoice);
         grid->trigger();
         delete m_window.data();
         frmMain* again = start();
@@ -1219,9 +1220,9 @@ private slots:
         QVERIFY(window->launchUsingEntries()[1]->isChecked());
         QVERIFY(!window->launchUsingEntries()[4]->isChecked());
         window->launchUsingEntries()[1]->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("snes9x")); // case only: unchanged
+        QCOMPARE(window->currentGame()->Emulator, QString("snes9x")); // case only: unchanged
         window->launchUsingEntries()[2]->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("ZSnes"));
+        QCOMPARE(window->currentGame()->Emulator, QString("ZSnes"));
         QCOMPARE(window->lblPlaysWith()->text(), QString("Plays with ZSnes \u2014 Mednafen"));
         select("Delta");
         window->mnuRomMenu_Click();
@@ -1258,7 +1259,7 @@ private slots:
         QFile out(ran);
         QVERIFY(out.open(QIODevice::ReadOnly));
         QCOMPARE(out.readAll().trimmed(), (m_dir.path() + "/c.smc").toUtf8());
-        QCOMPARE(GameList[window->CurrentRomIndex].Emulator, QString("snes9x"));
+        QCOMPARE(window->currentGame()->Emulator, QString("snes9x"));
         QCOMPARE(m_prompts.messages(), QStringList());
     }
 
@@ -1273,7 +1274,7 @@ private slots:
         for (QAction* entry : window->profileEntries()) if (entry->isVisible()) shown << entry->text();
         QCOMPARE(shown, (QStringList{"A", "a", "b"}));
         window->profileEntries()[2]->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("b"));
+        QCOMPARE(window->currentGame()->Profile, QString("b"));
         window->mnuRomMenu_Click();
         QVERIFY(window->profileEntries()[2]->isChecked());
         QVERIFY(!window->profileEntries()[0]->isChecked());
@@ -1298,7 +1299,7 @@ private slots:
         for (QAction* entry : window->profileEntries()) if (entry->isVisible()) shown << entry->text();
         QCOMPARE(shown, (QStringList{"A", "a", "b"}));
         item("mnuProfile_Default")->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("Default"));
+        QCOMPARE(window->currentGame()->Profile, QString("Default"));
     }
 
     void newProfileThroughTheEditor()
@@ -1306,11 +1307,11 @@ private slots:
         frmMain* window = start();
         window->cboGroupList()->setCurrentIndex(1);
         select("Charlie");
-        GameList[window->CurrentRomIndex].Profile = "Old";
+        library().setProfile(window->CurrentGame, "Old");
         // Closed without saving: the game keeps its profile.
         QTimer::singleShot(50, [] { frmSnes9X::instance(false)->mnuFile_Close_Click(); });
         item("mnuProfile_New")->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("Old"));
+        QCOMPARE(window->currentGame()->Profile, QString("Old"));
         QCOMPARE(Snes9XProfiler->Action(), NEW_PROFILE);
         // Saved as a new profile: the game takes it.
         QTimer::singleShot(50, [] {
@@ -1321,7 +1322,7 @@ private slots:
             editor->mnuFile_Close_Click();
         });
         item("mnuProfile_New")->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Profile, QString("Brand New"));
+        QCOMPARE(window->currentGame()->Profile, QString("Brand New"));
     }
 
     void sendToGroup()
@@ -1403,16 +1404,16 @@ private slots:
         QCOMPARE(m_prompts.calls.last().text, QString("Enter a new caption for:\r\n\r\nAlpha"));
         QCOMPARE(m_prompts.calls.last().title, QString("Rename"));
         item("mnuRomMenu_Rename")->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
+        QCOMPARE(window->currentGame()->Title, QString("Alpha"));
         item("mnuRomMenu_Rename")->trigger();
         QCOMPARE(m_prompts.messages(), QStringList{"Caption cannot be renamed, the caption you entered is already used."});
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
+        QCOMPARE(window->currentGame()->Title, QString("Alpha"));
         item("mnuRomMenu_Rename")->trigger();
         QCOMPARE(m_prompts.messages().last(), QString("A caption cannot hold \";\": it separates what is stored of each game. The caption stays Alpha."));
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Alpha"));
+        QCOMPARE(window->currentGame()->Title, QString("Alpha"));
         m_log.text.clear();
         item("mnuRomMenu_Rename")->trigger();
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("First Game"));
+        QCOMPARE(window->currentGame()->Title, QString("First Game"));
         QCOMPARE(listed(window), (QStringList{"Bravo", "First Game"}));
         QCOMPARE(window->lstGameList()->currentText(), QString("First Game"));
         QVERIFY(m_log.text.endsWith("\r\na.smc Caption Changed"));
@@ -1426,11 +1427,11 @@ private slots:
         frmMain* window = start();
         QCOMPARE(window->cboGroupList()->itemText(0), QString("Ungrouped"));
         select("Alpha");
-        const int alpha = window->CurrentRomIndex;
+        const GameFile alpha = window->CurrentGame;
         QAction* favourite = window->action("actFavourite");
         QCOMPARE(favourite->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
         favourite->trigger();
-        QVERIFY(History_IsFavourite(GameList_FileOf(alpha)));
+        QVERIFY(History_IsFavourite(alpha));
         QVERIFY(!window->lstGameList()->rowData(window->lstGameList()->currentRow(), Qt::DecorationRole).isNull());
         QCOMPARE(window->cboGroupList()->itemText(0), QString("Favourites"));
         QCOMPARE(window->cboGroupList()->itemText(2), QString("Ungrouped"));
@@ -1620,7 +1621,7 @@ private slots:
         QCOMPARE(plan.size(), 2);
         QCOMPARE(plan[0].To, QString("Alpha (World).smc"));
         QCOMPARE(plan[1].Skip, QString("a file of that name is there"));
-        GameRecord& record = GameList[GameList_Search("title", "Alpha")];
+        Game& record = GameList[GameList_Search("title", "Alpha")];
         record.Group = "Racing";
         QCOMPARE(DatRename_Apply(plan, nullptr), 1);
         QVERIFY(QFile::exists(roms + "Alpha (World).smc") && !QFile::exists(roms + "a.smc"));
@@ -1659,7 +1660,7 @@ private slots:
         // "ALPHA" 358 + 16 blanks 512 + checksum and complement bytes 510.
         QVERIFY2(header.contains("Checksum:  0xEDCB (60875) (does not match: bad dump, hack or translation; the image sums to 0x0564 (1380))\n\n"),
                  qPrintable(header));
-        QCOMPARE(GameList[window->CurrentRomIndex].Title, QString("Super Alpha"));
+        QCOMPARE(window->currentGame()->Title, QString("Super Alpha"));
         QCOMPARE(window->lstGameList()->currentText(), QString("Super Alpha"));
 
         // A zipped game: asked first; declined, the narrow window without the header.

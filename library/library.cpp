@@ -1,0 +1,227 @@
+#include "library/library.h"
+
+#include "app/modEventLog.h"
+#include "rominfo/modRomRoutines.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+// Where each game's file stands in the table, made again when the table changed; a row found
+// through it is checked, so an entry written in place is never taken for another.
+struct PathIndex {
+    int builtAt = -1;
+    QHash<QString, int> rows;
+};
+PathIndex s_index;
+
+void rebuild()
+{
+    s_index.rows.clear();
+    const QList<int> used = GameList_Used(true);
+    s_index.rows.reserve(used.size());
+    for (const int i : used) s_index.rows.insert(GameList_PathOf(i), i);
+    s_index.builtAt = GameList_Changes();
+}
+
+int rowOf(const GameFile& File)
+{
+    if (File.isEmpty()) return -1;
+    const GameFile file = GameFile::at(File.Folder, File.Name);
+    if (s_index.builtAt != GameList_Changes()) rebuild();
+    if (const auto it = s_index.rows.constFind(file.path()); it != s_index.rows.cend() && GameList_Holds(*it, file)) return *it;
+    // A table changed without a word (entries written in place): the slow way, once.
+    for (const int i : GameList_Used(true))
+        if (GameList_Holds(i, file)) {
+            rebuild();
+            return i;
+        }
+    return -1;
+}
+
+template <typename Listener>
+void listen(std::vector<std::pair<QString, Listener>>& listeners, const QString& Store, const Listener& Listener_)
+{
+    for (auto it = listeners.begin(); it != listeners.end(); ++it)
+        if (it->first == Store) {
+            if (Listener_) it->second = Listener_;
+            else listeners.erase(it);
+            return;
+        }
+    if (Listener_) listeners.emplace_back(Store, Listener_);
+}
+
+std::vector<std::pair<QString, Library::MovedListener>> s_moved;
+std::vector<std::pair<QString, Library::ChangedListener>> s_changed;
+std::vector<std::pair<QString, Library::ReplacedListener>> s_replaced;
+
+QList<GameFile> filesOf(const QList<int>& Rows)
+{
+    QList<GameFile> files;
+    files.reserve(Rows.size());
+    for (const int row : Rows) files << GameList_FileOf(row);
+    return files;
+}
+
+QList<int> rowsOf(const QList<GameFile>& Files)
+{
+    QList<int> rows;
+    rows.reserve(Files.size());
+    for (const GameFile& file : Files)
+        if (const int row = rowOf(file); row >= 0) rows << row;
+    return rows;
+}
+} // namespace
+
+Library& Library::instance()
+{
+    static Library library;
+    return library;
+}
+
+const Game* Library::find(const GameFile& File) const
+{
+    const int row = rowOf(File);
+    return row < 0 ? nullptr : &GameList[std::size_t(row)];
+}
+
+Game* Library::entry(const GameFile& File)
+{
+    const int row = rowOf(File);
+    return row < 0 ? nullptr : &GameList[std::size_t(row)];
+}
+
+QList<GameFile> Library::groupMembers(const QString& Group) const { return filesOf(GameList_GroupMembers(Group)); }
+QList<GameFile> Library::matches(const QString& Text) const { return filesOf(GameList_Matches(Text)); }
+QList<GameFile> Library::removedGames() const { return filesOf(GameList_Removed()); }
+QList<GameFile> Library::inCaptionOrder(const QList<GameFile>& Files) const { return filesOf(GameList_InCaptionOrder(rowsOf(Files))); }
+
+QString Library::shownCaption(const GameFile& File) const
+{
+    const int row = rowOf(File);
+    return row < 0 ? QString() : GameList_ShownCaption(row);
+}
+
+QString Library::plainCaption(const GameFile& File) const
+{
+    const int row = rowOf(File);
+    return row < 0 ? QString() : GameList_PlainCaption(row);
+}
+
+QString Library::toolTip(const GameFile& File) const
+{
+    const int row = rowOf(File);
+    return row < 0 ? QString() : GameList_ToolTip(row);
+}
+
+QString Library::searchRow(const GameFile& File, const QString& Text) const
+{
+    const int row = rowOf(File);
+    return row < 0 ? QString() : GameList_SearchRow(row, Text);
+}
+
+GameFile Library::withCaption(const QString& Caption) const
+{
+    return GameList_FileOf(GameList_Search(QStringLiteral("title"), Caption));
+}
+
+void Library::changed(const GameFile& File)
+{
+    for (const auto& [store, listener] : s_changed) listener(File);
+}
+
+bool Library::setCaption(const GameFile& File, const QString& Caption)
+{
+    Game* game = entry(File);
+    if (!game) return false;
+    game->Title = Caption;
+    changed(File);
+    return true;
+}
+
+bool Library::setGroup(const GameFile& File, const QString& Group)
+{
+    Game* game = entry(File);
+    if (!game) return false;
+    game->Group = Group;
+    changed(File);
+    return true;
+}
+
+bool Library::setSlot(const GameFile& File, const QString& Slot)
+{
+    Game* game = entry(File);
+    if (!game) return false;
+    game->Emulator = Slot;
+    changed(File);
+    return true;
+}
+
+bool Library::setProfile(const GameFile& File, const QString& Profile)
+{
+    Game* game = entry(File);
+    if (!game) return false;
+    game->Profile = Profile;
+    changed(File);
+    return true;
+}
+
+bool Library::setUnpackedNames(const GameFile& File, const QString& Short, const QString& Long)
+{
+    Game* game = entry(File);
+    if (!game) return false;
+    game->UnzippedName = Short;
+    game->UnzippedLongName = Long;
+    changed(File);
+    return true;
+}
+
+bool Library::remove(const GameFile& File)
+{
+    Game* game = entry(File);
+    if (!game || game->removed()) return false;
+    game->Title = InvisibleTitle;
+    GameList_Changed();
+    changed(File);
+    return true;
+}
+
+bool Library::unremove(const GameFile& File, const QString& Caption)
+{
+    if (GameList_Unremove(File, Caption) < 0) return false;
+    changed(File);
+    return true;
+}
+
+void Library::restore(const QList<GameFile>& Files)
+{
+    GameList_Restore(rowsOf(Files));
+    replaced();
+}
+
+QStringList Library::moved(const GameFile& From, const GameFile& To)
+{
+    if (Game* game = entry(From)) {
+        game->Filename = To.Name;
+        game->Folder = To.Folder;
+        // A caption made from the old file name is made from the new one.
+        if (game->Title == FileNameCaption(From.Name)) game->Title = FileNameCaption(To.Name);
+        GameList_Changed();
+    }
+    QStringList problems;
+    for (const auto& [store, listener] : s_moved)
+        if (const QString problem = listener(From, To); !problem.isEmpty()) problems << problem;
+    return problems;
+}
+
+void Library::listenMoved(const QString& Store, const MovedListener& Listener) { listen(s_moved, Store, Listener); }
+void Library::listenChanged(const QString& Store, const ChangedListener& Listener) { listen(s_changed, Store, Listener); }
+void Library::listenReplaced(const QString& Store, const ReplacedListener& Listener) { listen(s_replaced, Store, Listener); }
+
+void Library::replaced()
+{
+    for (const auto& [store, listener] : s_replaced) listener();
+}
