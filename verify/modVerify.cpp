@@ -162,6 +162,32 @@ struct KeptCache {
     QHash<QString, Kept> rows;
 };
 QMutex s_keptMutex;
+
+// Every game moved (renamed) in this process, in order: a verification under way when a game
+// moves follows the move before it keeps or reports anything, so that its hashes and verdict are
+// the game's under its new name, not a stranger's under the old one.
+QMutex s_movesMutex;
+QList<QPair<QString, QString>> s_moves;
+
+int movesNow()
+{
+    QMutexLocker locked(&s_movesMutex);
+    return int(s_moves.size());
+}
+
+QList<QPair<QString, QString>> movesSince(int Seen)
+{
+    QMutexLocker locked(&s_movesMutex);
+    return s_moves.mid(Seen);
+}
+
+// A path as it stands after the moves (a file renamed twice follows both).
+QString followed(QString Path, const QList<QPair<QString, QString>>& Moves)
+{
+    for (const auto& [from, to] : Moves)
+        if (Path == from) Path = to;
+    return Path;
+}
 KeptCache s_kept;
 
 qint64 dataVersion(Database& db)
@@ -233,6 +259,7 @@ VerifyReport Verify_Run(const QStringList& Games, const std::shared_ptr<const Da
 {
     const DatSet& Dats = *Set;
     VerifyReport report;
+    report.MovesSeen = movesNow();
     QElapsedTimer clock;
     clock.start();
     QMutexLocker one(&s_keptMutex);
@@ -376,6 +403,25 @@ VerifyReport Verify_Run(const QStringList& Games, const std::shared_ptr<const Da
     }
     if (keeping && !db.exec("COMMIT")) keepFailed();
     if (!report.Cancelled && !patches.isEmpty()) judgePatches(patches, report, progress, Progress);
+    // Games renamed while this ran: what was kept and reported under the old names follows.
+    if (const QList<QPair<QString, QString>> moved = movesSince(report.MovesSeen); !moved.isEmpty()) {
+        report.MovesSeen += int(moved.size());
+        for (const auto& [from, to] : moved) {
+            SqlStatement move = db.statement("UPDATE OR REPLACE image_hashes SET path = ?2 WHERE path = ?1");
+            move.bind(1, from);
+            move.bind(2, to);
+            move.done();
+            if (const auto row = kept.constFind(from); row != kept.cend()) {
+                const Kept value = *row;
+                kept.remove(from);
+                kept.insert(to, value);
+            }
+        }
+        for (VerifiedGame& game : report.Games) {
+            game.Path = followed(game.Path, moved);
+            if (!game.BasePath.isEmpty()) game.BasePath = followed(game.BasePath, moved);
+        }
+    }
     // Our own writes are in the kept rows already: only another connection's make them stale.
     if (db.open() && report.KeepProblem.isEmpty()) s_kept.dataVersion = dataVersion(db);
     report.Dats = Set;
@@ -459,7 +505,10 @@ QString Verify_PatchedText(const VerifiedGame& Game)
 void Verify_Remember(const VerifyReport& Report)
 {
     s_verdictsLoaded = true;
-    for (const VerifiedGame& game : Report.Games) s_verdicts.insert(game.Path, {true, game.Result, game.DatGame, game.DatName});
+    // Games moved since the run ended are remembered under their new names.
+    const QList<QPair<QString, QString>> moved = movesSince(Report.MovesSeen);
+    for (const VerifiedGame& game : Report.Games)
+        s_verdicts.insert(followed(game.Path, moved), {true, game.Result, game.DatGame, game.DatName});
 }
 
 void Verify_Forget()
@@ -520,6 +569,10 @@ KeptCrc Verify_KeptCrcs(const QString& DatabaseFile)
 
 void Verify_Moved(const QString& From, const QString& To)
 {
+    {
+        QMutexLocker locked(&s_movesMutex);
+        s_moves.append({From, To});
+    }
     loadVerdicts();
     if (const auto it = s_verdicts.constFind(From); it != s_verdicts.cend()) {
         const KnownVerdict known = *it;

@@ -52,6 +52,7 @@ struct VerifyReport {
     QString KeepProblem;          // why the hashes read could not be kept ("" when they were)
     int FilesHashed = 0;          // read this time (the others came from the kept hashes)
     qint64 BytesHashed = 0;
+    int MovesSeen = 0;            // the games' moves (renames) its paths follow, counted from the start
 };
 struct VerifyProgress {
     int Done = 0, Total = 0;

@@ -12,7 +12,9 @@
 #include "launch/modLaunchEmu.h"
 #include "launch/modWinAPI.h"
 #include "launch/playleftovers.h"
-#include "library/modGameList.h"
+#include "library/library.h"
+#include "library/modGameScan.h"
+#include "settings/modGameFolders.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
@@ -27,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
@@ -374,6 +377,32 @@ private slots:
         QVERIFY(QFile::remove(runFile()));
         standIn("snes9x.bat");
         QCOMPARE(LaunchEmu(GameList_FileOf(index)), QString());
+    }
+
+    // The game list scanned again while a waited game plays (a new file now stands where the
+    // game stood): the play ends as the game's own, under its caption.
+    void rescanWhileWaitedPlay()
+    {
+        standIn("snes9x.bat", "sleep 0.6; echo one > \"" + saves() + "shot1.bmp\"");
+        writeFile(roms() + "Hide.smc", "ROM");
+        writeFile(snaps() + "hide.bmp", "OLD");
+        GameFolderList[0].Path = roms();
+        const auto noFolders = qScopeGuard([] { GameFolderList[0].Path.clear(); });
+        GameList_Refresh();
+        const GameFile hide{roms(), "Hide.smc"};
+        QVERIFY(library().setSlot(hide, "Snes9X"));
+        Settings.Snapshots_UseWizard = 1;
+        Settings.Snapshots_HideIfPicExists = 1;
+        bool rescanned = false;
+        QTimer::singleShot(200, [&] {
+            writeFile(roms() + "Aardvark.smc", "ROM");
+            GameList_Refresh();
+            rescanned = true;
+        });
+        const QString note = LaunchEmu(hide);
+        QVERIFY(rescanned);
+        QCOMPARE(GameList_FileOf(0).Name, QString("Aardvark.smc"));
+        QVERIFY2(note.startsWith("1 new screenshot of *Hide.smc:"), qPrintable(note));
     }
 
     // A hack is a game: its base found by CRC among the listed games, patched into the unzip

@@ -6,6 +6,7 @@
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
+#include "rename/modGameRename.h"
 #include "settings/modGameFolders.h"
 #include "settings/settingsstore.h"
 #include "verify/modDat.h"
@@ -19,6 +20,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -253,6 +259,46 @@ private slots:
         QVERIFY(kept.Known);
         QCOMPARE(kept.Result, Verdict::Verified);
         QCOMPARE(kept.DatGame, QString("Hello World (World)"));
+    }
+
+    // A game renamed while a verification runs keeps its hashes and verdict under its new name:
+    // the run follows the move before it keeps or reports anything.
+    void renameWhileVerifying()
+    {
+        const QString datFile = makeCollection();
+        DatSet dats;
+        QVERIFY(dats.add(datFile, nullptr));
+        QVERIFY(History_Open(m_dir.path()));
+        const auto closeHistory = qScopeGuard([] { History_Close(); });
+        const QStringList games = Verify_ListedGames();
+        std::atomic_int stage{0};
+        VerifyReport report;
+        std::thread run([&] {
+            report = Verify_Run(games, dats, History_FileName(), [&](const VerifyProgress& progress) {
+                if (progress.Done != 1) return;
+                // The first game is read and kept (not yet committed): the rename comes now.
+                stage = 1;
+                while (stage != 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            });
+        });
+        while (stage != 1) QThread::msleep(5);
+        const GameRename plan = GameRename_Plan(GameList_FileOf(0), "Hello World (World).sfc", {});
+        QCOMPARE(plan.Skip, QString());
+        stage = 2;
+        const QString problem = GameRename_Apply(plan);
+        run.join();
+        QCOMPARE(problem, QString());
+        Verify_Remember(report);
+        const GameFile renamed{roms(), "Hello World (World).sfc"}, old{roms(), "hello.sfc"};
+        QCOMPARE(report.Games[0].Path, renamed.path());
+        QCOMPARE(Verify_VerdictOf(renamed).Result, Verdict::Verified);
+        QVERIFY(!Verify_VerdictOf(old).Known);
+        // So the database says, as the next start reads it.
+        Verify_Forget();
+        QCOMPARE(Verify_VerdictOf(renamed).Result, Verdict::Verified);
+        QVERIFY(!Verify_VerdictOf(old).Known);
+        QVERIFY(Verify_KeptCrcs(History_FileName())(renamed).has_value());
     }
 
     // A second verification reads nothing that did not change; a changed file is read again and
