@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 QStringList ExtractedFiles;
@@ -86,4 +88,15 @@ bool ExtractGame_Wrote(const QString& path)
             return true;
     }
     return false;
+}
+
+bool ExtractGame_Rename(const QString& From, const QString& To)
+{
+    const qsizetype at = ExtractedFiles.indexOf(From);
+    if (at < 0 || To.isEmpty() || To.contains(QLatin1Char('/')) || From == To) return false;
+    if (::renameat2(AT_FDCWD, QFile::encodeName(s_folder + From).constData(), AT_FDCWD, QFile::encodeName(s_folder + To).constData(),
+                    RENAME_NOREPLACE) != 0)
+        return false;
+    ExtractedFiles[at] = To;
+    return true;
 }

@@ -30,5 +30,9 @@ void ExtractGame_Flush();
 QString ExtractGame_Folder();
 // "The following files were unzipped:" and the list, as debug mode shows it.
 QString ExtractGame_ListText(const ExtractedGame& Unpacked);
+// Gives a file the last extraction wrote (From, a name in its folder) another name there, never
+// over a file; a flush then deletes it under that name. False when it is not one of them or the
+// name is taken.
+bool ExtractGame_Rename(const QString& From, const QString& To);
 // True when the path is one the last extraction wrote.
 bool ExtractGame_Wrote(const QString& path);

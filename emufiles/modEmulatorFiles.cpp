@@ -307,7 +307,9 @@ QList<NameRule> rulesFor(const QString& kind, const QString& base)
 
 } // namespace
 
-QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped)
+namespace {
+// The saves named after one base of the game.
+QList<SaveFile> savesNamed(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped)
 {
     QList<SaveFile> found;
     QList<bool> hashedNames; // beside found: the file's name holds mednafen's MD5
@@ -348,7 +350,7 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
                     slot = match.captured(1).toInt();
                 }
                 if (!rule.hashed) unhashedSlots.insert(QString::number(int(rule.what)) + QLatin1Char('/') + QString::number(slot), true);
-                SaveFile file{Places.Kind, rule.what, slot, path, QFileInfo(path).lastModified(), QString()};
+                SaveFile file{Places.Kind, rule.what, slot, path, QFileInfo(path).lastModified(), QString(), Game.Base};
                 if (const EmulatorKind* known = EmulatorKind_Find(Places.Kind);
                     known && !known->StateThumbnail.isEmpty() && rule.what == SaveFileKind::State &&
                     IsRegularFile(path + known->StateThumbnail))
@@ -373,6 +375,31 @@ QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameName
         return sa < sb;
     });
     return kept;
+}
+} // namespace
+
+QList<SaveFile> EmulatorFiles_Saves(const EmulatorPlaces& Places, const GameNames& Game, QStringList* Skipped)
+{
+    QList<SaveFile> found = savesNamed(Places, Game, Skipped);
+    // What was saved under a former name, where the game's own name has nothing of that kind
+    // and slot (the emulator reads the own one).
+    for (const QString& former : Game.FormerBases) {
+        if (former.isEmpty() || former == Game.Base) continue;
+        GameNames named = Game;
+        named.Base = former;
+        named.FormerBases.clear();
+        for (const SaveFile& file : savesNamed(Places, named, Skipped)) {
+            const bool shadowed = std::any_of(found.cbegin(), found.cend(), [&](const SaveFile& own) {
+                return own.Base == Game.Base && own.What == file.What && own.Slot == file.Slot;
+            });
+            if (!shadowed) found << file;
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const SaveFile& a, const SaveFile& b) {
+        if (a.What != b.What) return a.What == SaveFileKind::State;
+        return (a.Slot < 0 ? 1000 : a.Slot) < (b.Slot < 0 ? 1000 : b.Slot);
+    });
+    return found;
 }
 
 QString EmulatorFiles_BatteryPath(const EmulatorPlaces& Places, const GameNames& Game)

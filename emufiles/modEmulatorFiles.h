@@ -50,12 +50,14 @@ struct EmulatorHome {
 
 // The game as the emulators name their files after it.
 struct GameNames {
-    QString Base;   // the name the emulator is handed (an archive's game member, a hack's image) without its last extension
+    QString Base;   // the name the emulator is handed (a hack's image, an archive's own) without its last extension
     QString Folder; // the folder of the file the emulator was given, with a trailing "/"
     QString ContentFolderName; // the name of the game's own folder (RetroArch's sort-by-content)
     // The MD5 of the image the emulator reads (the file inside a zip); asked only when a file
     // name needs it.
     std::function<QString()> Md5;
+    // Bases the game's files had before (an archive's member): their saves are found too.
+    QStringList FormerBases;
 };
 
 // A folder of RetroArch's that its retroarch.cfg (below ConfigHome) names under Key, else its
@@ -73,6 +75,7 @@ struct SaveFile {
     QString Path;
     QDateTime Saved;
     QString Thumbnail;     // a picture of the state the emulator wrote beside it; "" when none
+    QString Base;          // the game's name it is named after (the base, or a former one)
 };
 
 // Every state and battery save the emulator holds for the game, states by slot, then the

@@ -68,6 +68,8 @@ GameNames SaveFiles_GameNames(const GameFile& File)
     // Asked at most once, and only when a file name needs it. A hack is played as the image its
     // patch makes, so that image is what an emulator hashes.
     auto md5 = std::make_shared<std::optional<QString>>();
+    QStringList former;
+    for (const QString& name : handed.FormerNames) former << FileNameStem(name);
     return {FileNameStem(handed.HandedName.isEmpty() ? game.Filename : handed.HandedName), folder, QDir(folder).dirName(), [md5, path, file] {
                 if (!*md5) {
                     if (!IsPatchFileName(file.Name)) {
@@ -78,7 +80,8 @@ GameNames SaveFiles_GameNames(const GameFile& File)
                     }
                 }
                 return **md5;
-            }};
+            },
+            former};
 }
 
 QList<EmulatorSaves> SaveFiles_ForGame(const GameFile& File, const QList<EmulatorProgram>& installed, QStringList* Log)
@@ -115,9 +118,9 @@ QList<EmulatorSaves> SaveFiles_ForGame(const GameFile& File, const QList<Emulato
             for (int slot = 0; slot < states.States.size(); ++slot)
                 if (!states.States[slot].Tag.isEmpty())
                     saves.Files << SaveFile{QString(), SaveFileKind::State, slot, states.States[slot].Tag,
-                                            QFileInfo(states.States[slot].Tag).lastModified(), QString()};
+                                            QFileInfo(states.States[slot].Tag).lastModified(), QString(), QString()};
             if (!states.Sram.Tag.isEmpty())
-                saves.Files << SaveFile{QString(), SaveFileKind::Battery, -1, states.Sram.Tag, QFileInfo(states.Sram.Tag).lastModified(), QString()};
+                saves.Files << SaveFile{QString(), SaveFileKind::Battery, -1, states.Sram.Tag, QFileInfo(states.Sram.Tag).lastModified(), QString(), QString()};
             const QString folder = emulator.SaveFolder.endsWith(QLatin1Char('/')) ? emulator.SaveFolder : emulator.SaveFolder + QLatin1Char('/');
             saves.BatteryTarget = emulator.SaveFolder.isEmpty() ? QString() : folder + game.Base + QStringLiteral(".srm");
         }
@@ -150,4 +153,18 @@ EmulatorSaveStates SaveFiles_SlotMenu(const GameNames& Game, qint16 Slot)
             menu.States[file.Slot] = {QStringLiteral("(%1) Used").arg(file.Slot), true, false, file.Path};
     }
     return menu;
+}
+
+QStringList SaveFiles_CarryFormer(const EmulatorProgram& Program, const GameNames& Game)
+{
+    QStringList carried;
+    if (Game.FormerBases.isEmpty() || !EmulatorFiles_Kinds().contains(Program.Kind)) return carried;
+    for (const SaveFile& file : EmulatorFiles_Saves(SaveFiles_PlacesOf(Program, Game), Game)) {
+        if (file.Base == Game.Base || file.Base.isEmpty()) continue;
+        const QFileInfo from(file.Path);
+        const QString to = from.path() + QLatin1Char('/') + Game.Base + from.fileName().mid(file.Base.size());
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) continue;
+        if (QFile::copy(file.Path, to)) carried << file.Path + QStringLiteral(" -> ") + to;
+    }
+    return carried;
 }

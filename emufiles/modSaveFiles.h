@@ -25,6 +25,10 @@ QList<EmulatorSaves> SaveFiles_ForGame(const GameFile& File, const QList<Emulato
 // name it is handed (Game: SaveFiles_GameNames, asked once for every slot); not Touched when the
 // slot has no program whose files are known.
 EmulatorSaveStates SaveFiles_SlotMenu(const GameNames& Game, qint16 Slot);
+// A zipped game's saves made under a former name (its member's) that its own name has nothing
+// for are copied to its own name, where the program looks for them now; never over a file, the
+// old ones stay. What was copied ("from -> to").
+QStringList SaveFiles_CarryFormer(const EmulatorProgram& Program, const GameNames& Game);
 // Where a slot's program keeps its files for a game (its own configuration read).
 EmulatorPlaces SaveFiles_PlacesOf(const EmulatorProgram& Program, const GameNames& Game);
 // The same for no game in particular, as the settings window shows it: "States: ...",

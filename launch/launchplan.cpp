@@ -28,8 +28,13 @@ void planImage(PlayPlan& plan, const Game& game)
     if (IsArchiveFileName(game.Filename)) {
         plan.Image = PlayImage::Unpacked;
         plan.HandedFolder = AddBackslash(UnzipFolderInUse(Settings.UnzipFolder));
-        // Unpacked flat: the member's own name (an archive without a game has none).
-        plan.HandedName = GetFileName(GameImage_ArchiveMember(plan.Game.path()));
+        // The member of a zip is known before unpacking; a 7z's once unpacked (its extension
+        // then; the name's stem, which names the saves, is the same).
+        const QString member = GetFileName(GameImage_ArchiveMember(plan.Game.path()));
+        plan.HandedName = LaunchEmu_UnpackedName(plan.Game, member);
+        for (const QString& former : {member, game.UnzippedLongName, game.UnzippedName})
+            if (!former.isEmpty() && FileNameStem(former) != FileNameStem(plan.HandedName) && !plan.FormerNames.contains(former))
+                plan.FormerNames << former;
     } else if (IsPatchFileName(game.Filename)) {
         plan.Image = PlayImage::Patched;
         plan.HandedFolder = AddBackslash(UnzipFolderInUse(Settings.UnzipFolder));
@@ -164,4 +169,10 @@ PlayPlan LaunchEmu_Plan(const Game& Game, const QString& Slot, const std::option
     planStarter(plan, Game, Slot);
     if (plan.Problem == PlayProblem::None) planArguments(plan, Game);
     return plan;
+}
+
+QString LaunchEmu_UnpackedName(const GameFile& Archive, const QString& Member)
+{
+    const qsizetype dot = Member.lastIndexOf(QLatin1Char('.'));
+    return FileNameStem(Archive.Name) + (dot > 0 ? Member.mid(dot) : QStringLiteral(".sfc"));
 }

@@ -33,10 +33,15 @@ struct PlayPlan {
     GameFile Game;
     PlayImage Image = PlayImage::File;
     // Where the image lies for play and the name the emulator sees (it names the game's states
-    // and battery saves after it): the file's own; for an archive its game member (known before
-    // unpacking for a zip; for a 7z once unpacked); for a patch the hack's own name + ".sfc".
+    // and battery saves after it): the file's own; for an archive a name of its own, the
+    // archive's with its game member's extension ("Pack.zip" holding "game.sfc" is played as
+    // "Pack.sfc", as the emulators that open zips themselves name it), so that two archives
+    // holding members of one name never share saves; for a patch the hack's own name + ".sfc".
     QString HandedFolder;
     QString HandedName;
+    // Names an archive's game was handed before it had a name of its own (its member's, the
+    // names stored from its last play): the saves made under them are found, listed and carried.
+    QStringList FormerNames;
     PatchBase Base; // Patched: the base the patch is applied to
     // A per-game script beside the game (named after what is handed over) runs instead of an
     // emulator; "" for none.
@@ -77,3 +82,6 @@ PlayPlan LaunchEmu_PlanImage(const Game& Game);
 // base), the patch's whole file name with ".sfc" ("Zeta.ips.sfc"), so that the emulators keep
 // the hack's battery saves and states apart from the original's.
 QString LaunchEmu_PatchedName(const GameFile& Patch);
+// The name an archive's game is handed: the archive's own with the member's extension (".sfc"
+// while the member is not known).
+QString LaunchEmu_UnpackedName(const GameFile& Archive, const QString& Member);

@@ -339,6 +339,12 @@ bool prepareImage(const PlayPlan& plan, Game& game, Prepared& prepared)
     // What a killed play of this game left is ours to replace: the same names again.
     PlayLeftovers_Clear(plan.HandedFolder, gameFile);
     prepared.FileName = LaunchEmu_Unpack(gameFile, &prepared.Folder, &prepared.UnpackSaid);
+    // Handed over under a name of its own (the emulators name its saves after it).
+    if (const QString own = LaunchEmu_UnpackedName(plan.Game, prepared.FileName);
+        !prepared.FileName.isEmpty() && own != prepared.FileName) {
+        if (ExtractGame_Rename(prepared.FileName, own)) prepared.FileName = own;
+        else AddToEventLog(QStringLiteral("    Kept the member's name: ") + own + QStringLiteral(" is taken"));
+    }
     PlayLeftovers_Note(prepared.Folder, gameFile, ExtractedFiles);
     AddToEventLog(QStringLiteral("done."), true);
     AddToEventLog(QStringLiteral("    Filename: ") + prepared.Folder + prepared.FileName);
@@ -403,7 +409,7 @@ std::unique_ptr<SnapshotWizard> wizardFor(const PlayPlan& plan, const Game& game
         const QString given = QFileInfo(gamePath).fileName();
         const QString base = given.contains(QLatin1Char('.')) ? given.left(given.lastIndexOf(QLatin1Char('.'))) : given;
         const QString givenFolder = QFileInfo(gamePath).absolutePath() + QLatin1Char('/');
-        watched = SaveFiles_PlacesOf(emulator.Program, {base, givenFolder, QDir(game.Folder).dirName(), nullptr}).ScreenshotFolder;
+        watched = SaveFiles_PlacesOf(emulator.Program, {base, givenFolder, QDir(game.Folder).dirName(), nullptr, {}}).ScreenshotFolder;
         wizard->NameFilter = [kind = emulator.Program.Kind, base](const QString& name) { return EmulatorFiles_IsScreenshotOf(kind, name, base); };
     }
     wizard->setFilePath(watched);
@@ -545,6 +551,10 @@ QString launch(Game game, const QString& slot)
     if (!sayProblem(plan, game)) return {};
     Prepared prepared;
     if (plan.Script.isEmpty() && !prepareImage(plan, game, prepared)) return {};
+    // Saves made under the name a zipped game had before are where the program looks now.
+    if (plan.Program && !plan.FormerNames.isEmpty())
+        for (const QString& carried : SaveFiles_CarryFormer(Emulators[plan.Slot].Program, SaveFiles_GameNames(plan.Game)))
+            AddToEventLog(QStringLiteral("    Save carried to the game's own name: ") + carried);
     Started started;
     if (!plan.Script.isEmpty()) {
         AddToEventLog(QStringLiteral("    Launch File: ") + plan.Script);

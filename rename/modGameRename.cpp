@@ -83,19 +83,26 @@ GameRename GameRename_Plan(const GameFile& File, const QString& NewName, const Q
         }
     }
     // The emulators name the saves after what the play hands over (the plan's image): the file's
-    // own name, a hack's image; an archive's game member keeps its name whatever the archive is
-    // called, and so do its saves.
+    // own name, a hack's image, an archive's own name. Saves an archive's game made under its
+    // member's name go to the new name as well: the emulators find them there from then on.
     const PlayPlan before = LaunchEmu_PlanImage(game);
     const QString handedBefore = baseOf(before.HandedName);
     const QString handedAfter = before.Image == PlayImage::Patched ? baseOf(LaunchEmu_PatchedName({plan.Folder, plan.To})) : newBase;
-    if (before.Image != PlayImage::Unpacked && handedBefore != handedAfter) {
+    QStringList formerBases;
+    for (const QString& name : before.FormerNames) formerBases << baseOf(name);
+    if (handedBefore != handedAfter) {
         QSet<QString> seen{plan.Moves.first().From};
         for (const EmulatorSaves& saves : SaveFiles_ForGame(File, Installed)) {
             for (const SaveFile& file : saves.Files) {
                 for (const QString& path : {file.Path, file.Thumbnail}) {
                     if (path.isEmpty() || seen.contains(path)) continue;
                     seen.insert(path);
-                    const QString to = renamedSibling(path, handedBefore, handedAfter);
+                    // The base it is named after: known for an emulator program's; a launch-file
+                    // emulator's is the handed one or a former one its name starts with.
+                    QString named = file.Base;
+                    for (const QString& base : QStringList{handedBefore} + formerBases)
+                        if (named.isEmpty() && QFileInfo(path).fileName().startsWith(base)) named = base;
+                    const QString to = named.isEmpty() ? QString() : renamedSibling(path, named, handedAfter);
                     if (to.isEmpty()) continue;
                     plan.Moves << GameMove{path, to, path == file.Path ? describe(file, saves.Label) : RenameText::tr("%1 (its picture)").arg(describe(file, saves.Label))};
                 }

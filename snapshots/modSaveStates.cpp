@@ -33,15 +33,12 @@ QVector<EmulatorSaveStates> SaveStates_Scan(const GameFile& File)
     const Game* listed = library().find(File);
     if (!listed) return result;
     const Game& game = *listed;
-    // The names the launch files are handed, as the play's plan gives them (an archive's game
-    // member, a hack's own image, the file itself); for an archive also the names its last play
-    // was handed, as stored, so that saves made under them are still found.
+    // The names the launch files are handed, as the play's plan gives them (an archive's own,
+    // a hack's own image, the file itself); for an archive also the names it was handed before
+    // (its member's, as stored from its last play), so that saves made under them are found.
     const PlayPlan handed = LaunchEmu_PlanImage(game);
-    QString shortBase = FileNameStem(handed.HandedName.isEmpty() ? game.Filename : handed.HandedName), longBase = shortBase;
-    if (handed.Image == PlayImage::Unpacked && (!game.UnzippedName.isEmpty() || !game.UnzippedLongName.isEmpty())) {
-        shortBase = FileNameStem(game.UnzippedName);
-        longBase = FileNameStem(game.UnzippedLongName);
-    }
+    QStringList bases{FileNameStem(handed.HandedName.isEmpty() ? game.Filename : handed.HandedName)};
+    for (const QString& former : handed.FormerNames) bases << FileNameStem(former);
     const char* const names[] = {"nlke", "snes9x", "zsnes"};
     for (int e = 0; e < 3; ++e) {
         const qint16 index = Emulators_Search(QLatin1String(names[e]));
@@ -54,7 +51,7 @@ QVector<EmulatorSaveStates> SaveStates_Scan(const GameFile& File)
         // The emulator opens its files by the game's name as it is spelled: "Zelda.srm" is
         // another game's save than "zelda.srm", so names are matched with their letter case.
         auto found = [&](const QString& extension) {
-            for (const QString& base : {shortBase, longBase})
+            for (const QString& base : std::as_const(bases))
                 if (QFileInfo::exists(folder + base + extension)) return folder + base + extension;
             return QString();
         };

@@ -21,6 +21,7 @@
 #include "verify/modVerify.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -637,7 +638,8 @@ private slots:
         QVERIFY(!QFile::exists(roms() + "pwned"));
     }
 
-    // A zipped or 7z game is unpacked for the emulator and cleared away after play.
+    // A zipped or 7z game is unpacked for the emulator under a name of its own (the archive's,
+    // with the member's extension) and cleared away after play.
     void zippedWaiting_data()
     {
         QTest::addColumn<QString>("archive");
@@ -653,11 +655,35 @@ private slots:
         Game& g = game(archive);
         qint16 index = 0;
         LaunchEmu(GameList_FileOf(index));
-        QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "Game.SMC]"});
-        QCOMPARE(g.UnzippedLongName, QString("Game.SMC"));
-        QCOMPARE(g.UnzippedName, QString("Game.SMC"));
+        QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "pack.SMC]"});
+        QCOMPARE(g.UnzippedLongName, QString("pack.SMC"));
+        QCOMPARE(g.UnzippedName, QString("pack.SMC"));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
-        QVERIFY(m_log.text.contains("\r\n    Decompressing: " + roms() + archive + "...done.\r\n    Filename: " + unzip() + "Game.SMC\r\n    Emulator: Snes9X"));
+        QVERIFY(m_log.text.contains("\r\n    Decompressing: " + roms() + archive + "...done.\r\n    Filename: " + unzip() + "pack.SMC\r\n    Emulator: Snes9X"));
+    }
+
+    // A zipped game's states made under its member's name before it had a name of its own are
+    // copied to its own name before play, where the program looks now; the old ones stay, and a
+    // state of its own is never replaced.
+    void zippedGameCarriesFormerSaves()
+    {
+        const QByteArray image = makeRomImage("ZIPPED");
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
+        makeZip(roms() + "pack.zip", {{"Inner Game.sfc", image}});
+        const QString program = standIn("mednafen", {}, true);
+        Emulators[Emulators_Search("Snes9X")].Program = {"mednafen", "Mednafen", program, {}, program, {}};
+        game("pack.zip");
+        const QString mcs = QDir::homePath() + "/.mednafen/mcs/";
+        writeFile(mcs + "Inner Game." + md5 + ".mc0", "old slot 0");
+        writeFile(mcs + "Inner Game." + md5 + ".mc1", "old slot 1");
+        writeFile(mcs + "pack." + md5 + ".mc1", "own slot 1");
+        DebugMode = false;
+        Settings.ShowCommandLine = 0;
+        LaunchEmu(GameList_FileOf(0));
+        QCOMPARE(run().last(), "[" + unzip() + "pack.sfc]");
+        QCOMPARE(readAll(mcs + "pack." + md5 + ".mc0"), QString("old slot 0"));
+        QCOMPARE(readAll(mcs + "pack." + md5 + ".mc1"), QString("own slot 1"));
+        QCOMPARE(readAll(mcs + "Inner Game." + md5 + ".mc0"), QString("old slot 0"));
     }
 
     // A start that does not wait keeps the unpacked game until its emulator has gone.
@@ -669,9 +695,9 @@ private slots:
         game("pack.zip");
         qint16 index = 0;
         LaunchEmu(GameList_FileOf(index));
-        QVERIFY(QFile::exists(unzip() + "Game.SMC"));
+        QVERIFY(QFile::exists(unzip() + "pack.SMC"));
         QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unzip() + "Game.SMC"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(unzip() + "pack.SMC"), 10000);
     }
 
     void noLaunchFile()
@@ -786,7 +812,7 @@ private slots:
         qint16 index = 0;
         LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().first(), QString("snes9x.bat"));
-        QCOMPARE(run().mid(2), QStringList{"[" + Settings.UnzipFolder + "game.smc]"});
+        QCOMPARE(run().mid(2), QStringList{"[" + Settings.UnzipFolder + "pack.smc]"});
         QVERIFY(!QFile::exists(Settings.UnzipFolder + script));
     }
 
@@ -815,7 +841,7 @@ private slots:
         qint16 index = 0;
         LaunchEmu(GameList_FileOf(index));
         QCOMPARE(run().value(0), QString("snes9x.exe"));
-        QCOMPARE(run().mid(2), QStringList{"[" + emu() + "hello.sfc]"});
+        QCOMPARE(run().mid(2), QStringList{"[" + emu() + "pack.sfc]"});
         QVERIFY(!QFile::exists(emu() + "snes9x.pif"));
     }
 
@@ -834,11 +860,11 @@ private slots:
         QCOMPARE(run().mid(2), QStringList{"[" + roms() + "game.smc]"});
     }
 
-    // A script the user put beside a zipped game in its game folder still counts.
+    // A script the user put beside a zipped game in its game folder (named after it) still counts.
     void scriptBesideArchiveRuns()
     {
         standIn("snes9x.bat");
-        writeFile(roms() + "game.bat", "#!/bin/sh\necho SCRIPT > \"" + runFile().toUtf8() + "\"\n");
+        writeFile(roms() + "pack.bat", "#!/bin/sh\necho SCRIPT > \"" + runFile().toUtf8() + "\"\n");
         makeZip(roms() + "pack.zip", {{"game.smc", "ROM"}});
         Settings.Snapshots_UseWizard = 0;
         game("pack.zip");
@@ -855,7 +881,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("made");
-        QTest::newRow("zip") << "pack.zip" << "Inner.smc";
+        QTest::newRow("zip") << "pack.zip" << "pack.smc";
         QTest::newRow("BPS hack") << "Zeta Hack.bps" << "Zeta Hack.sfc";
     }
     void killedPlayLeftoverReplaced()
@@ -904,13 +930,15 @@ private slots:
         QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList{"Other.smc"});
     }
 
-    // The user's own file at an entry's name is neither replaced nor deleted.
+    // The user's own file at an entry's name, or at the name the game would be handed, is
+    // neither replaced nor deleted: the game is handed under the free name it was unpacked to.
     void userFileInUnzipFolderKept()
     {
         standIn("snes9x.bat");
         Settings.UnzipFolder = roms();
         writeFile(roms() + "hello.sfc", "USER");
         writeFile(roms() + "hello (2).sfc", "USER 2");
+        writeFile(roms() + "pack.sfc", "USER 3");
         makeZip(roms() + "pack.zip", {{"hello.sfc", "ZIP"}});
         game("pack.zip");
         qint16 index = 0;
@@ -918,6 +946,7 @@ private slots:
         QCOMPARE(run().mid(2), QStringList{"[" + roms() + "hello (3).sfc]"});
         QCOMPARE(readAll(roms() + "hello.sfc"), QString("USER"));
         QCOMPARE(readAll(roms() + "hello (2).sfc"), QString("USER 2"));
+        QCOMPARE(readAll(roms() + "pack.sfc"), QString("USER 3"));
         QVERIFY(!QFile::exists(roms() + "hello (3).sfc"));
     }
 
@@ -933,7 +962,7 @@ private slots:
         game("pack.zip");
         qint16 index = 0;
         LaunchEmu(GameList_FileOf(index));
-        QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "game.smc]"});
+        QCOMPARE(run().mid(2), QStringList{"[" + unzip() + "pack.smc]"});
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());
     }
 
@@ -1098,7 +1127,7 @@ private slots:
         QTest::newRow("RetroArch, a patch beside") << "Beside.smc" << "ZSnes" << "retroarch" << none << file << "Beside.smc"
                                                    << QStringList{"--no-patch"} << "emu";
         QTest::newRow("zip, another member name") << "pack.zip" << "Snes9X" << "mednafen" << none << int(PlayImage::Unpacked)
-                                                  << "Inner Game.sfc" << QStringList{} << "emu";
+                                                  << "pack.sfc" << QStringList{} << "emu";
         QTest::newRow("BPS hack") << "Game (Hack).bps" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched) << "Game (Hack).sfc"
                                   << QStringList{} << "emu";
         QTest::newRow("IPS hack named like its base") << "Game.ips" << "Snes9X" << "mednafen" << none << int(PlayImage::Patched)
@@ -1150,6 +1179,8 @@ private slots:
         QCOMPARE(plan.Options, options);
         QCOMPARE(QFileInfo(plan.Starter).fileName(), starter);
         if (image == int(PlayImage::Patched)) QCOMPARE(plan.Base.Base, (GameFile{roms(), "Game.smc"}));
+        // The saves a zipped game made under its member's name are still its own.
+        QCOMPARE(plan.FormerNames, image == int(PlayImage::Unpacked) ? QStringList{"Inner Game.sfc"} : QStringList());
         // Nothing was unpacked, made or started.
         QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(run().isEmpty());

@@ -197,28 +197,34 @@ private slots:
         QCOMPARE(RenameJournal_Recover(), QString());
     }
 
-    // A zipped game's saves are named after the game file inside, which the emulator is handed:
-    // they are listed, and a rename of the zip leaves them where mednafen looks for them.
-    void zippedGameSavesStay()
+    // A zipped game's saves are named after the name of its own it is handed (the zip's), and
+    // those made before under the game file's name inside are its too: both are listed, and a
+    // rename of the zip takes both to the new name, where mednafen looks for them from then on.
+    void zippedGameSavesFollow()
     {
         const QByteArray image = makeRomImage("ZIPPED");
         const QString md5 = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
         makeZip(roms() + "pack.zip", {{"readme.txt", "x"}, {"Inner Game.sfc", image}});
         GameList[2] = {"Zipped", "pack.zip", "", "", roms(), UngroupedGroup, "Default", "Default"};
-        const QString state = writeFile(home() + "/.mednafen/mcs/Inner Game." + md5 + ".mc0", "state");
+        const QString mcs = home() + "/.mednafen/mcs/";
+        writeFile(mcs + "pack." + md5 + ".mc0", "own");
+        writeFile(mcs + "Inner Game." + md5 + ".mc1", "before");
+        writeFile(mcs + "Inner Game." + md5 + ".mc0", "hidden by the own slot 0");
         auto listed = [this] {
-            QList<QString> paths;
+            QStringList names;
             for (const EmulatorSaves& saves : SaveFiles_ForGame(GameList_FileOf(2), m_installed))
-                for (const SaveFile& file : saves.Files) paths << file.Path;
-            return paths;
+                for (const SaveFile& file : saves.Files) names << QFileInfo(file.Path).fileName();
+            return names;
         };
-        QCOMPARE(listed(), QList<QString>{state});
+        QCOMPARE(listed(), (QStringList{"pack." + md5 + ".mc0", "Inner Game." + md5 + ".mc1"}));
         const GameRename plan = GameRename_Plan(GameList_FileOf(2), "Zipped (World).zip", m_installed);
         QCOMPARE(plan.Skip, QString());
-        QCOMPARE(plan.Moves.size(), 1);
+        QCOMPARE(plan.Moves.size(), 3);
         QCOMPARE(GameRename_Apply(plan), QString());
-        QVERIFY(QFile::exists(state));
-        QCOMPARE(listed(), QList<QString>{state});
+        QCOMPARE(listed(), (QStringList{"Zipped (World)." + md5 + ".mc0", "Zipped (World)." + md5 + ".mc1"}));
+        QCOMPARE(readAll(mcs + "Zipped (World)." + md5 + ".mc1"), QByteArray("before"));
+        // The old slot 0 that the own one stands in front of stays where it was.
+        QVERIFY(QFile::exists(mcs + "Inner Game." + md5 + ".mc0"));
     }
 
     // A caption made from the file name and the game chosen at the next start follow the rename;

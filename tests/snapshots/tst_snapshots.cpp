@@ -295,21 +295,25 @@ private slots:
         QCOMPARE(Emulators[1].SaveFolder, saves(1));
     }
 
+    // A zipped game is handed over under a name of its own (the zip's): its saves are found by
+    // it, and those made under the game file's own name (or the names of its last play) before.
     void zippedGames()
     {
         GameList[0] = {"Pack", "pack.zip", "", "", m_dir.path() + "/roms/", "Ungrouped", "Default", "Default"};
         makeZip(m_dir.path() + "/roms/pack.zip", {{"Inner Game.smc", "ROM"}});
         writeFile(saves(1) + "pack.001", "s");
         writeFile(saves(1) + "Inner Game.002", "s");
+        writeFile(saves(1) + "INNERG~1.003", "s");
+        writeFile(saves(1) + "Another Game.004", "s");
         QVector<EmulatorSaveStates> states = SaveStates_Scan(GameList_FileOf(0));
-        // Never launched: the name the play will hand over, the game file inside.
-        QVERIFY(!states[1].States[1].Enabled);
+        QVERIFY(states[1].States[1].Enabled);
         QVERIFY(states[1].States[2].Enabled);
-        GameList[0].UnzippedName = "Inner Game.smc";
+        QVERIFY(!states[1].States[3].Enabled);
+        GameList[0].UnzippedName = "INNERG~1.SMC";
         GameList[0].UnzippedLongName = "Inner Game.smc";
         states = SaveStates_Scan(GameList_FileOf(0));
-        QVERIFY(!states[1].States[1].Enabled);
-        QVERIFY(states[1].States[2].Enabled);
+        QVERIFY(states[1].States[1].Enabled && states[1].States[2].Enabled && states[1].States[3].Enabled);
+        QVERIFY(!states[1].States[4].Enabled);
     }
 
     void emptySaveFolder()
