@@ -13,4 +13,7 @@ public:
     virtual void progress(qint64 Done, qint64 Total, const QString& What) = 0;
     // True once the user asked to stop (or the process is ending): the work ends at its next step.
     virtual bool stopped() const = 0;
+    // True once the user asked to stop (Cancel); the process ending is not asking. For work that
+    // must finish for the session to be saved whole.
+    virtual bool cancelled() const { return stopped(); }
 };

@@ -30,6 +30,7 @@ public:
         m_what = What;
     }
     bool stopped() const override { return m_cancel.load() || Prompts_Ending(); }
+    bool cancelled() const override { return m_cancel.load(); }
     void cancel() { m_cancel = true; }
     void read(qint64* Done, qint64* Total, QString* What)
     {

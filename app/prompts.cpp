@@ -105,6 +105,11 @@ QString ReadableTail(const QString& output, int Lines, int Columns)
 }
 
 void setPrompts(Prompts* prompts) { s_prompts = prompts ? prompts : &s_cancelling; }
+
+Prompts::~Prompts()
+{
+    if (s_prompts == this) s_prompts = &s_cancelling;
+}
 // Once the program was told to end, nobody may be there to answer: every question gets the
 // answer of a user who presses Escape, its text on standard error.
 Prompts& prompts() { return Prompts_Ending() ? static_cast<Prompts&>(s_cancelling) : *s_prompts; }
@@ -145,6 +150,7 @@ class UnwatchedWork final : public LongWork {
 public:
     void progress(qint64, qint64, const QString&) override {}
     bool stopped() const override { return Prompts_Ending(); }
+    bool cancelled() const override { return false; }
 };
 } // namespace
 

@@ -16,7 +16,8 @@ enum class MsgResult { OK, Cancel, Yes, No };
 
 class Prompts {
 public:
-    virtual ~Prompts() = default;
+    // Prompts that go take themselves out of use: nobody asks freed ones.
+    virtual ~Prompts();
     virtual MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                  MsgIcon icon) = 0;
     // No value when cancelled.

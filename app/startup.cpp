@@ -12,7 +12,6 @@
 #include "settings/profilerinstance.h"
 #include "settings/settingsstore.h"
 #include "history/modHistory.h"
-#include "library/frmLoadGameList.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
 #include "settings/modEmulatorPrograms.h"
@@ -127,7 +126,6 @@ frmMain* Main(const QString& commandLine)
     Collection_Open();
     if (VerifyCaptions_Enabled()) VerifyCaptions_SetEnabled(true);
 
-    setLoadProgressWindowFactory([] { return std::make_unique<frmLoadGameList>(); });
     frmSettings::setProgramFolders(&SaveFiles_FoldersText);
     setSnapshotWizardFactory([] { return std::make_unique<frmSnapshotWizard>(); });
     InstallMainStyle();

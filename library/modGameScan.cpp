@@ -4,8 +4,9 @@
 #include "app/modDeclarations.h"
 #include "app/modEventLog.h"
 #include "app/modMain.h"
+#include "app/ending.h"
 #include "app/prompts.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "library/modGroupList.h"
 #include "rominfo/modRomRoutines.h"
 #include "settings/modGameFolders.h"
@@ -24,8 +25,6 @@
 #include <algorithm>
 
 namespace {
-LoadProgressWindowFactory s_windowFactory;
-
 // Error numbers of the scan's log line, as the platform reports them.
 constexpr int kSubscriptOutOfRange = 9;
 constexpr int kPathNotFound = 76;
@@ -36,11 +35,6 @@ void logError(int number)
                   QStringLiteral(" accured in GameList_ImportFileList"));
 }
 } // namespace
-
-void setLoadProgressWindowFactory(LoadProgressWindowFactory factory)
-{
-    s_windowFactory = std::move(factory);
-}
 
 bool IsGameFileName(const QString& name)
 {
@@ -219,12 +213,14 @@ void GameScan_Take(const GameScanRead& Read)
     GameList_Clear(); // nothing left out either
     GameList_UnreadableFolders.clear();
     for (const GameScanRead::Folder& folder : Read.Folders) {
-        if (folder.Files) takeFolder(folder.Path, *folder.Files);
-        else unreadable(folder.Path, folder.Why);
+        AddToEventLog(QStringLiteral("Importing files from: ") + folder.Path + QStringLiteral("..."));
+        if (!folder.Files) unreadable(folder.Path, folder.Why);
+        else if (takeFolder(folder.Path, *folder.Files)) AddToEventLog(QStringLiteral("Done."), true);
     }
     GameList_ImportWith(&Read.Titles);
     GameList_TagDuplicates();
     GameList_Changed();
+    library().replaced();
 }
 
 QStringList GameScan_Folders()
@@ -237,34 +233,46 @@ QStringList GameScan_Folders()
     return folders;
 }
 
-bool GameList_RefreshAsLongWork()
+namespace {
+// The reading as the user stops it: at start the process being told to end does not, since the
+// session it then saves must hold every game.
+class UserStops final : public LongWork {
+public:
+    UserStops(LongWork& Work, bool FinishWhenEnding) : m_work(Work), m_finish(FinishWhenEnding) {}
+    void progress(qint64 Done, qint64 Total, const QString& What) override { m_work.progress(Done, Total, What); }
+    bool stopped() const override { return m_finish ? m_work.cancelled() : m_work.stopped(); }
+
+private:
+    LongWork& m_work;
+    bool m_finish;
+};
+} // namespace
+
+bool GameList_RefreshAsLongWork(bool FinishWhenEnding)
 {
+    if (FinishWhenEnding && Prompts_Ending()) {
+        GameList_Refresh();
+        return true;
+    }
     const QStringList folders = GameScan_Folders();
     const QHash<QString, QSet<QString>> recorded = GameScan_RecordedKeys(folders);
     GameScanRead read;
-    if (!prompts().longWork(QCoreApplication::translate("GameScan", "Reading the game folders"),
-                            [&](LongWork& work) { read = GameScan_Read(folders, recorded, &work); }))
-        return false;
+    bool complete = false;
+    prompts().longWork(QCoreApplication::translate("GameScan", "Reading the game folders"), [&](LongWork& work) {
+        UserStops reading(work, FinishWhenEnding);
+        read = GameScan_Read(folders, recorded, &reading);
+        complete = !reading.stopped();
+    });
+    if (!complete) return false;
     GameScan_Take(read);
     return true;
 }
 
 void GameList_Refresh()
 {
-    std::unique_ptr<LoadProgress> window = s_windowFactory ? s_windowFactory() : nullptr;
-    LoadProgress* previous = loadProgress();
-    if (window) setLoadProgress(window.get());
-    GameList_Clear(); // nothing left out either
-    GameList_UnreadableFolders.clear();
-    for (const GameFolderEntry& entry : GameFolderList) {
-        if (entry.Path.isEmpty()) break;
-        GameList_ImportFileList(entry.Path);
-        if (window) window->stillWorking();
-    }
-    GameList_Import(QStringLiteral("reg"), QString());
-    GameList_TagDuplicates();
-    GameList_Changed();
-    setLoadProgress(previous);
+    // The same two halves as the long work, here on the caller's thread.
+    const QStringList folders = GameScan_Folders();
+    GameScan_Take(GameScan_Read(folders, GameScan_RecordedKeys(folders)));
 }
 
 int GameFolders_AddAndScan(const QString& Folder)
@@ -282,5 +290,6 @@ int GameFolders_AddAndScan(const QString& Folder)
     GameList_Changed();
     int after = GameList_Search(QStringLiteral("filename"), QString());
     if (after < 0) after = GameListSize;
+    library().replaced();
     return after - before;
 }

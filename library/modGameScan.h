@@ -16,11 +16,8 @@
 inline const QString GameFilePatterns =
     QStringLiteral("*.1;*.058;*.078;*.fig;*.sfc;*.smc;*.swc;*.zip;*.7z;*.bps;*.ups;*.ips");
 
-// The progress window a rebuild shows while it runs (none when unset, as in tests of the core).
-using LoadProgressWindowFactory = std::function<std::unique_ptr<LoadProgress>()>;
-void setLoadProgressWindowFactory(LoadProgressWindowFactory factory);
-
-// Clears the list, scans every folder, merges the stored values and tags duplicates.
+// Clears the list, scans every folder, merges the stored values and tags duplicates, on the
+// caller's thread (the command line, tests; the window reads as long work).
 void GameList_Refresh();
 
 // A scan in two halves, so that the reading runs off the window's thread. What the reading
@@ -48,8 +45,9 @@ GameScanRead GameScan_Read(const QStringList& Folders, const QHash<QString, QSet
 // tagged), as GameList_Refresh leaves it.
 void GameScan_Take(const GameScanRead& Read);
 // GameList_Refresh with its reading as long work (a window with Cancel, the window's thread free
-// meanwhile); false when cancelled, the list then as it was.
-bool GameList_RefreshAsLongWork();
+// meanwhile); false when cancelled, the list then as it was. FinishWhenEnding: the process being
+// told to end does not stop it (the start's reading: the session saved then holds every game).
+bool GameList_RefreshAsLongWork(bool FinishWhenEnding = false);
 // Adds a game folder and reads its games into the list (stored values merged, captions tagged):
 // the number of games the folder added, or -1 when the folder was refused (already listed, or
 // the folder list is full; the event log says which).

@@ -20,8 +20,6 @@
 #include <optional>
 
 namespace {
-
-LoadProgress* s_progress = nullptr;
 const QString kGroupSection = QStringLiteral("Group List");
 const QString kSemicolon = QStringLiteral(";");
 
@@ -104,9 +102,6 @@ void writeReport(const QString& FileName)
 
 } // namespace
 
-void setLoadProgress(LoadProgress* progress) { s_progress = progress; }
-LoadProgress* loadProgress() { return s_progress; }
-
 QString GameList_StoreSection(const QString& Folder)
 {
     return QStringLiteral("Game List\\") + LowerCase(Folder);
@@ -125,8 +120,6 @@ void GameList_Import(const QString& Target, const QString& FileName)
 void GameList_ImportWith(const QHash<QString, QString>* Titles)
 {
     AddToEventLog(QStringLiteral("Importing GameList from: Registry..."));
-    const int count = GameList_Search(QStringLiteral("filename"), QString());
-    if (s_progress && count > 0) s_progress->setMaximum(count - 1);
     // Each folder's section is read once, not looked up key by key for every game.
     QHash<QString, QHash<QString, QString>> sections;
     // Built only when some game has nothing under its own name but a lower-cased record.
@@ -171,7 +164,6 @@ void GameList_ImportWith(const QHash<QString, QString>* Titles)
             // hide the game from every list.
             if (game.Group.isEmpty() || GroupList_Search(game.Group) < 0) game.Group = UngroupedGroup;
         }
-        if (s_progress) s_progress->setValue(i);
     }
     GameList_Changed(); // captions from the store may hide or bring back games
     AddToEventLog(QStringLiteral("Done."), true);

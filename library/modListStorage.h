@@ -4,17 +4,6 @@
 #include <QHash>
 #include <QString>
 
-// Where a long load shows its progress (the progress window), when anything does.
-class LoadProgress {
-public:
-    virtual ~LoadProgress() = default;
-    virtual void setMaximum(int maximum) = 0;
-    virtual void setValue(int value) = 0;
-    // Called between steps that report no value (a folder scanned), so a window can appear.
-    virtual void stillWorking() {}
-};
-void setLoadProgress(LoadProgress* progress);
-LoadProgress* loadProgress();
 
 // Completes the games already in the list from the store; never adds or removes one.
 void GameList_Import(const QString& Target, const QString& FileName);

@@ -17,7 +17,7 @@
 #include "archive/modGameImage.h"
 #include "app/language.h"
 #include "export/frmExportGameList.h"
-#include "library/frmLoadGameList.h"
+#include "app/longworkwindow.h"
 #include "emufiles/modSaveFiles.h"
 #include "settings/frmSettings.h"
 #include "settings/modEmulatorPrograms.h"
@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QScreen>
 
 #include <cstdio>
@@ -148,9 +149,11 @@ int main(int argc, char** argv)
         return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
     if (argc >= 3 && qstrcmp(argv[1], "loading") == 0) {
-        frmLoadGameList window;
-        window.setMaximum(999);
-        window.setValue(620);
+        // The long work's window as the start's reading of the game folders shows it.
+        QProgressDialog window(QString(), QCoreApplication::translate("Prompts", "Cancel"), 0, 9999);
+        window.setWindowTitle(QCoreApplication::translate("GameScan", "Reading the game folders"));
+        window.setValue(6200);
+        window.setLabelText(LongWork_Label(QStringLiteral("Super Mario World (USA).sfc"), 6200, 9999, 3100));
         window.show();
         return window.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }

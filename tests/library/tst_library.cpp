@@ -2,7 +2,6 @@
 
 #include "app/modDeclarations.h"
 #include "library/frmGroupManager.h"
-#include "library/frmLoadGameList.h"
 #include "library/library.h"
 #include "library/modGameScan.h"
 #include "library/modGroupList.h"
@@ -792,14 +791,7 @@ private slots:
         GroupList[0] = "Puzzle";
         SaveSetting(AppTitle, "Game List\\" + a.toLower(), "tetris.sfc", "Tetris!;Puzzle;Snes9X;Fast");
 
-        int windows = 0;
-        setLoadProgressWindowFactory([&] {
-            ++windows;
-            return std::make_unique<frmLoadGameList>();
-        });
         GameList_Refresh();
-        setLoadProgressWindowFactory({});
-        QCOMPARE(windows, 1);
         QCOMPARE(GameList[0].Title, QString("Super Mario World"));
         QCOMPARE(GameList[1].Title, QString("Tetris!"));
         QCOMPARE(GameList[1].Group, QString("Puzzle"));
@@ -807,9 +799,8 @@ private slots:
         QCOMPARE(GameList[3].Title, QString::fromUtf8("*\xc3\xa9t\xc3\xa9,1.smc"));
         QCOMPARE(GameList[4].Filename, QString());
         QCOMPARE(GameFolderList[1].RomCount, qint16(2));
-        QVERIFY(m_log.text.startsWith("(Loaded Loading Game List...)...\r\nGameList array cleared."));
+        QVERIFY(m_log.text.startsWith("\r\nGameList array cleared."));
         QVERIFY(m_log.text.contains("Duplicates Found? True"));
-        QVERIFY(m_log.text.endsWith("=== Unloaded frmLoadGameList ===\r\n"));
     }
 
     void emptyFolderList()

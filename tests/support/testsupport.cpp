@@ -61,6 +61,13 @@ MsgResult ScriptedPrompts::anywayBox(const QString& text, const QString& title, 
     return result;
 }
 
+bool ScriptedPrompts::longWork(const QString& Title, const std::function<void(LongWork&)>& Work)
+{
+    if (!cancelLongWork) return Prompts::longWork(Title, Work);
+    calls.append({QStringLiteral("longWork"), Title, QString()});
+    return false;
+}
+
 int ScriptedPrompts::choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
 {
     calls.append({QStringLiteral("message"), text, title, MsgButtons::YesNoCancel, MsgIcon::Question});

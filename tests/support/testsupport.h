@@ -39,6 +39,7 @@ public:
         textAnswers.clear();
         checkAnswers.clear();
         choiceAnswers.clear();
+        cancelLongWork = false;
         unanswered = 0;
     }
     // Empties the script and makes these the answers to every question.
@@ -59,6 +60,10 @@ public:
     // from choiceAnswers (none: Cancel).
     int choiceBox(const QString& text, const QString& title, const QStringList& Buttons) override;
     QList<int> choiceAnswers;
+    // Long work runs to its end, unless the user is to press Cancel at once: recorded as a call of
+    // kind "longWork" (its title), nothing of it done, false.
+    bool cancelLongWork = false;
+    bool longWork(const QString& Title, const std::function<void(LongWork&)>& Work) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     std::optional<QString> openFileName(const QString& title, const QString& startPath,

@@ -354,9 +354,14 @@ void frmMain::Form_Load()
     const QString lastGame = GetSetting(AppTitle, QStringLiteral("Main Window"), QStringLiteral("Selected Game"));
     // The groups were read with the rest of the collection at the start.
     cboGroupList_AddGroupList();
-    GameList_Refresh();
+    // Read off the window's thread: a large collection shows its progress, and may be stopped.
+    const bool read = GameList_RefreshAsLongWork(true);
     // The message waits for the window (the start's notices).
-    if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty()) say(unreadable);
+    if (!read)
+        say(tr("Reading the game folders was stopped: the list is empty until they are read again (at the next start, or when "
+               "a folder is added in Options > Front-End Settings... > Game Folders)."));
+    else if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty())
+        say(unreadable);
     reportLeftOut(false);
 
     int index = cboGroupList_SearchIndex(Settings.DefaultGroup);

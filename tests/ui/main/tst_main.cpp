@@ -510,6 +510,25 @@ private slots:
         Snes9XProfiler.reset();
     }
 
+    // The start reads the game folders as long work; stopped by the player, the list is empty and
+    // says why, and the close keeps every game's record as it was.
+    void startReadingStopped()
+    {
+        prepareStore();
+        m_prompts.cancelLongWork = true;
+        frmMain* window = start();
+        QCOMPARE(m_prompts.calls.value(0).kind, QString("longWork"));
+        QCOMPARE(m_prompts.calls.value(0).text, QString("Reading the game folders"));
+        QCOMPARE(window->games()->shownCount(), 0);
+        QVERIFY2(window->said().startsWith("Reading the game folders was stopped"), qPrintable(window->said()));
+        QVERIFY(window->close());
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.beginGroup("Game List\\");
+        file.beginGroup(roms().toLower().mid(1));
+        QCOMPARE(file.value("kart.smc").toString(), QString("Mario Kart;Racing;Snes9X;Fast"));
+        QCOMPARE(file.value("zelda.sfc").toString(), QString("Zelda;RPG;Default;Default"));
+    }
+
     // A real start: folders scanned, stored and header captions, tags, default group; the close
     // writes everything back and the next start reads it unchanged.
     void startAndRestart()
