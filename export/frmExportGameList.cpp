@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -139,13 +138,6 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
     sortLayout->addWidget(sortLabel);
     sortLayout->addWidget(m_sort, 1);
 
-    m_progressLabel = new QLabel(tr("Exporting Game List..."), this);
-    m_progressLabel->setObjectName(QStringLiteral("lblProgress"));
-    m_progressLabel->hide();
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progress->setRange(0, 100);
-    m_progress->hide();
     auto* exportButton = new QPushButton(tr("&Export..."), this);
     exportButton->setObjectName(QStringLiteral("cmdExport"));
     auto* closeButton = new QPushButton(tr("&Close"), this);
@@ -164,8 +156,6 @@ frmExportGameList::frmExportGameList(QWidget* owner) : QDialog(owner)
     top->addLayout(left);
     top->addLayout(right);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_progressLabel);
-    buttons->addWidget(m_progress, 1);
     buttons->addStretch();
     buttons->addWidget(exportButton);
     buttons->addWidget(closeButton);
@@ -276,16 +266,15 @@ void frmExportGameList::cmdExport_Click()
 
     bool ok = false;
     QString note;
-    {
+    if (format == ExportFormat::PlainText || format == ExportFormat::Html) {
+        // What is written is read here; sorting and writing are long work with its one window.
+        const QList<ExportRow> rows = Export_Collect(request);
+        const QString target = *chosen;
+        if (!prompts().longWork(tr("Exporting the game list"), [&](LongWork& work) { ok = Export_Write(request, rows, target, &work); }))
+            return; // stopped: nothing written, nothing to say
+    } else {
         WaitCursor hourglass;
-        m_progressLabel->show();
-        m_progress->show();
-        ok = ExportGameList(request, *chosen, [this](const QString& label, int percent) {
-            m_progressLabel->setText(label);
-            m_progress->setValue(percent);
-        }, &note);
-        m_progressLabel->hide();
-        m_progress->hide();
+        ok = ExportGameList(request, *chosen, {}, &note);
     }
     MsgBox(ok ? tr("Game List Exported!") + (note.isEmpty() ? QString() : vbCrLf + vbCrLf + note) : tr("Unknown Error, Export Failed!"));
 }

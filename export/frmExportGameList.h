@@ -8,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
@@ -34,7 +33,6 @@ public:
     QCheckBox* chkWriteOrder(int index) const { return m_include.at(index); }
     QCheckBox* chkHistoryColumn(int index) const { return m_history.at(index); }
     QComboBox* cboSortMethods() const { return m_sort; }
-    QLabel* lblProgress() const { return m_progressLabel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +51,4 @@ private:
     QComboBox* m_groups = nullptr;
     QComboBox* m_patterns = nullptr;
     QComboBox* m_sort = nullptr;
-    QProgressBar* m_progress = nullptr;
-    QLabel* m_progressLabel = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "export/modExport.h"
 #include "app/filekinds.h"
+#include "app/longwork.h"
 
 #include "app/modDeclarations.h"
 #include "app/modMain.h"
@@ -17,27 +18,32 @@
 
 namespace {
 
-struct Row {
-    QString Caption, Filename, Folder, Group, Type;
-    qint64 Size = 0;
-    GameFile File; // for the play history
-    QString value(const QString& column) const
+// A cell of a row, by its column's name.
+QString valueOf(const ExportRow& row, const QString& column)
+{
+    if (column == QLatin1String("Times Played")) return row.TimesPlayed;
+    if (column == QLatin1String("Last Played")) return row.LastPlayed;
+    if (column == QLatin1String("Play Time")) return row.PlayTime;
+    if (column == QLatin1String("Caption")) return row.Caption;
+    if (column == QLatin1String("Filename")) return row.Filename;
+    if (column == QLatin1String("Folder")) return row.Folder;
+    if (column == QLatin1String("Group")) return row.Group;
+    if (column == QLatin1String("File Type")) return row.Type;
+    return QString::number(row.Size / 1024) + QLatin1Char('K');
+}
+
+// The progress of a caller that gives a label and a share done.
+class ShareProgress final : public LongWork {
+public:
+    explicit ShareProgress(const std::function<void(const QString&, int)>& Progress) : m_progress(Progress) {}
+    void progress(qint64 Done, qint64 Total, const QString& What) override
     {
-        if (ExportHistoryColumns.contains(column)) {
-            const GameHistory history = History_Of(File);
-            if (column == QLatin1String("Times Played")) return QString::number(history.Plays);
-            if (column == QLatin1String("Last Played"))
-                return history.LastPlayed.isValid() ? history.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
-            const qint64 seconds = (history.PlayedMs + 500) / 1000;
-            return QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-        }
-        if (column == QLatin1String("Caption")) return Caption;
-        if (column == QLatin1String("Filename")) return Filename;
-        if (column == QLatin1String("Folder")) return Folder;
-        if (column == QLatin1String("Group")) return Group;
-        if (column == QLatin1String("File Type")) return Type;
-        return QString::number(Size / 1024) + QLatin1Char('K');
+        if (m_progress) m_progress(What, Total > 0 ? int(100 * Done / Total) : 0);
     }
+    bool stopped() const override { return false; }
+
+private:
+    const std::function<void(const QString&, int)>& m_progress;
 };
 
 int columnWidth(const QString& column)
@@ -113,37 +119,60 @@ QString ExportFileType(const QString& Filename)
     return QString();
 }
 
-bool ExportGameList(const ExportRequest& Request, const QString& FileName,
-                    const std::function<void(const QString&, int)>& Progress, QString* Note)
+QList<ExportRow> Export_Collect(const ExportRequest& Request)
 {
-    auto progress = [&](const QString& label, int percent) {
-        if (Progress) Progress(label, percent);
-    };
     const QRegularExpression pattern(
         QRegularExpression::wildcardToRegularExpression(Request.FilePattern.isEmpty() ? QStringLiteral("*")
                                                                                       : Request.FilePattern),
         QRegularExpression::CaseInsensitiveOption);
+    bool history = false;
+    for (const QString& column : Request.Columns) history = history || ExportHistoryColumns.contains(column);
+    QList<ExportRow> rows;
+    for (const GameFile& file : library().games()) {
+        const Game& game = *library().find(file);
+        if (!selected(game, Request, pattern)) continue;
+        ExportRow row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, file, {}, {}, {}};
+        if (history) {
+            const GameHistory played = History_Of(file);
+            row.TimesPlayed = QString::number(played.Plays);
+            row.LastPlayed = played.LastPlayed.isValid() ? played.LastPlayed.toString(QStringLiteral("yyyy-MM-dd hh:mm")) : QString();
+            const qint64 seconds = (played.PlayedMs + 500) / 1000;
+            row.PlayTime = QStringLiteral("%1:%2:%3").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        }
+        rows << row;
+    }
+    return rows;
+}
 
-    if (Request.Format == ExportFormat::Gamelist)
-    {
+bool ExportGameList(const ExportRequest& Request, const QString& FileName,
+                    const std::function<void(const QString&, int)>& Progress, QString* Note)
+{
+    if (Request.Format == ExportFormat::Gamelist) {
         QStringList skipped;
         const bool written = Request.Method == ExportMethod::GameFolder && Gamelist_Write(Request.GameFolder, FileName, nullptr, &skipped);
         if (written && Note && !skipped.isEmpty())
             *Note = QCoreApplication::translate("Export", "Left out, their names hold characters a gamelist.xml cannot: %1").arg(skipped.join(QStringLiteral(", ")));
         return written;
     }
-    std::vector<Row> rows;
-    for (const GameFile& file : library().games()) {
-        const Game& game = *library().find(file);
-        if (!selected(game, Request, pattern)) continue;
-        Row row{game.Title, game.Filename, game.Folder, game.Group, ExportFileType(game.Filename), 0, file};
-        row.Size = QFileInfo(file.path()).size();
-        rows.push_back(row);
+    ShareProgress progress(Progress);
+    return Export_Write(Request, Export_Collect(Request), FileName, &progress);
+}
+
+bool Export_Write(const ExportRequest& Request, QList<ExportRow> rows, const QString& FileName, LongWork* Work)
+{
+    // Told in rows, the rate and the time left in games.
+    auto progress = [&](const QString& label, qint64 done) {
+        if (Work) Work->progress(done, rows.size(), label);
+    };
+    auto stopped = [&] { return Work && Work->stopped(); };
+    for (ExportRow& row : rows) {
+        if (stopped()) return false;
+        row.Size = QFileInfo(row.File.path()).size();
     }
 
     progress(QCoreApplication::translate("Export", "Sorting List..."), 0);
     const QString key = Request.SortBy.toLower();
-    auto less = [&](const Row& a, const Row& b) {
+    auto less = [&](const ExportRow& a, const ExportRow& b) {
         if (key == QLatin1String("file size")) return a.Size < b.Size;
         if (key == QLatin1String("filename")) return a.Filename < b.Filename;
         if (key == QLatin1String("group")) return a.Group < b.Group;
@@ -152,15 +181,17 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
         return a.Caption < b.Caption;
     };
     // An exchange sort: equal keys never trade places.
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
+    for (qsizetype i = 0; i + 1 < rows.size(); ++i) {
+        if (stopped()) return false;
+        for (qsizetype j = i + 1; j < rows.size(); ++j)
             if (less(rows[j], rows[i])) std::swap(rows[i], rows[j]);
+    }
 
     // Never over a device or a pipe, whatever the caller checked.
     if (!ReportTargetProblem(FileName).isEmpty()) return false;
     if (Request.Format == ExportFormat::Playlist) {
         QList<GameFile> games;
-        for (const Row& row : rows) games << row.File;
+        for (const ExportRow& row : rows) games << row.File;
         return Playlist_Write(games, FileName);
     }
     QSaveFile file(FileName);
@@ -177,13 +208,14 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
             for (const QString& column : Request.Columns) {
                 const QString cell = column == QLatin1String("File Size")
                                          ? Pad(QString::number(rows[r].Size / 1024), 4, true) + QLatin1Char('K')
-                                         : rows[r].value(column);
+                                         : valueOf(rows[r], column);
                 text += Pad(cell, columnWidth(column), false);
                 // A cell as wide as its column or wider still leaves a blank before the next one.
                 if (cell.size() >= columnWidth(column)) text += QLatin1Char(' ');
             }
             text += QStringLiteral("\r\n");
-            progress(QCoreApplication::translate("Export", "Exporting Game List..."), 100 * (r + 1) / count);
+            if (stopped()) return false;
+            progress(QCoreApplication::translate("Export", "Exporting Game List..."), r + 1);
         }
         text += dashes + QStringLiteral("\r\n");
         text += QStringLiteral("File Count: ") + QString::number(count) + QStringLiteral("\r\n");
@@ -217,9 +249,10 @@ bool ExportGameList(const ExportRequest& Request, const QString& FileName,
                           quoted(r % 2 == 0 ? QStringLiteral("#F9F9F9") : QStringLiteral("#F0F0F0")) +
                           QStringLiteral(">");
             for (const QString& column : Request.Columns)
-                row += QStringLiteral("<td>") + html(rows[r].value(column)) + QStringLiteral("</td>");
+                row += QStringLiteral("<td>") + html(valueOf(rows[r], column)) + QStringLiteral("</td>");
             line(row + QStringLiteral("</tr>"));
-            progress(QCoreApplication::translate("Export", "Exporting Game List in HTML..."), 100 * (r + 1) / count);
+            if (stopped()) return false;
+            progress(QCoreApplication::translate("Export", "Exporting Game List in HTML..."), r + 1);
         }
         line(QStringLiteral("</table></center></div>"));
         line(QStringLiteral("<p>File Count: ") + QString::number(count) + QStringLiteral("<br>"));

@@ -1,6 +1,9 @@
 #pragma once
 // Writes a part of the game list as a plain-text table or an HTML page.
 
+#include "library/gamefile.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,6 +41,21 @@ struct ExportRequest {
 QString Pad(const QString& Text, int Width, bool AlignRight);
 // The file type name of a game file, by its extension.
 QString ExportFileType(const QString& Filename);
+class LongWork;
+// The games a request chooses and what the list writes of them, read on the window's thread
+// (the library, the play history); the writing may then run on any thread.
+struct ExportRow {
+    QString Caption, Filename, Folder, Group, Type;
+    qint64 Size = 0; // read by the writing (the file system)
+    GameFile File;
+    QString TimesPlayed, PlayTime, LastPlayed;
+};
+QList<ExportRow> Export_Collect(const ExportRequest& Request);
+// Sorts the rows as asked and writes them as text or HTML (a playlist on the window's thread
+// only: it asks the library), whole or not at all. Work, when given, is told how far it is and
+// may stop it: nothing is written then.
+bool Export_Write(const ExportRequest& Request, QList<ExportRow> Rows, const QString& FileName, LongWork* Work = nullptr);
+// Both, on the caller's thread; a gamelist.xml of a game folder too.
 // Writes the file (whole or not at all: a failure leaves the file that was there). The progress
 // callback, when given, gets the stage's label and the share done (0 to 100).
 // Note, when given, gets what the user should know of a file that was written (games left out).

@@ -13,7 +13,6 @@
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,11 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QListWidget>
-#include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,18 +53,12 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
 
     m_verify = button(tr("&Verify"), QStringLiteral("cmdVerify"), this);
     m_verify->setDefault(true);
-    m_cancelButton = button(tr("&Cancel"), QStringLiteral("cmdCancel"), this);
-    m_cancelButton->setEnabled(false);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("prgVerify"));
-    m_progress->setValue(0);
     m_progressText = new QLabel(tr("Every listed game is read once; what did not change since is not read again."), this);
     m_progressText->setObjectName(QStringLiteral("lblProgress"));
     m_progressText->setWordWrap(true);
     auto* run = new QHBoxLayout;
     run->addWidget(m_verify);
-    run->addWidget(m_progress, 1);
-    run->addWidget(m_cancelButton);
+    run->addStretch();
 
     m_counts = new QLabel(this);
     m_counts->setObjectName(QStringLiteral("lblCounts"));
@@ -105,7 +95,6 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
     connect(add, &QPushButton::clicked, this, &frmVerify::cmdAdd_Click);
     connect(m_remove, &QPushButton::clicked, this, &frmVerify::cmdRemove_Click);
     connect(m_verify, &QPushButton::clicked, this, &frmVerify::cmdVerify_Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &frmVerify::cmdCancel_Click);
     connect(m_saveCsv, &QPushButton::clicked, this, &frmVerify::cmdSaveCsv_Click);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_dats, &QListWidget::currentRowChanged, this, [this](int row) { m_remove->setEnabled(row >= 0 && !running()); });
@@ -113,24 +102,7 @@ frmVerify::frmVerify(QWidget* owner) : QDialog(owner)
     m_verify->setEnabled(m_dats->count() > 0);
 }
 
-frmVerify::~frmVerify()
-{
-    // However the window goes, the work stops first (what was hashed is kept).
-    if (m_thread) {
-        m_cancel = true;
-        m_thread->wait();
-        delete m_thread;
-    }
-}
-
-void frmVerify::done(int result)
-{
-    if (m_thread) {
-        m_cancel = true;
-        m_thread->wait();
-    }
-    QDialog::done(result);
-}
+frmVerify::~frmVerify() = default;
 
 void frmVerify::saveDatFiles()
 {
@@ -167,58 +139,35 @@ void frmVerify::cmdVerify_Click()
     for (int i = 0; i < m_dats->count(); ++i) files << m_dats->item(i)->text();
     const QStringList games = Verify_ListedGames();
     const QString database = History_FileName();
-    m_cancel = false;
+    m_running = true;
     m_verify->setEnabled(false);
     m_remove->setEnabled(false);
-    m_cancelButton->setEnabled(true);
     m_saveCsv->setEnabled(false);
-    m_progress->setRange(0, int(games.size()));
-    m_progress->setValue(0);
-    m_progressText->setText(tr("Reading the DAT files..."));
-    QPointer<frmVerify> self(this);
-    m_thread = QThread::create([this, self, files, games, database] {
+    const QString readingDats = tr("Reading the DAT files...");
+    const QString rateText = tr("%1 MB/s");
+    VerifyReport report;
+    QStringList problems;
+    // The one long-work window: its Cancel stops between files (and inside a large one), what
+    // was read is kept.
+    const bool whole = prompts().longWork(tr("Verifying the games"), [&](LongWork& work) {
+        work.progress(0, 0, readingDats);
         std::shared_ptr<const DatSet> dats;
-        QStringList problems;
         Verify_LoadDats(files, dats, &problems);
-        // Said a few times a second, not once a file.
-        QElapsedTimer since;
-        since.start();
-        VerifyReport report = Verify_Run(games, dats, database, [&](const VerifyProgress& progress) {
-            if (since.elapsed() < 100 && progress.Done < progress.Total) return;
-            since.restart();
-            QMetaObject::invokeMethod(this, [this, progress] { progressed(progress); }, Qt::QueuedConnection);
-        }, &m_cancel);
-        QMetaObject::invokeMethod(this, [this, report, problems] { finished(report, problems); }, Qt::QueuedConnection);
+        std::atomic_bool cancel{work.stopped()};
+        report = Verify_Run(games, dats, database, [&](const VerifyProgress& progress) {
+            if (work.stopped()) cancel = true;
+            const double rate = progress.Seconds > 0 ? double(progress.Bytes) / progress.Seconds / 1e6 : 0;
+            work.progress(progress.Done, progress.Total, rateText.arg(QLocale().toString(rate, 'f', 1)));
+        }, &cancel);
     });
-    m_thread->start();
+    // Stopped before the run could say so itself: nothing of it is taken for a whole verification.
+    if (!whole) report.Cancelled = true;
+    m_running = false;
+    finished(report, problems, int(games.size()));
 }
 
-void frmVerify::cmdCancel_Click()
+void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems, int Games)
 {
-    m_cancel = true;
-    m_progressText->setText(tr("Stopping..."));
-}
-
-void frmVerify::progressed(const VerifyProgress& Progress)
-{
-    m_progress->setValue(Progress.Done);
-    const double rate = Progress.Seconds > 0 ? double(Progress.Bytes) / Progress.Seconds / 1e6 : 0;
-    // Counts and rates in the locale's form.
-    const QLocale locale;
-    QString text = tr("%1 of %2 games, %3 MB/s").arg(locale.toString(Progress.Done), locale.toString(Progress.Total), locale.toString(rate, 'f', 1));
-    if (Progress.Done > 0 && Progress.Done < Progress.Total)
-        text += tr(", about %1 left").arg(LengthText(qint64(Progress.Seconds / Progress.Done * (Progress.Total - Progress.Done) + 0.5)));
-    m_progressText->setText(text);
-}
-
-void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems)
-{
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-    }
-    m_cancelButton->setEnabled(false);
     m_verify->setEnabled(m_dats->count() > 0);
     m_remove->setEnabled(m_dats->currentRow() >= 0);
     m_report = Report;
@@ -226,7 +175,7 @@ void frmVerify::finished(const VerifyReport& Report, const QStringList& Problems
     m_progressText->setText(
         (Report.Cancelled ? tr("Cancelled after %1 of %2 games; what was read is kept for the next verification.")
                                 .arg(Report.Games.size())
-                                .arg(m_progress->maximum())
+                                .arg(Games)
                           : Verify_ReadText(int(Report.Games.size()), Report.FilesHashed, Report.BytesHashed)) +
         (Problems.isEmpty() ? QString() : QStringLiteral("\n") + Problems.join(QLatin1Char('\n'))) +
         (Report.KeepProblem.isEmpty() ? QString() : QStringLiteral("\n") + Report.KeepProblem));

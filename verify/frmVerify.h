@@ -7,17 +7,14 @@
 
 #include <QDialog>
 
-#include <atomic>
 
 #include <functional>
 
 class QLabel;
 class QMenu;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QThread;
 
 // Options > "Verify with DAT Files...", "Use DAT Names as Captions" and "Rename Files to Their
 // DAT Names...", added to the menu; Changed runs after anything the list shows has changed.
@@ -31,45 +28,38 @@ public:
 
     void cmdAdd_Click();
     void cmdRemove_Click();
+    // Runs the verification as long work (its window's Cancel stops it); returns when it ended.
     void cmdVerify_Click();
-    void cmdCancel_Click();
     void cmdSaveCsv_Click();
-    bool running() const { return m_thread != nullptr; }
+    bool running() const { return m_running; }
     const VerifyReport& report() const { return m_report; }
 
     QListWidget* lstDatFiles() const { return m_dats; }
     QPushButton* cmdVerify() const { return m_verify; }
-    QPushButton* cmdCancel() const { return m_cancelButton; }
     QPushButton* cmdSaveCsv() const { return m_saveCsv; }
     QLabel* lblProgress() const { return m_progressText; }
     QLabel* lblCounts() const { return m_counts; }
     QListWidget* lstNotInDat() const { return m_notInDat; }
     QListWidget* lstMissing() const { return m_missing; }
 
-    void done(int result) override;
-
 signals:
     // A verification ended (its verdicts are remembered by then): the list shows its marks.
     void verified();
 
 private:
-    void progressed(const VerifyProgress& Progress);
-    void finished(const VerifyReport& Report, const QStringList& Problems);
+    void finished(const VerifyReport& Report, const QStringList& Problems, int Games);
     void showReport();
     void saveDatFiles();
     QListWidget* m_dats = nullptr;
     QPushButton* m_remove = nullptr;
     QPushButton* m_verify = nullptr;
-    QPushButton* m_cancelButton = nullptr;
     QPushButton* m_saveCsv = nullptr;
-    QProgressBar* m_progress = nullptr;
     QLabel* m_progressText = nullptr;
     QLabel* m_counts = nullptr;
     QTabWidget* m_tabs = nullptr;
     QListWidget* m_notInDat = nullptr;
     QListWidget* m_badOrUnreadable = nullptr;
     QListWidget* m_missing = nullptr;
-    QThread* m_thread = nullptr;
-    std::atomic_bool m_cancel{false};
+    bool m_running = false;
     VerifyReport m_report;
 };

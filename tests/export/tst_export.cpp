@@ -238,6 +238,16 @@ private slots:
         window.cmdExport_Click();
         QCOMPARE(m_prompts.messages().last(), QString("Game List Exported!"));
         QVERIFY(readAll(target).contains("Mario"));
+        // The writing is long work: stopped, the file stays as it was and nothing is said.
+        writeFile(target, "OLD");
+        m_prompts.reset();
+        m_prompts.textAnswers = {target};
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        m_prompts.cancelLongWork = true;
+        window.cmdExport_Click();
+        QCOMPARE(m_prompts.calls.last().kind, QString("longWork"));
+        QCOMPARE(m_prompts.calls.last().text, QString("Exporting the game list"));
+        QCOMPARE(readAll(target), QString("OLD"));
     }
 
     void prefsRoundTrip()

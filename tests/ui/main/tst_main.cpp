@@ -1618,8 +1618,8 @@ private slots:
             QCOMPARE(verify.lstDatFiles()->count(), 1);
             QCOMPARE(Verify_DatFiles(), QStringList{datFile});
             verify.cmdVerify_Click();
-            QVERIFY(verify.running());
-            QTRY_VERIFY_WITH_TIMEOUT(!verify.running(), 20000);
+            QVERIFY(!verify.running());
+
             QCOMPARE(verify.lblCounts()->text(), QString("verified: 1, bad dump: 1, not in DAT: 3, unreadable: 0, missing: 1"));
             QCOMPARE(verify.lstMissing()->item(0)->text(), QString("Zulu (USA)"));
             QCOMPARE(verify.lstNotInDat()->count(), 3);
