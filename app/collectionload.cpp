@@ -1,6 +1,6 @@
 #include "app/collectionload.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/library.h"
 #include "library/modListStorage.h"

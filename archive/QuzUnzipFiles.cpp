@@ -1,6 +1,6 @@
 #include "archive/QuzUnzipFiles.h"
 
-#include "app/ending.h"
+#include "ground/ending.h"
 #include "archive/archivelimits.h"
 
 #include <QCoreApplication>

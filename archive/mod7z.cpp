@@ -1,8 +1,8 @@
 #include "archive/mod7z.h"
 
-#include "app/ending.h"
-#include "app/filekinds.h"
-#include "app/modMain.h"
+#include "ground/ending.h"
+#include "ground/filekinds.h"
+#include "ground/modMain.h"
 #include "archive/archivelimits.h"
 #include "archive/mod7zHeader.h"
 

@@ -1,9 +1,9 @@
 #include "archive/modExtractGame.h"
 
-#include "app/ending.h"
-#include "app/filekinds.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/ending.h"
+#include "ground/filekinds.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "archive/QuzUnzipFiles.h"
 #include "archive/mod7z.h"
 

@@ -1,6 +1,6 @@
 #include "archive/modGameImage.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 #include "archive/mod7z.h"
 
 #include <QFile>

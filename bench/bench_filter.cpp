@@ -3,7 +3,7 @@
 // ("1" and "2", each a one-key change that matches thousands of games) in the same run.
 #include "benchutil.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "settings/modEmulators.h"

@@ -4,7 +4,7 @@
 // once for each name looked up.
 #include "benchutil.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "patch/modPatch.h"

@@ -5,8 +5,8 @@
 #include "benchutil.h"
 
 #include "app/collectionload.h"
-#include "app/modDeclarations.h"
-#include "app/qtprompts.h"
+#include "ground/modDeclarations.h"
+#include "ground/qtprompts.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"
 

@@ -2,8 +2,8 @@
 // syncing once: the cost of our own code over the store's.
 #include "benchutil.h"
 
-#include "app/modDeclarations.h"
-#include "app/modSave.h"
+#include "ground/modDeclarations.h"
+#include "library/modSave.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "settings/modEmulators.h"

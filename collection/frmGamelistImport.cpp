@@ -1,9 +1,9 @@
 #include "collection/frmGamelistImport.h"
 
-#include "app/longworkwindow.h"
-#include "app/modDeclarations.h"
-#include "app/prompts.h"
-#include "app/waitcursor.h"
+#include "ground/longworkwindow.h"
+#include "ground/modDeclarations.h"
+#include "ground/prompts.h"
+#include "ground/waitcursor.h"
 #include "history/modHistory.h"
 #include "settings/modSettings.h"
 

@@ -1,9 +1,9 @@
 #include "collection/modGamelist.h"
 
-#include "app/filekinds.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
-#include "app/modSave.h"
+#include "ground/filekinds.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
+#include "library/modSave.h"
 #include "history/modHistory.h"
 #include "library/library.h"
 #include "snapshots/modSnapshots.h"

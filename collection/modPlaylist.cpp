@@ -1,6 +1,6 @@
 #include "collection/modPlaylist.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 #include "archive/modGameImage.h"
 #include "emufiles/modEmulatorFiles.h"
 #include "library/library.h"

@@ -1,8 +1,8 @@
 #include "couch/frmCouch.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/prompts.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/prompts.h"
 #include "couch/couchkeyboard.h"
 #include "covers/covergrid.h"
 #include "covers/coverpictures.h"

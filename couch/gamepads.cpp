@@ -1,6 +1,6 @@
 #include "couch/gamepads.h"
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 
 #include <QDir>
 #include <QFileInfo>

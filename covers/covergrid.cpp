@@ -1,6 +1,6 @@
 #include "covers/covergrid.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "covers/coverpictures.h"
 #include "library/gamefile.h"
 #include "lists/gamelistmodel.h"

@@ -1,6 +1,6 @@
 #include "covers/coverpictures.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "emufiles/frmSaveFiles.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/prompts.h"
-#include "launch/modWinAPI.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/prompts.h"
+#include "ground/modWinAPI.h"
 #include "library/library.h"
 #include "media/modMediaFolders.h"
 #include "settings/modSettings.h"

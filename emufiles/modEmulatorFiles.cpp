@@ -1,9 +1,9 @@
 #include "emufiles/modEmulatorFiles.h"
 
-#include "app/filekinds.h"
-#include "app/folderlistings.h"
-#include "app/modMain.h"
-#include "launch/modWinAPI.h"
+#include "ground/filekinds.h"
+#include "ground/folderlistings.h"
+#include "ground/modMain.h"
+#include "ground/modWinAPI.h"
 #include "settings/emulatorkinds.h"
 
 #include <QCoreApplication>

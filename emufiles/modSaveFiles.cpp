@@ -1,6 +1,6 @@
 #include "emufiles/modSaveFiles.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 #include "archive/modGameImage.h"
 #include "history/modHistory.h"
 #include "launch/launchplan.h"

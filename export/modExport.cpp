@@ -1,9 +1,9 @@
 #include "export/modExport.h"
-#include "app/filekinds.h"
-#include "app/longwork.h"
+#include "ground/filekinds.h"
+#include "ground/longwork.h"
 
-#include "app/modDeclarations.h"
-#include "app/modMain.h"
+#include "ground/modDeclarations.h"
+#include "ground/modMain.h"
 #include "collection/modGamelist.h"
 #include "collection/modPlaylist.h"
 #include "history/modHistory.h"

@@ -1,9 +1,9 @@
 #include "history/modHistory.h"
 
-#include "app/filekinds.h"
-#include "app/longwork.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/filekinds.h"
+#include "ground/longwork.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "archive/modGameImage.h"
 #include "history/sqlitedb.h"
 

@@ -1,6 +1,6 @@
 #include "launch/playleftovers.h"
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "library/frmGroupManager.h"
 
-#include "app/modEventLog.h"
-#include "app/prompts.h"
+#include "ground/modEventLog.h"
+#include "ground/prompts.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"
 

@@ -1,6 +1,6 @@
 #include "library/frmRemovedGames.h"
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 #include "library/modGameList.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "library/library.h"
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 #include "rominfo/modRomRoutines.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "library/modGameList.h"
 
 
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "rominfo/modRomRoutines.h"
 #include "settings/modSettings.h"
 

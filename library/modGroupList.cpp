@@ -1,8 +1,8 @@
 #include "library/modGroupList.h"
 
-#include "app/prompts.h"
+#include "ground/prompts.h"
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 #include "library/modGameList.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "library/modListStorage.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "rominfo/modRomRoutines.h"

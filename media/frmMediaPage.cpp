@@ -1,7 +1,7 @@
 #include "media/frmMediaPage.h"
 
-#include "app/modMain.h"
-#include "app/prompts.h"
+#include "ground/modMain.h"
+#include "ground/prompts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

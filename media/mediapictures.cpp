@@ -1,6 +1,6 @@
 #include "media/mediapictures.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 
 #include <QImageReader>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "media/modMediaFolders.h"
 
-#include "app/filekinds.h"
-#include "app/modMain.h"
+#include "ground/filekinds.h"
+#include "ground/modMain.h"
 #include "emufiles/modEmulatorFiles.h"
 #include "settings/settingsstore.h"
 

@@ -1,6 +1,6 @@
 #include "patch/modPatch.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 #include "archive/modGameImage.h"
 
 #include <QCoreApplication>

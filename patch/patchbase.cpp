@@ -1,9 +1,9 @@
 #include "patch/patchbase.h"
 
-#include "app/filekinds.h"
-#include "app/longwork.h"
-#include "app/modDeclarations.h"
-#include "app/modMain.h"
+#include "ground/filekinds.h"
+#include "ground/longwork.h"
+#include "ground/modDeclarations.h"
+#include "ground/modMain.h"
 #include "archive/modGameImage.h"
 #include "patch/modPatch.h"
 #include "settings/settingsstore.h"

@@ -1,7 +1,7 @@
 #include "rename/frmDatRename.h"
 
-#include "app/prompts.h"
-#include "app/waitcursor.h"
+#include "ground/prompts.h"
+#include "ground/waitcursor.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

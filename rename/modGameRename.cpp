@@ -1,8 +1,8 @@
 #include "rename/modGameRename.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "emufiles/modSaveFiles.h"
 #include "launch/launchplan.h"
 #include "rominfo/modRomRoutines.h"

@@ -1,7 +1,7 @@
 #include "rename/renamejournal.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>

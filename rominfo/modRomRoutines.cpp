@@ -1,7 +1,7 @@
 #include "rominfo/modRomRoutines.h"
 
-#include "app/filekinds.h"
-#include "app/modMain.h"
+#include "ground/filekinds.h"
+#include "ground/modMain.h"
 #include "rominfo/clsRomInfo.h"
 #include "settings/modSettings.h"
 

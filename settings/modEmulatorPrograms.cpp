@@ -1,6 +1,6 @@
 #include "settings/modEmulatorPrograms.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "settings/emulatorkinds.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"

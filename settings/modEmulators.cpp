@@ -1,6 +1,6 @@
 #include "settings/modEmulators.h"
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 #include "settings/emulatorkinds.h"
 #include "settings/modSettings.h"
 

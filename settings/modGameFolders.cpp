@@ -1,8 +1,8 @@
 #include "settings/modGameFolders.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"
 

@@ -1,9 +1,9 @@
 #include "settings/modSettings.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
-#include "launch/modWinAPI.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
+#include "ground/modWinAPI.h"
 #include "settings/modEmulatorPrograms.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"

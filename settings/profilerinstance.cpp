@@ -1,7 +1,7 @@
 #include "settings/profilerinstance.h"
 
 #include "Snes9X_Profiler.h"
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 
 std::unique_ptr<Snes9X_Profiler> Snes9XProfiler;
 

@@ -1,9 +1,9 @@
 #include "snapshots/frmSnapshotWizard.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "snapshots/modSnapshotWizard.h"
 
-#include "app/filekinds.h"
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
-#include "app/prompts.h"
-#include "launch/modWinAPI.h"
+#include "ground/filekinds.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
+#include "ground/prompts.h"
+#include "ground/modWinAPI.h"
 #include "settings/modSettings.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "snapshots/modSnapshots.h"
 
-#include "app/filekinds.h"
-#include "app/modDeclarations.h"
-#include "app/modMain.h"
-#include "app/prompts.h"
-#include "launch/modWinAPI.h"
+#include "ground/filekinds.h"
+#include "ground/modDeclarations.h"
+#include "ground/modMain.h"
+#include "ground/prompts.h"
+#include "ground/modWinAPI.h"
 #include "settings/modSettings.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include <QLocale>
 #include <QCoreApplication>
 
-#include "app/filekinds.h"
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
-#include "app/prompts.h"
+#include "ground/filekinds.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
+#include "ground/prompts.h"
 #include "verify/verifymarks.h"
 #include "history/modHistory.h"
 #include "settings/modSettings.h"

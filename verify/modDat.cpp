@@ -1,6 +1,6 @@
 #include "verify/modDat.h"
 
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <QCoreApplication>
 
-#include "app/filekinds.h"
-#include "app/modEventLog.h"
-#include "app/modMain.h"
+#include "ground/filekinds.h"
+#include "ground/modEventLog.h"
+#include "ground/modMain.h"
 #include "history/modHistory.h"
 #include "history/sqlitedb.h"
 #include "patch/patchbase.h"

@@ -1,15 +1,15 @@
 #include "testsupport.h"
 #include "sourcetexts.h"
 
-#include "app/frmAbout.h"
-#include "app/frmEventLog.h"
-#include "app/language.h"
-#include "app/longworkwindow.h"
-#include "app/modDeclarations.h"
-#include "app/modMain.h"
+#include "ui/frmAbout.h"
+#include "ui/frmEventLog.h"
+#include "settings/language.h"
+#include "ground/longworkwindow.h"
+#include "ground/modDeclarations.h"
+#include "ground/modMain.h"
 
-#include "app/ownerlock.h"
-#include "app/qtprompts.h"
+#include "ground/ownerlock.h"
+#include "ground/qtprompts.h"
 #include "settings/frmSettings.h"
 #include "app/startup.h"
 #include "verify/modVerify.h"
@@ -536,7 +536,7 @@ private slots:
     // shows text, or a sentence anywhere, goes through tr() unless it stays English on purpose.
     void everyVisibleTextMarked()
     {
-        const QStringList rooms{"app",    "archive", "collection", "couch",   "covers",   "emufiles",  "export",
+        const QStringList rooms{"app",    "archive", "ground", "collection", "couch",   "covers",   "emufiles",  "export",
                                 "history", "launch",  "library",    "lists",   "media",    "patch",     "profiler",
                                 "rename",  "rominfo", "settings",   "snapshots", "ui",     "verify"};
         const QStringList unmarked = SourceTexts_Unmarked(SOURCE_DIR, rooms);

@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
-#include "app/prompts.h"
+#include "ground/modDeclarations.h"
+#include "ground/prompts.h"
 #include "archive/QuzUnzipFiles.h"
 #include "archive/mod7z.h"
 #include "archive/modExtractGame.h"

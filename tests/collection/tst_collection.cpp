@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "collection/modGamelist.h"
 #include "collection/modPlaylist.h"
 #include "export/modExport.h"

@@ -1,12 +1,12 @@
 #include "testsupport.h"
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 #include <QScopeGuard>
 
 #include "couch/couchkeyboard.h"
 #include "couch/frmCouch.h"
 #include "couch/gamepads.h"
-#include "app/modDeclarations.h"
-#include "app/qtprompts.h"
+#include "ground/modDeclarations.h"
+#include "ground/qtprompts.h"
 #include "app/startup.h"
 #include "covers/covergrid.h"
 #include "history/modHistory.h"

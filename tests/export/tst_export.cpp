@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "export/frmExportGameList.h"
 #include "export/modExport.h"
 #include "library/modGameList.h"

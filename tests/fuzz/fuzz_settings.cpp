@@ -1,8 +1,8 @@
 // libFuzzer entry: any bytes as the settings file, read the way the program reads it at start:
 // the settings with the window's place, the game folder list, the group list, and the stored
 // records of a few games merged into the game table.
-#include "app/modDeclarations.h"
-#include "app/prompts.h"
+#include "ground/modDeclarations.h"
+#include "ground/prompts.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "library/modListStorage.h"

@@ -1,7 +1,7 @@
 // libFuzzer entry: any bytes as a zip archive, unpacked through the unzip wrapper as a zipped
 // game is (file names only, the user's files kept) and with the archive's folders. Nothing may
 // be written outside the extract folder, and every written file must be reported.
-#include "app/prompts.h"
+#include "ground/prompts.h"
 #include "archive/QuzUnzipFiles.h"
 
 #include "fuzzfiles.h"

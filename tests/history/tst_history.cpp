@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "archive/modGameImage.h"
 #include "export/modExport.h"
 #include "history/modHistory.h"

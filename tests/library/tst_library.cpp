@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "library/frmGroupManager.h"
 #include "library/library.h"
 #include "library/modGameScan.h"

@@ -2,7 +2,7 @@
 
 #include "../patch/patchencoders.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "archive/modGameImage.h"
 #include "emufiles/modSaveFiles.h"
 #include "history/modHistory.h"
@@ -10,7 +10,7 @@
 #include "lists/historylists.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
-#include "app/modSave.h"
+#include "library/modSave.h"
 #include "library/modListStorage.h"
 #include "rename/modGameRename.h"
 #include "rename/renamejournal.h"

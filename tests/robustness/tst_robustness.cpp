@@ -3,7 +3,7 @@
 // It is ended with SIGTERM, which saves like the Exit item.
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "app/modMain.h"
+#include "ground/modMain.h"
 #include "rominfo/clsRomInfo.h"
 #include "rominfo/modRomRoutines.h"
 #include "rominfo/modRomTables.h"

@@ -1,6 +1,6 @@
 // Saves every setting again and again, each round with a new generation number in every value,
 // until it is killed. The test kills it at random moments and reads what it left behind.
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "settings/modEmulators.h"
 #include "settings/modSettings.h"
 #include "settings/settingsstore.h"

@@ -1,8 +1,8 @@
 #include "testsupport.h"
 
-#include "app/modDeclarations.h"
-#include "app/modMain.h"
-#include "launch/modWinAPI.h"
+#include "ground/modDeclarations.h"
+#include "ground/modMain.h"
+#include "ground/modWinAPI.h"
 #include "Snes9X_Profiler.h"
 #include "app/startup.h"
 #include "settings/profilerinstance.h"

@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
 #include "Snes9X_Profiler.h"
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "app/startup.h"
 #include "settings/profilerinstance.h"
 #include "library/modGameList.h"

@@ -2,13 +2,13 @@
 
 #include "app/collectionload.h"
 
-#include "app/prompts.h"
+#include "ground/prompts.h"
 
 #include "history/modHistory.h"
 
 #include "launch/modLaunchEmu.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "library/modGameList.h"
 #include "library/modGroupList.h"
 #include "settings/modGameFolders.h"

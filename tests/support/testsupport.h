@@ -2,8 +2,8 @@
 // What every test program shares: a private HOME and configuration folder, scripted answers to
 // every question the program asks, and the event log kept as a string.
 
-#include "app/modEventLog.h"
-#include "app/prompts.h"
+#include "ground/modEventLog.h"
+#include "ground/prompts.h"
 
 #include <QList>
 #include <QString>

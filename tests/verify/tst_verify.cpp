@@ -2,7 +2,7 @@
 
 #include "../patch/patchencoders.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/modGameList.h"
 #include "library/modGameScan.h"

@@ -1,8 +1,8 @@
-#include "app/frmAbout.h"
+#include "ui/frmAbout.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "launch/modWinAPI.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/modWinAPI.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

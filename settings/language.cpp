@@ -1,6 +1,6 @@
-#include "app/language.h"
+#include "settings/language.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 #include "settings/settingsstore.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "app/termination.h"
+#include "ground/termination.h"
 
-#include "app/prompts.h"
+#include "ground/prompts.h"
 
 #include <QSocketNotifier>
 #include <csignal>

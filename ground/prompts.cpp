@@ -1,7 +1,7 @@
-#include "app/prompts.h"
+#include "ground/prompts.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "app/modMain.h"
+#include "ground/modMain.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "app/qtprompts.h"
+#include "ground/qtprompts.h"
 
-#include "app/longworkwindow.h"
+#include "ground/longworkwindow.h"
 
 #include <QCoreApplication>
 #include <QApplication>

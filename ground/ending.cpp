@@ -1,4 +1,4 @@
-#include "app/ending.h"
+#include "ground/ending.h"
 
 #include <csignal>
 

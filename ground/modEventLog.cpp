@@ -1,6 +1,6 @@
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real message boxes, input boxes and file dialogs.
 
-#include "app/prompts.h"
+#include "ground/prompts.h"
 
 class QtPrompts final : public Prompts {
 public:

@@ -1,4 +1,4 @@
-#include "app/filekinds.h"
+#include "ground/filekinds.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/modDeclarations.h"
+#include "ground/modDeclarations.h"
 
 #include <QStringList>
 

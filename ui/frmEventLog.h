@@ -1,7 +1,7 @@
 #pragma once
 // The event log window: the developer's trace in debug mode, one per process while it is open.
 
-#include "app/modEventLog.h"
+#include "ground/modEventLog.h"
 
 #include <QWidget>
 

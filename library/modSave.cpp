@@ -1,8 +1,8 @@
-#include "app/modSave.h"
+#include "library/modSave.h"
 
-#include "app/modDeclarations.h"
-#include "app/modEventLog.h"
-#include "app/waitcursor.h"
+#include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
+#include "ground/waitcursor.h"
 #include "library/modListStorage.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"

@@ -1,7 +1,7 @@
-#include "launch/modWinAPI.h"
+#include "ground/modWinAPI.h"
 
-#include "app/filekinds.h"
-#include "app/folderlistings.h"
+#include "ground/filekinds.h"
+#include "ground/folderlistings.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "app/frmEventLog.h"
+#include "ui/frmEventLog.h"
 
-#include "app/units.h"
+#include "ground/units.h"
 
 #include <QEvent>
 #include <QEventLoop>

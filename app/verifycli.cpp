@@ -1,12 +1,12 @@
-#include "verify/verifycli.h"
+#include "app/verifycli.h"
 
 #include <QCoreApplication>
 
 #include "app/collectionload.h"
-#include "app/filekinds.h"
-#include "app/modDeclarations.h"
-#include "app/ownerlock.h"
-#include "app/prompts.h"
+#include "ground/filekinds.h"
+#include "ground/modDeclarations.h"
+#include "ground/ownerlock.h"
+#include "ground/prompts.h"
 #include "history/modHistory.h"
 #include "library/modGameScan.h"
 #include "library/modGameList.h"

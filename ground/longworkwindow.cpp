@@ -1,7 +1,7 @@
-#include "app/longworkwindow.h"
+#include "ground/longworkwindow.h"
 
-#include "app/ending.h"
-#include "app/modMain.h"
+#include "ground/ending.h"
+#include "ground/modMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

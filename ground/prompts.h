@@ -2,8 +2,8 @@
 // Every message box, input box and file dialog goes through this one interface, so that tests
 // can answer the questions and read the exact texts.
 
-#include "app/ending.h"
-#include "app/longwork.h"
+#include "ground/ending.h"
+#include "ground/longwork.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,7 +64,7 @@ public:
 
 void setPrompts(Prompts* prompts);
 Prompts& prompts();
-// Told to end (Prompts_SetEnding, app/ending.h): from then on no box or question is shown, each
+// Told to end (Prompts_SetEnding, ground/ending.h): from then on no box or question is shown, each
 // is answered as Escape would.
 
 // A message's text as a box shows it: at most kBoxLines lines of at most kBoxColumns characters

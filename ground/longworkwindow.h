@@ -3,7 +3,7 @@
 // running after a quarter second a progress window with Cancel shows how far it is. Returns when
 // the work has ended; the windows keep being drawn meanwhile.
 
-#include "app/longwork.h"
+#include "ground/longwork.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "app/ownerlock.h"
+#include "ground/ownerlock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/folderlistings.h"
+#include "ground/folderlistings.h"
 
 #include <QFile>
 #include <QHash>
