@@ -2067,10 +2067,6 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
         <translation>Sortieren nach:</translation>
     </message>
     <message>
-        <source>Exporting Game List...</source>
-        <translation>Spieleliste wird exportiert...</translation>
-    </message>
-    <message>
         <source>&amp;Export...</source>
         <translation>&amp;Exportieren...</translation>
     </message>
@@ -2121,6 +2117,10 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
     <message>
         <source>Unknown Error, Export Failed!</source>
         <translation>Unbekannter Fehler, Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Exporting the game list</source>
+        <translation>Die Spieleliste wird exportiert</translation>
     </message>
 </context>
 <context>
@@ -2195,13 +2195,6 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
     <message>
         <source>Groups</source>
         <translation>Gruppen</translation>
-    </message>
-</context>
-<context>
-    <name>frmLoadGameList</name>
-    <message>
-        <source>Loading Game List...</source>
-        <translation>Spieleliste wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2611,10 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
             <numerusform>%Ln Treffer</numerusform>
             <numerusform>%Ln Treffer</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the game folders was stopped: the list is empty until they are read again (at the next start, or when a folder is added in Options &gt; Front-End Settings... &gt; ROM Folders).</source>
+        <translation>Das Lesen der Spieleordner wurde angehalten: Die Liste bleibt leer, bis sie wieder gelesen werden (beim nächsten Start oder wenn du unter Optionen &gt; Front-End-Einstellungen... &gt; ROM-Ordner einen Ordner hinzufügst).</translation>
     </message>
 </context>
 <context>
@@ -3517,10 +3514,6 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <translation>&amp;Prüfen</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
         <source>Every listed game is read once; what did not change since is not read again.</source>
         <translation>Jedes gelistete Spiel wird einmal gelesen; was sich seitdem nicht geändert hat, wird nicht erneut gelesen.</translation>
     </message>
@@ -3559,18 +3552,6 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>Reading the DAT files...</source>
         <translation>DAT-Dateien werden gelesen...</translation>
-    </message>
-    <message>
-        <source>Stopping...</source>
-        <translation>Wird angehalten...</translation>
-    </message>
-    <message>
-        <source>%1 of %2 games, %3 MB/s</source>
-        <translation>%1 von %2 Spielen, %3 MB/s</translation>
-    </message>
-    <message>
-        <source>, about %1 left</source>
-        <translation>, noch etwa %1</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 games; what was read is kept for the next verification.</source>
@@ -3635,6 +3616,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>DAT files</source>
         <translation>DAT-Dateien</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>Verifying the games</source>
+        <translation>Die Spiele werden geprüft</translation>
     </message>
 </context>
 </TS>

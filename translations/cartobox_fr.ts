@@ -2067,10 +2067,6 @@ Les images de test viennent des projets publics de homebrew et de test matériel
         <translation>Trier par :</translation>
     </message>
     <message>
-        <source>Exporting Game List...</source>
-        <translation>Exportation de la liste des jeux...</translation>
-    </message>
-    <message>
         <source>&amp;Export...</source>
         <translation>&amp;Exporter...</translation>
     </message>
@@ -2121,6 +2117,10 @@ Les images de test viennent des projets publics de homebrew et de test matériel
     <message>
         <source>Unknown Error, Export Failed!</source>
         <translation>Erreur inconnue, l’exportation a échoué !</translation>
+    </message>
+    <message>
+        <source>Exporting the game list</source>
+        <translation>Exportation de la liste des jeux</translation>
     </message>
 </context>
 <context>
@@ -2195,13 +2195,6 @@ Les images de test viennent des projets publics de homebrew et de test matériel
     <message>
         <source>Groups</source>
         <translation>Groupes</translation>
-    </message>
-</context>
-<context>
-    <name>frmLoadGameList</name>
-    <message>
-        <source>Loading Game List...</source>
-        <translation>Chargement de la liste des jeux...</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2611,10 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
             <numerusform>%Ln jeu correspond</numerusform>
             <numerusform>%Ln jeux correspondent</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reading the game folders was stopped: the list is empty until they are read again (at the next start, or when a folder is added in Options &gt; Front-End Settings... &gt; ROM Folders).</source>
+        <translation>La lecture des dossiers de jeux a été arrêtée : la liste reste vide jusqu’à ce qu’ils soient relus (au prochain démarrage, ou lorsqu’un dossier est ajouté dans Options &gt; Réglages de l’interface... &gt; Dossiers de ROM).</translation>
     </message>
 </context>
 <context>
@@ -3517,10 +3514,6 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <translation>&amp;Vérifier</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
         <source>Every listed game is read once; what did not change since is not read again.</source>
         <translation>Chaque jeu de la liste est lu une fois ; ce qui n’a pas changé depuis n’est pas relu.</translation>
     </message>
@@ -3559,18 +3552,6 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
     <message>
         <source>Reading the DAT files...</source>
         <translation>Lecture des fichiers DAT...</translation>
-    </message>
-    <message>
-        <source>Stopping...</source>
-        <translation>Arrêt en cours...</translation>
-    </message>
-    <message>
-        <source>%1 of %2 games, %3 MB/s</source>
-        <translation>%1 sur %2 jeux, %3 Mo/s</translation>
-    </message>
-    <message>
-        <source>, about %1 left</source>
-        <translation>, encore environ %1</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 games; what was read is kept for the next verification.</source>
@@ -3635,6 +3616,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
     <message>
         <source>DAT files</source>
         <translation>Fichiers DAT</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 Mo/s</translation>
+    </message>
+    <message>
+        <source>Verifying the games</source>
+        <translation>Vérification des jeux</translation>
     </message>
 </context>
 </TS>

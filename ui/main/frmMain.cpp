@@ -359,7 +359,7 @@ void frmMain::Form_Load()
     // The message waits for the window (the start's notices).
     if (!read)
         say(tr("Reading the game folders was stopped: the list is empty until they are read again (at the next start, or when "
-               "a folder is added in Options > Front-End Settings... > Game Folders)."));
+               "a folder is added in Options > Front-End Settings... > ROM Folders)."));
     else if (const QString unreadable = UnreadableFoldersText(); !unreadable.isEmpty())
         say(unreadable);
     reportLeftOut(false);
