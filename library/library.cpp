@@ -133,50 +133,41 @@ void Library::changed(const GameFile& File)
     for (const auto& [store, listener] : s_changed) listener(File);
 }
 
-bool Library::setCaption(const GameFile& File, const QString& Caption)
+bool Library::edit(const GameFile& File, const std::function<void(Game&)>& Change)
 {
     Game* game = entry(File);
     if (!game) return false;
-    game->Title = Caption;
+    Change(*game);
     changed(File);
     return true;
+}
+
+bool Library::setCaption(const GameFile& File, const QString& Caption)
+{
+    return edit(File, [&](Game& game) { game.Title = Caption; });
 }
 
 bool Library::setGroup(const GameFile& File, const QString& Group)
 {
-    Game* game = entry(File);
-    if (!game) return false;
-    game->Group = Group;
-    changed(File);
-    return true;
+    return edit(File, [&](Game& game) { game.Group = Group; });
 }
 
 bool Library::setSlot(const GameFile& File, const QString& Slot)
 {
-    Game* game = entry(File);
-    if (!game) return false;
-    game->Emulator = Slot;
-    changed(File);
-    return true;
+    return edit(File, [&](Game& game) { game.Emulator = Slot; });
 }
 
 bool Library::setProfile(const GameFile& File, const QString& Profile)
 {
-    Game* game = entry(File);
-    if (!game) return false;
-    game->Profile = Profile;
-    changed(File);
-    return true;
+    return edit(File, [&](Game& game) { game.Profile = Profile; });
 }
 
 bool Library::setUnpackedNames(const GameFile& File, const QString& Short, const QString& Long)
 {
-    Game* game = entry(File);
-    if (!game) return false;
-    game->UnzippedName = Short;
-    game->UnzippedLongName = Long;
-    changed(File);
-    return true;
+    return edit(File, [&](Game& game) {
+        game.UnzippedName = Short;
+        game.UnzippedLongName = Long;
+    });
 }
 
 bool Library::remove(const GameFile& File)

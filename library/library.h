@@ -84,6 +84,8 @@ public:
 private:
     Library() = default;
     Game* entry(const GameFile& File);
+    // Change applied to the game of File, and the listeners told; false when none has that file.
+    bool edit(const GameFile& File, const std::function<void(Game&)>& Change);
     void changed(const GameFile& File);
 };
 

@@ -54,18 +54,23 @@ EOF
 set_key() { # key value (in [Settings])
     sed -i "s|^$1=.*|$1=$2|" "$ini"
 }
-# Enter on the game, OK in the command-line box; sets child to the emulator's process.
-play() { # program name
-    press "$main" Home Return
-    box=$(wait_box "$main") || { shot no-command-box; fail "$1: no command line shown"; }
+# Enter on the game at Key (Home: the first), OK in the command-line box; sets child to the
+# emulator's process.
+play_at() { # key, program name
+    press "$main" "$1" Return
+    box=$(wait_box "$main") || { shot no-command-box; fail "$2: no command line shown"; }
     press "$box" Return
     child=""
     for _ in $(seq 100); do
-        child=$(pgrep -x "$1" -P "$app_pid" | head -n1)
+        child=$(pgrep -x "$2" -P "$app_pid" | head -n1)
         [ -n "$child" ] && break
         sleep 0.1
     done
-    [ -n "$child" ] || { shot "no-$1"; cat "$work/program.log"; fail "$1 was not started"; }
+    [ -n "$child" ] || { shot "no-$2"; cat "$work/program.log"; fail "$2 was not started"; }
+}
+# The first game, played a while.
+play() { # program name
+    play_at Home "$1"
     sleep 5
 }
 # A key to the emulator's window until what it makes is there (a starting emulator may miss the
@@ -215,19 +220,6 @@ ZSnes%20Argument%202=$core
 DefaultEmulator=ZSnes
 EOF
 srm="$XDG_CONFIG_HOME/retroarch/saves"
-# Enter on the game at Key, OK in the command-line box; sets child to the emulator's process.
-play_at() { # key, program name
-    press "$main" "$1" Return
-    box=$(wait_box "$main") || { shot no-command-box; fail "$2: no command line shown"; }
-    press "$box" Return
-    child=""
-    for _ in $(seq 100); do
-        child=$(pgrep -x "$2" -P "$app_pid" | head -n1)
-        [ -n "$child" ] && break
-        sleep 0.1
-    done
-    [ -n "$child" ] || { shot "no-$2"; cat "$work/program.log"; fail "$2 was not started"; }
-}
 # RetroArch writes the battery save when it ends.
 start_program
 # The list shows "*Zeta.ips" first and the original last.
