@@ -7,7 +7,7 @@
 
 #include "history/modHistory.h"
 #include "lists/historylists.h"
-#include "library/modGameList.h"
+#include "library/library.h"
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
@@ -67,9 +67,9 @@ int main(int argc, char** argv)
     frmMain window{QString()};
     QListWidget bare;
     for (const HistoryList list : {HistoryList::MostPlayed, HistoryList::RecentlyPlayed}) {
-        const QList<int> members = HistoryList_Members(list);
+        const QList<GameFile> members = HistoryList_Members(list);
         QStringList texts;
-        for (const int index : members) texts << GameList[index].Title;
+        for (const GameFile& file : members) texts << library().find(file)->Title;
         // Repeated so that the short list is timed over more than a few microseconds.
         const int times = members.size() < 1000 ? 100 : 1;
         const auto reference = [&] {
