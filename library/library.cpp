@@ -10,32 +10,34 @@
 #include <vector>
 
 namespace {
-// Where each game's file stands in the table, made again when the table changed; a row found
-// through it is checked, so an entry written in place is never taken for another.
-struct PathIndex {
+// Where each game's file stands in the table, by its name (names seldom repeat across folders;
+// the folder is compared on the row), made again when the table changed. A look-up builds no
+// string; a row found is checked, so an entry written in place is never taken for another.
+struct NameIndex {
     int builtAt = -1;
-    QHash<QString, int> rows;
+    QMultiHash<QString, int> rows;
 };
-PathIndex s_index;
+NameIndex s_index;
 
 void rebuild()
 {
     s_index.rows.clear();
     const QList<int> used = GameList_Used(true);
     s_index.rows.reserve(used.size());
-    for (const int i : used) s_index.rows.insert(GameList_PathOf(i), i);
+    for (const int i : used) s_index.rows.insert(GameList[std::size_t(i)].Filename, i);
     s_index.builtAt = GameList_Changes();
 }
 
 int rowOf(const GameFile& File)
 {
     if (File.isEmpty()) return -1;
-    const GameFile file = GameFile::at(File.Folder, File.Name);
+    if (!File.Folder.isEmpty() && !File.Folder.endsWith(QLatin1Char('/'))) return rowOf(GameFile::at(File.Folder, File.Name));
     if (s_index.builtAt != GameList_Changes()) rebuild();
-    if (const auto it = s_index.rows.constFind(file.path()); it != s_index.rows.cend() && GameList_Holds(*it, file)) return *it;
+    for (auto [it, end] = s_index.rows.equal_range(File.Name); it != end; ++it)
+        if (GameList_Holds(*it, File)) return *it;
     // A table changed without a word (entries written in place): the slow way, once.
     for (const int i : GameList_Used(true))
-        if (GameList_Holds(i, file)) {
+        if (GameList_Holds(i, File)) {
             rebuild();
             return i;
         }
@@ -95,6 +97,29 @@ Game* Library::entry(const GameFile& File)
 }
 
 QList<GameFile> Library::groupMembers(const QString& Group) const { return filesOf(GameList_GroupMembers(Group)); }
+
+namespace {
+QList<const Game*> gamesOf(const QList<int>& Rows)
+{
+    QList<const Game*> games;
+    games.reserve(Rows.size());
+    for (const int row : Rows) games << &GameList[std::size_t(row)];
+    return games;
+}
+} // namespace
+
+QList<const Game*> Library::listed(bool WithRemoved) const { return gamesOf(GameList_Used(WithRemoved)); }
+QList<const Game*> Library::groupGames(const QString& Group) const { return gamesOf(GameList_GroupMembers(Group)); }
+
+QList<const Game*> Library::inCaptionOrder(const QList<const Game*>& Games) const
+{
+    QList<int> rows;
+    rows.reserve(Games.size());
+    for (const Game* game : Games) rows << int(game - GameList.data());
+    return gamesOf(GameList_InCaptionOrder(rows));
+}
+
+QString Library::shownCaption(const Game& Game) const { return GameList_ShownCaption(int(&Game - GameList.data())); }
 QList<GameFile> Library::matches(const QString& Text) const { return filesOf(GameList_Matches(Text)); }
 QList<GameFile> Library::removedGames() const { return filesOf(GameList_Removed()); }
 QList<GameFile> Library::inCaptionOrder(const QList<GameFile>& Files) const { return filesOf(GameList_InCaptionOrder(rowsOf(Files))); }

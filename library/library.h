@@ -27,6 +27,11 @@ public:
     QList<GameFile> games(bool WithRemoved = false) const { return GameList_Files(WithRemoved); }
     // A group's games (case ignored, removed ones left out), in the list's order (by caption).
     QList<GameFile> groupMembers(const QString& Group) const;
+    // The same as the games themselves, for lists filled often (valid until the library changes).
+    QList<const Game*> listed(bool WithRemoved = false) const;
+    QList<const Game*> groupGames(const QString& Group) const;
+    QList<const Game*> inCaptionOrder(const QList<const Game*>& Games) const;
+    QString shownCaption(const Game& Game) const;
     // The games whose caption or file name holds Text (ignoring case and accents), in the list's order.
     QList<GameFile> matches(const QString& Text) const;
     // The removed games, by file name.

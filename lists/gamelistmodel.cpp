@@ -6,11 +6,16 @@ GameListModel::GameListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void GameListModel::showList(const ShownList& List)
 {
-    const QList<GameFile> members = ShownList_Members(List);
+    const QList<const Game*> members = ShownList_Games(List);
     QStringList captions;
+    QList<GameFile> files;
     captions.reserve(members.size());
-    for (const GameFile& file : members) captions << library().shownCaption(file);
-    setRows(captions, members);
+    files.reserve(members.size());
+    for (const Game* game : members) {
+        captions << library().shownCaption(*game);
+        files << game->file();
+    }
+    setRows(captions, files);
 }
 
 void GameListModel::showMatches(const QString& Search)

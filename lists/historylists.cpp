@@ -16,53 +16,67 @@ namespace {
 // The played games that are listed; built again when the history or the library changed, so
 // that choosing a list costs no more than filling it.
 struct Resolved {
-    struct Game {
-        GameFile file;
+    struct Played {
+        const Game* game; // the library's, valid while its changes stay as counted here
         qint64 playedMs;
         int plays;
     };
-    std::vector<Game> byRecency; // newest first
-    std::vector<int> byTime;     // positions in byRecency, most played first
+    std::vector<Played> byRecency; // newest first
+    std::vector<int> byTime;       // positions in byRecency, most played first
     int historyChanges = -1, tableChanges = -1;
 };
 std::optional<Resolved> s_resolved;
 
-QSet<QString> listedPaths()
+// A game still listed as it was when the lists were built (a change of the library that was not
+// counted shows here): its name, and not removed since.
+bool stillAt(const Resolved::Played& played, const GameFile& file) { return played.game->Filename == file.Name && !played.game->removed(); }
+
+QHash<QString, const Game*> listedByPath()
 {
-    QSet<QString> paths;
-    const QList<GameFile> listed = library().games();
-    paths.reserve(listed.size());
-    for (const GameFile& file : listed) paths.insert(file.path());
-    return paths;
+    QHash<QString, const Game*> games;
+    const QList<const Game*> listed = library().listed();
+    games.reserve(listed.size());
+    for (const Game* game : listed) games.insert(game->file().path(), game);
+    return games;
 }
 
-// A game still listed as it was when the lists were built (a change of the library that was not
-// counted shows here).
-bool stillAt(const Resolved::Game& game)
-{
-    const Game* listed = library().find(game.file);
-    return listed && !listed->removed();
-}
+struct Files {
+    std::vector<GameFile> byRecency; // beside Resolved::byRecency: the files the history names
+};
+Files s_files;
 
 const Resolved& resolved(bool again = false)
 {
     if (!again && s_resolved && s_resolved->historyChanges == History_Changes() && s_resolved->tableChanges == library().changes())
         return *s_resolved;
     Resolved built;
+    Files files;
     const std::vector<PlayedGame>& played = History_Played();
     built.historyChanges = History_Changes();
     built.tableChanges = library().changes();
-    const QSet<QString> listed = listedPaths();
+    const QHash<QString, const Game*> listed = listedByPath();
     for (const PlayedGame& game : played)
-        if (listed.contains(game.Game.path())) built.byRecency.push_back({game.Game, game.PlayedMs, game.Plays});
+        if (const Game* at = listed.value(game.Game.path())) {
+            built.byRecency.push_back({at, game.PlayedMs, game.Plays});
+            files.byRecency.push_back(game.Game);
+        }
     built.byTime.resize(built.byRecency.size());
     for (std::size_t i = 0; i < built.byTime.size(); ++i) built.byTime[i] = int(i);
     std::stable_sort(built.byTime.begin(), built.byTime.end(), [&](int a, int b) {
-        const Resolved::Game &ga = built.byRecency[std::size_t(a)], &gb = built.byRecency[std::size_t(b)];
+        const Resolved::Played &ga = built.byRecency[std::size_t(a)], &gb = built.byRecency[std::size_t(b)];
         return ga.playedMs != gb.playedMs ? ga.playedMs > gb.playedMs : ga.plays > gb.plays;
     });
     s_resolved = std::move(built);
+    s_files = std::move(files);
     return *s_resolved;
+}
+
+QList<GameFile> filesOf(const QList<const Game*>& Games)
+{
+    QList<GameFile> files;
+    files.reserve(Games.size());
+    for (const Game* game : Games) files << game->file();
+    return files;
 }
 } // namespace
 
@@ -76,40 +90,42 @@ QString HistoryList_Caption(HistoryList List)
     return QString();
 }
 
-QList<GameFile> HistoryList_Members(HistoryList List)
+QList<const Game*> HistoryList_Games(HistoryList List)
 {
     if (List == HistoryList::Favourites) {
         const QSet<QString>& favourites = History_FavouritePaths();
-        QList<GameFile> members;
+        QList<const Game*> members;
         if (favourites.isEmpty()) return members;
-        for (const GameFile& file : library().games())
-            if (favourites.contains(file.path())) members << file;
+        for (const Game* game : library().listed())
+            if (favourites.contains(game->file().path())) members << game;
         return library().inCaptionOrder(members);
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Resolved& lists = resolved(attempt > 0);
-        QList<GameFile> members;
+        QList<const Game*> members;
         bool stale = false;
         if (List == HistoryList::RecentlyPlayed) {
             for (std::size_t i = 0; i < lists.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale; ++i) {
-                stale = !stillAt(lists.byRecency[i]);
-                members << lists.byRecency[i].file;
+                stale = !stillAt(lists.byRecency[i], s_files.byRecency[i]);
+                members << lists.byRecency[i].game;
             }
         } else {
             members.reserve(qsizetype(lists.byTime.size()));
             for (const int at : lists.byTime) {
-                const Resolved::Game& game = lists.byRecency[std::size_t(at)];
-                if (!stillAt(game)) {
+                const Resolved::Played& played = lists.byRecency[std::size_t(at)];
+                if (!stillAt(played, s_files.byRecency[std::size_t(at)])) {
                     stale = true;
                     break;
                 }
-                members << game.file;
+                members << played.game;
             }
         }
         if (!stale) return members;
     }
     return {};
 }
+
+QList<GameFile> HistoryList_Members(HistoryList List) { return filesOf(HistoryList_Games(List)); }
 
 QList<HistoryList> HistoryList_Shown()
 {
@@ -120,25 +136,25 @@ QList<HistoryList> HistoryList_Shown()
     return shown;
 }
 
-QList<GameFile> History_Sorted(const QList<GameFile>& InCaptionOrder, const QString& SortBy)
+QList<const Game*> History_Sorted(const QList<const Game*>& InCaptionOrder, const QString& SortBy)
 {
     const bool byTime = SortBy == QLatin1String("Play Time");
     if (History_FileName().isEmpty() || (!byTime && SortBy != QLatin1String("Last Played"))) return InCaptionOrder;
     const Resolved& lists = resolved();
     // The rank of each played game in the order asked for; the others after them.
-    QHash<QString, int> rank;
+    QHash<const Game*, int> rank;
     rank.reserve(qsizetype(lists.byRecency.size()));
     for (std::size_t i = 0; i < lists.byRecency.size(); ++i) {
         const int at = byTime ? lists.byTime[i] : int(i);
-        const Resolved::Game& game = lists.byRecency[std::size_t(at)];
-        if (stillAt(game)) rank.insert(game.file.path(), int(i));
+        const Resolved::Played& played = lists.byRecency[std::size_t(at)];
+        if (stillAt(played, s_files.byRecency[std::size_t(at)])) rank.insert(played.game, int(i));
     }
     // Each game's rank looked up once, not at every comparison.
     std::vector<std::pair<int, qsizetype>> order;
     order.reserve(std::size_t(InCaptionOrder.size()));
-    for (qsizetype i = 0; i < InCaptionOrder.size(); ++i) order.emplace_back(rank.value(InCaptionOrder[i].path(), INT_MAX), i);
+    for (qsizetype i = 0; i < InCaptionOrder.size(); ++i) order.emplace_back(rank.value(InCaptionOrder[i], INT_MAX), i);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<GameFile> sorted;
+    QList<const Game*> sorted;
     sorted.reserve(InCaptionOrder.size());
     for (const auto& [at, i] : order) sorted << InCaptionOrder[i];
     return sorted;

@@ -11,11 +11,14 @@
 enum class HistoryList { Favourites, RecentlyPlayed, MostPlayed };
 inline constexpr int kRecentlyPlayedCount = 50;
 QString HistoryList_Caption(HistoryList List);
-// Its members: listed games (removed ones left out), in the list's own order.
+struct Game;
+// Its members: listed games (removed ones left out), in the list's own order; the library's games
+// themselves for a list filled often (valid until the library changes).
 QList<GameFile> HistoryList_Members(HistoryList List);
+QList<const Game*> HistoryList_Games(HistoryList List);
 // The lists that have members, in the selector's order. A list with none is left out.
 QList<HistoryList> HistoryList_Shown();
 
 // Puts games (in caption order) in the order of the setting "SortBy": by when last played or by
 // play time, most first; the games never played keep their caption order after them.
-QList<GameFile> History_Sorted(const QList<GameFile>& InCaptionOrder, const QString& SortBy);
+QList<const Game*> History_Sorted(const QList<const Game*>& InCaptionOrder, const QString& SortBy);

@@ -10,10 +10,17 @@ bool ShownList::operator==(const ShownList& Other) const
     return Group.compare(Other.Group, Qt::CaseInsensitive) == 0;
 }
 
+QList<const Game*> ShownList_Games(const ShownList& List)
+{
+    if (List.History) return HistoryList_Games(*List.History);
+    return History_Sorted(library().groupGames(List.Group), Settings.SortBy);
+}
+
 QList<GameFile> ShownList_Members(const ShownList& List)
 {
-    if (List.History) return HistoryList_Members(*List.History);
-    return History_Sorted(library().groupMembers(List.Group), Settings.SortBy);
+    QList<GameFile> files;
+    for (const Game* game : ShownList_Games(List)) files << game->file();
+    return files;
 }
 
 QList<ShownList> ShownList_SelectorEntries()

@@ -26,6 +26,8 @@ struct ShownList {
 // The games it shows, in its order: a history list in its own order; a group's
 // games (removed ones left out) by caption, then as the Sort By choice orders them.
 QList<GameFile> ShownList_Members(const ShownList& List);
+// The same as the library's games (valid until the library changes).
+QList<const Game*> ShownList_Games(const ShownList& List);
 // What the group selector offers, in its order: the history lists that have games, then the
 // fixed group and the user's groups.
 QList<ShownList> ShownList_SelectorEntries();
