@@ -66,14 +66,25 @@ void Language_Remove()
     }
 }
 
+QString Language_FormsOf(const QProcessEnvironment& Environment)
+{
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG"}) {
+        locale = Environment.value(QLatin1String(name));
+        if (!locale.isEmpty()) break;
+    }
+    const QString language = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    return language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix") ? kEnglish : language;
+}
+
 bool Language_Install(const QString& Code)
 {
     Language_Remove();
-    // Numbers, sizes, dates and times in the form of the language spoken, when the system's
-    // locale is of another language (LANGUAGE=de over LANG=C, or a language chosen by hand).
-    const QLocale system = QLocale::system();
-    const QString systemLanguage = system.language() == QLocale::C ? kEnglish : system.name().section(QLatin1Char('_'), 0, 0);
-    if (!Code.isEmpty() && systemLanguage != Code) QLocale::setDefault(QLocale(Code));
+    // Numbers, sizes, dates and times in the form of the language spoken, when the system gives
+    // another language's (LANGUAGE=de over LANG=C.UTF-8, or a language chosen by hand). Asked
+    // of the environment, not of QLocale::system(): that one takes its name from LANGUAGE while
+    // its forms stay those of LANG.
+    if (!Code.isEmpty() && Language_FormsOf(QProcessEnvironment::systemEnvironment()) != Code) QLocale::setDefault(QLocale(Code));
     if (Code == kEnglish || Code.isEmpty()) return true;
     s_own = new QTranslator;
     s_qt = new QTranslator;

@@ -582,6 +582,47 @@ private slots:
         QCOMPARE(History_Summary(history), played);
     }
 
+    // Numbers and dates take the spoken language's forms when the system gives another's: in a
+    // usual desktop session LANGUAGE=de over LANG=C.UTF-8, whose QLocale::system() is named
+    // "de_DE" while its forms are English.
+    void formsOfTheSpokenLanguage_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("forms");
+        QTest::newRow("C.UTF-8") << "" << "C.UTF-8" << "en";
+        QTest::newRow("nothing set") << "" << "" << "en";
+        QTest::newRow("Austrian") << "" << "de_AT.UTF-8" << "de";
+        QTest::newRow("LC_ALL first") << "fr_CA.UTF-8" << "en_GB.UTF-8" << "fr";
+    }
+    void formsOfTheSpokenLanguage()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lang);
+        QFETCH(QString, forms);
+        QProcessEnvironment environment;
+        environment.insert("LANGUAGE", "de");
+        if (!lcAll.isEmpty()) environment.insert("LC_ALL", lcAll);
+        if (!lang.isEmpty()) environment.insert("LANG", lang);
+        QCOMPARE(Language_FormsOf(environment), forms);
+    }
+    void desktopSessionGetsGermanForms()
+    {
+        const QByteArray lang = qgetenv("LANG"), language = qgetenv("LANGUAGE"), lcAll = qgetenv("LC_ALL");
+        const auto restore = qScopeGuard([&] {
+            qputenv("LANG", lang);
+            qputenv("LANGUAGE", language);
+            qputenv("LC_ALL", lcAll);
+            Language_Remove();
+        });
+        qputenv("LANG", "C.UTF-8");
+        qputenv("LANGUAGE", "de");
+        qunsetenv("LC_ALL");
+        QVERIFY(Language_Install(Language_Resolve("System", QProcessEnvironment::systemEnvironment())));
+        QCOMPARE(QLocale().toString(1234.5, 'f', 1), QString("1.234,5"));
+        QCOMPARE(Verify_ReadText(1, 1, 2300000), QString("1 Spiel, gelesen (2,3 MB)."));
+    }
+
     // General Options keeps the choice at once, for the next start.
     void chosenInGeneralOptions()
     {
