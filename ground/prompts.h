@@ -57,6 +57,17 @@ public:
         default: return -1;
         }
     }
+    // The command line of a game about to start (Note, when given, above it), with Play and
+    // Cancel; Escape and closing are Cancel, so that nothing starts unasked. With Checked, a check
+    // box under it (Check: "Do not show this again"), *Checked before and after. True for Play.
+    // Without one of its own: an OK/Cancel box.
+    virtual bool commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked)
+    {
+        (void)Check;
+        (void)Checked;
+        const QString text = Note.isEmpty() ? Command : Note + QStringLiteral("\r\n\r\n") + Command;
+        return messageBox(text, Title, MsgButtons::OKCancel, MsgIcon::None) == MsgResult::OK;
+    }
     // Long work: Work runs while a window shows how far it is, with Cancel. True when it ran to its
     // end. Without one of its own: it runs here, to its end.
     virtual bool longWork(const QString& Title, const std::function<void(LongWork&)>& Work);

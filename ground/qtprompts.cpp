@@ -9,6 +9,12 @@
 #include <QInputDialog>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,6 +49,48 @@ int QtPrompts::choiceBox(const QString& text, const QString& title, const QStrin
     if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
+}
+
+bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked)
+{
+    QDialog box(owner());
+    box.setObjectName(QStringLiteral("frmCommandLine"));
+    box.setWindowTitle(Title);
+    auto* layout = new QVBoxLayout(&box);
+    if (!Note.isEmpty()) {
+        auto* note = new QLabel(Note, &box);
+        note->setWordWrap(true);
+        note->setTextFormat(Qt::PlainText);
+        layout->addWidget(note);
+    }
+    // The command as it runs, to read, select and copy.
+    auto* command = new QPlainTextEdit(Command, &box);
+    command->setObjectName(QStringLiteral("txtCommandLine"));
+    command->setReadOnly(true);
+    command->setAccessibleName(QCoreApplication::translate("Prompts", "Command line"));
+    command->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics metrics(command->font());
+    command->setMinimumSize(qMin(metrics.horizontalAdvance(QLatin1Char('x')) * 90, 900), metrics.lineSpacing() * 5);
+    layout->addWidget(command);
+    QCheckBox* check = nullptr;
+    if (Checked) {
+        check = new QCheckBox(Check, &box);
+        check->setObjectName(QStringLiteral("chkDoNotShowAgain"));
+        check->setChecked(*Checked);
+        layout->addWidget(check);
+    }
+    auto* buttons = new QDialogButtonBox(&box);
+    QPushButton* play = buttons->addButton(QCoreApplication::translate("Prompts", "&Play"), QDialogButtonBox::AcceptRole);
+    play->setObjectName(QStringLiteral("cmdPlay"));
+    buttons->addButton(QDialogButtonBox::Cancel);
+    play->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    layout->addWidget(buttons);
+    play->setFocus();
+    const bool chosen = box.exec() == QDialog::Accepted;
+    if (check) *Checked = check->isChecked();
+    return chosen;
 }
 
 MsgResult QtPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)

@@ -18,5 +18,6 @@ public:
                                         const QStringList& filters,
                                         QString* selectedFilter) override;
     std::optional<QString> browseForFolder(const QString& prompt) override;
+    bool commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked) override;
     bool longWork(const QString& Title, const std::function<void(LongWork&)>& Work) override;
 };

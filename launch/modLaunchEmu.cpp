@@ -377,21 +377,25 @@ void windowsProgram(const QString& file)
 
 // The box with the command line before a waited game (until the player asks not to see it again;
 // then the event log alone has it); debug mode always shows it.
-void showCommandLine(const QString& shownLine)
+// The command line before a waited game, in a box with Play and Cancel (until the player asks
+// not to see it again; debug mode always shows it). False when the player cancelled: nothing
+// starts. A box whose every answer starts the program would be a trap.
+bool askToPlay(const QString& caption, const QString& note, const QString& command)
 {
-    if (DebugMode) {
-        MsgBox(shownLine);
-    } else if (Settings.ShowCommandLine != 0) {
-        bool hide = false;
-        MsgBoxWithCheck(shownLine, Launch::tr("Do not show this again"), &hide);
-        if (hide) {
-            Settings.ShowCommandLine = 0;
-            SaveSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("ShowCommandLine"), QStringLiteral("0"));
-            AddToEventLog(QStringLiteral("    Command line box: not shown again (Options > Front-End Settings... > General Options)"));
-        }
-    } else {
-        AddToEventLog(QStringLiteral("    Command Line: ") + shownLine);
+    const QString title = Launch::tr("Play %1").arg(caption);
+    if (DebugMode) return prompts().commandBox(title, note, command, QString(), nullptr);
+    if (Settings.ShowCommandLine == 0) {
+        AddToEventLog(QStringLiteral("    Command Line: ") + (note.isEmpty() ? command : note + QStringLiteral(" ") + command));
+        return true;
     }
+    bool hide = false;
+    const bool play = prompts().commandBox(title, note, command, Launch::tr("Do not show this again"), &hide);
+    if (hide) {
+        Settings.ShowCommandLine = 0;
+        SaveSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("ShowCommandLine"), QStringLiteral("0"));
+        AddToEventLog(QStringLiteral("    Command line box: not shown again (Options > Front-End Settings... > General Options)"));
+    }
+    return play;
 }
 
 // The snapshot wizard for the play: the program's own screenshot folder and names for the file it
@@ -501,9 +505,16 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
     QString tail = QStringLiteral(" ") + gamePath;
     if (Emulators_TakesProfiles(emulator) && !game.Profile.isEmpty()) tail = QStringLiteral(" ") + plan.ProfileOptions + tail;
     if (!plan.NoPatch.isEmpty()) tail = QStringLiteral(" ") + plan.NoPatch + tail;
-    showCommandLine(plan.Program && command ? (plan.ProfileNote.isEmpty() ? QString() : plan.ProfileNote + QLatin1Char('.') + vbCrLf + vbCrLf) +
-                                                  command->text()
-                                            : (plan.Program ? plan.Starter : plan.LaunchListed.toLower()) + tail);
+    const QString caption = library().plainCaption(plan.Game);
+    const bool play = askToPlay(caption.isEmpty() ? game.Title : caption,
+                                plan.Program && command && !plan.ProfileNote.isEmpty() ? plan.ProfileNote + QLatin1Char('.') : QString(),
+                                plan.Program && command ? command->text() : (plan.Program ? plan.Starter : plan.LaunchListed.toLower()) + tail);
+    if (!play && !s_sessionEnding) {
+        // Cancelled: nothing started, nothing left of what was unpacked or made.
+        wizard->closeWindow();
+        giveUp(prepared, QStringLiteral("Cancelled"));
+        return false;
+    }
     if (s_sessionEnding) {
         // Told to end while the box was open: the session is saved, nothing more starts.
         wizard->closeWindow();

@@ -927,6 +927,10 @@
         <source>Looking for the game that %1 patches</source>
         <translation>Suche nach dem Spiel, das %1 patcht</translation>
     </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 spielen</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1208,6 +1212,14 @@
     <message>
         <source>%1 of %2, %3 a second, about %4 left</source>
         <translation>%1 von %2, %3 pro Sekunde, noch etwa %4</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
     </message>
 </context>
 <context>

@@ -927,6 +927,10 @@
         <source>Looking for the game that %1 patches</source>
         <translation>Recherche du jeu que %1 modifie</translation>
     </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Jouer à %1</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>
@@ -1208,6 +1212,14 @@
     <message>
         <source>%1 of %2, %3 a second, about %4 left</source>
         <translation>%1 sur %2, %3 par seconde, encore environ %4</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ shot couch-mode
 press "$couch" Right
 sleep 0.3
 xdotool key Return
-box=$(wait_box "$main") || { shot no-command-box; fail "no command line shown"; }
+box=$(wait_command_box) || { shot no-command-box; fail "no command line shown"; }
 press "$box" Return
 for _ in $(seq 100); do [ -e "$work/launched" ] && break; sleep 0.1; done
 [ -e "$work/launched" ] || { shot nothing-played; fail "nothing was played"; }

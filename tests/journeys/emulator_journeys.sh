@@ -58,7 +58,7 @@ set_key() { # key value (in [Settings])
 # emulator's process.
 play_at() { # key, program name
     press "$main" "$1" Return
-    box=$(wait_box "$main") || { shot no-command-box; fail "$2: no command line shown"; }
+    box=$(wait_command_box) || { shot no-command-box; fail "$2: no command line shown"; }
     press "$box" Return
     child=""
     for _ in $(seq 100); do

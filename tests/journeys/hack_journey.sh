@@ -39,7 +39,7 @@ EOF
 start_program
 # The list holds the hack and its base; the hack's caption comes first.
 press "$main" Home Return
-box=$(wait_box "$main") || { shot no-command-box; cat "$work/program.log"; fail "no command line shown"; }
+box=$(wait_command_box) || { shot no-command-box; cat "$work/program.log"; fail "no command line shown"; }
 press "$box" Return
 pid=""
 for _ in $(seq 100); do

@@ -23,7 +23,7 @@ write_stand_in_store
 play_selected() {
     rm -f "$work/launched"
     xdotool key Return
-    box=$(wait_box "$main") || { shot no-command-box; fail "no command line shown"; }
+    box=$(wait_command_box) || { shot no-command-box; fail "no command line shown"; }
     press "$box" Return
     for _ in $(seq 100); do [ -e "$work/launched" ] && break; sleep 0.1; done
     [ -e "$work/launched" ] || fail "nothing was played"

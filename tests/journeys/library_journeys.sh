@@ -147,7 +147,7 @@ sleep 0.3
 [ "$("$grab" count 200 30 40)" -eq 0 ] || fail "the picture is on screen before the launch"
 xdotool key Return
 # The launch shows its command line before it waits for the emulator.
-box=$(wait_box "$main") || { shot no-command-box; fail "no command line shown"; }
+box=$(wait_command_box) || { shot no-command-box; fail "no command line shown"; }
 press "$box" Return
 wizard=$(wait_window '^Snapshot Wizard$') || { shot no-wizard; fail "no snapshot wizard"; }
 grep -qF "$roms/pvsneslib_hello_world.sfc" "$work/launched" || fail "the stand-in did not get the game"

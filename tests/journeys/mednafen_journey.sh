@@ -32,7 +32,7 @@ type_text "$roms/"
 xdotool key Return
 sleep 1.5
 press "$main" Return
-box=$(wait_box "$main") || { shot no-command-box; fail "no command line shown"; }
+box=$(wait_command_box) || { shot no-command-box; fail "no command line shown"; }
 press "$box" Return
 pid=""
 for _ in $(seq 100); do

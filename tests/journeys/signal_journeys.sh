@@ -48,7 +48,7 @@ for how in enter double-click; do
         xdotool windowfocus --sync "$main" 2>/dev/null || true
         xdotool mousemove --window "$main" 60 92 click --repeat 2 --delay 80 1
     fi
-    box=$(wait_box "$main") || { shot no-command-box; fail "$how: no command line shown"; }
+    box=$(wait_command_box) || { shot no-command-box; fail "$how: no command line shown"; }
     press "$box" Return
     for _ in $(seq 100); do [ -e "$work/launched" ] && break; sleep 0.1; done
     [ -e "$work/launched" ] || fail "$how: the emulator was not started"
@@ -87,7 +87,7 @@ rm -f "$work/launched" "$work/release"
 start_program
 pid=$app_pid
 press "$main" Home Return
-box=$(wait_box "$main") || { shot no-command-box-4; fail "journey 4: no command line shown"; }
+box=$(wait_command_box) || { shot no-command-box-4; fail "journey 4: no command line shown"; }
 press "$box" Return
 for _ in $(seq 100); do [ -e "$work/launched" ] && break; sleep 0.1; done
 [ -e "$work/launched" ] || fail "journey 4: the emulator was not started"

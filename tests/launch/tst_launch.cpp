@@ -359,6 +359,36 @@ private slots:
         QCOMPARE(Settings.ShowCommandLine, qint16(0));
     }
 
+    // The box before a waited game has Play and Cancel, the game's caption in its title (the
+    // plain one), the command in it; Cancel (Escape, closing) starts nothing and leaves nothing
+    // unpacked.
+    void commandLineBoxCancelled_data()
+    {
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("box shown") << false;
+        QTest::newRow("debug mode") << true;
+    }
+    void commandLineBoxCancelled()
+    {
+        QFETCH(bool, debug);
+        DebugMode = debug;
+        Settings.ShowCommandLine = 1;
+        standIn("snes9x.bat");
+        makeZip(roms() + "pack.zip", {{"Game.smc", "ROM"}});
+        GameList[0] = {"*pack.zip", "pack.zip", "", "", roms(), "Ungrouped", "Snes9X", "Default"};
+        m_prompts.commandAnswers = {false};
+        QCOMPARE(LaunchEmu(GameList_FileOf(0)), QString());
+        // (Debug mode shows what was unpacked first.)
+        const PromptCall box = m_prompts.calls.value(debug ? 1 : 0);
+        QCOMPARE(box.title, QString("Play pack"));
+        QVERIFY2(box.text.endsWith(unzip() + "pack.smc", Qt::CaseInsensitive), qPrintable(box.text));
+        QVERIFY(run().isEmpty());
+        QCOMPARE(QDir(unzip()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        // Play starts it.
+        LaunchEmu(GameList_FileOf(0));
+        QCOMPARE(run().value(0), QString("snes9x.bat"));
+    }
+
     // A game that has a snapshot: new screenshots do not bring up the wizard (the option), but
     // the status bar is told how many there are and where the option is.
     void hiddenWizardSaysSo()

@@ -383,7 +383,7 @@ private slots:
         QCOMPARE(window->shownPicture(), QString());
 
         QStringList offered;
-        m_prompts.messageAnswers = {MsgResult::OK, MsgResult::Yes};
+        m_prompts.messageAnswers = {MsgResult::Yes}; // the command line's box plays by itself
         QTimer::singleShot(100, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);

@@ -61,6 +61,17 @@ MsgResult ScriptedPrompts::anywayBox(const QString& text, const QString& title, 
     return result;
 }
 
+bool ScriptedPrompts::commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked)
+{
+    calls.append({QStringLiteral("message"), Note.isEmpty() ? Command : Note + QStringLiteral("\r\n\r\n") + Command, Title});
+    if (onMessage) onMessage();
+    if (Checked) {
+        calls.append({QStringLiteral("check"), Check, Title});
+        if (!checkAnswers.isEmpty()) *Checked = checkAnswers.takeFirst();
+    }
+    return commandAnswers.isEmpty() || commandAnswers.takeFirst();
+}
+
 bool ScriptedPrompts::longWork(const QString& Title, const std::function<void(LongWork&)>& Work)
 {
     if (!cancelLongWork) return Prompts::longWork(Title, Work);

@@ -40,6 +40,7 @@ public:
         checkAnswers.clear();
         choiceAnswers.clear();
         cancelLongWork = false;
+        commandAnswers.clear();
         unanswered = 0;
     }
     // Empties the script and makes these the answers to every question.
@@ -63,6 +64,10 @@ public:
     // Long work runs to its end, unless the user is to press Cancel at once: recorded as a call of
     // kind "longWork" (its title), nothing of it done, false.
     bool cancelLongWork = false;
+    // The command-line box before a game: recorded as a message (its note and command, as one
+    // text) and, with a check box, a call of kind "check"; answered from commandAnswers (none: Play).
+    QList<bool> commandAnswers;
+    bool commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked) override;
     bool longWork(const QString& Title, const std::function<void(LongWork&)>& Work) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
