@@ -229,8 +229,8 @@ bool sayProblem(const PlayPlan& plan, const Game& game)
         const PatchBase& base = plan.Base;
         const QString needed = base.Named ? Verify_DatGameOf(base.SourceCrc, base.SourceSize) : QString();
         const bool unreadable = plan.Problem == PlayProblem::PatchUnreadable;
-        MsgBox((needed.isEmpty() ? Launch::tr("%1 cannot be played: %2.").arg(game.Title, base.Why)
-                                 : Launch::tr("%1 cannot be played: %2 (%3).").arg(game.Title, base.Why, needed)) + crlf + crlf +
+        MsgBox((needed.isEmpty() ? Launch::tr("%1 cannot be played: %2.").arg(library().plainCaption(game), base.Why)
+                                 : Launch::tr("%1 cannot be played: %2 (%3).").arg(library().plainCaption(game), base.Why, needed)) + crlf + crlf +
                    (unreadable ? Launch::tr("The patch file is damaged or is not a patch: get it again from where it came from.")
                                : Launch::tr("Put the game it patches in one of your game folders (as a file, a zip or a 7z).")),
                MsgButtons::OK, MsgIcon::Exclamation);
@@ -246,7 +246,7 @@ bool saySlotProblem(const PlayPlan& plan, const Game& game)
 {
     const QString crlf = vbCrLf;
     if (plan.Problem == PlayProblem::UnknownSlot) {
-        MsgBox(Launch::tr("The emulator \"%1\" set for %2 is not one %3 knows (Nlke, Snes9X, ZSnes).").arg(plan.SlotName, game.Title, AppTitle) +
+        MsgBox(Launch::tr("The emulator \"%1\" set for %2 is not one %3 knows (Nlke, Snes9X, ZSnes).").arg(plan.SlotName, library().plainCaption(game), AppTitle) +
                    crlf + crlf +
                    Launch::tr("Choose one with the game menu's \"Launch Using\", or set the default "
                               "emulator in Options > Front-End Settings... > Emulators."),
@@ -296,13 +296,13 @@ bool preparePatched(const PlayPlan& plan, Game& game, Prepared& prepared)
     const QString base = plan.Base.Base.path();
     // A large patch is long work.
     PatchResult made;
-    if (!prompts().longWork(Launch::tr("Patching %1").arg(game.Title),
+    if (!prompts().longWork(Launch::tr("Patching %1").arg(library().plainCaption(game)),
                             [&](LongWork&) { made = Patch_MakeFile(plan.Game.path(), base, unzip + name); })) {
         giveUp(prepared, QStringLiteral("Cancelled"));
         return false;
     }
     if (!made.Error.isEmpty()) {
-        MsgBox(Launch::tr("%1 cannot be played: %2.").arg(game.Title, made.Error) + crlf + crlf + Launch::tr("Base: %1").arg(base),
+        MsgBox(Launch::tr("%1 cannot be played: %2.").arg(library().plainCaption(game), made.Error) + crlf + crlf + Launch::tr("Base: %1").arg(base),
                MsgButtons::OK, MsgIcon::Exclamation);
         giveUp(prepared, QStringLiteral("Patch not applied"));
         return false;
@@ -311,7 +311,7 @@ bool preparePatched(const PlayPlan& plan, Game& game, Prepared& prepared)
         const std::optional<std::uint32_t> before = PatchBase_PlayedCrc(plan.Game);
         if (before && *before != *made.BaseCrc &&
             MsgBoxAnyway(Launch::tr("%1: its base is not the version it was played with before: expected CRC %2, found %3.")
-                                 .arg(game.Title, Patch_CrcText(*before), Patch_CrcText(*made.BaseCrc)) +
+                                 .arg(library().plainCaption(game), Patch_CrcText(*before), Patch_CrcText(*made.BaseCrc)) +
                              crlf + crlf + Launch::tr("Base: %1").arg(base) + crlf + crlf +
                              Launch::tr("An IPS patch on another version may make a game that does not run."),
                          Launch::tr("Play Anyway")) != MsgResult::Yes) {
@@ -437,7 +437,7 @@ QString afterWaitedPlay(SnapshotWizard& wizard, const Game& game)
                                : Launch::tr("%n new screenshots of %1: the Snapshot Wizard stayed hidden, as the game has a snapshot "
                                             "(Options > Front-End Settings... > Snapshot Options > Hide wizard if game has snapshot).",
                                             nullptr, count))
-                       .arg(game.Title);
+                       .arg(library().plainCaption(game));
             wizard.hideWindow();
             AddToEventLog(QStringLiteral("    Snapshot Exists, Wizard Hidden"));
         } else {
@@ -505,8 +505,7 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
     QString tail = QStringLiteral(" ") + gamePath;
     if (Emulators_TakesProfiles(emulator) && !game.Profile.isEmpty()) tail = QStringLiteral(" ") + plan.ProfileOptions + tail;
     if (!plan.NoPatch.isEmpty()) tail = QStringLiteral(" ") + plan.NoPatch + tail;
-    const QString caption = library().plainCaption(plan.Game);
-    const bool play = askToPlay(caption.isEmpty() ? game.Title : caption,
+    const bool play = askToPlay(library().plainCaption(game),
                                 plan.Program && command && !plan.ProfileNote.isEmpty() ? plan.ProfileNote + QLatin1Char('.') : QString(),
                                 plan.Program && command ? command->text() : (plan.Program ? plan.Starter : plan.LaunchListed.toLower()) + tail);
     if (!play && !s_sessionEnding) {
@@ -552,7 +551,7 @@ QString launch(Game game, const QString& slot)
         const QList<GameFile> listed = library().games();
         const KeptCrc kept = Verify_KeptCrcs(History_FileName());
         base.emplace();
-        if (!prompts().longWork(Launch::tr("Looking for the game that %1 patches").arg(game.Title),
+        if (!prompts().longWork(Launch::tr("Looking for the game that %1 patches").arg(library().plainCaption(game)),
                                 [&](LongWork& work) { *base = PatchBase_Find(patch, listed, kept, &work); })) {
             AddToEventLog(QStringLiteral("} EXIT LaunchEmu (Cancelled)"));
             return {};

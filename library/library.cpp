@@ -120,6 +120,8 @@ QList<const Game*> Library::inCaptionOrder(const QList<const Game*>& Games) cons
 }
 
 QString Library::shownCaption(const Game& Game) const { return GameList_ShownCaption(int(&Game - GameList.data())); }
+
+QString Library::plainCaption(const Game& Game) const { return GameList_PlainCaptionOf(Game); }
 QList<GameFile> Library::matches(const QString& Text) const { return filesOf(GameList_Matches(Text)); }
 QList<GameFile> Library::removedGames() const { return filesOf(GameList_Removed()); }
 QList<GameFile> Library::inCaptionOrder(const QList<GameFile>& Files) const { return filesOf(GameList_InCaptionOrder(rowsOf(Files))); }

@@ -32,6 +32,9 @@ public:
     QList<const Game*> groupGames(const QString& Group) const;
     QList<const Game*> inCaptionOrder(const QList<const Game*>& Games) const;
     QString shownCaption(const Game& Game) const;
+    // The caption as a sentence, a title or another program shows it: a caption made from the
+    // file name without its mark and extension (see GameList_PlainCaption).
+    QString plainCaption(const Game& Game) const;
     // The games whose caption or file name holds Text (ignoring case and accents), in the list's order.
     QList<GameFile> matches(const QString& Text) const;
     // The removed games, by file name.

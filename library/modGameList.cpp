@@ -285,7 +285,11 @@ QList<GameFile> GameList_Files(bool WithRemoved)
 QString GameList_PlainCaption(int Index)
 {
     if (Index < 0 || Index >= GameListSize) return QString();
-    const Game& game = GameList[Index];
+    return GameList_PlainCaptionOf(GameList[Index]);
+}
+
+QString GameList_PlainCaptionOf(const Game& game)
+{
     // A caption made from the file name, perhaps with a duplicate's tag after it.
     const QString fromName = FileNameCaption(game.Filename);
     if (game.Filename.isEmpty() || !game.Title.startsWith(fromName)) return game.Title;

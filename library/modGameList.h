@@ -88,6 +88,7 @@ int GameList_IndexOfPath(const QString& Path);
 // mark ("*") and the extension ("*Game (Japan).7z" is "Game (Japan)", "*a.smc (2)" is "a (2)");
 // any other caption is as it stands.
 QString GameList_PlainCaption(int Index);
+QString GameList_PlainCaptionOf(const Game& Game);
 // A list entry's tooltip: the game's file and its folder, which tell games of one caption apart
 // ("Hello_World (2)").
 QString GameList_ToolTip(int Index);

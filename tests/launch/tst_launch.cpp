@@ -433,7 +433,7 @@ private slots:
         const QString note = LaunchEmu(hide);
         QVERIFY(rescanned);
         QCOMPARE(GameList_FileOf(0).Name, QString("Aardvark.smc"));
-        QVERIFY2(note.startsWith("1 new screenshot of *Hide.smc:"), qPrintable(note));
+        QVERIFY2(note.startsWith("1 new screenshot of Hide:"), qPrintable(note));
     }
 
     // A hack is a game: its base found by CRC among the listed games, patched into the unzip
@@ -490,9 +490,11 @@ private slots:
         Verify_SetDatFiles({dat});
         const auto noDats = qScopeGuard([] { Verify_SetDatFiles({}); });
         m_prompts.calls.clear();
+        // A caption made from the file name stands in the sentence without its mark.
+        GameList[index].Title = "*Game.bps";
         LaunchEmu(GameList_FileOf(index));
         QCOMPARE(m_prompts.messages().first().section('\r', 0, 0),
-                 "Mario cannot be played: its base, an image of CRC " + Patch_CrcText(Patch_Crc32(base)) +
+                 "Game cannot be played: its base, an image of CRC " + Patch_CrcText(Patch_Crc32(base)) +
                      " and 32768 bytes, is not among the listed games (Game (World) (Nintendo - SNES)).");
         QVERIFY(!QFile::exists(runFile()));
         QCOMPARE(QDir(unzip()).entryList(QDir::Files), QStringList());

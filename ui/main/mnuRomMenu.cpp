@@ -468,7 +468,7 @@ void frmMain::mnuRomMenu_Remove_Click()
     AddToEventLog(QStringLiteral("Removed Game From List: ") + game->Title);
     m_removed.append({CurrentGame, game->Title});
     m_undoRemove->setEnabled(true);
-    const QString caption = game->Title;
+    const QString caption = library().plainCaption(*game);
     library().remove(CurrentGame);
     const auto sayWhere = qScopeGuard([this, caption] {
         say(tr("\"%1\" was removed from the list (its file stays). Ctrl+Z (Edit > Undo Remove) brings it back, "
@@ -519,7 +519,7 @@ void frmMain::mnuRomMenu_PatchBase_Click()
     PatchBase_Choose(patch, *base);
     // A base chosen by hand is the one meant: the version played before no longer counts.
     PatchBase_KeepPlayedCrc(patch, std::nullopt);
-    say(tr("%1 patches %2.").arg(game->Title, *base));
+    say(tr("%1 patches %2.").arg(library().plainCaption(*game), *base));
 }
 
 void frmMain::mnuRomMenu_Rename_Click()
