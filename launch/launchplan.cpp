@@ -111,6 +111,7 @@ void planArguments(PlayPlan& plan, const Game& game)
                                    .arg(profile, EmulatorProgram_Name(emulator.Program));
         }
     }
+    if (plan.Program && plan.Image != PlayImage::File && emulator.Program.Kind == QLatin1String("retroarch")) plan.KeepOutOfHistory = true;
     if (!plan.Program || plan.Image != PlayImage::File) return;
     const QString kind = emulator.Program.Kind;
     const QString noPatch = kind == QLatin1String("retroarch") ? QStringLiteral("--no-patch")

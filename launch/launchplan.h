@@ -58,6 +58,10 @@ struct PlayPlan {
     QString ProfileNote;
     // "--no-patch" or "-nopatch" for a program that would apply patches beside the game itself.
     QString NoPatch;
+    // RetroArch handed a temporary image (unpacked or patched, gone after play): its content
+    // history is turned off for this play (an "--appendconfig" of the program's private folder),
+    // so that it never lists a file that is not there.
+    bool KeepOutOfHistory = false;
     PlayProblem Problem = PlayProblem::None;
     QString Why; // the problem's reason, where it has one of its own
 };

@@ -452,6 +452,33 @@ QString afterWaitedPlay(SnapshotWizard& wizard, const Game& game)
     return note;
 }
 
+// RetroArch's content history turned off for a play of a temporary image: a configuration it
+// appends, written into the program's private folder; its path, "" for none.
+QString noHistoryConfig(const PlayPlan& plan, const QString& folder)
+{
+    if (!plan.KeepOutOfHistory || folder.isEmpty()) return QString();
+    const QString path = folder + QStringLiteral("/no-history.cfg");
+    QFile config(path);
+    return config.open(QIODevice::WriteOnly | QIODevice::NewOnly) && config.write("history_list_enable = \"false\"\n") > 0 ? path : QString();
+}
+
+// A play not waited for: started, watched until it ends (its session recorded then, its
+// private folder and what the play put there removed). The process id, 0 when none started.
+qint64 startWatched(const PlayPlan& plan, const CommandLine& command, const QString& programName, const QString& working,
+                    const QString& noHistory)
+{
+    const EmulatorDefinition& emulator = Emulators[plan.Slot];
+    auto session = std::make_shared<qint64>(0);
+    const qint64 pid = StartWatched(command, plan.Program ? working : emulator.Folder, [programName, working, session, noHistory](const RunResult& result) {
+        if (!noHistory.isEmpty()) QFile::remove(noHistory);
+        RemoveFolderIfEmpty(working);
+        if (result.Started) History_EndSession(*session, result.ElapsedMs);
+        reportFailure(programName, result);
+    });
+    if (pid != 0) *session = History_BeginSession(plan.Game, emulator.Name, programName);
+    return pid;
+}
+
 // The emulator started with the image handed over: waited for with the snapshot wizard, or
 // watched until it ends. Records the play in the history.
 bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepared, Started& started)
@@ -468,6 +495,10 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
         giveUp(prepared, QStringLiteral("No working folder"));
         return false;
     }
+    QString noHistory = noHistoryConfig(plan, workFolder.path());
+    const QStringList options = noHistory.isEmpty() ? plan.Options : plan.Options + QStringList{QStringLiteral("--appendconfig"), noHistory};
+    // What the play added to the private folder goes with it.
+    const auto removeNoHistory = qScopeGuard([&noHistory] { if (!noHistory.isEmpty()) QFile::remove(noHistory); });
     const QString gamePath = ShortPathName(prepared.Folder + prepared.FileName);
     if (gamePath.isEmpty()) {
         // Never an emulator without its game.
@@ -479,7 +510,7 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
     if (!plan.ProfileNote.isEmpty()) AddToEventLog(QStringLiteral("    ") + plan.ProfileNote);
     if (!plan.NoPatch.isEmpty()) AddToEventLog(QStringLiteral("    Patches beside the game not applied: ") + plan.NoPatch);
     const std::optional<CommandLine> command = plan.Program ? std::optional<CommandLine>(CommandLine{
-                                                                  plan.Starter, EmulatorProgram_Arguments(emulator.Program, plan.Options, gamePath)})
+                                                                  plan.Starter, EmulatorProgram_Arguments(emulator.Program, options, gamePath)})
                                                             : CommandForLaunchFile(plan.Starter, plan.Options + QStringList{gamePath});
     const QString programName = plan.Program ? emulator.Program.Label : plan.LaunchListed.toLower();
     if (Settings.Snapshots_UseWizard != 1) {
@@ -488,15 +519,10 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
             windowsProgram(plan.Starter);
             return true;
         }
-        const QString working = workFolder.path();
-        auto session = std::make_shared<qint64>(0);
-        started.Pid = StartWatched(*command, plan.Program ? working : emulator.Folder, [programName, working, session](const RunResult& result) {
-            RemoveFolderIfEmpty(working);
-            if (result.Started) History_EndSession(*session, result.ElapsedMs);
-            reportFailure(programName, result);
-        });
+        started.Pid = startWatched(plan, *command, programName, workFolder.path(), noHistory);
+        // The program reads them as it starts: they go when it has ended.
         workFolder.release();
-        if (started.Pid != 0) *session = History_BeginSession(plan.Game, emulator.Name, programName);
+        noHistory.clear();
         return true;
     }
     std::unique_ptr<SnapshotWizard> wizard = wizardFor(plan, game, gamePath);

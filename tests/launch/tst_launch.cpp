@@ -718,6 +718,31 @@ private slots:
         QCOMPARE(readAll(mcs + "Inner Game." + md5 + ".mc0"), QString("old slot 0"));
     }
 
+    // RetroArch handed a temporary image (gone after play) keeps it out of its content history:
+    // an --appendconfig that turns the history off, read from the program's private folder,
+    // which goes after play; a game played as its own file is handed nothing of the kind.
+    void temporaryImageOutOfRetroArchHistory()
+    {
+        const QString seen = m_dir.path() + "/seen.cfg";
+        const QString program =
+            standIn("retroarch", "for a in \"$@\"; do [ \"$prev\" = --appendconfig ] && cp \"$a\" \"" + seen + "\"; prev=\"$a\"; done", true);
+        Emulators[Emulators_Search("Snes9X")].Program = {"retroarch", "RetroArch", program, {}, program, {}};
+        makeZip(roms() + "pack.zip", {{"Game.smc", "ROM"}});
+        writeFile(roms() + "Game.smc", "ROM");
+        DebugMode = false;
+        Settings.ShowCommandLine = 0;
+        for (const QString& file : {QString("pack.zip"), QString("Game.smc")}) {
+            QFile::remove(seen);
+            QFile::remove(runFile());
+            game(file);
+            LaunchEmu(GameList_FileOf(0));
+            const bool temporary = file.endsWith(".zip");
+            QCOMPARE(run().contains("[--appendconfig]"), temporary);
+            QCOMPARE(readAll(seen), temporary ? QString("history_list_enable = \"false\"\n") : QString());
+            QVERIFY(!QFileInfo::exists(run().value(1)));
+        }
+    }
+
     // A start that does not wait keeps the unpacked game until its emulator has gone.
     void zippedNotWaiting()
     {
