@@ -839,6 +839,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             lstGameList_DblClick();
             return true;
         }
+        // Delete takes the game from the list as the menu's Remove does (its file stays; Ctrl+Z
+        // brings it back).
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            if (m_lstGameList->currentRow() >= 0) mnuRomMenu_Remove_Click();
+            return true;
+        }
     }
     if ((view || viewport) &&
         event->type() == QEvent::ContextMenu &&

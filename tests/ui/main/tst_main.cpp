@@ -1415,6 +1415,11 @@ private slots:
         QCOMPARE(listed(window), (QStringList{"*e.zip", "Alpha", "Bravo"}));
         QCOMPARE(window->lstGameList()->currentText(), QString("*e.zip"));
         QVERIFY(!window->undoRemoveAction()->isEnabled());
+        // Delete in the list does the same, and is undone the same way.
+        QTest::keyClick(window->lstGameList(), Qt::Key_Delete);
+        QCOMPARE(listed(window), (QStringList{"Alpha", "Bravo"}));
+        window->undoRemoveAction()->trigger();
+        QCOMPARE(listed(window), (QStringList{"*e.zip", "Alpha", "Bravo"}));
         item("mnuRomMenu_Remove")->trigger();
 
         select("Alpha");
