@@ -342,7 +342,12 @@ void frmMain::Form_Load()
     QRect wanted(TwipsToPixels(saved.Left), TwipsToPixels(saved.Top), TwipsToPixels(saved.Width), TwipsToPixels(saved.Height));
     if (GetSetting(AppTitle, QStringLiteral("Settings"), QStringLiteral("MainForm")).isEmpty()) {
         wanted.setSize(QSize(std::max(minimumWidth(), 720), std::max(minimumHeight(), 440)));
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) wanted.moveCenter(screen->availableGeometry().center());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // About two thirds of the screen, so that a large one is not left mostly empty.
+            const QRect available = screen->availableGeometry();
+            wanted.setSize(wanted.size().expandedTo(QSize(available.width() * 2 / 3, available.height() * 2 / 3)));
+            wanted.moveCenter(available.center());
+        }
     }
     const QRect place = placeOnScreen(wanted, minimumSize());
     move(place.topLeft());

@@ -63,6 +63,7 @@
 
 #include <sys/stat.h>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -264,8 +265,10 @@ private slots:
     {
         frmMain* window = start("");
         QVERIFY(window->isVisible());
-        // Nothing saved: a size that shows the first start's words whole.
-        QCOMPARE(window->width(), std::max(window->minimumWidth(), 720));
+        // Nothing saved: a size that shows the first start's words whole, about two thirds of
+        // the screen when that is more.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(window->width(), std::min(std::max({window->minimumWidth(), 720, screen.width() * 2 / 3}), screen.width()));
         window->move(40, 50);
         window->resize(600, 320);
         QVERIFY(window->close());
