@@ -60,7 +60,7 @@ std::vector<std::pair<QString, Library::MovedListener>> s_moved;
 std::vector<std::pair<QString, Library::ChangedListener>> s_changed;
 std::vector<std::pair<QString, Library::ReplacedListener>> s_replaced;
 
-QList<GameFile> filesOf(const QList<int>& Rows)
+QList<GameFile> filesOfRows(const QList<int>& Rows)
 {
     QList<GameFile> files;
     files.reserve(Rows.size());
@@ -96,7 +96,7 @@ Game* Library::entry(const GameFile& File)
     return row < 0 ? nullptr : &GameList[std::size_t(row)];
 }
 
-QList<GameFile> Library::groupMembers(const QString& Group) const { return filesOf(GameList_GroupMembers(Group)); }
+QList<GameFile> Library::groupMembers(const QString& Group) const { return filesOfRows(GameList_GroupMembers(Group)); }
 
 namespace {
 QList<const Game*> gamesOf(const QList<int>& Rows)
@@ -119,12 +119,20 @@ QList<const Game*> Library::inCaptionOrder(const QList<const Game*>& Games) cons
     return gamesOf(GameList_InCaptionOrder(rows));
 }
 
+QList<GameFile> Library::filesOf(const QList<const Game*>& Games) const
+{
+    QList<GameFile> files;
+    files.reserve(Games.size());
+    for (const Game* game : Games) files << game->file();
+    return files;
+}
+
 QString Library::shownCaption(const Game& Game) const { return GameList_ShownCaption(int(&Game - GameList.data())); }
 
 QString Library::plainCaption(const Game& Game) const { return GameList_PlainCaptionOf(Game); }
-QList<GameFile> Library::matches(const QString& Text) const { return filesOf(GameList_Matches(Text)); }
-QList<GameFile> Library::removedGames() const { return filesOf(GameList_Removed()); }
-QList<GameFile> Library::inCaptionOrder(const QList<GameFile>& Files) const { return filesOf(GameList_InCaptionOrder(rowsOf(Files))); }
+QList<GameFile> Library::matches(const QString& Text) const { return filesOfRows(GameList_Matches(Text)); }
+QList<GameFile> Library::removedGames() const { return filesOfRows(GameList_Removed()); }
+QList<GameFile> Library::inCaptionOrder(const QList<GameFile>& Files) const { return filesOfRows(GameList_InCaptionOrder(rowsOf(Files))); }
 
 QString Library::shownCaption(const GameFile& File) const
 {

@@ -32,6 +32,8 @@ public:
     QList<const Game*> groupGames(const QString& Group) const;
     QList<const Game*> inCaptionOrder(const QList<const Game*>& Games) const;
     QString shownCaption(const Game& Game) const;
+    // Their files, in the same order.
+    QList<GameFile> filesOf(const QList<const Game*>& Games) const;
     // The caption as a sentence, a title or another program shows it: a caption made from the
     // file name without its mark and extension (see GameList_PlainCaption).
     QString plainCaption(const Game& Game) const;

@@ -18,6 +18,7 @@ namespace {
 struct Resolved {
     struct Played {
         const Game* game; // the library's, valid while its changes stay as counted here
+        GameFile file;    // as the history names it
         qint64 playedMs;
         int plays;
     };
@@ -29,7 +30,7 @@ std::optional<Resolved> s_resolved;
 
 // A game still listed as it was when the lists were built (a change of the library that was not
 // counted shows here): its name, and not removed since.
-bool stillAt(const Resolved::Played& played, const GameFile& file) { return played.game->Filename == file.Name && !played.game->removed(); }
+bool stillAt(const Resolved::Played& played) { return played.game->Filename == played.file.Name && !played.game->removed(); }
 
 QHash<QString, const Game*> listedByPath()
 {
@@ -40,26 +41,17 @@ QHash<QString, const Game*> listedByPath()
     return games;
 }
 
-struct Files {
-    std::vector<GameFile> byRecency; // beside Resolved::byRecency: the files the history names
-};
-Files s_files;
-
 const Resolved& resolved(bool again = false)
 {
     if (!again && s_resolved && s_resolved->historyChanges == History_Changes() && s_resolved->tableChanges == library().changes())
         return *s_resolved;
     Resolved built;
-    Files files;
     const std::vector<PlayedGame>& played = History_Played();
     built.historyChanges = History_Changes();
     built.tableChanges = library().changes();
     const QHash<QString, const Game*> listed = listedByPath();
     for (const PlayedGame& game : played)
-        if (const Game* at = listed.value(game.Game.path())) {
-            built.byRecency.push_back({at, game.PlayedMs, game.Plays});
-            files.byRecency.push_back(game.Game);
-        }
+        if (const Game* at = listed.value(game.Game.path())) built.byRecency.push_back({at, game.Game, game.PlayedMs, game.Plays});
     built.byTime.resize(built.byRecency.size());
     for (std::size_t i = 0; i < built.byTime.size(); ++i) built.byTime[i] = int(i);
     std::stable_sort(built.byTime.begin(), built.byTime.end(), [&](int a, int b) {
@@ -67,17 +59,9 @@ const Resolved& resolved(bool again = false)
         return ga.playedMs != gb.playedMs ? ga.playedMs > gb.playedMs : ga.plays > gb.plays;
     });
     s_resolved = std::move(built);
-    s_files = std::move(files);
     return *s_resolved;
 }
 
-QList<GameFile> filesOf(const QList<const Game*>& Games)
-{
-    QList<GameFile> files;
-    files.reserve(Games.size());
-    for (const Game* game : Games) files << game->file();
-    return files;
-}
 } // namespace
 
 QString HistoryList_Caption(HistoryList List)
@@ -106,14 +90,14 @@ QList<const Game*> HistoryList_Games(HistoryList List)
         bool stale = false;
         if (List == HistoryList::RecentlyPlayed) {
             for (std::size_t i = 0; i < lists.byRecency.size() && members.size() < kRecentlyPlayedCount && !stale; ++i) {
-                stale = !stillAt(lists.byRecency[i], s_files.byRecency[i]);
+                stale = !stillAt(lists.byRecency[i]);
                 members << lists.byRecency[i].game;
             }
         } else {
             members.reserve(qsizetype(lists.byTime.size()));
             for (const int at : lists.byTime) {
                 const Resolved::Played& played = lists.byRecency[std::size_t(at)];
-                if (!stillAt(played, s_files.byRecency[std::size_t(at)])) {
+                if (!stillAt(played)) {
                     stale = true;
                     break;
                 }
@@ -125,7 +109,7 @@ QList<const Game*> HistoryList_Games(HistoryList List)
     return {};
 }
 
-QList<GameFile> HistoryList_Members(HistoryList List) { return filesOf(HistoryList_Games(List)); }
+QList<GameFile> HistoryList_Members(HistoryList List) { return library().filesOf(HistoryList_Games(List)); }
 
 QList<HistoryList> HistoryList_Shown()
 {
@@ -147,7 +131,7 @@ QList<const Game*> History_Sorted(const QList<const Game*>& InCaptionOrder, cons
     for (std::size_t i = 0; i < lists.byRecency.size(); ++i) {
         const int at = byTime ? lists.byTime[i] : int(i);
         const Resolved::Played& played = lists.byRecency[std::size_t(at)];
-        if (stillAt(played, s_files.byRecency[std::size_t(at)])) rank.insert(played.game, int(i));
+        if (stillAt(played)) rank.insert(played.game, int(i));
     }
     // Each game's rank looked up once, not at every comparison.
     std::vector<std::pair<int, qsizetype>> order;

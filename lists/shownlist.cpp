@@ -16,12 +16,7 @@ QList<const Game*> ShownList_Games(const ShownList& List)
     return History_Sorted(library().groupGames(List.Group), Settings.SortBy);
 }
 
-QList<GameFile> ShownList_Members(const ShownList& List)
-{
-    QList<GameFile> files;
-    for (const Game* game : ShownList_Games(List)) files << game->file();
-    return files;
-}
+QList<GameFile> ShownList_Members(const ShownList& List) { return library().filesOf(ShownList_Games(List)); }
 
 QList<ShownList> ShownList_SelectorEntries()
 {

@@ -94,14 +94,7 @@ wait_box() {
     return 1
 }
 # The box with a game's command line before it starts ("Play" and the game's caption).
-wait_command_box() {
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name '^Play ' 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+wait_command_box() { wait_window '^Play '; }
 wait_exit() {
     for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || { app_pid=""; return 0; }; sleep 0.1; done
     return 1
