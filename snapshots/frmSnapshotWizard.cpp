@@ -45,6 +45,7 @@ void frmSnapshotWizard::windowLoaded(bool loaded)
         m_list = nullptr;
         m_preview = nullptr;
         m_use = nullptr;
+        m_statusLine = nullptr;
         return;
     }
     auto* dialog = new WizardDialog(this);
@@ -74,9 +75,15 @@ void frmSnapshotWizard::windowLoaded(bool loaded)
     buttons->addWidget(m_use);
     buttons->addWidget(close);
     left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(dialog);
-    layout->addLayout(left);
-    layout->addWidget(m_preview);
+    m_statusLine = new QLabel(dialog);
+    m_statusLine->setObjectName(QStringLiteral("lblStatus"));
+    m_statusLine->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(m_preview);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addWidget(m_statusLine);
     QObject::connect(m_list, &QListWidget::currentRowChanged, dialog, [this] { lstNewImages_Click(); });
     QObject::connect(m_use, &QPushButton::clicked, dialog, [this] { cmdUse_Click(); });
     QObject::connect(close, &QPushButton::clicked, dialog, [this] { cmdClose_Click(); });
@@ -96,6 +103,9 @@ void frmSnapshotWizard::listChanged()
     }
     const QRect screen = m_list->screen() ? m_list->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     m_list->setMinimumWidth(std::min(widest + 2 * m_list->frameWidth() + 24, screen.width() - m_preview->width() - 80));
+    m_statusLine->setText(status());
+    m_use->setEnabled(false);
+    m_preview->clear();
 }
 
 void frmSnapshotWizard::lstNewImages_Click()

@@ -27,6 +27,7 @@ public:
     QListWidget* lstNewImages() const { return m_list; }
     QLabel* imgPreview() const { return m_preview; }
     QPushButton* cmdUse() const { return m_use; }
+    QLabel* lblStatus() const { return m_statusLine; }
 
 protected:
     void windowLoaded(bool loaded) override;
@@ -37,4 +38,5 @@ private:
     QListWidget* m_list = nullptr;
     QLabel* m_preview = nullptr;
     QPushButton* m_use = nullptr;
+    QLabel* m_statusLine = nullptr;
 };

@@ -96,6 +96,8 @@ void SnapshotWizard::SortForNewImages()
     if (AutoUseFirst && !m_newImages.isEmpty()) {
         useImage(0);
         m_firstPicUsed = true;
+        // Chosen without the player: nothing is shown, the others are only renamed.
+        closeWindow();
     }
 }
 
@@ -108,12 +110,6 @@ int SnapshotWizard::ImageCount()
 bool SnapshotWizard::useImage(int index)
 {
     if (index < 0 || index >= m_newImages.size()) return false;
-    if (!AutoUseFirst &&
-        prompts().messageBox(SnapshotWizard::tr("Use this snapshot for %1?").arg(m_romFilename),
-                             SnapshotWizard::tr("Confirm"), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes) {
-        closeWindow();
-        return false;
-    }
     const QString name = m_newImages.at(index);
     const QString target = m_romFilename.toLower() + QLatin1Char('.') + extensionOf(name);
     Settings.SnapshotFolder = AddBackslash(Settings.SnapshotFolder);
@@ -125,6 +121,9 @@ bool SnapshotWizard::useImage(int index)
                   QStringLiteral("cmdUse_Click (frmSnapshotWizard)"));
         return false;
     }
+    // A picture chosen earlier in this wizard goes back among the new ones: changing one's mind
+    // loses nothing and needs no question.
+    if (!takeBackChosen()) return false;
     if (QFileInfo::exists(destination)) {
         if (MsgBox(SnapshotWizard::tr("There's already a snapshot for this game, do you want to replace it with this one?"),
                    MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes)
@@ -145,10 +144,26 @@ bool SnapshotWizard::useImage(int index)
         return false;
     }
     m_newImages.removeAt(index);
+    m_chosen = {name, destination};
+    m_status = SnapshotWizard::tr("%1 is now the snapshot of this game (%2).").arg(name, target);
+    AddToEventLog(QStringLiteral("    Snapshot Wizard: ") + name + QStringLiteral(" used as ") + target);
     listChanged();
-    if (!AutoUseFirst)
-        MsgBox(SnapshotWizard::tr("Image used as snapshot.") + vbCrLf + SnapshotWizard::tr("Filename: (%1)").arg(target));
-    closeWindow();
+    // Nothing left to choose from: the wizard has done its work.
+    if (m_newImages.isEmpty()) closeWindow();
+    return true;
+}
+
+bool SnapshotWizard::takeBackChosen()
+{
+    if (m_chosen.first.isEmpty()) return true;
+    const QString back = AddBackslash(m_filePath) + m_chosen.first;
+    if (QFileInfo::exists(back) || !moveFile(m_chosen.second, back)) {
+        ShowError(5, SnapshotWizard::tr("The picture could not be moved to %1").arg(back),
+                  QStringLiteral("cmdUse_Click (frmSnapshotWizard)"));
+        return false;
+    }
+    m_newImages << m_chosen.first;
+    m_chosen = {};
     return true;
 }
 
@@ -158,6 +173,8 @@ void SnapshotWizard::closeWindow()
     renameLeftovers();
     m_loaded = false;
     m_newImages.clear();
+    m_chosen = {};
+    m_status.clear();
     windowLoaded(false);
 }
 

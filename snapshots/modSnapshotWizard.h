@@ -4,6 +4,7 @@
 // of it lists the new pictures and previews them.
 
 #include <QCoreApplication>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,8 +34,12 @@ public:
 
     // The new pictures, as the window lists them.
     QStringList newImages() const { return m_newImages; }
-    // Uses the picture at index as the game's snapshot (cmdUse); true when it was moved.
+    // Uses the picture at index as the game's snapshot (cmdUse); true when it was moved. A
+    // picture used before in this wizard goes back to the new ones; when none is left, the
+    // wizard closes.
     bool useImage(int index);
+    // What the last use did, for the window's status line.
+    QString status() const { return m_status; }
     // Closes the window: the closing step renames what is left when AutoRenameAll is set.
     void closeWindow();
     bool windowLoaded() const { return m_loaded; }
@@ -55,6 +60,7 @@ protected:
 
 private:
     void renameLeftovers();
+    bool takeBackChosen();
 
     QString m_romFilename;
     QString m_filePath;
@@ -63,6 +69,8 @@ private:
     bool m_loaded = false;
     QStringList m_imagesBefore;
     QStringList m_newImages;
+    QPair<QString, QString> m_chosen; // the picture's name here, where it went as the snapshot
+    QString m_status;
 };
 
 using SnapshotWizardFactory = std::function<std::unique_ptr<SnapshotWizard>()>;

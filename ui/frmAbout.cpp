@@ -21,10 +21,11 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(CARTOBOX_VERSION)), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* credits = new QLabel(
-        tr("A game manager and launcher for Super Nintendo game images.\n\n"
-                       "Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler "
-                       "library (Vornlib).\n\nThe test images come from their authors' public homebrew "
-                       "and hardware-test projects.")
+        tr("A game manager and launcher for Super Nintendo game images: it lists the games of "
+           "your folders under the titles in their headers, shows each game's header, snapshot and "
+           "box art, and starts it in the emulator you choose, with its saves and save states at hand.\n\n"
+           "Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by "
+           "the Profiler library (Vornlib).")
             .arg(QString::fromLatin1(qVersion())),
         this);
     credits->setWordWrap(true);
@@ -51,7 +52,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     layout->addLayout(heading);
     layout->addWidget(credits);
     layout->addLayout(buttons);
-    resize(420, 240);
+    resize(460, 290);
 }
 
 QString frmAbout::systemInfoProgram()

@@ -73,11 +73,6 @@ frmRomInfo::frmRomInfo(QWidget* owner, MediaPictures* pictures) : QDialog(owner)
     generalLayout->addWidget(m_group);
     generalLayout->addWidget(m_played);
     generalLayout->addWidget(m_verdict);
-    generalLayout->addWidget(captionLabel);
-    auto* captionRow = new QHBoxLayout;
-    captionRow->addWidget(m_caption);
-    captionRow->addWidget(m_getTitle);
-    generalLayout->addLayout(captionRow);
     // The game's box art from the player's scraped pictures, under the game's facts and beside
     // the header's: the window stays as wide as it was.
     m_boxArt = new QLabel(general);
@@ -90,12 +85,19 @@ frmRomInfo::frmRomInfo(QWidget* owner, MediaPictures* pictures) : QDialog(owner)
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
-    auto* left = new QVBoxLayout;
-    left->addWidget(general);
-    left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(m_info, 1);
+    // The caption is what the player edits here: its field spans the window, above the facts
+    // and the header, so a long title is seen whole.
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(captionLabel);
+    captionRow->addWidget(m_caption, 1);
+    captionRow->addWidget(m_getTitle);
+    auto* facts = new QHBoxLayout;
+    facts->addWidget(general);
+    facts->addWidget(m_info, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(captionRow);
+    layout->addLayout(facts, 1);
+    layout->addLayout(buttons);
     // Eight facts with a blank line after each, and the longest line ("Country: ..."), whole.
     const QFontMetrics metrics(m_info->font());
     m_info->setMinimumHeight(metrics.lineSpacing() * 20 + 2 * m_info->frameWidth() + 12); // and a wrapped verdict

@@ -193,39 +193,46 @@ private slots:
         QCOMPARE(readAll(shots() + "ff3_01.gif"), QByteArray("c.gif"));
     }
 
-    void useWithQuestions()
+    // Use Snapshot uses the picture at once; only a snapshot from before this play is asked
+    // about. A second choice puts the first back among the new pictures.
+    void useAndChangeOnesMind()
     {
         picture(snaps() + "ff3.bmp", Qt::green);
         auto wizard = wizardFor("ff3.smc", {});
         writeFile(shots() + "FF3000.BMP", "shot");
         writeFile(shots() + "FF3001.gif", "gif");
-        wizard->SortForNewImages();
-        m_prompts.messageAnswers = {MsgResult::Yes, MsgResult::No};
-        QVERIFY(!wizard->useImage(0)); // the replace question answered No: nothing moves
-        QCOMPARE(m_prompts.calls[0].text, QString("Use this snapshot for ff3?"));
-        QCOMPARE(m_prompts.calls[0].title, QString("Confirm"));
-        QCOMPARE(m_prompts.calls[1].text, QString("There's already a snapshot for this game, do you want to replace it with this one?"));
-        QCOMPARE(wizard->ImageCount(), 2);
-        m_prompts.reset();
-        m_prompts.messageAnswers = {MsgResult::Yes, MsgResult::Yes};
-        QVERIFY(wizard->useImage(0));
-        QCOMPARE(readAll(snaps() + "ff3.bmp"), QByteArray("shot"));
-        QCOMPARE(m_prompts.messages().last(), QString("Image used as snapshot.\r\nFilename: (ff3.bmp)"));
-        QVERIFY(!wizard->windowLoaded());
-        QCOMPARE(filesIn(shots()), QStringList{"FF3001.gif"});
-    }
-
-    void answeringNoRenamesEverything()
-    {
-        auto wizard = wizardFor("smw.sfc", {});
-        wizard->AutoRenameAll = true;
-        writeFile(shots() + "s1.jpg", "1");
-        writeFile(shots() + "s2.jpg", "2");
+        writeFile(shots() + "FF3002.bmp", "third");
         wizard->SortForNewImages();
         m_prompts.messageAnswers = {MsgResult::No};
-        QVERIFY(!wizard->useImage(1));
-        QCOMPARE(filesIn(snaps()), QStringList());
-        QCOMPARE(filesIn(shots()), (QStringList{"smw_00.jpg", "smw_01.jpg"}));
+        QVERIFY(!wizard->useImage(0)); // the replace question answered No: nothing moves
+        QCOMPARE(m_prompts.messages(), QStringList{"There's already a snapshot for this game, do you want to replace it with this one?"});
+        QCOMPARE(wizard->ImageCount(), 3);
+        QCOMPARE(wizard->status(), QString());
+        m_prompts.reset();
+        m_prompts.messageAnswers = {MsgResult::Yes};
+        QVERIFY(wizard->useImage(0));
+        QCOMPARE(readAll(snaps() + "ff3.bmp"), QByteArray("shot"));
+        QCOMPARE(wizard->status(), QString("FF3000.BMP is now the snapshot of this game (ff3.bmp)."));
+        QVERIFY(wizard->windowLoaded()); // two left to choose from
+        m_prompts.reset();
+        QVERIFY(wizard->useImage(wizard->newImages().indexOf("FF3001.gif")));
+        QVERIFY(m_prompts.calls.isEmpty());
+        QCOMPARE(filesIn(snaps()), QStringList{"ff3.gif"});
+        QCOMPARE(filesIn(shots()), (QStringList{"FF3000.BMP", "FF3002.bmp"}));
+        QCOMPARE(readAll(shots() + "FF3000.BMP"), QByteArray("shot"));
+        QCOMPARE(wizard->newImages(), (QStringList{"FF3002.bmp", "FF3000.BMP"}));
+    }
+
+    // The last picture used: nothing is left to decide, the wizard closes by itself.
+    void closesWhenNothingIsLeft()
+    {
+        auto wizard = wizardFor("smw.sfc", {});
+        writeFile(shots() + "s1.jpg", "1");
+        wizard->SortForNewImages();
+        QVERIFY(wizard->useImage(0));
+        QVERIFY(!wizard->windowLoaded());
+        QVERIFY(m_prompts.calls.isEmpty());
+        QCOMPARE(filesIn(snaps()), QStringList{"smw.jpg"});
     }
 
     void window()
@@ -237,16 +244,23 @@ private slots:
         QVERIFY(wizard.window());
         QCOMPARE(wizard.window()->windowTitle(), QString("Snapshot Wizard"));
         picture(shots() + "new.bmp");
+        picture(shots() + "other.bmp", Qt::blue);
         wizard.SortForNewImages();
-        QCOMPARE(wizard.lstNewImages()->count(), 1);
+        QCOMPARE(wizard.lstNewImages()->count(), 2);
         QVERIFY(!wizard.cmdUse()->isEnabled());
         wizard.lstNewImages()->setCurrentRow(0);
         QVERIFY(wizard.cmdUse()->isEnabled());
         QVERIFY(!wizard.imgPreview()->pixmap().isNull());
-        m_prompts.messageAnswers = {MsgResult::Yes};
         QTest::mouseClick(wizard.cmdUse(), Qt::LeftButton);
+        QVERIFY(m_prompts.calls.isEmpty());
         QCOMPARE(filesIn(snaps()), QStringList{"ff3.bmp"});
-        QVERIFY(!wizard.window());
+        QCOMPARE(wizard.lblStatus()->text(), QString("new.bmp is now the snapshot of this game (ff3.bmp)."));
+        QCOMPARE(wizard.lstNewImages()->count(), 1);
+        wizard.lstNewImages()->setCurrentRow(0);
+        QTest::keyClick(wizard.cmdUse(), Qt::Key_Space);
+        QCOMPARE(filesIn(shots()), QStringList{"new.bmp"});
+        QVERIFY(wizard.window()); // the first one is back to choose from
+        QCOMPARE(wizard.lstNewImages()->count(), 1);
     }
 };
 
@@ -383,7 +397,7 @@ private slots:
         QCOMPARE(window->shownPicture(), QString());
 
         QStringList offered;
-        m_prompts.messageAnswers = {MsgResult::Yes}; // the command line's box plays by itself
+        QString status;
         QTimer::singleShot(100, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -391,9 +405,13 @@ private slots:
             for (int i = 0; i < list->count(); ++i) offered << list->item(i)->text();
             list->setCurrentRow(0);
             dialog->findChild<QPushButton*>("cmdUse")->click();
+            // One picture is left to choose instead: the wizard stays, saying what it did.
+            status = dialog->findChild<QLabel*>("lblStatus")->text();
+            dialog->findChild<QPushButton*>("cmdClose")->click();
         });
         QTest::keyClick(window->lstGameList(), Qt::Key_Return);
         QCOMPARE(offered, (QStringList{"ff3000.bmp", "ff3001.bmp"}));
+        QCOMPARE(status, QString("ff3000.bmp is now the snapshot of this game (ff3.bmp)."));
         QCOMPARE(filesIn(snaps), QStringList{"ff3.bmp"});
         QCOMPARE(window->shownPicture(), snaps + "ff3.bmp");
 

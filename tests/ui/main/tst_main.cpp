@@ -241,15 +241,18 @@ private slots:
         window = start("");
         window->show();
         window->lstGameList()->setCurrentRow(0);
-        bool whole = false;
+        bool whole = false, wideCaption = false;
         QTimer::singleShot(100, [&] {
             auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
             if (!info) return;
             whole = info->txtRomInfo()->verticalScrollBar()->maximum() == 0;
+            // The caption's field spans the window, not the facts' column.
+            wideCaption = info->txtGameCaption()->width() > info->width() * 6 / 10;
             info->cmdCancel_Click();
         });
         window->mnuRomMenu_GameInfo_Click();
         QVERIFY(whole);
+        QVERIFY(wideCaption);
     }
 
     void noLogWithoutDebug()
