@@ -110,6 +110,8 @@ CoverGrid::CoverGrid(QAbstractItemModel* Model, QItemSelectionModel* Selection, 
     setCoverWidth(int(GetSetting(AppTitle, kSection, QStringLiteral("Cover Size"), QString::number(kCoverWidthDefault)).toInt()));
     // A picture decoded: the cells in view are drawn again (the others are not painted).
     connect(Pictures, &CoverPictures::ready, viewport(), qOverload<>(&QWidget::update));
+    // New sources: the cells in view ask for their pictures again.
+    connect(Pictures, &CoverPictures::sourcesChanged, viewport(), qOverload<>(&QWidget::update));
 }
 
 void CoverGrid::setCoverWidth(int Width)

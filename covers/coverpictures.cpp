@@ -44,6 +44,8 @@ void CoverPictures::setSources(const QList<MediaFolder>& Folders, const QList<Me
     m_waiting.clear();
     m_cache.clear();
     m_missing.clear();
+    lock.unlock();
+    emit sourcesChanged();
 }
 
 QImage CoverPictures::cachedPicture(const QString& GameFileName, const QSize& Size)

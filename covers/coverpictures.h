@@ -50,6 +50,7 @@ public:
 
 signals:
     void ready(const QString& GameFileName);
+    void sourcesChanged();
 
 private:
     struct Request {

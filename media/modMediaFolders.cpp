@@ -23,14 +23,16 @@ bool isFolder(const QString& path)
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+} // namespace
 
-// A folder's last change (a name added, removed or renamed in it), in nanoseconds; -1 when gone.
-qint64 changedNs(const QString& folder)
+qint64 Media_FolderChangedNs(const QString& folder)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0) return -1;
     return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
+
+namespace {
 
 const std::pair<MediaKind, const char*> kKindNames[] = {
     {MediaKind::Screenshot, QT_TRANSLATE_NOOP("MediaKind", "Screenshot")},
@@ -102,7 +104,7 @@ void MediaIndex::build(const QString& Folder)
     m_folder = AddBackslash(Folder);
     m_files.clear();
     // Taken before listing: a change while the folder is listed makes the index stale.
-    m_changedNs = changedNs(m_folder);
+    m_changedNs = Media_FolderChangedNs(m_folder);
     DIR* dir = ::opendir(QFile::encodeName(m_folder).constData());
     if (!dir) return;
     const QString inside = QFileInfo(m_folder).canonicalFilePath() + QLatin1Char('/');
@@ -123,7 +125,7 @@ void MediaIndex::build(const QString& Folder)
     ::closedir(dir);
 }
 
-bool MediaIndex::stale() const { return changedNs(m_folder) != m_changedNs; }
+bool MediaIndex::stale() const { return Media_FolderChangedNs(m_folder) != m_changedNs; }
 
 QString MediaIndex::find(const QStringList& Candidates) const
 {

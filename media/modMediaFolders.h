@@ -29,6 +29,10 @@ QList<MediaFolder> MediaFolders_Found(const QString& Home, const QString& Config
 // " (" or " [".
 QStringList Media_CandidateNames(const QString& GameFileName);
 
+// A folder's change time in nanoseconds (it moves when an entry is added, removed or renamed);
+// -1 when the folder cannot be read.
+qint64 Media_FolderChangedNs(const QString& folder);
+
 // One folder's picture names (PNG and JPEG), built once, from the base name to the file.
 class MediaIndex {
 public:

@@ -98,6 +98,10 @@ frmRomInfo::frmRomInfo(QWidget* owner, MediaPictures* pictures) : QDialog(owner)
     layout->addLayout(captionRow);
     layout->addLayout(facts, 1);
     layout->addLayout(buttons);
+    setTabOrder(m_caption, m_getTitle);
+    setTabOrder(m_getTitle, m_info);
+    setTabOrder(m_info, m_ok);
+    setTabOrder(m_ok, m_cancel);
     // Eight facts with a blank line after each, and the longest line ("Country: ..."), whole.
     const QFontMetrics metrics(m_info->font());
     m_info->setMinimumHeight(metrics.lineSpacing() * 20 + 2 * m_info->frameWidth() + 12); // and a wrapped verdict

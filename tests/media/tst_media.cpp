@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "media/mediapictures.h"
+#include "media/mediawatch.h"
 #include "media/modMediaFolders.h"
 #include "settings/settingsstore.h"
 
@@ -167,6 +168,33 @@ private slots:
         QCOMPARE(Media_PictureFor("Game.sfc", folders, {MediaKind::BoxArt}, indexes), QString());
         QCOMPARE(Media_PictureFor("Game (USA).sfc", folders, {MediaKind::BoxArt}, indexes), covers + "Game (USA).png");
         QDir(m_dir.path() + "/follow").removeRecursively();
+    }
+
+    // A burst of pictures written into a watched folder is said once, after it settles; a folder
+    // made after the start (which the system cannot watch yet) is seen by a recheck; the same
+    // folders set again change nothing.
+    void watchedFolders()
+    {
+        const QString covers = m_dir.path() + "/watch/covers/", later = m_dir.path() + "/watch/later/";
+        QDir().mkpath(covers);
+        MediaWatch watch;
+        QSignalSpy changed(&watch, &MediaWatch::changed);
+        watch.setFolders({covers, later});
+        for (int i = 0; i < 30; ++i) picture(covers + QString("Game %1.png").arg(i));
+        QTRY_COMPARE(changed.size(), 1);
+        QTest::qWait(MediaWatch::kSettleMs * 2);
+        QCOMPARE(changed.size(), 1);
+        watch.recheck();
+        QTest::qWait(MediaWatch::kSettleMs * 2);
+        QCOMPARE(changed.size(), 1); // nothing moved since
+        picture(later + "Game.png");
+        watch.setFolders({later, covers});
+        watch.recheck();
+        QTRY_COMPARE(changed.size(), 2);
+        // Now the new folder is watched too.
+        QVERIFY(QFile::remove(later + "Game.png"));
+        QTRY_COMPARE(changed.size(), 3);
+        QDir(m_dir.path() + "/watch").removeRecursively();
     }
 
     // The user's folders and order are kept in their own section and read back; before the user

@@ -19,6 +19,7 @@
 #include "library/library.h"
 #include "history/modHistory.h"
 #include "media/mediapictures.h"
+#include "media/mediawatch.h"
 #include "collection/frmGamelistImport.h"
 #include "settings/modEmulators.h"
 #include "settings/settingsstore.h"
@@ -204,6 +205,9 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
         MediaChoice_Load(MediaFolders_Found(QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
     m_media->setFolders(m_mediaChoice.Folders, m_mediaChoice.Order);
     connect(m_media, &MediaPictures::ready, this, &frmMain::showMediaPicture);
+    m_mediaWatch = new MediaWatch(this);
+    m_mediaWatch->setFolders(pictureFolders());
+    connect(m_mediaWatch, &MediaWatch::changed, this, &frmMain::pictureFilesChanged);
     connect(m_media, &MediaPictures::refused, this, [](const QString& path, const QString& reason) {
         AddToEventLog(QStringLiteral("Media picture not shown: ") + path + QStringLiteral(": ") + reason);
     });
@@ -505,6 +509,28 @@ void frmMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) Form_Resize();
+    // Pictures added while the program was in the background show now (the folders may also
+    // have been chosen anew in the settings).
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_mediaWatch->setFolders(pictureFolders());
+        m_mediaWatch->recheck();
+    }
+}
+
+QStringList frmMain::pictureFolders() const
+{
+    QStringList folders{Settings.SnapshotFolder};
+    for (const MediaFolder& folder : m_mediaChoice.Folders) folders << folder.Path;
+    return folders;
+}
+
+void frmMain::pictureFilesChanged()
+{
+    // Found and decoded again: a cover that came is shown, one that went is no longer.
+    m_media->setFolders(m_mediaChoice.Folders, m_mediaChoice.Order);
+    m_covers->setSources(m_mediaChoice.Folders, m_mediaChoice.Order, Settings.SnapshotFolder);
+    m_shownPicture.clear();
+    if (!CurrentGame.isEmpty() && Settings.Snapshots_Show == 1) picSnapshot_ShowSnapshot(CurrentGame.Name, Settings.SnapshotFolder);
 }
 
 void frmMain::reportLeftOut(bool message)
@@ -730,6 +756,7 @@ void frmMain::refreshShownList()
 void frmMain::setMediaChoice(const MediaChoice& Choice)
 {
     m_mediaChoice = Choice;
+    m_mediaWatch->setFolders(pictureFolders());
     m_media->setFolders(Choice.Folders, Choice.Order);
     if (m_gridShown) m_covers->setSources(Choice.Folders, Choice.Order, Settings.SnapshotFolder);
     m_shownPicture.clear();

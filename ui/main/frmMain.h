@@ -49,6 +49,9 @@ public:
     // The media folders and picture order in use; a new choice shows the selected game again.
     const MediaChoice& mediaChoice() const { return m_mediaChoice; }
     void setMediaChoice(const MediaChoice& Choice);
+    // The snapshot folder and the media folders in use, watched for pictures added or removed.
+    QStringList pictureFolders() const;
+    void pictureFilesChanged();
     // What the settings window changes is shown: the list filled again after a game folder came
     // or went, the window laid out again, another media choice used.
     void listenTo(class frmSettings* Window);
@@ -193,6 +196,7 @@ private:
     bool m_closing = false;
     QString m_shownPicture;
     class MediaPictures* m_media = nullptr;
+    class MediaWatch* m_mediaWatch = nullptr;
     MediaChoice m_mediaChoice;
     class QLabel* m_playsWith = nullptr;
     class QLabel* m_status = nullptr;

@@ -1541,6 +1541,11 @@ private slots:
         choice.Order = {MediaKind::Screenshot, MediaKind::BoxArt};
         window->setMediaChoice(choice);
         QTRY_COMPARE(window->shownPicture(), media + "snaps/a.png");
+        // Pictures taken away and added while the program runs show without a restart.
+        QVERIFY(QFile::rename(media + "snaps/a.png", media + "a.png"));
+        QTRY_COMPARE(window->shownPicture(), media + "covers/a.png");
+        QVERIFY(QFile::rename(media + "a.png", media + "snaps/a.png"));
+        QTRY_COMPARE(window->shownPicture(), media + "snaps/a.png");
         bool boxArt = false;
         QTimer::singleShot(50, [&] {
             auto* info = qobject_cast<frmRomInfo*>(QApplication::activeModalWidget());
