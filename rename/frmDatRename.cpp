@@ -26,17 +26,23 @@ frmDatRename::frmDatRename(const QList<DatRename>& Plan, QWidget* owner) : QDial
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("lstRenames"));
     m_list->setAccessibleName(tr("Files and their new names"));
-    m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({tr("File"), tr("New name"), tr("Not renamed because")});
     m_list->setRootIsDecorated(true);
     for (const DatRename& rename : Plan) {
         auto* item = new QTreeWidgetItem({rename.From, rename.To, rename.Skip});
-        // The game's own file is the first move; what follows it is what moves with it.
-        for (qsizetype i = 1; i < rename.Moves.size(); ++i) item->addChild(new QTreeWidgetItem({rename.Moves[i]}));
+        item->setToolTip(1, rename.To);
         m_list->addTopLevelItem(item);
-        item->setExpanded(true);
+        // The game's own file is the first move; what follows moves with it, folded under the
+        // game and across the whole row, so that its long lines do not widen the name columns.
+        for (qsizetype i = 1; i < rename.Moves.size(); ++i) {
+            auto* move = new QTreeWidgetItem({rename.Moves[i]});
+            move->setToolTip(0, rename.Moves[i]);
+            item->addChild(move);
+            move->setFirstColumnSpanned(true);
+        }
     }
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(true);
     auto* buttons = new QDialogButtonBox(this);
     m_rename = buttons->addButton(tr("&Rename"), QDialogButtonBox::AcceptRole);
     m_rename->setObjectName(QStringLiteral("cmdRename"));

@@ -72,6 +72,8 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QHeaderView>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTabBar>
@@ -1570,6 +1572,32 @@ private slots:
         QCOMPARE(window->mediaChoice().Folders.size(), 1);
         QCOMPARE(GetSetting(AppTitle, "Media", "Picture Order").section(',', 0, 1), QString("Box Art,Screenshot"));
         QCOMPARE(GetSetting(AppTitle, "Media Folders", "Folder 1"), "Screenshot|" + media + "snaps/");
+    }
+
+    // The rename preview shows each game's new name beside it at the window's first size; the
+    // long lines of the files that move with it are folded under it and do not push it away.
+    void renamePreviewShowsTheNewName()
+    {
+        frmMain* window = start();
+        const QString moves = "battery save: " + QString(120, 'x') + ".srm -> " + QString(120, 'y') + ".srm";
+        DatRename rename{m_dir.path() + "/", "mario.smc", "Super Mario World (USA) (Rev 1).smc", {},
+                         {"the game: mario.smc -> Super Mario World (USA) (Rev 1).smc", moves, "state 1: " + moves}};
+        DatRename skipped{m_dir.path() + "/", "zelda.smc", "Legend of Zelda, The (USA).smc", "The name is taken", {}};
+        frmDatRename renamer({rename, skipped}, window);
+        renamer.show();
+        QTreeWidget* list = renamer.lstRenames();
+        QTreeWidgetItem* game = list->topLevelItem(0);
+        QCOMPARE(game->childCount(), 2);
+        QVERIFY(!game->isExpanded());
+        const auto nameSeenWhole = [&] {
+            return list->header()->sectionViewportPosition(1) + list->fontMetrics().horizontalAdvance(rename.To) <=
+                   list->viewport()->width();
+        };
+        QVERIFY(nameSeenWhole());
+        game->setExpanded(true);
+        QTest::qWait(10);
+        QVERIFY(nameSeenWhole());
+        QCOMPARE(list->visualItemRect(game->child(0)).width(), list->viewport()->width()); // the move's line spans the row
     }
 
     // Options > Import gamelist.xml...: the preview says what would change; Import applies it
