@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,10 +15,19 @@ const QString kSpace = QStringLiteral("<space>"), kDelete = QStringLiteral("<del
               kDone = QStringLiteral("<done>");
 } // namespace
 
-CouchKeyboard::CouchKeyboard(const QString& Text, QWidget* parent) : QDialog(parent)
+CouchKeyboard::CouchKeyboard(const QString& Text, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setObjectName(QStringLiteral("frmCouchKeyboard"));
     setWindowTitle(tr("Search"));
+    // A window of its own, in couch mode's look (a window does not take its owner's).
+    if (parent) {
+        setPalette(parent->palette());
+        setFont(parent->font());
+        setAutoFillBackground(true);
+    }
+    // The keys do not take the focus: the keyboard itself hears every key, so that a real Space
+    // or Return is never a press of the lit key.
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     m_text = new QLineEdit(Text, this);
     m_text->setObjectName(QStringLiteral("txtCouchSearch"));
@@ -31,9 +41,13 @@ CouchKeyboard::CouchKeyboard(const QString& Text, QWidget* parent) : QDialog(par
         const QString caption = what == kSpace ? tr("Space") : what == kDelete ? tr("Delete") : what == kClear ? tr("Clear") : what == kDone ? tr("Done") : what;
         auto* key = new QPushButton(caption, this);
         key->setAutoDefault(false);
-        key->setMinimumSize(48, 40);
-        key->installEventFilter(this);
-        connect(key, &QPushButton::clicked, this, [this, what] { typeKey(what); });
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setMinimumSize(QFontMetrics(key->font()).height() * 2, QFontMetrics(key->font()).height() * 3 / 2);
+        const int place = int(m_keys[row].size());
+        connect(key, &QPushButton::clicked, this, [this, what, row, place] {
+            choose(row, place);
+            typeKey(what);
+        });
         grid->addWidget(key, row, column, 1, span);
         m_keys[row] << key;
     };
@@ -47,7 +61,12 @@ CouchKeyboard::CouchKeyboard(const QString& Text, QWidget* parent) : QDialog(par
     addKey(kDelete, last, 4, 2);
     addKey(kClear, last, 6, 2);
     addKey(kDone, last, 8, 2);
-    m_keys.first().first()->setFocus();
+    auto* hints = new QLabel(tr("A: Type    X: Delete    Y: Clear    B / Start: Done"), this);
+    hints->setObjectName(QStringLiteral("lblKeyboardHints"));
+    hints->setAlignment(Qt::AlignCenter);
+    layout->addWidget(hints);
+    choose(0, 0);
+    setFocus();
 }
 
 QString CouchKeyboard::text() const { return m_text->text(); }
@@ -57,34 +76,58 @@ QPushButton* CouchKeyboard::key(int Row, int Column) const
     return Row >= 0 && Row < m_keys.size() && Column >= 0 && Column < m_keys[Row].size() ? m_keys[Row][Column] : nullptr;
 }
 
+QPushButton* CouchKeyboard::chosenKey() const { return key(m_row, m_column); }
+
 void CouchKeyboard::typeKey(const QString& Key)
 {
-    QString text = m_text->text();
     if (Key == kDone) {
         accept();
         return;
     }
+    QString text = m_text->text();
     if (Key == kSpace) text += QLatin1Char(' ');
     else if (Key == kDelete) text.chop(1);
     else if (Key == kClear) text.clear();
     else text += Key.toLower();
-    if (text == m_text->text()) return;
-    m_text->setText(text);
-    emit textChanged(text);
+    setText(text);
 }
 
-void CouchKeyboard::moveFocusBy(int Rows, int Columns)
+void CouchKeyboard::setText(const QString& Text)
 {
-    int row = 0, column = 0;
-    for (int r = 0; r < m_keys.size(); ++r)
-        for (int c = 0; c < m_keys[r].size(); ++c)
-            if (m_keys[r][c]->hasFocus()) {
-                row = r;
-                column = c;
-            }
+    if (Text == m_text->text()) return;
+    m_text->setText(Text);
+    emit textChanged(Text);
+}
+
+void CouchKeyboard::choose(int Row, int Column)
+{
+    QPushButton* before = chosenKey();
+    m_row = Row;
+    m_column = Column;
+    QPushButton* now = chosenKey();
+    // Lit as couch mode lights the chosen game: a pad player sees where A types.
+    if (before) {
+        before->setPalette(palette());
+        QFont font = before->font();
+        font.setBold(false);
+        before->setFont(font);
+        before->setAccessibleDescription(QString());
+    }
+    QPalette lit = palette();
+    lit.setColor(QPalette::Button, palette().color(QPalette::Highlight));
+    lit.setColor(QPalette::ButtonText, palette().color(QPalette::HighlightedText));
+    now->setPalette(lit);
+    QFont font = now->font();
+    font.setBold(true);
+    now->setFont(font);
+    now->setAccessibleDescription(tr("chosen"));
+}
+
+void CouchKeyboard::moveBy(int Rows, int Columns)
+{
+    int row = m_row, column = m_column;
     // The bottom row's keys are wider: a column is kept by its place, not its number.
-    const QWidget* from = m_keys[row][column];
-    const int x = from->geometry().center().x();
+    const int x = m_keys[row][column]->geometry().center().x();
     row = (row + Rows + int(m_keys.size())) % int(m_keys.size());
     if (Rows != 0) {
         column = 0;
@@ -96,42 +139,42 @@ void CouchKeyboard::moveFocusBy(int Rows, int Columns)
             }
     }
     column = (column + Columns + int(m_keys[row].size())) % int(m_keys[row].size());
-    m_keys[row][column]->setFocus();
+    choose(row, column);
 }
 
-bool CouchKeyboard::eventFilter(QObject* watched, QEvent* event)
+void CouchKeyboard::padPressed(PadButton Button)
 {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Return ||
-            key == Qt::Key_Enter) {
-            keyPressEvent(static_cast<QKeyEvent*>(event));
-            return true;
-        }
+    switch (Button) {
+    case PadButton::Up: moveBy(-1, 0); return;
+    case PadButton::Down: moveBy(1, 0); return;
+    case PadButton::Left: moveBy(0, -1); return;
+    case PadButton::Right: moveBy(0, 1); return;
+    case PadButton::A: chosenKey()->click(); return;
+    case PadButton::X: typeKey(kDelete); return;
+    case PadButton::Y: typeKey(kClear); return;
+    case PadButton::B:
+    case PadButton::Start: accept(); return; // the search stays as typed
+    case PadButton::L:
+    case PadButton::R: return;
     }
-    return QDialog::eventFilter(watched, event);
 }
 
 void CouchKeyboard::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up: moveFocusBy(-1, 0); return;
-    case Qt::Key_Down: moveFocusBy(1, 0); return;
-    case Qt::Key_Left: moveFocusBy(0, -1); return;
-    case Qt::Key_Right: moveFocusBy(0, 1); return;
+    case Qt::Key_Up: moveBy(-1, 0); return;
+    case Qt::Key_Down: moveBy(1, 0); return;
+    case Qt::Key_Left: moveBy(0, -1); return;
+    case Qt::Key_Right: moveBy(0, 1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* key = qobject_cast<QPushButton*>(focusWidget())) key->click();
-        return;
+    case Qt::Key_Escape: accept(); return; // the search as typed
     case Qt::Key_Backspace: typeKey(kDelete); return;
-    case Qt::Key_Escape: accept(); return; // back: the search stays as typed
     default: break;
     }
-    // A real keyboard types too.
+    // A real keyboard types as itself.
     if (const QString typed = event->text(); !typed.isEmpty() && typed.at(0).isPrint()) {
-        QString text = m_text->text() + typed;
-        m_text->setText(text);
-        emit textChanged(text);
+        setText(m_text->text() + typed);
         return;
     }
     QDialog::keyPressEvent(event);

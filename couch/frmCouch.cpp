@@ -4,21 +4,23 @@
 #include "ground/modEventLog.h"
 #include "ground/prompts.h"
 #include "couch/couchkeyboard.h"
+#include "couch/couchquestion.h"
 #include "covers/covergrid.h"
 #include "covers/coverpictures.h"
 #include "lists/gamelistmodel.h"
 #include "settings/settingsstore.h"
 
 #include <QAbstractButton>
-#include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,24 +41,17 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     setObjectName(QStringLiteral("frmCouch"));
     setWindowTitle(tr("%1 Couch Mode").arg(AppTitle));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // Larger words, for reading from a sofa.
-    QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 1.5);
-    setFont(large);
     auto* layout = new QVBoxLayout(this);
     m_listBar = new QLabel(this);
     m_listBar->setObjectName(QStringLiteral("lblCouchList"));
     m_listBar->setAlignment(Qt::AlignCenter);
-    QFont bar = large;
-    bar.setBold(true);
-    m_listBar->setFont(bar);
     layout->addWidget(m_listBar);
     auto* middle = new QHBoxLayout;
     layout->addLayout(middle, 1);
     m_grid = new CoverGrid(m_host.Games, m_host.Selection, m_host.Pictures, this);
     m_grid->setObjectName(QStringLiteral("grdCouch"));
     m_grid->setAccessibleName(tr("Games"));
-    m_grid->setCoverWidth(kCouchCoverWidth);
+    m_grid->setFrameShape(QFrame::NoFrame);
     m_grid->installEventFilter(this);
     middle->addWidget(m_grid, 3);
     auto* side = new QVBoxLayout;
@@ -82,6 +77,7 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     m_hints->setWordWrap(true);
     layout->addWidget(m_hints);
     setFocusProxy(m_grid);
+    applyTvLook();
 
     m_pads->setFirstPadOnly(firstPadOnly());
     // Queued: a press that opens a box or plays a game returns to the polling first (a timer
@@ -97,7 +93,59 @@ frmCouch::frmCouch(CouchHost Host, QWidget* parent) : QWidget(parent, Qt::Window
     });
 }
 
-frmCouch::~frmCouch() { m_pads->closePads(); }
+frmCouch::~frmCouch()
+{
+    if (QtPrompts_QuestionPlace() == this) QtPrompts_SetQuestionPlace(nullptr);
+    m_pads->closePads();
+}
+
+void frmCouch::applyTvLook()
+{
+    // Words read from a sofa: a share of the screen's height, whatever the desktop's font.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int height = screen ? screen->geometry().height() : 768;
+    QFont large = QApplication::font();
+    large.setPixelSize(std::max(18, int(std::lround(height * kCouchTextShare))));
+    setFont(large);
+    QFont bar = large;
+    bar.setBold(true);
+    m_listBar->setFont(bar);
+    // Dark, as a TV's menus are, with the chosen cell and answer lit in amber.
+    QPalette tv;
+    const QColor ground(0x12, 0x15, 0x1c), face(0x26, 0x2c, 0x38), words(0xee, 0xf1, 0xf6), lit(0xf0, 0xb4, 0x29);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tv.setColor(group, QPalette::Window, ground);
+        tv.setColor(group, QPalette::Base, ground);
+        tv.setColor(group, QPalette::AlternateBase, face);
+        tv.setColor(group, QPalette::Button, face);
+        tv.setColor(group, QPalette::Mid, QColor(0x4a, 0x52, 0x63));
+        tv.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? words.darker(160) : words);
+        tv.setColor(group, QPalette::Text, group == QPalette::Disabled ? words.darker(160) : words);
+        tv.setColor(group, QPalette::ButtonText, group == QPalette::Disabled ? words.darker(160) : words);
+        tv.setColor(group, QPalette::Highlight, lit);
+        tv.setColor(group, QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
+    }
+    setPalette(tv);
+    setAutoFillBackground(true);
+    // Covers and their marks grow with the words.
+    m_grid->setIconSize(QSize(large.pixelSize() * 5 / 4, large.pixelSize() * 5 / 4));
+    m_grid->setCoverWidth(std::max(kCouchCoverWidth, height / 5));
+}
+
+int frmCouch::ask(const QString& Title, const QString& Text, const QString& Command, const QStringList& Answers, int Default)
+{
+    // A question during a play (before the program starts, or after it ended) is answered with
+    // the pad: the pads are heard for it.
+    const bool reopened = m_playing && m_pads->openPads();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    CouchQuestion question(this);
+    m_questions << &question;
+    const int answer = question.ask(Title, Text, Command, Answers, Default);
+    m_questions.removeAll(&question);
+    if (reopened) m_pads->closePads();
+    if (focus) focus->setFocus();
+    return answer;
+}
 
 bool frmCouch::startsInCouchMode() { return GetSetting(AppTitle, kSection, QStringLiteral("Start In Couch Mode"), QStringLiteral("0")) == QLatin1String("1"); }
 void frmCouch::setStartsInCouchMode(bool Starts)
@@ -113,6 +161,8 @@ void frmCouch::setFirstPadOnly(bool FirstOnly)
 void frmCouch::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    applyTvLook();
+    QtPrompts_SetQuestionPlace(this);
     // No pad, or SDL not able to start: the keyboard does all.
     if (!m_playing && !m_pads->openPads()) AddToEventLog(QStringLiteral("Gamepads not available: ") + m_pads->openError());
     showChosenGame();
@@ -128,6 +178,7 @@ void frmCouch::resizeEvent(QResizeEvent* event)
 
 void frmCouch::hideEvent(QHideEvent* event)
 {
+    if (QtPrompts_QuestionPlace() == this) QtPrompts_SetQuestionPlace(nullptr);
     m_pads->closePads();
     QWidget::hideEvent(event);
 }
@@ -159,10 +210,24 @@ void frmCouch::showChosenPicture()
 
 void frmCouch::padPressed(PadButton Button)
 {
-    // Only while Cartobox is the active application, and never while a game plays.
-    if (m_playing || QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+    // Only while Cartobox is the active application, and never while a game plays (a question
+    // asked before or after it is the pad's).
+    if ((m_playing && m_questions.isEmpty()) || QGuiApplication::applicationState() != Qt::ApplicationActive) return;
     QWidget* popup = QApplication::activePopupWidget();
     QWidget* modal = QApplication::activeModalWidget();
+    if (auto* keyboard = qobject_cast<CouchKeyboard*>(modal); keyboard && !popup) {
+        keyboard->padPressed(Button);
+        return;
+    }
+    if (!popup && !modal && !m_questions.isEmpty()) {
+        // A question drawn here: the d-pad chooses, A answers, B goes back.
+        static const QHash<PadButton, int> keys{{PadButton::Up, Qt::Key_Up},     {PadButton::Down, Qt::Key_Down},
+                                                {PadButton::Left, Qt::Key_Up},   {PadButton::Right, Qt::Key_Down},
+                                                {PadButton::A, Qt::Key_Return},  {PadButton::B, Qt::Key_Escape},
+                                                {PadButton::Start, Qt::Key_Escape}};
+        if (const auto key = keys.constFind(Button); key != keys.cend()) sendKey(m_questions.last(), *key);
+        return;
+    }
     // Where a key would go; without a box or menu up, couch mode's own grid (the main window
     // behind it never takes the pad).
     QWidget* focus = QApplication::focusWidget();
@@ -206,8 +271,10 @@ bool frmCouch::handleKey(QKeyEvent* key)
     case Qt::Key_Escape: goBack(); return true;
     case Qt::Key_D:
         if (!control) return false;
+        // The star shows at once, on the card and in the facts.
         m_host.Favourite();
         m_grid->viewport()->update();
+        showChosenGame();
         return true;
     case Qt::Key_F3: openSearch(); return true;
     case Qt::Key_PageUp:
@@ -262,36 +329,28 @@ void frmCouch::openSearch()
 
 void frmCouch::openMenu()
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("mnuCouch"));
-    QMenu* sort = menu.addMenu(tr("&Sort By"));
-    auto* orders = new QActionGroup(sort);
-    // The orders as stored, and as shown.
+    // Drawn here and answered with the pad, as every question of couch mode is.
+    struct Entry {
+        QString Text;
+        std::function<void()> Do;
+    };
+    QList<Entry> entries;
     const std::pair<QString, QString> orderNames[] = {{QStringLiteral("Caption"), tr("Caption")},
                                                       {QStringLiteral("Last Played"), tr("Last Played")},
                                                       {QStringLiteral("Play Time"), tr("Play Time")}};
-    for (const auto& [order, shown] : orderNames) {
-        QAction* entry = sort->addAction(shown);
-        entry->setCheckable(true);
-        entry->setChecked(m_host.SortBy() == order);
-        orders->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, order] { m_host.SetSortBy(order); });
-    }
-    menu.addSeparator();
-    QAction* starts = menu.addAction(tr("Start in Couch &Mode"));
-    starts->setCheckable(true);
-    starts->setChecked(startsInCouchMode());
-    connect(starts, &QAction::toggled, this, [](bool on) { setStartsInCouchMode(on); });
-    QAction* first = menu.addAction(tr("Only the &First Gamepad"));
-    first->setCheckable(true);
-    first->setChecked(firstPadOnly());
-    connect(first, &QAction::toggled, this, [this](bool on) {
-        setFirstPadOnly(on);
-        m_pads->setFirstPadOnly(on);
-    });
-    menu.addSeparator();
-    connect(menu.addAction(tr("&Leave Couch Mode")), &QAction::triggered, this, [this] { m_host.Leave(); });
-    connect(menu.addAction(tr("&Quit %1").arg(AppTitle)), &QAction::triggered, this, [this] { m_host.Quit(); });
-    menu.exec(mapToGlobal(rect().center() - QPoint(menu.sizeHint().width() / 2, menu.sizeHint().height() / 2)));
-    showChosenGame();
+    const QString on = QStringLiteral("\u25CF  "), off = QStringLiteral("\u25CB  ");
+    for (const auto& [order, shown] : orderNames)
+        entries << Entry{(m_host.SortBy() == order ? on : off) + tr("Sort by %1").arg(shown), [this, order] { m_host.SetSortBy(order); }};
+    entries << Entry{(startsInCouchMode() ? on : off) + tr("Start in Couch Mode"), [] { setStartsInCouchMode(!startsInCouchMode()); }};
+    entries << Entry{(firstPadOnly() ? on : off) + tr("Only the First Gamepad"), [this] {
+                         setFirstPadOnly(!firstPadOnly());
+                         m_pads->setFirstPadOnly(firstPadOnly());
+                     }};
+    entries << Entry{tr("Leave Couch Mode"), [this] { m_host.Leave(); }};
+    entries << Entry{tr("Quit %1").arg(AppTitle), [this] { m_host.Quit(); }};
+    QStringList texts;
+    for (const Entry& entry : std::as_const(entries)) texts << entry.Text;
+    const int chosen = ask(tr("Menu"), QString(), QString(), texts, 0);
+    if (chosen >= 0) entries[chosen].Do();
+    if (isVisible()) showChosenGame();
 }

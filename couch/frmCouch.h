@@ -11,6 +11,7 @@
 // Cartobox is the active application.
 
 #include "couch/gamepads.h"
+#include "ground/qtprompts.h"
 #include "library/gamefile.h"
 
 #include <QWidget>
@@ -42,7 +43,12 @@ struct CouchHost {
     std::function<void()> Quit;
 };
 
-class frmCouch : public QWidget {
+class CouchQuestion;
+
+// A TV's look: dark, the chosen thing lit, words at least kCouchTextShare of the screen's height.
+inline constexpr double kCouchTextShare = 0.03;
+
+class frmCouch : public QWidget, public QuestionPlace {
     Q_OBJECT
 public:
     explicit frmCouch(CouchHost Host, QWidget* parent = nullptr);
@@ -54,6 +60,10 @@ public:
     // A pad's button, sent as its key to where the keyboard's would go (nothing while another
     // application is active).
     void padPressed(PadButton Button);
+    // Every box asked while couch mode is in front is drawn here (QuestionPlace).
+    int ask(const QString& Title, const QString& Text, const QString& Command, const QStringList& Answers, int Default) override;
+    // The question shown now (tests), nullptr when none.
+    CouchQuestion* question() const { return m_questions.isEmpty() ? nullptr : m_questions.last(); }
     // The list's caption and the chosen game's facts again.
     void showChosenGame();
     // The chosen game's picture again (a cover decoded for it), its facts left as they are.
@@ -76,6 +86,7 @@ private:
     void openSearch();
     void openMenu();
     bool handleKey(class QKeyEvent* key);
+    void applyTvLook();
 
     CouchHost m_host;
     CoverGrid* m_grid;
@@ -85,4 +96,5 @@ private:
     QLabel* m_hints;
     Gamepads* m_pads;
     bool m_playing = false;
+    QList<CouchQuestion*> m_questions; // the questions up, the newest last
 };

@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QPainterPath>
 #include <QSlider>
+#include <QTextOption>
 #include <QStyledItemDelegate>
 #include <QWidgetAction>
 
@@ -67,7 +68,10 @@ public:
             painter->setPen(palette.mid().color());
             painter->drawPath(card);
             painter->setPen(palette.buttonText().color());
-            painter->drawText(box.adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, caption);
+            // A name without spaces breaks where it must rather than losing both its ends.
+            QTextOption wrap(Qt::AlignCenter);
+            wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            painter->drawText(QRectF(box.adjusted(12, 12, -12, -12)), caption, wrap);
         }
         const QIcon marks = index.data(Qt::DecorationRole).value<QIcon>();
         if (!marks.isNull()) {
@@ -76,14 +80,33 @@ public:
         }
         const QRect text(cell.left() + 4, box.bottom() + 4, cell.width() - 8, cell.bottom() - box.bottom() - 4);
         painter->setPen(chosen ? palette.highlightedText().color() : palette.text().color());
-        const QString elided = option.fontMetrics.elidedText(caption, Qt::ElideRight, text.width() * 2 - option.fontMetrics.averageCharWidth());
-        painter->drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, elided);
+        const QStringList lines = CoverGrid_CaptionLines(caption, option.fontMetrics, text.width());
+        for (int line = 0; line < lines.size(); ++line)
+            painter->drawText(QRect(text.left(), text.top() + line * option.fontMetrics.lineSpacing(), text.width(), option.fontMetrics.height()),
+                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, lines[line]);
         painter->restore();
     }
 
 private:
     CoverGrid* m_grid;
 };
+
+QStringList CoverGrid_CaptionLines(const QString& Caption, const QFontMetrics& Metrics, int Width)
+{
+    if (Metrics.horizontalAdvance(Caption) <= Width) return {Caption};
+    // The first line takes whole words while they fit; the rest is the second line.
+    const QStringList words = Caption.split(QLatin1Char(' '));
+    QString first;
+    qsizetype taken = 0;
+    for (; taken < words.size(); ++taken) {
+        const QString longer = first.isEmpty() ? words[taken] : first + QLatin1Char(' ') + words[taken];
+        if (Metrics.horizontalAdvance(longer) > Width) break;
+        first = longer;
+    }
+    if (first.isEmpty()) return {Metrics.elidedText(Caption, Qt::ElideMiddle, Width)};
+    const QString rest = words.mid(taken).join(QLatin1Char(' '));
+    return {first, Metrics.elidedText(rest, Qt::ElideMiddle, Width)};
+}
 
 CoverGrid::CoverGrid(QAbstractItemModel* Model, QItemSelectionModel* Selection, CoverPictures* Pictures, QWidget* parent)
     : QListView(parent), m_pictures(Pictures)

@@ -3,6 +3,7 @@
 // caption while there is none) above its caption. It views the same model and the same chosen
 // game as the list; its pictures come from CoverPictures, asked for only by the cells painted.
 
+#include <QFontMetrics>
 #include <QListView>
 #include <QSet>
 #include <QString>
@@ -36,6 +37,10 @@ private:
     int m_coverWidth = kCoverWidthDefault;
     QSet<QString> m_painted; // the games whose cells the last paint drew
 };
+
+// A cell's caption in at most two lines of Width: broken between words where it can be, and
+// elided in the middle ("undisbeliever_te…world") where it cannot; never cut at both ends.
+QStringList CoverGrid_CaptionLines(const QString& Caption, const QFontMetrics& Metrics, int Width);
 
 // The View menu's entries: List (Ctrl+1), Grid (Ctrl+2) and Cover Size (a slider). ShowGrid
 // switches the window between the views; the choice and the size are kept in the settings

@@ -20,7 +20,35 @@
 
 namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
+QuestionPlace* s_place = nullptr;
+
+QString said(const char* text) { return QCoreApplication::translate("Prompts", text); }
+
+// A message box's buttons as a place's answers, and its answer back.
+QStringList answersOf(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return {said("OK")};
+    case MsgButtons::OKCancel: return {said("OK"), said("Cancel")};
+    case MsgButtons::YesNo: return {said("Yes"), said("No")};
+    case MsgButtons::YesNoCancel: return {said("Yes"), said("No"), said("Cancel")};
+    }
+    return {said("OK")};
+}
+MsgResult resultOf(MsgButtons buttons, int answer)
+{
+    switch (buttons) {
+    case MsgButtons::OK: return MsgResult::OK;
+    case MsgButtons::OKCancel: return answer == 0 ? MsgResult::OK : MsgResult::Cancel;
+    case MsgButtons::YesNo: return answer == 0 ? MsgResult::Yes : MsgResult::No;
+    case MsgButtons::YesNoCancel: return answer == 0 ? MsgResult::Yes : answer == 1 ? MsgResult::No : MsgResult::Cancel;
+    }
+    return MsgResult::Cancel;
+}
 } // namespace
+
+void QtPrompts_SetQuestionPlace(QuestionPlace* Place) { s_place = Place; }
+QuestionPlace* QtPrompts_QuestionPlace() { return s_place; }
 
 namespace {
 // With CheckText: a check box under the text, *Checked its state before and after. With YesText
@@ -32,11 +60,16 @@ MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgB
 MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                 MsgIcon icon)
 {
+    if (s_place) return resultOf(buttons, s_place->ask(title, FitForBox(text).Shown, {}, answersOf(buttons), 0));
     return runBox(owner(), text, title, buttons, icon);
 }
 
 int QtPrompts::choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
 {
+    if (s_place) {
+        const int answer = s_place->ask(title, FitForBox(text).Shown, {}, QStringList(Buttons) << said("Cancel"), 0);
+        return answer < Buttons.size() ? answer : -1;
+    }
     QMessageBox box(owner());
     box.setWindowTitle(title);
     box.setText(text);
@@ -53,6 +86,8 @@ int QtPrompts::choiceBox(const QString& text, const QString& title, const QStrin
 
 bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked)
 {
+    // The check box is the desktop's: it stays as it was.
+    if (s_place) return s_place->ask(Title, Note, Command, {said("&Play").remove(QLatin1Char('&')), said("Cancel")}, 0) == 0;
     QDialog box(owner());
     box.setObjectName(QStringLiteral("frmCommandLine"));
     box.setWindowTitle(Title);
@@ -95,11 +130,17 @@ bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QStr
 
 MsgResult QtPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)
 {
+    // Going on is the named answer; the safe one is chosen first.
+    if (s_place) return s_place->ask(title, FitForBox(text).Shown, {}, {YesText, said("Cancel")}, 1) == 0 ? MsgResult::Yes : MsgResult::No;
     return runBox(owner(), text, title, MsgButtons::YesNo, MsgIcon::Exclamation, {}, nullptr, YesText);
 }
 
 MsgResult QtPrompts::checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
 {
+    if (s_place) {
+        s_place->ask(title, FitForBox(text).Shown, {}, {said("OK")}, 0);
+        return MsgResult::OK;
+    }
     return runBox(owner(), text, title, MsgButtons::OK, MsgIcon::Information, Check, Checked);
 }
 

@@ -3,6 +3,20 @@
 
 #include "ground/prompts.h"
 
+// A window that draws the questions asked while it is in front (couch mode on a TV): the real
+// prompts' boxes are asked there instead of in desktop boxes. Text is what is asked (Command, when
+// given, a command line shown as such); Answers the choices in order; the answer's number, -1 for
+// back (Escape, B).
+class QuestionPlace {
+public:
+    virtual ~QuestionPlace() = default;
+    virtual int ask(const QString& Title, const QString& Text, const QString& Command, const QStringList& Answers,
+                    int Default) = 0;
+};
+// The place in use, or none (nullptr): the desktop boxes.
+void QtPrompts_SetQuestionPlace(QuestionPlace* Place);
+QuestionPlace* QtPrompts_QuestionPlace();
+
 class QtPrompts final : public Prompts {
 public:
     MsgResult checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked) override;

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "couch/couchkeyboard.h"
+#include "couch/couchquestion.h"
 #include "couch/frmCouch.h"
 #include "couch/gamepads.h"
 #include "ground/modDeclarations.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QPushButton>
 #include <QTimer>
 
 #include <QDir>
@@ -358,9 +361,10 @@ private slots:
         QCOMPARE(window->lstGameList()->currentRow(), couch->grid()->currentIndex().row());
     }
 
-    // The real question box answered with the pad: Right moves from button to button, A presses
-    // the one chosen (Cancel: couch mode stays); then A on the first button leaves couch mode.
-    void boxAnsweredWithPad()
+    // With the real prompts, the question of B at the top is drawn inside couch mode (no desktop
+    // box) and answered with the pad: Right moves to Cancel, A answers it (couch mode stays); then
+    // A on the first answer leaves couch mode. Start's menu is drawn there too, and B closes it.
+    void questionsDrawnInCouchMode()
     {
         frmMain* window = start();
         frmCouch* couch = couchOf(window);
@@ -370,11 +374,13 @@ private slots:
         QtPrompts real;
         setPrompts(&real);
         QStringList seen;
+        bool desktopBox = false;
         auto answer = [&](QList<SDL_GameControllerButton> buttons) {
             QTimer::singleShot(200, this, [&, buttons] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box) return;
-                seen << box->text();
+                desktopBox = desktopBox || QApplication::activeModalWidget();
+                CouchQuestion* question = couch->question();
+                if (!question) return;
+                seen << question->text() + "|" + question->answers().join("|");
                 for (const SDL_GameControllerButton button : buttons) press(pad, button);
             });
         };
@@ -382,16 +388,76 @@ private slots:
         answer({SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A});
         press(pad, SDL_CONTROLLER_BUTTON_B);
         QTRY_COMPARE(seen.size(), 1);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(!couch->question());
+        QVERIFY(couch->isVisible());
+        answer({SDL_CONTROLLER_BUTTON_B});
+        press(pad, SDL_CONTROLLER_BUTTON_START);
+        QTRY_COMPARE(seen.size(), 2);
+        QTRY_VERIFY(!couch->question());
         QVERIFY(couch->isVisible());
         answer({SDL_CONTROLLER_BUTTON_A});
         press(pad, SDL_CONTROLLER_BUTTON_B);
         QTRY_VERIFY(!couch->isVisible());
-        QCOMPARE(seen, (QStringList{"Leave couch mode, or quit Cartobox?", "Leave couch mode, or quit Cartobox?"}));
+        QVERIFY(!desktopBox);
+        QCOMPARE(seen[0], QString("Leave couch mode, or quit Cartobox?|Leave Couch Mode|Quit Cartobox|Cancel"));
+        QCOMPARE(seen[2], seen[0]);
+        QVERIFY(seen[1].contains("|Leave Couch Mode|Quit Cartobox"));
+        QVERIFY(seen[1].contains("Sort by Caption"));
+        // Out of couch mode, the desktop's boxes again.
+        QCOMPARE(QtPrompts_QuestionPlace(), nullptr);
+        setPrompts(&m_prompts);
     }
 
-    // Y opens the on-screen keyboard: A types the chosen key and the search follows at once;
-    // B closes it with the matches shown, B again goes back to the list. The keys do the same.
+    // A TV's look: dark, words of at least 2.5 % of the screen's height, the chosen cell lit; X
+    // shows the favourite's star at once in the facts.
+    void looksLikeATv()
+    {
+        frmMain* window = start();
+        frmCouch* couch = couchOf(window);
+        QVERIFY(couch);
+        const int screenHeight = couch->screen()->geometry().height();
+        for (QWidget* words : QList<QWidget*>{couch->facts(), couch->listBar(), couch->grid(), couch->findChild<QLabel*>("lblCouchHints")})
+            QVERIFY2(QFontInfo(words->font()).pixelSize() >= screenHeight * 0.025, qPrintable(words->objectName()));
+        const QPalette& tv = couch->grid()->palette();
+        QVERIFY(tv.color(QPalette::Base).lightness() < 60);
+        QVERIFY(tv.color(QPalette::Text).lightness() > 200);
+        QVERIFY(std::abs(tv.color(QPalette::Highlight).lightness() - tv.color(QPalette::Base).lightness()) > 100);
+        QVERIFY(!couch->facts()->text().contains(QString("\u2605")));
+        QTest::keyClick(couch->grid(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(couch->facts()->text().contains(QString("\u2605 Favourite")));
+        QTest::keyClick(couch->grid(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(!couch->facts()->text().contains(QString("\u2605")));
+    }
+
+    // A long caption is elided in its middle or broken between words, never cut at both ends.
+    void captionLines_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("fits") << "Alpha" << 1;
+        QTest::newRow("one long word") << "tepples_tellinglys.sfc" << 1;
+        QTest::newRow("words") << "The Legend of Zelda" << 2;
+        QTest::newRow("words, the rest long") << "Super Mario undisbeliever_test_hello_world" << 2;
+    }
+    void captionLines()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, lines);
+        const QFontMetrics metrics(QApplication::font());
+        const int width = metrics.horizontalAdvance("Legend of Zel");
+        const QStringList shown = CoverGrid_CaptionLines(caption, metrics, width);
+        QCOMPARE(shown.size(), lines);
+        for (const QString& line : shown) QVERIFY(metrics.horizontalAdvance(line) <= width);
+        // Both ends stay: the first letter and the last.
+        QCOMPARE(shown.first().front(), caption.front());
+        QCOMPARE(shown.last().back(), caption.back());
+        if (shown.join(' ') != caption) QVERIFY(shown.last().contains(QChar(0x2026)));
+    }
+
+    // Y opens the on-screen keyboard: the chosen key is lit and moves with the d-pad, A types it
+    // and the search follows at once; B closes it with the matches shown, B again goes back to
+    // the list. On a real keyboard Space types a space and Return ends the search as typed; Y
+    // clears it.
     void searchWithTheKeyboardOnScreen()
     {
         frmMain* window = start();
@@ -399,7 +465,7 @@ private slots:
         QVERIFY(couch);
         VirtualPad pad;
         QTRY_COMPARE(couch->gamepads()->padNames().size(), 1);
-        bool typed = false;
+        bool typed = false, lit = false;
         closeBoxesLater();
         QTimer::singleShot(200, this, [&] {
             auto* keyboard = qobject_cast<CouchKeyboard*>(QApplication::activeModalWidget());
@@ -407,18 +473,49 @@ private slots:
             // Down to "K", right to "L", A types it; B closes.
             press(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
             press(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            lit = keyboard->chosenKey() == keyboard->key(1, 1) &&
+                  keyboard->chosenKey()->palette().color(QPalette::Button) == couch->palette().color(QPalette::Highlight) &&
+                  keyboard->key(0, 0)->palette().color(QPalette::Button) != couch->palette().color(QPalette::Highlight);
             press(pad, SDL_CONTROLLER_BUTTON_A);
             typed = keyboard->text() == "l";
             press(pad, SDL_CONTROLLER_BUTTON_B);
         });
         press(pad, SDL_CONTROLLER_BUTTON_Y);
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(lit);
         QVERIFY(typed);
         QCOMPARE(window->txtFilter()->text(), QString("l"));
         QCOMPARE(window->lstGameList()->count(), 2); // ALPHA, CHARLIE
         QVERIFY(couch->listBar()->text().contains("Search: l"));
         QTest::keyClick(couch->grid(), Qt::Key_Escape);
         QCOMPARE(window->txtFilter()->text(), QString());
+        QCOMPARE(window->lstGameList()->count(), 3);
+
+        // A real keyboard: "br", Space, "a", Return: searched as typed, nothing of the lit key.
+        QString searched;
+        QTimer::singleShot(200, this, [&] {
+            auto* keyboard = qobject_cast<CouchKeyboard*>(QApplication::activeModalWidget());
+            if (!keyboard) return;
+            QTest::keyClicks(keyboard, "br a");
+            QTest::keyClick(keyboard, Qt::Key_Return);
+            searched = keyboard->text();
+        });
+        QTest::keyClick(couch->grid(), Qt::Key_F3);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(searched, QString("br a"));
+        QCOMPARE(window->txtFilter()->text(), QString("br a"));
+        // Y on the pad clears it.
+        bool cleared = false;
+        QTimer::singleShot(200, this, [&] {
+            auto* keyboard = qobject_cast<CouchKeyboard*>(QApplication::activeModalWidget());
+            if (!keyboard) return;
+            press(pad, SDL_CONTROLLER_BUTTON_Y);
+            cleared = keyboard->text().isEmpty();
+            press(pad, SDL_CONTROLLER_BUTTON_B);
+        });
+        QTest::keyClick(couch->grid(), Qt::Key_F3); // a pad's Y would still be held in here
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(cleared);
         QCOMPARE(window->lstGameList()->count(), 3);
     }
 };

@@ -135,17 +135,14 @@ exit_program() {
     choose_exit "$main" || fail "the Exit item could not be chosen"
     wait_exit || fail "Exit did not end the program"
 }
-# In the snapshot wizard that is up: "Use Snapshot" on the first picture, "Yes", the message; the
-# wizard is closed after. Then the main window must show the picture (200 30 40, as the journeys
-# draw it) over at least a snapshot's worth of pixels. Uses the script's own shot and grab.
+# In the snapshot wizard that is up: "Use Snapshot" on the first picture, which uses it at once
+# (no question, no message); the wizard closes itself when no picture is left, else it is closed
+# here. Then the main window must show the picture (200 30 40, as the journeys draw it) over at
+# least a snapshot's worth of pixels. Uses the script's own shot and grab.
 use_first_snapshot() { # wizard window
     press "$1" alt+u
-    box=$(wait_window '^Confirm$') || { shot no-use-question; fail "no question to use the snapshot"; }
-    press "$box" alt+y
-    box=$(wait_box "$main") || { shot no-used-message; fail "no message that the snapshot is used"; }
-    press "$box" Return
     sleep 1
-    # The wizard closes itself after a use.
+    xdotool search --onlyvisible --name '^Confirm$' >/dev/null 2>&1 && { shot use-question; fail "Use Snapshot asked a question"; }
     xdotool search --onlyvisible --name '^Snapshot Wizard$' >/dev/null 2>&1 && press "$1" alt+c
     sleep 0.5
 }

@@ -64,7 +64,8 @@ void frmMain::showCouch()
             if (!listed || listed->removed()) return QString();
             const Game& game = *listed;
             const qint16 slot = Emulators_Search(Emulators_SlotOf(game.Emulator));
-            return game.Title + QStringLiteral("\n\n") + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
+            const QString star = History_IsFavourite(File) ? QStringLiteral("\u2605 ") + tr("Favourite") + QStringLiteral("\n") : QString();
+            return game.Title + QStringLiteral("\n\n") + star + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
                    History_Summary(History_Of(File)) + QStringLiteral("\n") +
                    (slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)) + QStringLiteral("\n")) +
                    QStringLiteral("\n") + game.Filename;
