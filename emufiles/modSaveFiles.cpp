@@ -145,12 +145,12 @@ EmulatorSaveStates SaveFiles_SlotMenu(const GameNames& Game, qint16 Slot)
     if (program.Path.isEmpty() || !EmulatorFiles_Kinds().contains(program.Kind)) return menu;
     menu.Touched = true;
     // The captions the launch-file slots show (kept as they are stored and compared).
-    for (int slot = 0; slot < 10; ++slot) menu.States.append({QStringLiteral("(%1) Empty").arg(slot), false, false, QString()});
-    menu.Sram = {QStringLiteral("No SRAM File"), false, false, QString()};
+    for (int slot = 0; slot < 10; ++slot) menu.States.append({SaveStates_SlotCaption(slot, false), false, false, QString()});
+    menu.Sram = {SaveStates_SramCaption(false), false, false, QString()};
     for (const SaveFile& file : EmulatorFiles_Saves(SaveFiles_PlacesOf(program, Game), Game)) {
-        if (file.What == SaveFileKind::Battery) menu.Sram = {QStringLiteral("SRAM File"), true, true, file.Path};
+        if (file.What == SaveFileKind::Battery) menu.Sram = {SaveStates_SramCaption(true), true, true, file.Path};
         else if (file.Slot >= 0 && file.Slot < menu.States.size())
-            menu.States[file.Slot] = {QStringLiteral("(%1) Used").arg(file.Slot), true, false, file.Path};
+            menu.States[file.Slot] = {SaveStates_SlotCaption(file.Slot, true), true, false, file.Path};
     }
     return menu;
 }

@@ -112,6 +112,8 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_emulatorForm = emulatorForm;
     m_emulators = new QComboBox(emulators);
     m_emulators->setObjectName(QStringLiteral("cboEmulators"));
+    // "Slot: program" whole in every language.
+    m_emulators->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     emulatorForm->addRow(tr("Emulator:"), m_emulators);
     // The program that plays the slot: one found on this machine, one chosen, or launch files.
     m_program = new QComboBox(emulators);
@@ -218,10 +220,13 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     // The language of the next start (System follows the desktop); kept at once.
     auto* language = new QComboBox(general);
     language->setObjectName(QStringLiteral("cboLanguage"));
-    language->addItems(Language_Choices());
+    // The languages by their own names; the first is the desktop's, said in the language shown.
+    for (const QString& choice : Language_Choices())
+        language->addItem(choice == Language_Choices().first() ? tr("The desktop's language") : choice, choice);
     language->setCurrentIndex(std::max<int>(0, int(Language_Choices().indexOf(Language_Setting()))));
-    language->setToolTip(tr("The language of Cartobox's windows, from the next start; System follows the desktop's."));
-    connect(language, &QComboBox::currentTextChanged, this, [](const QString& choice) { Language_SetSetting(choice); });
+    language->setToolTip(tr("The language of Cartobox's windows, from the next start."));
+    connect(language, &QComboBox::currentIndexChanged, this,
+            [language](int index) { Language_SetSetting(language->itemData(index).toString()); });
     generalLayout->addRow(tr("Language:"), language);
     m_tabs->addTab(general, tr("General Options"));
 

@@ -24,12 +24,23 @@ QString SaveStateExtension(int emulator, int slot)
     }
 }
 
+QString SaveStates_SlotCaption(int Slot, bool Used)
+{
+    return Used ? QCoreApplication::translate("SaveStates", "(%1) Used").arg(Slot)
+                : QCoreApplication::translate("SaveStates", "(%1) Empty").arg(Slot);
+}
+
+QString SaveStates_SramCaption(bool Exists)
+{
+    return Exists ? QCoreApplication::translate("SaveStates", "SRAM File") : QCoreApplication::translate("SaveStates", "No SRAM File");
+}
+
 QVector<EmulatorSaveStates> SaveStates_Scan(const GameFile& File)
 {
     QVector<EmulatorSaveStates> result(3);
     for (int e = 0; e < 3; ++e)
         for (int i = 0; i < SaveStateSlots(e); ++i)
-            result[e].States.append({QStringLiteral("(%1) Empty").arg(i), false, false, QString()});
+            result[e].States.append({SaveStates_SlotCaption(i, false), false, false, QString()});
     const Game* listed = library().find(File);
     if (!listed) return result;
     const Game& game = *listed;
@@ -56,12 +67,12 @@ QVector<EmulatorSaveStates> SaveStates_Scan(const GameFile& File)
             return QString();
         };
         if (const QString sram = found(QStringLiteral(".srm")); !sram.isEmpty())
-            states.Sram = {QStringLiteral("SRAM File"), true, true, sram};
+            states.Sram = {SaveStates_SramCaption(true), true, true, sram};
         else
-            states.Sram = {QStringLiteral("No SRAM File"), false, false, QString()};
+            states.Sram = {SaveStates_SramCaption(false), false, false, QString()};
         for (int i = 0; i < SaveStateSlots(e); ++i)
             if (const QString tag = found(QLatin1Char('.') + SaveStateExtension(e, i)); !tag.isEmpty())
-                states.States[i] = {QStringLiteral("(%1) Used").arg(i), true, false, tag};
+                states.States[i] = {SaveStates_SlotCaption(i, true), true, false, tag};
     }
     return result;
 }

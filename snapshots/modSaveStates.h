@@ -19,6 +19,10 @@ struct EmulatorSaveStates {
     SaveStateEntry Sram;
 };
 
+// The entries' captions in the player's language: "(3) Empty", "(3) Used", "SRAM File", "No SRAM File".
+QString SaveStates_SlotCaption(int Slot, bool Used);
+QString SaveStates_SramCaption(bool Exists);
+
 // Slot counts: Nlke 3, Snes9X and ZSnes 10. The slot file's extension ("sg0", "000", "zst").
 int SaveStateSlots(int emulator);
 QString SaveStateExtension(int emulator, int slot);

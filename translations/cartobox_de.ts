@@ -182,6 +182,21 @@
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>A: Type    X: Delete    Y: Clear    B / Start: Done</source>
+        <translation>A: Tippen    X: Löschen    Y: Leeren    B / Start: Fertig</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>CouchQuestion</name>
+    <message>
+        <source>chosen</source>
+        <translation>gewählt</translation>
+    </message>
 </context>
 <context>
     <name>CoverGrid</name>
@@ -1514,6 +1529,22 @@
         <source>The save file %1 could not be moved to the trash, so it was kept.</source>
         <translation>Die Speicherdatei %1 konnte nicht in den Papierkorb verschoben werden und wurde behalten.</translation>
     </message>
+    <message>
+        <source>(%1) Used</source>
+        <translation>(%1) Belegt</translation>
+    </message>
+    <message>
+        <source>(%1) Empty</source>
+        <translation>(%1) Leer</translation>
+    </message>
+    <message>
+        <source>SRAM File</source>
+        <translation>SRAM-Datei</translation>
+    </message>
+    <message>
+        <source>No SRAM File</source>
+        <translation>Keine SRAM-Datei</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -1541,14 +1572,6 @@
         <translation>Für dieses Spiel gibt es schon einen Schnappschuss. Möchtest du ihn durch diesen ersetzen?</translation>
     </message>
     <message>
-        <source>Image used as snapshot.</source>
-        <translation>Bild als Schnappschuss verwendet.</translation>
-    </message>
-    <message>
-        <source>Filename: (%1)</source>
-        <translation>Dateiname: (%1)</translation>
-    </message>
-    <message>
         <source>These pictures could not be renamed and keep their names:</source>
         <translation>Diese Bilder konnten nicht umbenannt werden und behalten ihre Namen:</translation>
     </message>
@@ -1569,14 +1592,6 @@
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Use this snapshot for %1?</source>
-        <translation>Diesen Schnappschuss für %1 verwenden?</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
         <source>The snapshot folder %1 cannot be made</source>
         <translation>Der Schnappschuss-Ordner %1 kann nicht angelegt werden</translation>
     </message>
@@ -1591,6 +1606,10 @@
     <message>
         <source>The chosen image</source>
         <translation>Das gewählte Bild</translation>
+    </message>
+    <message>
+        <source>%1 is now the snapshot of this game (%2).</source>
+        <translation>%1 ist jetzt der Schnappschuss dieses Spiels (%2).</translation>
     </message>
 </context>
 <context>
@@ -1675,7 +1694,7 @@
     <name>Verdict</name>
     <message>
         <source>verified</source>
-        <translation>geprüft</translation>
+        <translation>verifiziert</translation>
     </message>
     <message>
         <source>bad dump</source>
@@ -1698,7 +1717,7 @@
     <name>Verify</name>
     <message>
         <source>verified: %1, bad dump: %2, not in DAT: %3, unreadable: %4, missing: %5</source>
-        <translation>geprüft: %1, fehlerhafter Dump: %2, nicht in der DAT: %3, unlesbar: %4, fehlend: %5</translation>
+        <translation>verifiziert: %1, fehlerhafter Dump: %2, nicht in der DAT: %3, unlesbar: %4, fehlend: %5</translation>
     </message>
     <message>
         <source>, patched: %1</source>
@@ -1791,7 +1810,7 @@
     <name>VerifyMarks</name>
     <message>
         <source>Not verified yet</source>
-        <translation>Noch nicht geprüft</translation>
+        <translation>Noch nicht verifiziert</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
@@ -1824,24 +1843,20 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>A game manager and launcher for Super Nintendo game images.
-
-Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler library (Vornlib).
-
-The test images come from their authors&apos; public homebrew and hardware-test projects.</source>
-        <translation>Eine Spieleverwaltung und ein Starter für Super-Nintendo-Spielabbilder.
-
-Gebaut mit Qt %1 und libzip. Die Snes9X-Profile bearbeitet die Profiler-Bibliothek (Vornlib).
-
-Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projekten ihrer Autoren.</translation>
-    </message>
-    <message>
         <source>&amp;System Info...</source>
         <translation>&amp;Systeminformationen...</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>A game manager and launcher for Super Nintendo game images: it lists the games of your folders under the titles in their headers, shows each game&apos;s header, snapshot and box art, and starts it in the emulator you choose, with its saves and save states at hand.
+
+Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by the Profiler library (Vornlib).</source>
+        <translation>Eine Spieleverwaltung und ein Starter für Super-Nintendo-Spielabbilder: Sie listet die Spiele deiner Ordner unter den Titeln aus ihren Headern auf, zeigt zu jedem Spiel Header, Schnappschuss und Cover und startet es im Emulator deiner Wahl, mit seinen Spielständen und Speicherständen zur Hand.
+
+Gebaut mit Qt %1, libzip, libarchive, SQLite und SDL. Die Snes9X-Profile bearbeitet die Profiler-Bibliothek (Vornlib).</translation>
     </message>
 </context>
 <context>
@@ -1879,10 +1894,6 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
         <translation>%1 beenden</translation>
     </message>
     <message>
-        <source>&amp;Sort By</source>
-        <translation>&amp;Sortieren nach</translation>
-    </message>
-    <message>
         <source>Caption</source>
         <translation>Titel</translation>
     </message>
@@ -1895,20 +1906,20 @@ Die Testabbilder stammen aus den öffentlichen Homebrew- und Hardwaretest-Projek
         <translation>Spielzeit</translation>
     </message>
     <message>
-        <source>Start in Couch &amp;Mode</source>
-        <translation>Im Couch-&amp;Modus starten</translation>
+        <source>Sort by %1</source>
+        <translation>Sortieren nach %1</translation>
     </message>
     <message>
-        <source>Only the &amp;First Gamepad</source>
-        <translation>Nur das &amp;erste Gamepad</translation>
+        <source>Start in Couch Mode</source>
+        <translation>Im Couch-Modus starten</translation>
     </message>
     <message>
-        <source>&amp;Leave Couch Mode</source>
-        <translation>Couch-Modus &amp;verlassen</translation>
+        <source>Only the First Gamepad</source>
+        <translation>Nur das erste Gamepad</translation>
     </message>
     <message>
-        <source>&amp;Quit %1</source>
-        <translation>%1 &amp;beenden</translation>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -2633,7 +2644,7 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <name>frmMediaPage</name>
     <message>
         <source>Folders of pictures scraped by other frontends</source>
-        <translation>Bilderordner, die andere Frontends geladen haben</translation>
+        <translation>Bilderordner, die andere Frontends heruntergeladen haben</translation>
     </message>
     <message>
         <source>A&amp;dd...</source>
@@ -2645,11 +2656,11 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation>&amp;Hoch</translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Do&amp;wn</source>
-        <translation>&amp;Runter</translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Holds:</source>
@@ -2941,7 +2952,7 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     </message>
     <message>
         <source>Its folders:</source>
-        <translation>Seine Ordner:</translation>
+        <translation>Ordner des Programms:</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -3018,10 +3029,6 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>Default Group:</source>
         <translation>Standardgruppe:</translation>
-    </message>
-    <message>
-        <source>The language of Cartobox&apos;s windows, from the next start; System follows the desktop&apos;s.</source>
-        <translation>Die Sprache der Fenster von Cartobox, ab dem nächsten Start; „System“ folgt der Sprache des Desktops.</translation>
     </message>
     <message>
         <source>Language:</source>
@@ -3202,6 +3209,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>Game folders</source>
         <translation>Spieleordner</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>The language of Cartobox&apos;s windows, from the next start.</source>
+        <translation>Die Sprache der Fenster von Cartobox, ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,21 @@
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>A: Type    X: Delete    Y: Clear    B / Start: Done</source>
+        <translation>A : Taper    X : Effacer    Y : Vider    B / Start : Terminé</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>choisi</translation>
+    </message>
+</context>
+<context>
+    <name>CouchQuestion</name>
+    <message>
+        <source>chosen</source>
+        <translation>choisi</translation>
+    </message>
 </context>
 <context>
     <name>CoverGrid</name>
@@ -1514,6 +1529,22 @@
         <source>The save file %1 could not be moved to the trash, so it was kept.</source>
         <translation>Le fichier de sauvegarde %1 n’a pas pu être mis à la corbeille ; il a été conservé.</translation>
     </message>
+    <message>
+        <source>(%1) Used</source>
+        <translation>(%1) Utilisé</translation>
+    </message>
+    <message>
+        <source>(%1) Empty</source>
+        <translation>(%1) Vide</translation>
+    </message>
+    <message>
+        <source>SRAM File</source>
+        <translation>Fichier SRAM</translation>
+    </message>
+    <message>
+        <source>No SRAM File</source>
+        <translation>Aucun fichier SRAM</translation>
+    </message>
 </context>
 <context>
     <name>SettingsStore</name>
@@ -1541,14 +1572,6 @@
         <translation>Ce jeu a déjà une capture. Voulez-vous la remplacer par celle-ci ?</translation>
     </message>
     <message>
-        <source>Image used as snapshot.</source>
-        <translation>Image utilisée comme capture.</translation>
-    </message>
-    <message>
-        <source>Filename: (%1)</source>
-        <translation>Nom du fichier : (%1)</translation>
-    </message>
-    <message>
         <source>These pictures could not be renamed and keep their names:</source>
         <translation>Ces images n’ont pas pu être renommées et gardent leur nom :</translation>
     </message>
@@ -1569,14 +1592,6 @@
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Use this snapshot for %1?</source>
-        <translation>Utiliser cette capture pour %1 ?</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
         <source>The snapshot folder %1 cannot be made</source>
         <translation>Le dossier des captures %1 ne peut pas être créé</translation>
     </message>
@@ -1591,6 +1606,10 @@
     <message>
         <source>The chosen image</source>
         <translation>L’image choisie</translation>
+    </message>
+    <message>
+        <source>%1 is now the snapshot of this game (%2).</source>
+        <translation>%1 est maintenant la capture de ce jeu (%2).</translation>
     </message>
 </context>
 <context>
@@ -1824,24 +1843,20 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>A game manager and launcher for Super Nintendo game images.
-
-Built with Qt %1 and libzip. The Snes9X profiles are edited by the Profiler library (Vornlib).
-
-The test images come from their authors&apos; public homebrew and hardware-test projects.</source>
-        <translation>Un gestionnaire et lanceur de jeux pour les images de jeux Super Nintendo.
-
-Construit avec Qt %1 et libzip. Les profils Snes9X sont modifiés par la bibliothèque Profiler (Vornlib).
-
-Les images de test viennent des projets publics de homebrew et de test matériel de leurs auteurs.</translation>
-    </message>
-    <message>
         <source>&amp;System Info...</source>
         <translation>Informations &amp;système...</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>A game manager and launcher for Super Nintendo game images: it lists the games of your folders under the titles in their headers, shows each game&apos;s header, snapshot and box art, and starts it in the emulator you choose, with its saves and save states at hand.
+
+Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by the Profiler library (Vornlib).</source>
+        <translation>Un gestionnaire et lanceur de jeux pour les images de jeux Super Nintendo : il liste les jeux de vos dossiers sous les titres de leurs en-têtes, montre pour chaque jeu son en-tête, sa capture et sa jaquette, et le lance dans l’émulateur de votre choix, avec ses sauvegardes et ses états à portée de main.
+
+Construit avec Qt %1, libzip, libarchive, SQLite et SDL. Les profils Snes9X sont modifiés par la bibliothèque Profiler (Vornlib).</translation>
     </message>
 </context>
 <context>
@@ -1879,10 +1894,6 @@ Les images de test viennent des projets publics de homebrew et de test matériel
         <translation>Fermer %1</translation>
     </message>
     <message>
-        <source>&amp;Sort By</source>
-        <translation>&amp;Trier par</translation>
-    </message>
-    <message>
         <source>Caption</source>
         <translation>Titre</translation>
     </message>
@@ -1895,20 +1906,20 @@ Les images de test viennent des projets publics de homebrew et de test matériel
         <translation>Temps de jeu</translation>
     </message>
     <message>
-        <source>Start in Couch &amp;Mode</source>
-        <translation>Démarrer en &amp;mode canapé</translation>
+        <source>Sort by %1</source>
+        <translation>Trier par %1</translation>
     </message>
     <message>
-        <source>Only the &amp;First Gamepad</source>
-        <translation>Seulement la &amp;première manette</translation>
+        <source>Start in Couch Mode</source>
+        <translation>Démarrer en mode canapé</translation>
     </message>
     <message>
-        <source>&amp;Leave Couch Mode</source>
-        <translation>&amp;Quitter le mode canapé</translation>
+        <source>Only the First Gamepad</source>
+        <translation>Seulement la première manette</translation>
     </message>
     <message>
-        <source>&amp;Quit %1</source>
-        <translation>&amp;Fermer %1</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 <context>
@@ -3020,10 +3031,6 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <translation>Groupe par défaut :</translation>
     </message>
     <message>
-        <source>The language of Cartobox&apos;s windows, from the next start; System follows the desktop&apos;s.</source>
-        <translation>La langue des fenêtres de Cartobox, à partir du prochain démarrage ; « System » suit celle du bureau.</translation>
-    </message>
-    <message>
         <source>Language:</source>
         <translation>Langue :</translation>
     </message>
@@ -3202,6 +3209,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
     <message>
         <source>Game folders</source>
         <translation>Dossiers de jeux</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Langue du bureau</translation>
+    </message>
+    <message>
+        <source>The language of Cartobox&apos;s windows, from the next start.</source>
+        <translation>La langue des fenêtres de Cartobox, à partir du prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -630,7 +630,8 @@ private slots:
         frmSettings window(nullptr);
         auto* choice = window.findChild<QComboBox*>("cboLanguage");
         QVERIFY(choice);
-        QCOMPARE(choice->currentText(), QString("System"));
+        QCOMPARE(choice->currentText(), QString("The desktop's language"));
+        QCOMPARE(choice->currentData().toString(), QString("System"));
         choice->setCurrentIndex(2);
         QCOMPARE(Language_Setting(), QString("Deutsch"));
         QCOMPARE(Language_Resolve(Language_Setting(), QProcessEnvironment()), QString("de"));
@@ -677,6 +678,10 @@ private slots:
         QVERIFY(fixed >= 0);
         window->cboGroupList()->setCurrentIndex(fixed);
         QCOMPARE(window->shownList().Group, QString("Ungrouped"));
+        // The save-state entries of each emulator's submenu too.
+        window->mnuSaveStates_Click();
+        const QString empty = language == "de" ? "(0) Leer" : language == "fr" ? "(0) Vide" : "(0) Empty";
+        QCOMPARE(window->saveStateEntries(1).first()->text(), empty);
     }
 
     // The settings window's pages in German and French, each tab in view.
