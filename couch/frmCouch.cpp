@@ -128,7 +128,7 @@ void frmCouch::applyTvLook()
     setPalette(tv);
     setAutoFillBackground(true);
     // Covers and their marks grow with the words.
-    m_grid->setIconSize(QSize(large.pixelSize() * 5 / 4, large.pixelSize() * 5 / 4));
+    m_grid->setMarkHeight(large.pixelSize() * 5 / 4);
     m_grid->setCoverWidth(std::max(kCouchCoverWidth, height / 5));
 }
 

@@ -75,8 +75,12 @@ public:
         }
         const QIcon marks = index.data(Qt::DecorationRole).value<QIcon>();
         if (!marks.isNull()) {
-            const QSize markSize = m_grid->iconSize();
-            marks.paint(painter, QRect(box.topLeft() + QPoint(2, 2), markSize));
+            // Drawn at the grid's mark height, as wide as the marks' own proportions ask.
+            const QSize own = marks.availableSizes().value(0, QSize(16, 16));
+            const int height = m_grid->markHeight();
+            const QSize shown(own.width() * height / std::max(1, own.height()), height);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawPixmap(QRect(box.topLeft() + QPoint(2, 2), shown), marks.pixmap(own));
         }
         const QRect text(cell.left() + 4, box.bottom() + 4, cell.width() - 8, cell.bottom() - box.bottom() - 4);
         painter->setPen(chosen ? palette.highlightedText().color() : palette.text().color());
@@ -144,6 +148,12 @@ void CoverGrid::setCoverWidth(int Width)
     setGridSize({cover.width() + 16, cover.height() + 2 * fontMetrics().height() + 16});
     scheduleDelayedItemsLayout();
     if (currentIndex().isValid()) scrollTo(currentIndex());
+}
+
+void CoverGrid::setMarkHeight(int Height)
+{
+    m_markHeight = std::max(8, Height);
+    viewport()->update();
 }
 
 void CoverGrid::paintEvent(QPaintEvent* event)

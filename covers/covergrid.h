@@ -27,6 +27,10 @@ public:
     // The picture's box in a cell (covers are taller than wide, as boxes are).
     QSize coverSize() const { return {m_coverWidth, m_coverWidth * 4 / 3}; }
     CoverPictures* pictures() const { return m_pictures; }
+    // The height the marks (favourite's star, verdict) are drawn at on a cover; 16 unless set
+    // (couch mode draws them as large as its words).
+    int markHeight() const { return m_markHeight; }
+    void setMarkHeight(int Height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +39,7 @@ private:
     friend class CoverDelegate;
     CoverPictures* m_pictures;
     int m_coverWidth = kCoverWidthDefault;
+    int m_markHeight = 16;
     QSet<QString> m_painted; // the games whose cells the last paint drew
 };
 

@@ -425,6 +425,20 @@ private slots:
         QVERIFY(!couch->facts()->text().contains(QString("\u2605")));
         QTest::keyClick(couch->grid(), Qt::Key_D, Qt::ControlModifier);
         QVERIFY(couch->facts()->text().contains(QString("\u2605 Favourite")));
+        // The card's star is drawn as large as the words, seen from the sofa too (the first
+        // game's card, no longer the lit one).
+        const QModelIndex first = couch->grid()->currentIndex();
+        QTest::keyClick(couch->grid(), Qt::Key_Right);
+        const QImage card = couch->grid()->viewport()->grab(couch->grid()->visualRect(first)).toImage();
+        int starPixels = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x)
+                if (const QColor c = card.pixelColor(x, y); c.red() > 200 && c.green() > 140 && c.blue() < 90) ++starPixels;
+        const int height = couch->grid()->markHeight();
+        QVERIFY(height >= QFontInfo(couch->font()).pixelSize());
+        // A star fills about a fifth of its square in its own colour; one drawn at 16 px, a twelfth.
+        QVERIFY2(starPixels > height * height * 12 / 100, qPrintable(QString::number(starPixels) + " " + QString::number(height)));
+        QTest::keyClick(couch->grid(), Qt::Key_Left);
         QTest::keyClick(couch->grid(), Qt::Key_D, Qt::ControlModifier);
         QVERIFY(!couch->facts()->text().contains(QString("\u2605")));
     }
