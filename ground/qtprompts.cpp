@@ -35,6 +35,11 @@ QStringList answersOf(MsgButtons buttons)
     }
     return {said("OK")};
 }
+// Asked in the place: a long text is cut as a box cuts it.
+int askInPlace(const QString& title, const QString& text, const QStringList& answers, int chosen)
+{
+    return s_place->ask(title, FitForBox(text).Shown, QString(), answers, chosen);
+}
 MsgResult resultOf(MsgButtons buttons, int answer)
 {
     switch (buttons) {
@@ -60,14 +65,14 @@ MsgResult runBox(QWidget* owner, const QString& text, const QString& title, MsgB
 MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgButtons buttons,
                                 MsgIcon icon)
 {
-    if (s_place) return resultOf(buttons, s_place->ask(title, FitForBox(text).Shown, {}, answersOf(buttons), 0));
+    if (s_place) return resultOf(buttons, askInPlace(title, text, answersOf(buttons), 0));
     return runBox(owner(), text, title, buttons, icon);
 }
 
 int QtPrompts::choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
 {
     if (s_place) {
-        const int answer = s_place->ask(title, FitForBox(text).Shown, {}, QStringList(Buttons) << said("Cancel"), 0);
+        const int answer = askInPlace(title, text, QStringList(Buttons) << said("Cancel"), 0);
         return answer < Buttons.size() ? answer : -1;
     }
     QMessageBox box(owner());
@@ -131,14 +136,14 @@ bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QStr
 MsgResult QtPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)
 {
     // Going on is the named answer; the safe one is chosen first.
-    if (s_place) return s_place->ask(title, FitForBox(text).Shown, {}, {YesText, said("Cancel")}, 1) == 0 ? MsgResult::Yes : MsgResult::No;
+    if (s_place) return askInPlace(title, text, {YesText, said("Cancel")}, 1) == 0 ? MsgResult::Yes : MsgResult::No;
     return runBox(owner(), text, title, MsgButtons::YesNo, MsgIcon::Exclamation, {}, nullptr, YesText);
 }
 
 MsgResult QtPrompts::checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
 {
     if (s_place) {
-        s_place->ask(title, FitForBox(text).Shown, {}, {said("OK")}, 0);
+        askInPlace(title, text, {said("OK")}, 0);
         return MsgResult::OK;
     }
     return runBox(owner(), text, title, MsgButtons::OK, MsgIcon::Information, Check, Checked);
