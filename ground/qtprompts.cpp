@@ -22,18 +22,16 @@ namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
 QuestionPlace* s_place = nullptr;
 
-QString said(const char* text) { return QCoreApplication::translate("Prompts", text); }
-
 // A message box's buttons as a place's answers, and its answer back.
 QStringList answersOf(MsgButtons buttons)
 {
     switch (buttons) {
-    case MsgButtons::OK: return {said("OK")};
-    case MsgButtons::OKCancel: return {said("OK"), said("Cancel")};
-    case MsgButtons::YesNo: return {said("Yes"), said("No")};
-    case MsgButtons::YesNoCancel: return {said("Yes"), said("No"), said("Cancel")};
+    case MsgButtons::OK: return {QCoreApplication::translate("Prompts", "OK")};
+    case MsgButtons::OKCancel: return {QCoreApplication::translate("Prompts", "OK"), QCoreApplication::translate("Prompts", "Cancel")};
+    case MsgButtons::YesNo: return {QCoreApplication::translate("Prompts", "Yes"), QCoreApplication::translate("Prompts", "No")};
+    case MsgButtons::YesNoCancel: return {QCoreApplication::translate("Prompts", "Yes"), QCoreApplication::translate("Prompts", "No"), QCoreApplication::translate("Prompts", "Cancel")};
     }
-    return {said("OK")};
+    return {QCoreApplication::translate("Prompts", "OK")};
 }
 // Asked in the place: a long text is cut as a box cuts it.
 int askInPlace(const QString& title, const QString& text, const QStringList& answers, int chosen)
@@ -72,7 +70,7 @@ MsgResult QtPrompts::messageBox(const QString& text, const QString& title, MsgBu
 int QtPrompts::choiceBox(const QString& text, const QString& title, const QStringList& Buttons)
 {
     if (s_place) {
-        const int answer = askInPlace(title, text, QStringList(Buttons) << said("Cancel"), 0);
+        const int answer = askInPlace(title, text, QStringList(Buttons) << QCoreApplication::translate("Prompts", "Cancel"), 0);
         return answer < Buttons.size() ? answer : -1;
     }
     QMessageBox box(owner());
@@ -92,7 +90,7 @@ int QtPrompts::choiceBox(const QString& text, const QString& title, const QStrin
 bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked)
 {
     // The check box is the desktop's: it stays as it was.
-    if (s_place) return s_place->ask(Title, Note, Command, {said("&Play").remove(QLatin1Char('&')), said("Cancel")}, 0) == 0;
+    if (s_place) return s_place->ask(Title, Note, Command, {QCoreApplication::translate("Prompts", "&Play").remove(QLatin1Char('&')), QCoreApplication::translate("Prompts", "Cancel")}, 0) == 0;
     QDialog box(owner());
     box.setObjectName(QStringLiteral("frmCommandLine"));
     box.setWindowTitle(Title);
@@ -136,14 +134,14 @@ bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QStr
 MsgResult QtPrompts::anywayBox(const QString& text, const QString& title, const QString& YesText)
 {
     // Going on is the named answer; the safe one is chosen first.
-    if (s_place) return askInPlace(title, text, {YesText, said("Cancel")}, 1) == 0 ? MsgResult::Yes : MsgResult::No;
+    if (s_place) return askInPlace(title, text, {YesText, QCoreApplication::translate("Prompts", "Cancel")}, 1) == 0 ? MsgResult::Yes : MsgResult::No;
     return runBox(owner(), text, title, MsgButtons::YesNo, MsgIcon::Exclamation, {}, nullptr, YesText);
 }
 
 MsgResult QtPrompts::checkedMessageBox(const QString& text, const QString& title, const QString& Check, bool* Checked)
 {
     if (s_place) {
-        askInPlace(title, text, {said("OK")}, 0);
+        askInPlace(title, text, {QCoreApplication::translate("Prompts", "OK")}, 0);
         return MsgResult::OK;
     }
     return runBox(owner(), text, title, MsgButtons::OK, MsgIcon::Information, Check, Checked);

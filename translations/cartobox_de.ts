@@ -394,6 +394,37 @@
     </message>
 </context>
 <context>
+    <name>Facts</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>a parenthesis opens without a name (line %1)</source>
+        <translation>eine Klammer öffnet ohne Namen (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>its blocks are nested deeper than %1 levels (line %2)</source>
+        <translation>ihre Blöcke sind tiefer als %1 Ebenen verschachtelt (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>a parenthesis closes that was not opened (line %1)</source>
+        <translation>eine Klammer schließt, die nicht geöffnet wurde (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>ein Text in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>it ends inside a block</source>
+        <translation>sie endet mitten in einem Block</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>no file name was given</source>
@@ -1235,6 +1266,18 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,37 @@
     </message>
 </context>
 <context>
+    <name>Facts</name>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>a parenthesis opens without a name (line %1)</source>
+        <translation>une parenthèse s’ouvre sans nom (ligne %1)</translation>
+    </message>
+    <message>
+        <source>its blocks are nested deeper than %1 levels (line %2)</source>
+        <translation>ses blocs sont imbriqués sur plus de %1 niveaux (ligne %2)</translation>
+    </message>
+    <message>
+        <source>a parenthesis closes that was not opened (line %1)</source>
+        <translation>une parenthèse se ferme sans avoir été ouverte (ligne %1)</translation>
+    </message>
+    <message>
+        <source>a quoted text is not closed</source>
+        <translation>un texte entre guillemets n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>it ends inside a block</source>
+        <translation>il se termine au milieu d’un bloc</translation>
+    </message>
+</context>
+<context>
     <name>FileKinds</name>
     <message>
         <source>no file name was given</source>
@@ -1235,6 +1266,18 @@
     <message>
         <source>&amp;Play</source>
         <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
