@@ -536,7 +536,7 @@ private slots:
     // shows text, or a sentence anywhere, goes through tr() unless it stays English on purpose.
     void everyVisibleTextMarked()
     {
-        const QStringList rooms{"app",    "archive", "ground", "collection", "couch",   "covers",   "emufiles",  "export",
+        const QStringList rooms{"app",    "archive", "ground", "collection", "couch",   "covers",   "emufiles",  "export", "facts",
                                 "history", "launch",  "library",    "lists",   "media",    "patch",     "profiler",
                                 "rename",  "rominfo", "settings",   "snapshots", "ui",     "verify"};
         const QStringList unmarked = SourceTexts_Unmarked(SOURCE_DIR, rooms);
