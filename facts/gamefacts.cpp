@@ -81,3 +81,112 @@ int MetadatIndex::addFolder(const QString& Folder, QStringList* Problems)
     }
     return read;
 }
+
+QStringList Facts_CsvFields(QStringView Line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < Line.size(); ++i) {
+        const QChar c = Line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < Line.size() && Line[i + 1] == QLatin1Char('"')) field += c, ++i;
+            else if (c == QLatin1Char('"')) quoted = false;
+            else field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+namespace {
+// A tag's words as a player reads them: "action:adventure" -> "Action, Adventure", "rpg>j" -> "RPG (j)".
+QString readableWords(const QStringList& Values)
+{
+    QStringList words;
+    for (const QString& value : Values) {
+        QString word = value.section(QLatin1Char('>'), 0, 0);
+        const QString kind = value.section(QLatin1Char('>'), 1);
+        word = word == QLatin1String("rpg") ? QStringLiteral("RPG") : word.left(1).toUpper() + word.mid(1);
+        words << (kind.isEmpty() ? word : word + QStringLiteral(" (") + kind + QLatin1Char(')'));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString peripheralOf(const QString& Value)
+{
+    static const QHash<QString, QString> known{{QStringLiteral("lightgun>superscope"), QStringLiteral("Super Scope")},
+                                               {QStringLiteral("lightgun>justifier"), QStringLiteral("Justifier")},
+                                               {QStringLiteral("mouse>sfc"), QStringLiteral("Mouse")},
+                                               {QStringLiteral("multitap>super"), QStringLiteral("Multitap")},
+                                               {QStringLiteral("online>xband"), QStringLiteral("XBAND")}};
+    return known.value(Value, readableWords({Value}));
+}
+} // namespace
+
+bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
+{
+    QFile file(Path);
+    if (!QFileInfo(Path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *Problem = QCoreApplication::translate("Facts", "it cannot be read");
+        return false;
+    }
+    if (file.size() > kClrMaxBytes) {
+        *Problem = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(kClrMaxBytes / (1024 * 1024));
+        return false;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList header = Facts_CsvFields(QStringView(lines.value(0)).trimmed());
+    // Stays English: the table's own column names.
+    const auto column = [&](const char* name) { return int(header.indexOf(QLatin1String(name))); };
+    const int sha1 = column("SHA1"), tags = column("Tags"), exact = column("Title (exact)"), date = column("Release date"),
+              developer = column("Developer"), publisher = column("Publisher"), region = column("Region");
+    if (sha1 < 0 || tags < 0) {
+        *Problem = QCoreApplication::translate("Facts", "it is not a GameDataBase table (no SHA1 and Tags columns)");
+        return false;
+    }
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QStringList row = Facts_CsvFields(QStringView(lines[n]).trimmed());
+        const QString hash = row.value(sha1).trimmed().toLower();
+        if (hash.size() != 40) continue;
+        GameFacts facts;
+        const auto put = [&facts](Fact fact, const QString& value) {
+            if (!value.trimmed().isEmpty()) facts.insert(fact, {value.trimmed(), FactSource::GameDataBase});
+        };
+        put(Fact::OriginalTitle, row.value(exact));
+        put(Fact::Developer, row.value(developer));
+        put(Fact::Publisher, row.value(publisher));
+        put(Fact::Region, row.value(region));
+        const QString released = row.value(date);
+        put(Fact::Year, released.section(QLatin1Char('-'), 0, 0));
+        put(Fact::Month, released.section(QLatin1Char('-'), 1, 1));
+        QStringList peripherals;
+        for (const QString& tag : row.value(tags).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = tag.mid(1).split(QLatin1Char(':'));
+            if (!tag.startsWith(QLatin1Char('#')) || parts.size() < 2) continue;
+            const QString key = parts.first();
+            const QStringList values = parts.mid(1);
+            if (key == QLatin1String("players")) {
+                put(Fact::Players, values.first());
+                QStringList modes;
+                if (values.contains(QStringLiteral("coop"))) modes << QStringLiteral("co-op");
+                if (values.contains(QStringLiteral("vs"))) modes << QStringLiteral("versus");
+                put(Fact::PlayModes, modes.join(QStringLiteral(", ")));
+            } else if (key == QLatin1String("genre")) {
+                put(Fact::Genre, readableWords(values));
+            } else if (key == QLatin1String("addon")) {
+                for (const QString& value : values) peripherals << peripheralOf(value);
+            }
+        }
+        put(Fact::Peripherals, peripherals.join(QStringLiteral(", ")));
+        m_bySha1.insert(hash, facts);
+    }
+    return true;
+}

@@ -10,7 +10,13 @@
 #include <QString>
 #include <QStringList>
 
-enum class Fact { Developer, Publisher, Genre, Year, Month, Players, Franchise, Serial, Rating, EnhancementChip };
+enum class Fact {
+    Developer, Publisher, Genre, Year, Month, Players, Franchise, Serial, Rating, EnhancementChip,
+    PlayModes,     // "co-op", "versus", "co-op, versus"
+    Peripherals,   // "Mouse", "Multitap", "Super Scope", ...
+    OriginalTitle, // in its own script ("4人将棋")
+    Region,
+};
 
 // Where a fact came from, in the order they take precedence: the player's own edit first.
 enum class FactSource { Edit, Gamelist, GameDataBase, RetroArchDatabase, Metadat };
@@ -20,6 +26,23 @@ struct SourcedFact {
     FactSource Source = FactSource::Metadat;
 };
 using GameFacts = QMap<Fact, SourcedFact>;
+
+// GameDataBase's CSV (one row a release, keyed by the SHA-1 of the image without its copier
+// header): the original-script title, release date, developer, publisher, and from its tags
+// the players (with co-op and versus), the genre and the peripherals.
+class GameDataBaseIndex {
+public:
+    // Reads one CSV file; false with Problem when it cannot be read or is not that table.
+    bool addFile(const QString& Path, QString* Problem);
+    // Sha1: 40 hexadecimal digits, either case.
+    GameFacts factsOf(const QString& Sha1) const { return m_bySha1.value(Sha1.toLower()); }
+    qsizetype size() const { return m_bySha1.size(); }
+
+private:
+    QHash<QString, GameFacts> m_bySha1;
+};
+// The fields of one CSV line (quoted fields may hold commas and doubled quotes).
+QStringList Facts_CsvFields(QStringView Line);
 
 // libretro's metadat DATs: one file a field, keyed by CRC32. The field a metadat folder or key
 // names ("developer", "releaseyear", "maxusers" or "users", ...); false for one it is not.

@@ -423,6 +423,10 @@
         <source>it ends inside a block</source>
         <translation>sie endet mitten in einem Block</translation>
     </message>
+    <message>
+        <source>it is not a GameDataBase table (no SHA1 and Tags columns)</source>
+        <translation>sie ist keine GameDataBase-Tabelle (keine Spalten SHA1 und Tags)</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>

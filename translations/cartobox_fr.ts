@@ -423,6 +423,10 @@
         <source>it ends inside a block</source>
         <translation>il se termine au milieu d’un bloc</translation>
     </message>
+    <message>
+        <source>it is not a GameDataBase table (no SHA1 and Tags columns)</source>
+        <translation>ce n’est pas une table GameDataBase (pas de colonnes SHA1 et Tags)</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>

@@ -29,6 +29,45 @@ private slots:
         QVERIFY(index.factsOf(0x12345678).isEmpty()); // a game no source knows: no facts, no guess
     }
 
+    // GameDataBase's table, by SHA-1: the original title, the date, and from the tags the players
+    // with their modes, the genre and the peripherals.
+    void gameDataBaseTable()
+    {
+        GameDataBaseIndex index;
+        QString problem;
+        QVERIFY(index.addFile(FIXTURES_DIR "/GameDataBase/console_nintendo_superfamicom_snes.csv", &problem));
+        QVERIFY(index.size() > 3000);
+        const GameFacts shogi = index.factsOf("C8F24DE4078170D14C729083A29758F05051C27B");
+        QCOMPARE(shogi.value(Fact::OriginalTitle).Value, QString::fromUtf8("4\u4EBA\u5C06\u68CB"));
+        QCOMPARE(shogi.value(Fact::Players).Value, QString("4"));
+        QCOMPARE(shogi.value(Fact::PlayModes).Value, QString("co-op, versus"));
+        QCOMPARE(shogi.value(Fact::Genre).Value, QString("Board (shougi)"));
+        QCOMPARE(shogi.value(Fact::Year).Value, QString("1995"));
+        QCOMPARE(shogi.value(Fact::Month).Value, QString("07"));
+        QCOMPARE(shogi.value(Fact::Developer).Source, FactSource::GameDataBase);
+        QCOMPARE(index.factsOf("265ab3cf95e4816c46bfd7d6a5a0bdac9d659cb2").value(Fact::Peripherals).Value, QString("Super Scope, Mouse"));
+        // A file that is not that table says so.
+        writeFile(m_dir.path() + "/other.csv", "Name,Size\nA,1\n");
+        QVERIFY(!index.addFile(m_dir.path() + "/other.csv", &problem));
+        QCOMPARE(problem, QString("it is not a GameDataBase table (no SHA1 and Tags columns)"));
+    }
+
+    void csvFields_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("plain") << "a,b,c" << QStringList{"a", "b", "c"};
+        QTest::newRow("empty ends") << ",b," << QStringList{"", "b", ""};
+        QTest::newRow("quoted comma") << "\"Zelda, The\",x" << QStringList{"Zelda, The", "x"};
+        QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\",y" << QStringList{"say \"hi\"", "y"};
+    }
+    void csvFields()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        QCOMPARE(Facts_CsvFields(line), fields);
+    }
+
     // What is not the form is said, and what was read before it is kept.
     void damagedFiles_data()
     {
