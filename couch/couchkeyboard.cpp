@@ -1,5 +1,7 @@
 #include "couch/couchkeyboard.h"
 
+#include "couch/couchquestion.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,21 +108,8 @@ void CouchKeyboard::choose(int Row, int Column)
     m_column = Column;
     QPushButton* now = chosenKey();
     // Lit as couch mode lights the chosen game: a pad player sees where A types.
-    if (before) {
-        before->setPalette(palette());
-        QFont font = before->font();
-        font.setBold(false);
-        before->setFont(font);
-        before->setAccessibleDescription(QString());
-    }
-    QPalette lit = palette();
-    lit.setColor(QPalette::Button, palette().color(QPalette::Highlight));
-    lit.setColor(QPalette::ButtonText, palette().color(QPalette::HighlightedText));
-    now->setPalette(lit);
-    QFont font = now->font();
-    font.setBold(true);
-    now->setFont(font);
-    now->setAccessibleDescription(tr("chosen"));
+    if (before) Couch_Light(before, false);
+    Couch_Light(now, true);
 }
 
 void CouchKeyboard::moveBy(int Rows, int Columns)

@@ -1,5 +1,6 @@
 #include "couch/couchquestion.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ CouchQuestion::CouchQuestion(QWidget* parent) : QWidget(parent)
     panel.setColor(QPalette::Window, palette().color(QPalette::Button));
     m_panel->setPalette(panel);
     auto* layout = new QVBoxLayout(m_panel);
-    layout->setContentsMargins(font().pixelSize() > 0 ? font().pixelSize() : 24, 24, 24, 24);
+    layout->setContentsMargins(24, 24, 24, 24);
     m_title = new QLabel(m_panel);
     QFont bold = font();
     bold.setBold(true);
@@ -120,23 +121,27 @@ int CouchQuestion::ask(const QString& Title, const QString& Text, const QString&
     return m_answer;
 }
 
+void Couch_Light(QAbstractButton* Button, bool Lit)
+{
+    const QPalette ground = Button->parentWidget()->palette();
+    QPalette shown = ground;
+    if (Lit) {
+        shown.setColor(QPalette::Button, ground.color(QPalette::Highlight));
+        shown.setColor(QPalette::ButtonText, ground.color(QPalette::HighlightedText));
+    }
+    Button->setPalette(shown);
+    QFont font = Button->font();
+    font.setBold(Lit);
+    Button->setFont(font);
+    Button->setAccessibleDescription(Lit ? QCoreApplication::translate("CouchQuestion", "chosen") : QString());
+}
+
 void CouchQuestion::choose(int Index)
 {
     if (m_answers.isEmpty()) return;
     m_chosen = (Index + int(m_answers.size())) % int(m_answers.size());
     // The chosen answer is lit as the chosen game's cell is.
-    for (int i = 0; i < m_answers.size(); ++i) {
-        QPalette lit = palette();
-        if (i == m_chosen) {
-            lit.setColor(QPalette::Button, palette().color(QPalette::Highlight));
-            lit.setColor(QPalette::ButtonText, palette().color(QPalette::HighlightedText));
-        }
-        m_answers[i]->setPalette(lit);
-        QFont font = m_answers[i]->font();
-        font.setBold(i == m_chosen);
-        m_answers[i]->setFont(font);
-        m_answers[i]->setAccessibleDescription(i == m_chosen ? tr("chosen") : QString());
-    }
+    for (int i = 0; i < m_answers.size(); ++i) Couch_Light(m_answers[i], i == m_chosen);
 }
 
 void CouchQuestion::answer(int Index)

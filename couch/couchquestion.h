@@ -9,6 +9,12 @@
 #include <QWidget>
 
 class QEventLoop;
+class QAbstractButton;
+
+// Lights a button as couch mode lights what is chosen (the highlight's colours, bold), or puts
+// it back; screen readers are told which one is chosen.
+void Couch_Light(QAbstractButton* Button, bool Lit);
+
 class QLabel;
 class QPushButton;
 

@@ -25,6 +25,24 @@ bool snesSystem(const QString& FileName)
 }
 } // namespace
 
+namespace {
+// A facts file's bytes; false with Problem when it is not a file that can be read or is too large.
+bool readFactsFile(const QString& Path, QByteArray* Text, QString* Problem)
+{
+    QFile file(Path);
+    if (!QFileInfo(Path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        *Problem = QCoreApplication::translate("Facts", "it cannot be read");
+        return false;
+    }
+    if (file.size() > kClrMaxBytes) {
+        *Problem = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(kClrMaxBytes / (1024 * 1024));
+        return false;
+    }
+    *Text = file.readAll();
+    return true;
+}
+} // namespace
+
 bool Metadat_FieldFact(const QString& Key, Fact* Fact)
 {
     for (const auto& [name, fact] : kMetadatKeys)
@@ -37,17 +55,9 @@ bool Metadat_FieldFact(const QString& Key, Fact* Fact)
 
 bool MetadatIndex::addFile(const QString& Path, QString* Problem)
 {
-    QFile file(Path);
-    const QFileInfo info(Path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        *Problem = QCoreApplication::translate("Facts", "it cannot be read");
-        return false;
-    }
-    if (file.size() > kClrMaxBytes) {
-        *Problem = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(kClrMaxBytes / (1024 * 1024));
-        return false;
-    }
-    const QList<ClrGame> games = ClrMamePro_Read(file.readAll(), Problem);
+    QByteArray text;
+    if (!readFactsFile(Path, &text, Problem)) return false;
+    const QList<ClrGame> games = ClrMamePro_Read(text, Problem);
     for (const ClrGame& game : games) {
         bool ok = false;
         const quint32 crc = game.Rom.value(QStringLiteral("crc")).toUInt(&ok, 16);
@@ -133,16 +143,9 @@ QString peripheralOf(const QString& Value)
 
 bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
 {
-    QFile file(Path);
-    if (!QFileInfo(Path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *Problem = QCoreApplication::translate("Facts", "it cannot be read");
-        return false;
-    }
-    if (file.size() > kClrMaxBytes) {
-        *Problem = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(kClrMaxBytes / (1024 * 1024));
-        return false;
-    }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QByteArray text;
+    if (!readFactsFile(Path, &text, Problem)) return false;
+    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     const QStringList header = Facts_CsvFields(QStringView(lines.value(0)).trimmed());
     // Stays English: the table's own column names.
     const auto column = [&](const char* name) { return int(header.indexOf(QLatin1String(name))); };

@@ -90,7 +90,7 @@ int QtPrompts::choiceBox(const QString& text, const QString& title, const QStrin
 bool QtPrompts::commandBox(const QString& Title, const QString& Note, const QString& Command, const QString& Check, bool* Checked)
 {
     // The check box is the desktop's: it stays as it was.
-    if (s_place) return s_place->ask(Title, Note, Command, {QCoreApplication::translate("Prompts", "&Play").remove(QLatin1Char('&')), QCoreApplication::translate("Prompts", "Cancel")}, 0) == 0;
+    if (s_place) return s_place->ask(Title, Note, Command, {QCoreApplication::translate("Prompts", "&Play"), QCoreApplication::translate("Prompts", "Cancel")}, 0) == 0;
     QDialog box(owner());
     box.setObjectName(QStringLiteral("frmCommandLine"));
     box.setWindowTitle(Title);

@@ -186,10 +186,6 @@
         <source>A: Type    X: Delete    Y: Clear    B / Start: Done</source>
         <translation>A: Tippen    X: Löschen    Y: Leeren    B / Start: Fertig</translation>
     </message>
-    <message>
-        <source>chosen</source>
-        <translation>gewählt</translation>
-    </message>
 </context>
 <context>
     <name>CouchQuestion</name>
@@ -2640,10 +2636,6 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>State</source>
         <translation>Spielstand</translation>
-    </message>
-    <message>
-        <source>No SRAM File</source>
-        <translation>Keine SRAM-Datei</translation>
     </message>
     <message>
         <source>Default</source>

@@ -186,10 +186,6 @@
         <source>A: Type    X: Delete    Y: Clear    B / Start: Done</source>
         <translation>A : Taper    X : Effacer    Y : Vider    B / Start : Terminé</translation>
     </message>
-    <message>
-        <source>chosen</source>
-        <translation>choisi</translation>
-    </message>
 </context>
 <context>
     <name>CouchQuestion</name>
@@ -2640,10 +2636,6 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
     <message>
         <source>State</source>
         <translation>Sauvegarde d’état</translation>
-    </message>
-    <message>
-        <source>No SRAM File</source>
-        <translation>Aucun fichier SRAM</translation>
     </message>
     <message>
         <source>Default</source>

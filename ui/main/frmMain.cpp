@@ -757,10 +757,7 @@ void frmMain::setMediaChoice(const MediaChoice& Choice)
 {
     m_mediaChoice = Choice;
     m_mediaWatch->setFolders(pictureFolders());
-    m_media->setFolders(Choice.Folders, Choice.Order);
-    if (m_gridShown) m_covers->setSources(Choice.Folders, Choice.Order, Settings.SnapshotFolder);
-    m_shownPicture.clear();
-    if (!CurrentGame.isEmpty()) lstGameList_Click();
+    pictureFilesChanged();
 }
 
 void frmMain::showMediaPicture(const QString& GameFileName, const QString& Path, const QImage& Picture)

@@ -98,7 +98,7 @@ void frmMain::buildRomMenu()
         states.append(first);
         m_stateEntries.append(states);
         menu->addSeparator()->setObjectName(QStringLiteral("mnuSaveStates_%1_State_Bar").arg(QLatin1String(emulatorNames[e])));
-        QAction* sram = menu->addAction(tr("No SRAM File"));
+        QAction* sram = menu->addAction(SaveStates_SramCaption(false));
         sram->setObjectName(QStringLiteral("mnuSaveStates_%1_SRAM").arg(QLatin1String(emulatorNames[e])));
         sram->setCheckable(true);
         connect(sram, &QAction::triggered, this, [sram] { SaveStates_Click(sram->data().toString()); });
