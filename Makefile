@@ -30,11 +30,12 @@ clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
 
 # Fuzzes the readers of outside bytes for FUZZ_SECONDS each with clang's libFuzzer: game images,
-# the settings file, zip and 7z archives, DAT files, gamelist.xml files and the history database.
+# the settings file, zip and 7z archives, DAT files, gamelist.xml files, the history database and
+# the facts files (RetroArch's database, GameDataBase's table).
 # Each starts from its committed seeds (and the fixture images); what it finds new is kept in
 # build-fuzz/corpus-*. Every target runs its whole time: a find stops the command with its input.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = romheader settings unzip 7z dat gamelist history bps ups ips
+FUZZ_TARGETS = romheader settings unzip 7z dat gamelist history bps ups ips facts
 FUZZ_ENV = ASAN_OPTIONS=allocator_may_return_null=1 LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp
 fuzz: deps
 	./scripts/install-deps.sh fuzz
@@ -49,6 +50,7 @@ fuzz: deps
 	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_dat -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-dat
 	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_gamelist -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-gamelist
 	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_history -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-history
+	$(FUZZ_ENV) ./build-fuzz/tests/fuzz_facts -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 build-fuzz/corpus-facts
 	for t in bps ups ips; do $(FUZZ_ENV) ./build-fuzz/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -print_final_stats=1 build-fuzz/corpus-$$t || exit 1; done
 
 # A Debian package of the release build, in build/.

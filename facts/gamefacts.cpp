@@ -15,33 +15,29 @@ const std::pair<const char*, Fact> kMetadatKeys[] = {
     {"esrb_rating", Fact::Rating},  {"esrb", Fact::Rating},         {"enhancement_hw", Fact::EnhancementChip},
 };
 
-// The SNES data sets' file names ("Nintendo - Super Nintendo Entertainment System.dat"); the
-// Satellaview and Sufami Turbo ones hold SNES games too.
-bool snesSystem(const QString& FileName)
+} // namespace
+
+bool Facts_IsSnesSystemFile(const QString& FileName)
 {
     return FileName.startsWith(QLatin1String("Nintendo - Super Nintendo Entertainment System"), Qt::CaseInsensitive) ||
            FileName.startsWith(QLatin1String("Nintendo - Satellaview"), Qt::CaseInsensitive) ||
            FileName.startsWith(QLatin1String("Nintendo - Sufami Turbo"), Qt::CaseInsensitive);
 }
-} // namespace
 
-namespace {
-// A facts file's bytes; false with Problem when it is not a file that can be read or is too large.
-bool readFactsFile(const QString& Path, QByteArray* Text, QString* Problem)
+bool Facts_ReadFile(const QString& Path, qint64 MaxBytes, QByteArray* Text, QString* Problem)
 {
     QFile file(Path);
     if (!QFileInfo(Path).isFile() || !file.open(QIODevice::ReadOnly)) {
         *Problem = QCoreApplication::translate("Facts", "it cannot be read");
         return false;
     }
-    if (file.size() > kClrMaxBytes) {
-        *Problem = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(kClrMaxBytes / (1024 * 1024));
+    if (file.size() > MaxBytes) {
+        *Problem = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(MaxBytes / (1024 * 1024));
         return false;
     }
     *Text = file.readAll();
     return true;
 }
-} // namespace
 
 bool Metadat_FieldFact(const QString& Key, Fact* Fact)
 {
@@ -56,7 +52,7 @@ bool Metadat_FieldFact(const QString& Key, Fact* Fact)
 bool MetadatIndex::addFile(const QString& Path, QString* Problem)
 {
     QByteArray text;
-    if (!readFactsFile(Path, &text, Problem)) return false;
+    if (!Facts_ReadFile(Path, kClrMaxBytes, &text, Problem)) return false;
     const QList<ClrGame> games = ClrMamePro_Read(text, Problem);
     for (const ClrGame& game : games) {
         bool ok = false;
@@ -80,7 +76,7 @@ int MetadatIndex::addFolder(const QString& Folder, QStringList* Problems)
     QDirIterator walk(Folder, {QStringLiteral("*.dat")}, QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
     while (walk.hasNext()) {
         const QString path = walk.next();
-        if (snesSystem(QFileInfo(path).fileName())) files << path;
+        if (Facts_IsSnesSystemFile(QFileInfo(path).fileName())) files << path;
     }
     files.sort();
     int read = 0;
@@ -144,7 +140,7 @@ QString peripheralOf(const QString& Value)
 bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
 {
     QByteArray text;
-    if (!readFactsFile(Path, &text, Problem)) return false;
+    if (!Facts_ReadFile(Path, kClrMaxBytes, &text, Problem)) return false;
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     const QStringList header = Facts_CsvFields(QStringView(lines.value(0)).trimmed());
     // Stays English: the table's own column names.

@@ -11,11 +11,15 @@
 #include <QStringList>
 
 enum class Fact {
-    Developer, Publisher, Genre, Year, Month, Players, Franchise, Serial, Rating, EnhancementChip,
+    Developer, Publisher, Genre, Year, Month, Players, Franchise, Serial,
+    Rating,        // the age rating ("E - Everyone")
+    EnhancementChip,
     PlayModes,     // "co-op", "versus", "co-op, versus"
     Peripherals,   // "Mouse", "Multitap", "Super Scope", ...
     OriginalTitle, // in its own script ("4人将棋")
     Region,
+    Description,
+    Score,         // a player's or a site's score, 0 to 1 (gamelist.xml's "rating")
 };
 
 // Where a fact came from, in the order they take precedence: the player's own edit first.
@@ -24,6 +28,7 @@ enum class FactSource { Edit, Gamelist, GameDataBase, RetroArchDatabase, Metadat
 struct SourcedFact {
     QString Value;
     FactSource Source = FactSource::Metadat;
+    friend bool operator==(const SourcedFact&, const SourcedFact&) = default;
 };
 using GameFacts = QMap<Fact, SourcedFact>;
 
@@ -41,6 +46,13 @@ public:
 private:
     QHash<QString, GameFacts> m_bySha1;
 };
+// The SNES data sets' file names ("Nintendo - Super Nintendo Entertainment System.dat"); the
+// Satellaview and Sufami Turbo ones hold SNES games too.
+bool Facts_IsSnesSystemFile(const QString& FileName);
+// A facts file's bytes; false with Problem when it is not a file that can be read or is larger
+// than MaxBytes.
+bool Facts_ReadFile(const QString& Path, qint64 MaxBytes, QByteArray* Bytes, QString* Problem);
+
 // The fields of one CSV line (quoted fields may hold commas and doubled quotes).
 QStringList Facts_CsvFields(QStringView Line);
 

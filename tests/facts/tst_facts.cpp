@@ -2,9 +2,38 @@
 
 #include "facts/clrmamepro.h"
 #include "facts/gamefacts.h"
+#include "facts/retroarchdb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+namespace {
+const QString kSnesRdb = FIXTURES_DIR "/libretro-database/rdb/Nintendo - Super Nintendo Entertainment System.rdb";
+
+QByteArray bigEndian64(quint64 Value)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(Value, bytes.data());
+    return bytes;
+}
+
+// A database in RetroArch's layout: the magic, the offset of the closing map, the records.
+QByteArray rdbOf(const QByteArray& Records, int Count)
+{
+    const QByteArray closing = "\xc0\x81\xa5" "count" + QByteArray(1, char(Count));
+    return QByteArray("RARCHDB", 8) + bigEndian64(quint64(16 + Records.size() + 1)) + Records + closing;
+}
+
+QByteArray msgText(const QByteArray& Text) { return QByteArray(1, char(0xa0 | Text.size())) + Text; }
+QByteArray msgBytes(const QByteArray& Bytes) { return "\xc4" + QByteArray(1, char(Bytes.size())) + Bytes; }
+// A record of a name, a CRC and a genre (a map of three pairs).
+QByteArray rdbGame(const QByteArray& Name, const QByteArray& Crc, const QByteArray& Genre)
+{
+    return "\x83" + msgText("name") + msgText(Name) + msgText("crc") + msgBytes(Crc) + msgText("genre") + msgText(Genre);
+}
+} // namespace
 
 class FactsTest : public QObject {
     Q_OBJECT
@@ -50,6 +79,75 @@ private slots:
         writeFile(m_dir.path() + "/other.csv", "Name,Size\nA,1\n");
         QVERIFY(!index.addFile(m_dir.path() + "/other.csv", &problem));
         QCOMPARE(problem, QString("it is not a GameDataBase table (no SHA1 and Tags columns)"));
+    }
+
+    // RetroArch's own SNES database as it is published: every record read, and a game found by
+    // its SHA-1 and, for a caller that knows only the CRC32, by CRC32 and size.
+    void retroArchDatabase()
+    {
+        QFile file(kSnesRdb);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString error;
+        int withSha1 = 0;
+        const int read = RetroArchDb_Read(file.readAll(), [&](RdbRecord&& record) { withSha1 += record.Sha1.size() == 20; }, &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(read, 7762);
+        QCOMPARE(withSha1, 7678);
+
+        RetroArchDbIndex index;
+        QVERIFY(index.addFile(kSnesRdb, &error));
+        const QByteArray contraSha1 = QByteArray::fromHex("265886E3F665ADF2507E7B2F08B6B2ED9D0018B2");
+        const GameFacts contra = index.factsOf(contraSha1, 0x84DA7CFE, 1048576);
+        QCOMPARE(contra.value(Fact::Genre).Value, QString("Shoot'em Up"));
+        QCOMPARE(contra.value(Fact::Developer).Value, QString("Konami"));
+        QCOMPARE(contra.value(Fact::Year).Value, QString("1992"));
+        QCOMPARE(contra.value(Fact::Genre).Source, FactSource::RetroArchDatabase);
+        QCOMPARE(index.factsOf({}, 0x84DA7CFE, 1048576), contra);
+        QVERIFY(index.factsOf({}, 0x84DA7CFE, 1048576 + 512).isEmpty()); // the size must agree too
+        QVERIFY(index.factsOf(QByteArray(20, 'x'), 0x84DA7CFE, 1048576).isEmpty()); // another SHA-1 is another game
+
+        // The same game in the metadat files (by CRC) and in GameDataBase's table (by SHA-1).
+        MetadatIndex metadat;
+        QStringList problems;
+        metadat.addFolder(FIXTURES_DIR "/libretro-database/metadat", &problems);
+        QCOMPARE(metadat.factsOf(0x84DA7CFE).value(Fact::Genre).Value, QString("Shoot'em Up"));
+        GameDataBaseIndex table;
+        QVERIFY(table.addFile(FIXTURES_DIR "/GameDataBase/console_nintendo_superfamicom_snes.csv", &error));
+        QCOMPARE(table.factsOf(contraSha1.toHex()).value(Fact::Developer).Value, QString("Konami"));
+    }
+
+    void damagedDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("error");
+        const QByteArray two = rdbGame("A", QByteArray::fromHex("0000abcd"), "Shooter") + rdbGame("B", QByteArray::fromHex("0000abce"), "RPG");
+        QTest::newRow("whole") << rdbOf(two, 2) << 2 << "";
+        QTest::newRow("not a database") << QByteArray("game ( )") << 0 << "it is not a RetroArch database";
+        QTest::newRow("truncated") << rdbOf(two, 2).left(16 + two.size() - 3) << 1 << "it is cut short after 1 records";
+        // A map that claims four billion pairs in five bytes.
+        QTest::newRow("map bomb") << rdbOf(rdbGame("A", QByteArray::fromHex("0000abcd"), "Shooter") + "\xdf\xff\xff\xff\xff", 2) << 1 << "record 2 is damaged";
+        QTest::newRow("text bomb") << rdbOf("\x81\xa4name\xdb\x7f\xff\xff\xff", 1) << 0 << "it is cut short after 0 records";
+        QTest::newRow("nesting bomb") << rdbOf(QByteArray(5000, '\x91'), 1) << 0 << "record 1 is damaged";
+        QTest::newRow("not a map") << rdbOf(rdbGame("A", QByteArray::fromHex("0000abcd"), "Shooter") + "\x05", 2) << 1 << "record 2 is not a map of fields";
+    }
+    // A damaged or hostile database is refused with its reason, and what came before is read.
+    void damagedDatabase()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, records);
+        QFETCH(QString, error);
+        QStringList names;
+        QString said;
+        QCOMPARE(RetroArchDb_Read(bytes, [&](RdbRecord&& record) { names << record.Name; }, &said), records);
+        QCOMPARE(said, error);
+        QCOMPARE(names.size(), records);
+        if (records > 0) QCOMPARE(names.first(), QString("A"));
+        // Through the index, from a file: the records read before the damage are found.
+        writeFile(m_dir.path() + "/in.rdb", bytes);
+        RetroArchDbIndex index;
+        QCOMPARE(index.addFile(m_dir.path() + "/in.rdb", &said), error.isEmpty());
+        QCOMPARE(index.factsOf({}, 0xABCD, 100).value(Fact::Genre).Value, records > 0 ? QString("Shooter") : QString());
     }
 
     void csvFields_data()
