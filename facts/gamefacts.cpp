@@ -58,6 +58,7 @@ bool MetadatIndex::addFile(const QString& Path, QString* Problem)
         bool ok = false;
         const quint32 crc = game.Rom.value(QStringLiteral("crc")).toUInt(&ok, 16);
         if (!ok) continue;
+        if (const qint64 size = game.Rom.value(QStringLiteral("size")).toLongLong(&ok); ok) m_sizes.insert(crc, size);
         GameFacts& facts = m_byCrc[crc];
         for (auto it = game.Fields.cbegin(); it != game.Fields.cend(); ++it) {
             Fact fact;

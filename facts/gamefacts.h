@@ -69,8 +69,15 @@ public:
     // Reads one file's games into the index.
     bool addFile(const QString& Path, QString* Problem);
     GameFacts factsOf(quint32 Crc) const { return m_byCrc.value(Crc); }
+    // The same, when the image's size agrees with the size a file (No-Intro's) gives that CRC.
+    GameFacts factsOf(quint32 Crc, qint64 Size) const
+    {
+        const qint64 known = m_sizes.value(Crc, -1);
+        return known < 0 || known == Size ? factsOf(Crc) : GameFacts();
+    }
     qsizetype size() const { return m_byCrc.size(); }
 
 private:
     QHash<quint32, GameFacts> m_byCrc;
+    QHash<quint32, qint64> m_sizes;
 };

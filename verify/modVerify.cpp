@@ -567,6 +567,58 @@ KeptCrc Verify_KeptCrcs(const QString& DatabaseFile)
     };
 }
 
+QHash<QString, ImageHashes> Verify_Hashes(const QStringList& Games, const QString& DatabaseFile, const std::atomic_bool* Cancel, int* Read)
+{
+    QHash<QString, ImageHashes> found;
+    Database db(DatabaseFile);
+    QHash<QString, Kept> kept;
+    if (db.open())
+        for (SqlStatement all = db.statement("SELECT path, size, mtime_ns, crc32, sha1, image_size FROM image_hashes"); all.row();)
+            kept.insert(all.text(0), {all.number(1), all.number(2), all.text(3), all.text(4), {}, {}, all.number(5)});
+    SqlStatement store = db.open() ? db.statement("INSERT OR REPLACE INTO image_hashes(path, size, mtime_ns, crc32, sha1, md5, image_size)"
+                                                  " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+                                   : SqlStatement();
+    bool keeping = store && db.exec("BEGIN");
+    QElapsedTimer sinceCommit;
+    sinceCommit.start();
+    for (const QString& path : Games) {
+        if (Cancel && Cancel->load()) break;
+        qint64 size = -1, mtimeNs = -1;
+        if (IsPatchFileName(path) || !fileStamp(path, &size, &mtimeNs)) continue;
+        const auto it = kept.constFind(path);
+        if (it != kept.cend() && it->size == size && it->mtimeNs == mtimeNs) {
+            ImageHashes hashes;
+            hashes.Ok = !it->sha1.isEmpty() && Dat_FromHex(it->sha1, hashes.Sha1);
+            hashes.Crc32 = it->crc32.toUInt(nullptr, 16);
+            hashes.ImageSize = it->imageSize;
+            if (hashes.Ok) found.insert(path, hashes);
+            continue;
+        }
+        const ImageHashes hashes = ImageHashes_Of(path, true, Cancel);
+        if (Cancel && Cancel->load()) break;
+        if (Read) ++*Read;
+        if (hashes.Ok) found.insert(path, hashes);
+        if (!keeping) continue;
+        sqlite3_reset(store);
+        store.bind(1, path);
+        store.bind(2, size);
+        store.bind(3, mtimeNs);
+        store.bind(4, hashes.Ok ? ImageHashes_Crc32Hex(hashes.Crc32) : QString());
+        store.bind(5, hashes.Ok ? ImageHashes_Hex(hashes.Sha1.data(), hashes.Sha1.size()) : QString());
+        store.bind(6, hashes.Ok ? ImageHashes_Hex(hashes.Md5.data(), hashes.Md5.size()) : QString());
+        store.bind(7, qint64(hashes.ImageSize));
+        // What cannot be kept is read again next time; the hashes are still given.
+        if (!store.done()) keeping = false;
+        if (keeping && sinceCommit.elapsed() > 500) {
+            keeping = db.exec("COMMIT") && db.exec("BEGIN");
+            sinceCommit.restart();
+        }
+    }
+    if (keeping) db.exec("COMMIT");
+    else if (db.open()) db.exec("ROLLBACK");
+    return found;
+}
+
 void Verify_Moved(const QString& From, const QString& To)
 {
     {

@@ -8,7 +8,9 @@
 #include "library/gamefile.h"
 #include "patch/patchbase.h"
 #include "verify/modDat.h"
+#include "verify/modImageHash.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -99,6 +101,12 @@ QString Verify_ReadText(int Games, int Read, qint64 Bytes);
 // The CRC32s the verifications kept in Database (the history's file), read once: a file's, while
 // it keeps the size and time it had when it was read. Safe to ask from any thread.
 KeptCrc Verify_KeptCrcs(const QString& DatabaseFile);
+// The hashes of game images (patch files are not images), by path: the kept ones while their files
+// are as they were, the others read now and kept for the next verification (without a verdict).
+// Runs on any thread (its own connection); Cancel stops between files. A file that cannot be
+// read has no entry.
+QHash<QString, ImageHashes> Verify_Hashes(const QStringList& Games, const QString& Database, const std::atomic_bool* Cancel = nullptr,
+                                          int* Read = nullptr);
 // A game file renamed: its kept hashes and verdict follow it.
 void Verify_Moved(const QString& From, const QString& To);
 // True when any game has a verdict.

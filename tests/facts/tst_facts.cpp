@@ -3,11 +3,16 @@
 #include "facts/clrmamepro.h"
 #include "facts/gamefacts.h"
 #include "facts/retroarchdb.h"
+#include "facts/factsources.h"
+#include "facts/factsstore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 const QString kSnesRdb = FIXTURES_DIR "/libretro-database/rdb/Nintendo - Super Nintendo Entertainment System.rdb";
@@ -148,6 +153,100 @@ private slots:
         RetroArchDbIndex index;
         QCOMPARE(index.addFile(m_dir.path() + "/in.rdb", &said), error.isEmpty());
         QCOMPARE(index.factsOf({}, 0xABCD, 100).value(Fact::Genre).Value, records > 0 ? QString("Shooter") : QString());
+    }
+
+    // The facts of the player's games: matched by SHA-1 or by CRC32 and size (a copier header
+    // left out), the sources in their order of precedence, a hack with its base's facts, a game
+    // no source knows without any; kept, so that a second start reads neither images nor files.
+    void gamesAndTheirFacts()
+    {
+        const QString games = m_dir.path() + "/store/games/", facts = m_dir.path() + "/store/facts/";
+        const QString database = m_dir.path() + "/store/history.sqlite";
+        const QByteArray shooter = makeRomImage("SHOOTER"), puzzle = makeRomImage("PUZZLE"), unknown = makeRomImage("NOBODY KNOWS");
+        writeFile(games + "Shooter.sfc", shooter);
+        writeFile(games + "Puzzle (headered).smc", QByteArray(512, '\0') + puzzle);
+        writeFile(games + "Unknown.sfc", unknown);
+        writeFile(games + "Shooter.ips", "PATCHEOF"); // a hack beside its base, named like it
+        const auto crcOf = [](const QByteArray& image) {
+            return QByteArray::number(quint32(crc32(0, reinterpret_cast<const Bytef*>(image.constData()), uInt(image.size()))), 16).rightJustified(8, '0');
+        };
+        const QByteArray shooterSha1 = QCryptographicHash::hash(shooter, QCryptographicHash::Sha1);
+        // metadat knows both by CRC; RetroArch's database the shooter by SHA-1; GameDataBase the
+        // puzzle by SHA-1 (its genre wins over metadat's).
+        writeFile(facts + "metadat/Nintendo - Super Nintendo Entertainment System.dat",
+                  "game ( genre \"Metadat Genre\" developer \"Metadat Maker\" rom ( crc " + crcOf(shooter) + " ) )\n"
+                  "game ( genre \"Metadat Genre\" users \"2\" rom ( crc " + crcOf(puzzle) + " ) )\n");
+        writeFile(facts + "rdb/Nintendo - Super Nintendo Entertainment System.rdb",
+                  rdbOf("\x83" + msgText("name") + msgText("Shooter") + msgText("sha1") + msgBytes(shooterSha1) + msgText("genre") +
+                            msgText("Shoot'em Up"),
+                        1));
+        writeFile(facts + "console_nintendo_superfamicom_snes.csv",
+                  "Title,Developer,Tags,SHA1\nPuzzle,Tiles Inc.,#genre:puzzle #players:4:vs," +
+                      QCryptographicHash::hash(puzzle, QCryptographicHash::Sha1).toHex() + "\n");
+        const QList<GameFile> listed{GameFile::at(games, "Shooter.sfc"), GameFile::at(games, "Puzzle (headered).smc"),
+                                     GameFile::at(games, "Unknown.sfc"), GameFile::at(games, "Shooter.ips")};
+
+        FactsRefresh refresh = Facts_Refresh(listed, {facts}, database);
+        QCOMPARE(refresh.Problems, QStringList());
+        QCOMPARE(refresh.FilesRead, 3);
+        QCOMPARE(refresh.ImagesRead, 3);
+        Facts_Take(std::move(refresh));
+        const GameFactsEntry* shot = Facts_Of(GameFile::at(games, "Shooter.sfc"));
+        QVERIFY(shot);
+        QCOMPARE(shot->Facts.value(Fact::Genre), (SourcedFact{"Shoot'em Up", FactSource::RetroArchDatabase}));
+        QCOMPARE(shot->Facts.value(Fact::Developer), (SourcedFact{"Metadat Maker", FactSource::Metadat}));
+        const GameFactsEntry* tiles = Facts_Of(GameFile::at(games, "Puzzle (headered).smc"));
+        QVERIFY(tiles);
+        QCOMPARE(tiles->Facts.value(Fact::Genre), (SourcedFact{"Puzzle", FactSource::GameDataBase}));
+        QCOMPARE(tiles->Facts.value(Fact::Players), (SourcedFact{"4", FactSource::GameDataBase}));
+        QVERIFY(!Facts_Of(GameFile::at(games, "Unknown.sfc")));
+        const GameFactsEntry* hack = Facts_Of(GameFile::at(games, "Shooter.ips"));
+        QVERIFY(hack);
+        QCOMPARE(hack->Base, games + "Shooter.sfc");
+        QCOMPARE(hack->Facts.value(Fact::Genre).Value, QString("Shoot'em Up"));
+
+        // The player's edit goes before every source; gamelist.xml's before the data sets.
+        QVERIFY(Facts_SetOwn(GameFile::at(games, "Puzzle (headered).smc"), Fact::Genre, FactSource::Gamelist, "Falling Blocks", database));
+        QCOMPARE(Facts_Of(GameFile::at(games, "Puzzle (headered).smc"))->Facts.value(Fact::Genre).Value, QString("Falling Blocks"));
+        QVERIFY(Facts_SetOwn(GameFile::at(games, "Puzzle (headered).smc"), Fact::Genre, FactSource::Edit, "Tetris-like", database));
+        QVERIFY(Facts_SetOwn(GameFile::at(games, "Unknown.sfc"), Fact::Year, FactSource::Edit, "1994", database));
+        QCOMPARE(Facts_Of(GameFile::at(games, "Puzzle (headered).smc"))->Facts.value(Fact::Genre), (SourcedFact{"Tetris-like", FactSource::Edit}));
+
+        // The next start: nothing read again, the same facts, the edits kept.
+        const GameFacts shooterFacts = shot->Facts;
+        Facts_Forget();
+        refresh = Facts_Refresh(listed, {facts}, database);
+        QCOMPARE(refresh.FilesRead, 0);
+        QCOMPARE(refresh.ImagesRead, 0);
+        Facts_Take(std::move(refresh));
+        QCOMPARE(Facts_Of(GameFile::at(games, "Shooter.sfc"))->Facts, shooterFacts);
+        QCOMPARE(Facts_Of(GameFile::at(games, "Puzzle (headered).smc"))->Facts.value(Fact::Genre).Value, QString("Tetris-like"));
+        QCOMPARE(Facts_Of(GameFile::at(games, "Unknown.sfc"))->Facts.value(Fact::Year).Value, QString("1994"));
+        // Taking the edit back shows the source's fact again.
+        QVERIFY(Facts_SetOwn(GameFile::at(games, "Puzzle (headered).smc"), Fact::Genre, FactSource::Edit, "", database));
+        QCOMPARE(Facts_Of(GameFile::at(games, "Puzzle (headered).smc"))->Facts.value(Fact::Genre).Value, QString("Falling Blocks"));
+
+        // A source file changed: the sources are read again (the images' hashes are kept).
+        writeFile(facts + "console_nintendo_superfamicom_snes.csv", "Title,Developer,Tags,SHA1\n");
+        refresh = Facts_Refresh(listed, {facts}, database);
+        QCOMPARE(refresh.FilesRead, 3);
+        QCOMPARE(refresh.ImagesRead, 0);
+        Facts_Take(std::move(refresh));
+        QCOMPARE(Facts_Of(GameFile::at(games, "Puzzle (headered).smc"))->Facts.value(Fact::Players), (SourcedFact{"2", FactSource::Metadat}));
+        Facts_Forget();
+    }
+
+    // RetroArch's database folder as retroarch.cfg names it (native and Flatpak), else its default.
+    void retroArchFolders()
+    {
+        const QString home = m_dir.path() + "/home";
+        QDir().mkpath(home + "/.config/retroarch/database/rdb");
+        QCOMPARE(Facts_RetroArchFolders(home, home + "/.config"), QStringList{home + "/.config/retroarch/database/rdb/"});
+        writeFile(home + "/.config/retroarch/retroarch.cfg", "content_database_path = \"~/my databases\"\n");
+        QDir().mkpath(home + "/my databases");
+        const QString flatpak = home + "/.var/app/org.libretro.RetroArch/config/retroarch/";
+        QDir().mkpath(flatpak + "database/rdb");
+        QCOMPARE(Facts_RetroArchFolders(home, home + "/.config"), (QStringList{home + "/my databases/", flatpak + "database/rdb/"}));
     }
 
     void csvFields_data()

@@ -1,0 +1,100 @@
+#include "facts/factsources.h"
+
+#include "emufiles/modEmulatorFiles.h"
+#include "facts/gamefacts.h"
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+const QString kAppName = QStringLiteral("Cartobox");
+const QString kFoldersSection = QStringLiteral("Facts Folders");
+
+bool isFolder(const QString& Path) { return !Path.isEmpty() && QFileInfo(Path).isDir(); }
+
+// GameDataBase names its tables after the console ("console_nintendo_superfamicom_snes.csv").
+bool gameDataBaseTable(const QString& FileName)
+{
+    return FileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) &&
+           (FileName.contains(QLatin1String("superfamicom"), Qt::CaseInsensitive) || FileName.contains(QLatin1String("snes"), Qt::CaseInsensitive));
+}
+} // namespace
+
+QStringList Facts_RetroArchFolders(const QString& Home, const QString& ConfigHome)
+{
+    QStringList folders;
+    for (const QString& config : {ConfigHome, Home + QStringLiteral("/.var/app/org.libretro.RetroArch/config")}) {
+        const QString folder = RetroArch_ConfigFolder(Home, config, QStringLiteral("content_database_path"), QStringLiteral("database/rdb"));
+        if (isFolder(folder) && !folders.contains(folder)) folders << folder;
+    }
+    return folders;
+}
+
+QString Facts_OwnFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox/facts/");
+}
+
+QStringList Facts_Folders()
+{
+    QStringList folders;
+    for (const auto& [key, value] : GetAllSettings(kAppName, kFoldersSection))
+        if (!value.isEmpty()) folders << value;
+    return folders;
+}
+
+void Facts_SetFolders(const QStringList& Folders)
+{
+    StoreBatch batch;
+    DeleteSection(kAppName, kFoldersSection);
+    for (int i = 0; i < Folders.size(); ++i) SaveSetting(kAppName, kFoldersSection, QStringLiteral("Folder %1").arg(i + 1), Folders[i]);
+}
+
+QStringList Facts_AllFolders(const QString& Home, const QString& ConfigHome)
+{
+    return Facts_RetroArchFolders(Home, ConfigHome) + QStringList{Facts_OwnFolder()} + Facts_Folders();
+}
+
+QList<FactsFile> Facts_FindFiles(const QStringList& Folders)
+{
+    QList<FactsFile> found;
+    QSet<QString> seen;
+    for (const QString& folder : Folders) {
+        if (!isFolder(folder)) continue;
+        QStringList paths;
+        QDirIterator walk(folder, {QStringLiteral("*.rdb"), QStringLiteral("*.dat"), QStringLiteral("*.csv")}, QDir::Files | QDir::Readable,
+                          QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (walk.hasNext()) paths << walk.next();
+        paths.sort();
+        for (const QString& path : std::as_const(paths)) {
+            const QString name = QFileInfo(path).fileName();
+            FactsFile file{path};
+            if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+                if (!gameDataBaseTable(name)) continue;
+                file.Kind = FactsFileKind::GameDataBase;
+            } else if (!Facts_IsSnesSystemFile(name)) {
+                continue;
+            } else {
+                file.Kind = name.endsWith(QLatin1String(".rdb"), Qt::CaseInsensitive) ? FactsFileKind::RetroArchDatabase : FactsFileKind::Metadat;
+            }
+            // One file reached through two folders (a link, a folder added twice) is read once.
+            const QString real = QFileInfo(path).canonicalFilePath();
+            if (seen.contains(real)) continue;
+            seen.insert(real);
+            struct stat info {};
+            if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+                file.Size = info.st_size;
+                file.MtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+            }
+            found << file;
+        }
+    }
+    return found;
+}
