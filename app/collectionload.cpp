@@ -1,5 +1,6 @@
 #include "app/collectionload.h"
 
+#include "facts/factsstore.h"
 #include "ground/modDeclarations.h"
 #include "history/modHistory.h"
 #include "library/library.h"
@@ -33,6 +34,10 @@ void Collection_Listen()
     library().listenMoved(QStringLiteral("PatchBases"), [](const GameFile& From, const GameFile& To) {
         PatchBase_PatchMoved(From, To);
         PatchBase_BaseMoved(From.path(), To.path());
+        return QString();
+    });
+    library().listenMoved(QStringLiteral("GameFacts"), [](const GameFile& From, const GameFile& To) {
+        Facts_Moved(From, To, History_FileName());
         return QString();
     });
     library().listenMoved(QStringLiteral("PlayHistory"), [](const GameFile& From, const GameFile& To) {

@@ -7,6 +7,7 @@
 #include "paintwatch.h"
 
 #include "app/startup.h"
+#include "facts/factsstore.h"
 #include "history/modHistory.h"
 #include "ui/main/frmMain.h"
 
@@ -246,6 +247,57 @@ bool measureMedia(int rounds)
     return t <= 1.05;
 }
 
+// Start-up with 10 000 games and all three SNES sources present (RetroArch's database in the
+// Flatpak's folder, metadat files and GameDataBase's table in Cartobox's own facts folder), their
+// facts kept by an earlier start, against the same start-up without sources: time within 1.10.
+bool measureFacts(int rounds)
+{
+    QTemporaryDir temporary;
+    const QString root = temporary.path();
+    bench::writeCollection(root, 100);
+    const QString fixtures = QStringLiteral(FACTS_FIXTURES_DIR);
+    const QString withHome = root + QStringLiteral("/facts-home"), withData = root + QStringLiteral("/facts-data");
+    const QString rdbFolder = withHome + QStringLiteral("/.var/app/org.libretro.RetroArch/config/retroarch/database/rdb/");
+    const QString own = withData + QStringLiteral("/Cartobox/facts/");
+    QDir().mkpath(rdbFolder);
+    QFile::copy(fixtures + QStringLiteral("/libretro-database/rdb/Nintendo - Super Nintendo Entertainment System.rdb"),
+                rdbFolder + QStringLiteral("Nintendo - Super Nintendo Entertainment System.rdb"));
+    for (const QString& field : QDir(fixtures + QStringLiteral("/libretro-database/metadat")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir().mkpath(own + QStringLiteral("metadat/") + field);
+        QFile::copy(fixtures + QStringLiteral("/libretro-database/metadat/") + field + QStringLiteral("/Nintendo - Super Nintendo Entertainment System.dat"),
+                    own + QStringLiteral("metadat/") + field + QStringLiteral("/Nintendo - Super Nintendo Entertainment System.dat"));
+    }
+    QFile::copy(fixtures + QStringLiteral("/GameDataBase/console_nintendo_superfamicom_snes.csv"), own + QStringLiteral("console_nintendo_superfamicom_snes.csv"));
+    QDir().mkpath(root + QStringLiteral("/plain-home"));
+    prepareHistory(root, root + QStringLiteral("/plain-data"), false);
+    prepareHistory(root, withData, false);
+    // What the first start with the sources keeps (the images' hashes, the facts, the sources' stamps).
+    QList<GameFile> games;
+    for (int f = 0; f < 100; ++f)
+        for (int g = 0; g < 100; ++g) games << GameFile::at(root + QStringLiteral("/roms/folder %1/").arg(f), QStringLiteral("game %1.smc").arg(g));
+    const FactsRefresh kept = Facts_Refresh(games, {rdbFolder, own}, withData + QStringLiteral("/Cartobox/history.sqlite"));
+    std::printf("  (the sources: %d files read, %d images hashed, %lld problems)\n", kept.FilesRead, kept.ImagesRead, qint64(kept.Problems.size()));
+    QProcessEnvironment environment = childEnvironment(root);
+    auto run = [&](const QString& home, const QString& data, Samples& samples) {
+        environment.insert(QStringLiteral("HOME"), root + home);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + data);
+        return runChild(environment, "cartobox", 10000, samples);
+    };
+    Samples without, with;
+    for (int round = 0; round < rounds; ++round)
+        if (!run(QStringLiteral("/plain-home"), QStringLiteral("/plain-data"), without) ||
+            !run(QStringLiteral("/facts-home"), QStringLiteral("/facts-data"), with)) {
+            std::printf("start-up with facts sources: a child failed\n");
+            return false;
+        }
+    const double t = medianRatio(with, without);
+    std::printf("start-up to painted, 10000 games, all three facts sources against none: %.1f ms against %.1f ms "
+                "(medians of %d rounds), ratio %.3f (median of the rounds' ratios; target <= 1.10) %s\n",
+                bench::median(with.time) * 1e3, bench::median(without.time) * 1e3, rounds, t, t <= 1.10 ? "OK" : "OVER");
+    std::fflush(stdout);
+    return t <= 1.10;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -267,5 +319,6 @@ int main(int argc, char** argv)
     const bool large = measure(100, 15);
     const bool history = measureHistory(15);
     const bool media = measureMedia(15);
-    return small && large && history && media ? 0 : 1;
+    const bool facts = measureFacts(15);
+    return small && large && history && media && facts ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "collection/modGamelist.h"
 
+#include "facts/factsstore.h"
+
 #include "ground/filekinds.h"
 #include "ground/modEventLog.h"
 #include "ground/modMain.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -108,6 +111,32 @@ GamelistEntry readGame(QXmlStreamReader& xml, QStringList& skipped)
         } else if (name == QLatin1String("lastplayed")) {
             entry.LastPlayed = Gamelist_TimeFromText(text.trimmed());
             if (!entry.LastPlayed.isValid()) problems << Gamelist::tr("lastplayed \"%1\" is not a time").arg(text.left(40));
+        } else if (name == QLatin1String("releasedate")) {
+            // "19920714T000000"; a year alone is kept as one.
+            static const QRegularExpression date(QStringLiteral("^(\\d{4})(\\d{2})?"));
+            const QRegularExpressionMatch match = date.match(text.trimmed());
+            if (match.hasMatch() && match.captured(1).toInt() > 1900) {
+                entry.Facts.append({Fact::Year, match.captured(1)});
+                if (const int month = match.captured(2).toInt(); month >= 1 && month <= 12) entry.Facts.append({Fact::Month, match.captured(2)});
+            } else if (!text.trimmed().isEmpty()) {
+                problems << Gamelist::tr("releasedate \"%1\" is not a date").arg(text.left(40));
+            }
+        } else if (name == QLatin1String("rating")) {
+            bool ok = false;
+            const double score = text.trimmed().toDouble(&ok);
+            if (ok && score >= 0 && score <= 1) {
+                if (score > 0) entry.Facts.append({Fact::Score, QString::number(score)});
+            } else {
+                problems << Gamelist::tr("rating \"%1\" is not a score from 0 to 1").arg(text.left(40));
+            }
+        } else {
+            // Stays English: ES-DE's element names.
+            const std::pair<const char*, Fact> fields[] = {{"desc", Fact::Description}, {"developer", Fact::Developer},
+                                                           {"publisher", Fact::Publisher}, {"genre", Fact::Genre},
+                                                           {"players", Fact::Players}};
+            for (const auto& [element, fact] : fields)
+                if (name == QLatin1String(element) && !text.trimmed().isEmpty())
+                    entry.Facts.append({fact, fact == Fact::Description ? text.trimmed() : text.simplified()});
         }
     }
     for (const QString& problem : problems) skipped << entry.Path + QStringLiteral(": ") + problem;
@@ -119,6 +148,27 @@ QString line(const QString& label, int count)
     return QStringLiteral("  %1: %2\n").arg(label).arg(count);
 }
 } // namespace
+
+QList<std::pair<QString, QString>> Gamelist_FactElements(const GameFacts& Facts)
+{
+    QList<std::pair<QString, QString>> elements;
+    const auto add = [&](const char* element, const QString& value) {
+        if (!value.isEmpty()) elements.append({QString::fromLatin1(element), value});
+    };
+    add("desc", Facts.value(Fact::Description).Value);
+    add("rating", Facts.value(Fact::Score).Value);
+    const QString year = Facts.value(Fact::Year).Value.left(4);
+    if (year.size() == 4 && year.toInt() > 1900) {
+        const int month = Facts.value(Fact::Month).Value.toInt();
+        add("releasedate", year + QStringLiteral("%1").arg(month >= 1 && month <= 12 ? month : 1, 2, 10, QLatin1Char('0')) +
+                               QStringLiteral("01T000000"));
+    }
+    add("developer", Facts.value(Fact::Developer).Value);
+    add("publisher", Facts.value(Fact::Publisher).Value);
+    add("genre", Facts.value(Fact::Genre).Value);
+    add("players", Facts.value(Fact::Players).Value);
+    return elements;
+}
 
 QString Gamelist_TimeText(const QDateTime& Time)
 {
@@ -235,6 +285,7 @@ GamelistPlan Gamelist_Plan(const QString& FileName)
         plan.Favourites += entry.HasFavorite && entry.Favorite;
         plan.Playcounts += entry.Playcount >= 0;
         plan.LastPlayed += entry.LastPlayed.isValid();
+        plan.Facts += !entry.Facts.isEmpty();
         const Game* game = library().find(match.Game);
         if (!game) continue;
         plan.Hidden += entry.Hidden && !game->removed();
@@ -250,6 +301,7 @@ QString Gamelist_PlanText(const GamelistPlan& Plan, int Lines)
     text += line(Gamelist::tr("Favourites"), Plan.Favourites);
     text += line(Gamelist::tr("Play counts (kept as played elsewhere)"), Plan.Playcounts);
     text += line(Gamelist::tr("Last played times"), Plan.LastPlayed);
+    text += line(Gamelist::tr("Games with facts (genre, players, year, ...)"), Plan.Facts);
     text += line(Gamelist::tr("Hidden games, to Removed Games"), Plan.Hidden);
     text += line(Gamelist::tr("Names that differ from the caption (only if chosen)"), Plan.Names);
     auto list = [&](const QString& heading, const QStringList& items) {
@@ -286,8 +338,10 @@ QString Gamelist_AppliedText(const GamelistApplied& Applied)
     const QString favourites = Applied.Favourites == 0 ? QString()
                                : Applied.Favourites == 1 ? Gamelist::tr(" (%n of them a favourite)", nullptr, Applied.Favourites)
                                                          : Gamelist::tr(" (%n of them favourites)", nullptr, Applied.Favourites);
+    const QString facts = Applied.Facts == 0 ? QString() : QLatin1Char(' ') + Gamelist::tr("The facts of %1 kept.").arg(games(Applied.Facts));
     return Gamelist::tr("Imported: the play history of %1%2, %3 moved to Removed Games, %4 captions taken.")
-        .arg(games(Applied.History), favourites, games(Applied.Hidden), QString::number(Applied.Named));
+               .arg(games(Applied.History), favourites, games(Applied.Hidden), QString::number(Applied.Named)) +
+           facts;
 }
 
 GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
@@ -310,6 +364,19 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
         } else {
             for (const HistoryImport& item : std::as_const(history))
                 if (item.Favourite && History_IsFavourite(item.Game)) ++applied.Favourites;
+        }
+    }
+    // The facts it says, kept with each game as gamelist.xml's (the player's edits stay above them).
+    QList<OwnFact> facts;
+    for (const GamelistPlan::Match& match : Plan.Matches) {
+        for (const auto& [fact, value] : match.Entry.Facts) facts.append({match.Game, fact, value});
+        applied.Facts += !match.Entry.Facts.isEmpty();
+    }
+    if (!facts.isEmpty()) {
+        QString problem;
+        if (!Facts_SetOwn(facts, FactSource::Gamelist, History_FileName(), &problem)) {
+            applied.Facts = 0;
+            applied.Problem += (applied.Problem.isEmpty() ? QString() : QStringLiteral("\n")) + problem;
         }
     }
     bool renamed = false;
@@ -390,6 +457,9 @@ bool Gamelist_Write(const QString& GameFolder, const QString& FileName, QString*
             xml.writeTextElement(QStringLiteral("playcount"), QString::number(plays));
         if (history.LastPlayed.isValid())
             xml.writeTextElement(QStringLiteral("lastplayed"), Gamelist_TimeText(history.LastPlayed));
+        if (const GameFactsEntry* facts = Facts_Of(file))
+            for (const auto& [element, value] : Gamelist_FactElements(facts->Facts))
+                if (xmlCanHold(value)) xml.writeTextElement(element, value);
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -4,6 +4,7 @@
 // history and the removed games, names as captions only when asked); a game folder's games go
 // out with their captions, history and snapshots. No widgets here.
 
+#include "facts/gamefacts.h"
 #include "library/gamefile.h"
 
 #include <QDateTime>
@@ -24,6 +25,8 @@ struct GamelistEntry {
     int Playcount = -1; // -1: not given
     QDateTime LastPlayed;
     bool Hidden = false;
+    // What it says the game is (desc, rating, releasedate, developer, publisher, genre, players).
+    QList<std::pair<Fact, QString>> Facts;
 };
 
 // What an import would change; nothing is changed until Gamelist_Apply.
@@ -38,6 +41,7 @@ struct GamelistPlan {
     QStringList Unmatched; // entries' paths that name no listed game
     QStringList Skipped;   // "<path>: why", entries or fields passed over
     int Favourites = 0, Playcounts = 0, LastPlayed = 0, Hidden = 0, Names = 0;
+    int Facts = 0; // games with facts (genre, players, ...)
 };
 
 // Reads the file and matches its <game> entries to the listed games by <path> (relative to the
@@ -53,6 +57,7 @@ struct GamelistApplied {
     int Favourites = 0; // of them, marked as favourites
     int Hidden = 0;  // moved to the removed games
     int Named = 0;   // captions taken from <name>
+    int Facts = 0;   // games whose facts were kept
     QString Problem; // what could not be stored ("" when everything was)
 };
 // What an import did, as its last box says it: "Imported: the play history of 3 games (2 of them
@@ -65,6 +70,9 @@ QList<GameFile> Gamelist_HistoryGames(const GamelistPlan& Plan);
 // settings file is saved.
 GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames);
 
+// The facts of a game as gamelist.xml writes them ("desc", "rating", "releasedate" in its time
+// form, "developer", "publisher", "genre", "players"), in that order; the element names.
+QList<std::pair<QString, QString>> Gamelist_FactElements(const GameFacts& Facts);
 // Writes a gamelist.xml of the listed games in GameFolder (paths relative to the file's folder,
 // "./" form), whole or not at all; false with Error on failure. A game whose name or path XML
 // cannot hold (a control character) is left out and named in Skipped.

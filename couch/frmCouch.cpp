@@ -337,10 +337,21 @@ void frmCouch::openMenu()
     QList<Entry> entries;
     const std::pair<QString, QString> orderNames[] = {{QStringLiteral("Caption"), tr("Caption")},
                                                       {QStringLiteral("Last Played"), tr("Last Played")},
-                                                      {QStringLiteral("Play Time"), tr("Play Time")}};
+                                                      {QStringLiteral("Play Time"), tr("Play Time")},
+                                                      {QStringLiteral("Year"), tr("Year")},
+                                                      {QStringLiteral("Developer"), tr("Developer")}};
     const QString on = QStringLiteral("\u25CF  "), off = QStringLiteral("\u25CB  ");
     for (const auto& [order, shown] : orderNames)
         entries << Entry{(m_host.SortBy() == order ? on : off) + tr("Sort by %1").arg(shown), [this, order] { m_host.SetSortBy(order); }};
+    // Games chosen by their facts, with the pad: a search typed for the player.
+    if (const QList<FactChoice> choices = m_host.FactChoices ? m_host.FactChoices() : QList<FactChoice>(); !choices.isEmpty())
+        entries << Entry{tr("Choose Games by Facts..."), [this, choices] {
+                             QStringList texts{tr("All Games")};
+                             for (const FactChoice& choice : choices) texts << choice.Caption;
+                             const int picked = ask(tr("Choose Games"), QString(), QString(), texts, 0);
+                             if (picked == 0) m_host.Search(QString());
+                             else if (picked > 0) m_host.Search(choices[picked - 1].Search);
+                         }};
     entries << Entry{(startsInCouchMode() ? on : off) + tr("Start in Couch Mode"), [] { setStartsInCouchMode(!startsInCouchMode()); }};
     entries << Entry{(firstPadOnly() ? on : off) + tr("Only the First Gamepad"), [this] {
                          setFirstPadOnly(!firstPadOnly());

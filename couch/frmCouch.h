@@ -10,6 +10,7 @@
 // The pads are shut while a game plays (the emulator gets them alone) and heard only while
 // Cartobox is the active application.
 
+#include "facts/factsearch.h"
 #include "couch/gamepads.h"
 #include "ground/qtprompts.h"
 #include "library/gamefile.h"
@@ -38,7 +39,8 @@ struct CouchHost {
     std::function<QString()> SearchText;
     std::function<QString(const GameFile& Game)> Facts;
     std::function<QString()> SortBy;
-    std::function<void(const QString&)> SetSortBy; // "Caption", "Last Played", "Play Time"
+    std::function<void(const QString&)> SetSortBy; // "Caption", "Last Played", "Play Time", "Year", "Developer"
+    std::function<QList<FactChoice>()> FactChoices; // what the games can be chosen by (none: not offered)
     std::function<void()> Leave;
     std::function<void()> Quit;
 };

@@ -36,7 +36,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         const QSize cover = m_grid->coverSize();
-        return {cover.width() + 16, cover.height() + 2 * option.fontMetrics.height() + 16};
+        // Two lines of caption and one of facts (genre, year, players).
+        return {cover.width() + 16, cover.height() + 3 * option.fontMetrics.height() + 16};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -88,6 +89,14 @@ public:
         for (int line = 0; line < lines.size(); ++line)
             painter->drawText(QRect(text.left(), text.top() + line * option.fontMetrics.lineSpacing(), text.width(), option.fontMetrics.height()),
                               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, lines[line]);
+        if (const QString facts = index.data(GameListModel::FactsRole).toString(); !facts.isEmpty()) {
+            QColor dim = painter->pen().color();
+            dim.setAlphaF(0.7f);
+            painter->setPen(dim);
+            painter->drawText(QRect(text.left(), text.top() + 2 * option.fontMetrics.lineSpacing(), text.width(), option.fontMetrics.height()),
+                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                              option.fontMetrics.elidedText(facts, Qt::ElideRight, text.width()));
+        }
         painter->restore();
     }
 

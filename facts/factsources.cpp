@@ -98,3 +98,9 @@ QList<FactsFile> Facts_FindFiles(const QStringList& Folders)
     }
     return found;
 }
+
+QString Facts_CreditText()
+{
+    // Stays English: the data sets' names, makers and licences, as they ask to be credited.
+    return QStringLiteral("libretro-database (libretro, CC BY-SA 4.0); GameDataBase (PigSaint, CC BY 4.0)");
+}

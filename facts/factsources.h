@@ -31,3 +31,6 @@ QStringList Facts_AllFolders(const QString& Home, const QString& ConfigHome);
 // The SNES facts files under Folders (any layout below them): RetroArch's .rdb files, metadat
 // .dat files, GameDataBase's SNES table; each once, in a stable order.
 QList<FactsFile> Facts_FindFiles(const QStringList& Folders);
+
+// The credit the data sets' licences ask for, as the About box and the Facts page show it.
+QString Facts_CreditText();

@@ -302,31 +302,66 @@ const GameFactsEntry* Facts_Of(const GameFile& Game)
 
 int Facts_Changes() { return s_changes; }
 
+QString Facts_Summary(const GameFacts& Facts)
+{
+    QStringList words;
+    if (const QString genre = Facts.value(Fact::Genre).Value; !genre.isEmpty()) words << genre;
+    if (const QString year = Facts.value(Fact::Year).Value.left(4); !year.isEmpty()) words << year;
+    if (const QString players = Facts.value(Fact::Players).Value; !players.isEmpty()) {
+        bool one = false;
+        const int count = players.toInt(&one);
+        QString said = one ? QCoreApplication::translate("Facts", "%n player(s)", nullptr, count)
+                           : QCoreApplication::translate("Facts", "%1 players").arg(players);
+        const QString modes = Facts.value(Fact::PlayModes).Value;
+        if (!modes.isEmpty() && count != 1) said += QStringLiteral(" (") + modes + QLatin1Char(')');
+        words << said;
+    }
+    return words.join(QStringLiteral(" \u00B7 "));
+}
+
+QString Facts_Summary(const GameFile& Game)
+{
+    const GameFactsEntry* entry = Facts_Of(Game);
+    return entry ? Facts_Summary(entry->Facts) : QString();
+}
+
 bool Facts_SetOwn(const GameFile& Game, Fact Which, FactSource Source, const QString& Value, const QString& Database, QString* Problem)
 {
+    return Facts_SetOwn(QList<OwnFact>{{Game, Which, Value}}, Source, Database, Problem);
+}
+
+bool Facts_SetOwn(const QList<OwnFact>& Facts, FactSource Source, const QString& Database, QString* Problem)
+{
     if (Source != FactSource::Edit && Source != FactSource::Gamelist) return false;
-    const QString value = Value.trimmed();
     SqliteDb db;
-    bool kept = openDb(db, Database);
-    if (kept) {
-        SqlStatement change = value.isEmpty() ? db.statement("DELETE FROM facts_own WHERE path = ?1 AND fact = ?2 AND source = ?3")
-                                              : db.statement("INSERT OR REPLACE INTO facts_own(path, fact, source, value) VALUES(?1, ?2, ?3, ?4)");
-        change.bind(1, Game.path());
-        change.bind(2, Fact_Key(Which));
-        change.bind(3, FactSource_Key(Source));
-        if (!value.isEmpty()) change.bind(4, value);
-        kept = change.done();
-    }
+    const bool open = openDb(db, Database);
+    const bool kept = open && db.transaction([&] {
+        for (const OwnFact& own : Facts) {
+            const QString value = own.Value.trimmed();
+            SqlStatement change = value.isEmpty()
+                                      ? db.statement("DELETE FROM facts_own WHERE path = ?1 AND fact = ?2 AND source = ?3")
+                                      : db.statement("INSERT OR REPLACE INTO facts_own(path, fact, source, value) VALUES(?1, ?2, ?3, ?4)");
+            change.bind(1, own.Game.path());
+            change.bind(2, Fact_Key(own.Which));
+            change.bind(3, FactSource_Key(Source));
+            if (!value.isEmpty()) change.bind(4, value);
+            if (!change.done()) return false;
+        }
+        return true;
+    });
     if (!kept) {
         if (Problem)
             *Problem = QCoreApplication::translate("Facts", "The facts could not be kept in %1: %2")
-                           .arg(Database, db.isOpen() ? QString::fromUtf8(sqlite3_errmsg(db.handle())) : QCoreApplication::translate("Facts", "it cannot be opened"));
+                           .arg(Database, open ? db.failureText() : QCoreApplication::translate("Facts", "it cannot be opened"));
         return false;
     }
-    GameFacts& own = (Source == FactSource::Edit ? s_edits : s_gamelist)[Game.path()];
-    if (value.isEmpty()) own.remove(Which);
-    else own.insert(Which, {value, Source});
-    showGame(Game.path());
+    for (const OwnFact& own : Facts) {
+        const QString value = own.Value.trimmed();
+        GameFacts& facts = (Source == FactSource::Edit ? s_edits : s_gamelist)[own.Game.path()];
+        if (value.isEmpty()) facts.remove(own.Which);
+        else facts.insert(own.Which, {value, Source});
+        showGame(own.Game.path());
+    }
     ++s_changes;
     return true;
 }

@@ -50,6 +50,10 @@ FactsRefresh Facts_Refresh(const QList<GameFile>& Games, const QStringList& Fold
 void Facts_Take(FactsRefresh&& Refresh);
 // The game's facts; nullptr when no source says anything of it.
 const GameFactsEntry* Facts_Of(const GameFile& Game);
+// What the game is in a few words, for a tool tip, a card and couch mode: "Shoot'em Up · 1992 ·
+// 2 players (co-op)"; "" when its facts say none of it.
+QString Facts_Summary(const GameFile& Game);
+QString Facts_Summary(const GameFacts& Facts);
 // Counts the changes of what Facts_Of gives: what shows facts asks again when this moved.
 int Facts_Changes();
 
@@ -58,6 +62,13 @@ int Facts_Changes();
 // be kept (said through Problem).
 bool Facts_SetOwn(const GameFile& Game, Fact Which, FactSource Source, const QString& Value, const QString& Database,
                   QString* Problem = nullptr);
+struct OwnFact {
+    GameFile Game;
+    Fact Which = Fact::Genre;
+    QString Value;
+};
+// The same for many, in one transaction (an import): all kept or none.
+bool Facts_SetOwn(const QList<OwnFact>& Facts, FactSource Source, const QString& Database, QString* Problem = nullptr);
 // A game's file took a new name: its facts follow.
 void Facts_Moved(const GameFile& From, const GameFile& To, const QString& Database);
 // Forgets what was taken (a new database, tests).

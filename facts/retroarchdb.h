@@ -27,8 +27,12 @@ struct RdbRecord {
 // The most a database file may be (RetroArch's SNES one is 2 MB).
 inline constexpr qint64 kRdbMaxBytes = 64LL * 1024 * 1024;
 
-// Calls Record for every game record of Bytes, in file order; Error says why not all could be
-// read ("" when all were). The number of records read.
+// Why a reading stopped: at the end, or at damage.
+enum class RdbStop { End, NotADatabase, Cut, NotAMap, Damaged };
+// Calls Record for every game record of Bytes, in file order, until the end or the damage; Read
+// is the number of records read.
+RdbStop RetroArchDb_Decode(const QByteArray& Bytes, const std::function<void(RdbRecord&&)>& Record, int* Read);
+// The same, with the reason said in Error ("" when all were read). The number of records read.
 int RetroArchDb_Read(const QByteArray& Bytes, const std::function<void(RdbRecord&&)>& Record, QString* Error);
 
 // The games of RetroArch's SNES databases, found by the SHA-1 of the image without its copier

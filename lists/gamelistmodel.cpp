@@ -1,5 +1,6 @@
 #include "lists/gamelistmodel.h"
 
+#include "facts/factsearch.h"
 #include "library/library.h"
 
 GameListModel::GameListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -20,10 +21,16 @@ void GameListModel::showList(const ShownList& List)
 
 void GameListModel::showMatches(const QString& Search)
 {
-    const QList<GameFile> matches = library().matches(Search);
+    // field:value words ask the games' facts; the other words match captions as ever.
+    const FactQuery query = FactSearch_Parse(Search);
+    QList<GameFile> matches = query.Conditions.isEmpty() || !query.Plain.trimmed().isEmpty()
+                                  ? library().matches(query.Conditions.isEmpty() ? Search : query.Plain)
+                                  : library().inCaptionOrder(library().games()); // conditions alone: every game is asked
+    if (!query.Conditions.isEmpty())
+        matches.removeIf([&query](const GameFile& file) { return !FactSearch_Matches(query, file); });
     QStringList texts;
     texts.reserve(matches.size());
-    for (const GameFile& file : matches) texts << library().searchRow(file, Search);
+    for (const GameFile& file : matches) texts << library().searchRow(file, query.Conditions.isEmpty() ? Search : query.Plain);
     setRows(texts, matches);
 }
 

@@ -18,10 +18,12 @@ class GameListModel final : public QAbstractListModel {
 public:
     // The row's game: its file's whole path (a game's identity, which outlives a row of the table).
     static constexpr int FileRole = Qt::UserRole;
+    // What the game is in a few words (genre, year, players), from the decoration function.
+    static constexpr int FactsRole = Qt::UserRole + 1;
 
     explicit GameListModel(QObject* parent = nullptr);
 
-    // What a row shows beside its text (Qt::DecorationRole, Qt::ToolTipRole), asked for by the
+    // What a row shows beside its text (Qt::DecorationRole, Qt::ToolTipRole, FactsRole), asked for by the
     // game's file; nothing when unset.
     using Decoration = std::function<QVariant(const GameFile& File, int Role)>;
     void setDecoration(Decoration Decorate) { m_decorate = std::move(Decorate); }

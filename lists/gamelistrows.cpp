@@ -18,7 +18,8 @@ QVariant GameListModel::data(const QModelIndex& Index, int Role) const
         return said.isEmpty() ? m_texts[row] : m_texts[row] + QStringLiteral(", ") + said;
     }
     case Qt::DecorationRole:
-    case Qt::ToolTipRole: return m_decorate ? m_decorate(m_files[row], Role) : QVariant();
+    case Qt::ToolTipRole:
+    case FactsRole: return m_decorate ? m_decorate(m_files[row], Role) : QVariant();
     default: return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include "settings/language.h"
 
+#include "facts/frmFactsPage.h"
 #include "media/frmMediaPage.h"
 
 #include "Snes9X_Profiler.h"
@@ -298,6 +299,9 @@ frmSettings::frmSettings(QWidget* owner, const MediaChoice& Media) : QDialog(own
     m_media = new frmMediaPage(Media, m_tabs);
     m_media->setObjectName(QStringLiteral("pageMedia"));
     m_tabs->addTab(m_media, tr("Media"));
+    m_factsPage = new frmFactsPage(m_tabs);
+    m_factsPage->setObjectName(QStringLiteral("pageFacts"));
+    m_tabs->addTab(m_factsPage, tr("Facts"));
 
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
@@ -705,5 +709,6 @@ void frmSettings::done(int result)
         MediaChoice_Save(m_media->choice());
         emit mediaChoiceChanged(m_media->choice());
     }
+    if (m_factsPage->changed()) emit factsFoldersChanged();
     QDialog::done(result);
 }

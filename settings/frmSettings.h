@@ -77,11 +77,14 @@ public:
     QLineEdit* txtNoSnapPic() const { return m_noSnapPic; }
     QLineEdit* txtDefaultSettings() const { return m_defaultSettings; }
     class frmMediaPage* pageMedia() const { return m_media; }
+    class frmFactsPage* pageFacts() const { return m_factsPage; }
 
     // However the window closes (close box, Escape, Close), the settings are saved.
     void done(int result) override;
 
 signals:
+    // The player added or removed a folder of game facts.
+    void factsFoldersChanged();
     // A game folder was added (Found games in Folder) or removed (Found -1): the games changed.
     void gameFoldersChanged(int Found, const QString& Folder);
     // Whether the snapshot is shown changed: the window is laid out again.
@@ -125,5 +128,6 @@ private:
     QLineEdit* m_spcParams = nullptr;
     QLineEdit* m_noSnapPic = nullptr;
     QLineEdit* m_defaultSettings = nullptr;
+    class frmFactsPage* m_factsPage = nullptr;
     class frmMediaPage* m_media = nullptr;
 };

@@ -180,7 +180,10 @@ void Settings_Import(const QString& Target, const QString& FileName)
 
     {
         const QString order = readText(kSettings, QStringLiteral("SortBy"), QStringLiteral("Caption"));
-        Settings.SortBy = order == QLatin1String("Last Played") || order == QLatin1String("Play Time") ? order : QStringLiteral("Caption");
+        Settings.SortBy = order == QLatin1String("Last Played") || order == QLatin1String("Play Time") || order == QLatin1String("Year") ||
+                                  order == QLatin1String("Developer")
+                              ? order
+                              : QStringLiteral("Caption");
     }
 
     Settings.ShowCommandLine = readFlag(QStringLiteral("ShowCommandLine"), 1);

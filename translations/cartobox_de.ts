@@ -423,6 +423,160 @@
         <source>it is not a GameDataBase table (no SHA1 and Tags columns)</source>
         <translation>sie ist keine GameDataBase-Tabelle (keine Spalten SHA1 und Tags)</translation>
     </message>
+    <message>
+        <source>it is not a RetroArch database</source>
+        <translation>sie ist keine RetroArch-Datenbank</translation>
+    </message>
+    <message>
+        <source>it is cut short after %1 records</source>
+        <translation>sie bricht nach %1 Einträgen ab</translation>
+    </message>
+    <message>
+        <source>record %1 is not a map of fields</source>
+        <translation>Eintrag %1 ist keine Feldtabelle</translation>
+    </message>
+    <message>
+        <source>record %1 is damaged</source>
+        <translation>Eintrag %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Play modes</source>
+        <translation>Spielmodi</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Age rating</source>
+        <translation>Altersfreigabe</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Enhancement chip</source>
+        <translation>Zusatzchip</translation>
+    </message>
+    <message>
+        <source>Peripherals</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Original title</source>
+        <translation>Originaltitel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>your edit</source>
+        <translation>deine Änderung</translation>
+    </message>
+    <message>
+        <source>gamelist.xml</source>
+        <translation>gamelist.xml</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s database</source>
+        <translation>RetroArchs Datenbank</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n Spieler</numerusform>
+            <numerusform>%n Spieler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>The facts could not be kept in %1: %2</source>
+        <translation>Die Spielinfos konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Two or more players</source>
+        <translation>Zwei oder mehr Spieler</translation>
+    </message>
+    <message>
+        <source>Four or more players</source>
+        <translation>Vier oder mehr Spieler</translation>
+    </message>
+    <message>
+        <source>Co-op</source>
+        <translation>Koop</translation>
+    </message>
+    <message>
+        <source>The %1s</source>
+        <translation>Die %1er</translation>
+    </message>
+    <message>
+        <source>Genre: %1</source>
+        <translation>Genre: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactsPanel</name>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>Copy the RetroAchievements hash</source>
+        <translation>Den RetroAchievements-Hash kopieren</translation>
+    </message>
+    <message>
+        <source>Where this fact comes from</source>
+        <translation>Woher diese Angabe stammt</translation>
+    </message>
+    <message>
+        <source>A hack or translation: the data sets&apos; facts are those of its base, %1.</source>
+        <translation>Ein Hack oder eine Übersetzung: Die Angaben der Datensätze sind die seines Originals, %1.</translation>
+    </message>
+    <message>
+        <source>(the image cannot be read)</source>
+        <translation>(das Abbild kann nicht gelesen werden)</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>
@@ -609,6 +763,22 @@
     <message>
         <source>The play history is not open; favourites and plays were not imported.</source>
         <translation>Der Spielverlauf ist nicht geöffnet; Favoriten und Spiele wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>releasedate &quot;%1&quot; is not a date</source>
+        <translation>releasedate „%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>rating &quot;%1&quot; is not a score from 0 to 1</source>
+        <translation>rating „%1“ ist keine Wertung von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>Games with facts (genre, players, year, ...)</source>
+        <translation>Spiele mit Angaben (Genre, Spieler, Jahr, ...)</translation>
+    </message>
+    <message>
+        <source>The facts of %1 kept.</source>
+        <translation>Die Angaben von %1 übernommen.</translation>
     </message>
 </context>
 <context>
@@ -1896,10 +2066,14 @@
     <message>
         <source>A game manager and launcher for Super Nintendo game images: it lists the games of your folders under the titles in their headers, shows each game&apos;s header, snapshot and box art, and starts it in the emulator you choose, with its saves and save states at hand.
 
-Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by the Profiler library (Vornlib).</source>
+Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by the Profiler library (Vornlib).
+
+Game facts from %2, read offline; RetroAchievements hashes by rcheevos.</source>
         <translation>Eine Spieleverwaltung und ein Starter für Super-Nintendo-Spielabbilder: Sie listet die Spiele deiner Ordner unter den Titeln aus ihren Headern auf, zeigt zu jedem Spiel Header, Schnappschuss und Cover und startet es im Emulator deiner Wahl, mit seinen Spielständen und Speicherständen zur Hand.
 
-Gebaut mit Qt %1, libzip, libarchive, SQLite und SDL. Die Snes9X-Profile bearbeitet die Profiler-Bibliothek (Vornlib).</translation>
+Gebaut mit Qt %1, libzip, libarchive, SQLite und SDL. Die Snes9X-Profile bearbeitet die Profiler-Bibliothek (Vornlib).
+
+Spielinfos aus %2, offline gelesen; RetroAchievements-Hashes von rcheevos.</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2137,26 @@ Gebaut mit Qt %1, libzip, libarchive, SQLite und SDL. Die Snes9X-Profile bearbei
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwickler</translation>
+    </message>
+    <message>
+        <source>Choose Games by Facts...</source>
+        <translation>Spiele nach Angaben wählen...</translation>
+    </message>
+    <message>
+        <source>All Games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Choose Games</source>
+        <translation>Spiele wählen</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2381,53 @@ Gebaut mit Qt %1, libzip, libarchive, SQLite und SDL. Die Snes9X-Profile bearbei
     <message>
         <source>Exporting the game list</source>
         <translation>Die Spieleliste wird exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>frmFactsPage</name>
+    <message>
+        <source>Genre, players, year, developer and more are read from these folders, offline. RetroArch&apos;s game database is found where its settings say; put libretro&apos;s metadat files or GameDataBase&apos;s table in any folder below.</source>
+        <translation>Genre, Spieler, Jahr, Entwickler und mehr werden offline aus diesen Ordnern gelesen. RetroArchs Spieldatenbank wird dort gefunden, wo seine Einstellungen sie nennen; lege die metadat-Dateien von libretro oder die Tabelle von GameDataBase in einen beliebigen Ordner darunter.</translation>
+    </message>
+    <message>
+        <source>Folders of game facts</source>
+        <translation>Ordner mit Spielinfos</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Facts from: %1</source>
+        <translation>Angaben aus: %1</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s database</source>
+        <translation>RetroArchs Datenbank</translation>
+    </message>
+    <message>
+        <source>Cartobox&apos;s own</source>
+        <translation>Cartobox’ eigener</translation>
+    </message>
+    <message>
+        <source>Cartobox&apos;s own, not made yet</source>
+        <translation>Cartobox’ eigener, noch nicht angelegt</translation>
+    </message>
+    <message>
+        <source>No facts files found yet.</source>
+        <translation>Noch keine Dateien mit Spielinfos gefunden.</translation>
+    </message>
+    <message>
+        <source>Found: %1 RetroArch database file(s), %2 metadat file(s), %3 GameDataBase table(s).</source>
+        <translation>Gefunden: %1 RetroArch-Datenbank(en), %2 metadat-Datei(en), %3 GameDataBase-Tabelle(n).</translation>
+    </message>
+    <message>
+        <source>Please choose a folder of game facts:</source>
+        <translation>Bitte wähle einen Ordner mit Spielinfos:</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2919,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
         <source>Reading the game folders was stopped: the list is empty until they are read again (at the next start, or when a folder is added in Options &gt; Front-End Settings... &gt; ROM Folders).</source>
         <translation>Das Lesen der Spieleordner wurde angehalten: Die Liste bleibt leer, bis sie wieder gelesen werden (beim nächsten Start oder wenn du unter Optionen &gt; Front-End-Einstellungen... &gt; ROM-Ordner einen Ordner hinzufügst).</translation>
     </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Developer</source>
+        <translation>&amp;Entwickler</translation>
+    </message>
 </context>
 <context>
     <name>frmMediaPage</name>
@@ -2850,6 +3099,14 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>What the game&apos;s header says</source>
         <translation>Was der Header des Spiels sagt</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <translation>&amp;Angaben</translation>
+    </message>
+    <message>
+        <source>&amp;Header</source>
+        <translation>&amp;Header</translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3513,10 @@ Füge den Ordner hinzu, der deine SNES-Spiele enthält (.sfc, .smc, .zip und die
     <message>
         <source>The language of Cartobox&apos;s windows, from the next start.</source>
         <translation>Die Sprache der Fenster von Cartobox, ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Spielinfos</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,160 @@
         <source>it is not a GameDataBase table (no SHA1 and Tags columns)</source>
         <translation>ce n’est pas une table GameDataBase (pas de colonnes SHA1 et Tags)</translation>
     </message>
+    <message>
+        <source>it is not a RetroArch database</source>
+        <translation>ce n’est pas une base de données RetroArch</translation>
+    </message>
+    <message>
+        <source>it is cut short after %1 records</source>
+        <translation>il s’arrête net après %1 enregistrements</translation>
+    </message>
+    <message>
+        <source>record %1 is not a map of fields</source>
+        <translation>l’enregistrement %1 n’est pas une table de champs</translation>
+    </message>
+    <message>
+        <source>record %1 is damaged</source>
+        <translation>l’enregistrement %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Développeur</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Play modes</source>
+        <translation>Modes de jeu</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Age rating</source>
+        <translation>Classification d’âge</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Enhancement chip</source>
+        <translation>Puce d’extension</translation>
+    </message>
+    <message>
+        <source>Peripherals</source>
+        <translation>Périphériques</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Original title</source>
+        <translation>Titre original</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>your edit</source>
+        <translation>votre modification</translation>
+    </message>
+    <message>
+        <source>gamelist.xml</source>
+        <translation>gamelist.xml</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s database</source>
+        <translation>la base de données de RetroArch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n player(s)</source>
+        <translation>
+            <numerusform>%n joueur</numerusform>
+            <numerusform>%n joueurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>The facts could not be kept in %1: %2</source>
+        <translation>Les informations n’ont pas pu être conservées dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>elle ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>Two or more players</source>
+        <translation>Deux joueurs ou plus</translation>
+    </message>
+    <message>
+        <source>Four or more players</source>
+        <translation>Quatre joueurs ou plus</translation>
+    </message>
+    <message>
+        <source>Co-op</source>
+        <translation>Coopération</translation>
+    </message>
+    <message>
+        <source>The %1s</source>
+        <translation>Les années %1</translation>
+    </message>
+    <message>
+        <source>Genre: %1</source>
+        <translation>Genre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FactsPanel</name>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Copy the RetroAchievements hash</source>
+        <translation>Copier l’empreinte RetroAchievements</translation>
+    </message>
+    <message>
+        <source>Where this fact comes from</source>
+        <translation>D’où vient cette information</translation>
+    </message>
+    <message>
+        <source>A hack or translation: the data sets&apos; facts are those of its base, %1.</source>
+        <translation>Un hack ou une traduction : les informations des bases de données sont celles de son jeu de base, %1.</translation>
+    </message>
+    <message>
+        <source>(the image cannot be read)</source>
+        <translation>(l’image ne peut pas être lue)</translation>
+    </message>
 </context>
 <context>
     <name>FileKinds</name>
@@ -609,6 +763,22 @@
     <message>
         <source>The play history is not open; favourites and plays were not imported.</source>
         <translation>L’historique de jeu n’est pas ouvert ; favoris et parties n’ont pas été importés.</translation>
+    </message>
+    <message>
+        <source>releasedate &quot;%1&quot; is not a date</source>
+        <translation>releasedate « %1 » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>rating &quot;%1&quot; is not a score from 0 to 1</source>
+        <translation>rating « %1 » n’est pas une note de 0 à 1</translation>
+    </message>
+    <message>
+        <source>Games with facts (genre, players, year, ...)</source>
+        <translation>Jeux avec des informations (genre, joueurs, année...)</translation>
+    </message>
+    <message>
+        <source>The facts of %1 kept.</source>
+        <translation>Les informations de %1 conservées.</translation>
     </message>
 </context>
 <context>
@@ -1896,10 +2066,14 @@
     <message>
         <source>A game manager and launcher for Super Nintendo game images: it lists the games of your folders under the titles in their headers, shows each game&apos;s header, snapshot and box art, and starts it in the emulator you choose, with its saves and save states at hand.
 
-Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by the Profiler library (Vornlib).</source>
+Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by the Profiler library (Vornlib).
+
+Game facts from %2, read offline; RetroAchievements hashes by rcheevos.</source>
         <translation>Un gestionnaire et lanceur de jeux pour les images de jeux Super Nintendo : il liste les jeux de vos dossiers sous les titres de leurs en-têtes, montre pour chaque jeu son en-tête, sa capture et sa jaquette, et le lance dans l’émulateur de votre choix, avec ses sauvegardes et ses états à portée de main.
 
-Construit avec Qt %1, libzip, libarchive, SQLite et SDL. Les profils Snes9X sont modifiés par la bibliothèque Profiler (Vornlib).</translation>
+Construit avec Qt %1, libzip, libarchive, SQLite et SDL. Les profils Snes9X sont modifiés par la bibliothèque Profiler (Vornlib).
+
+Informations sur les jeux tirées de %2, lues hors ligne ; empreintes RetroAchievements calculées par rcheevos.</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +2137,26 @@ Construit avec Qt %1, libzip, libarchive, SQLite et SDL. Les profils Snes9X sont
     <message>
         <source>Menu</source>
         <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Développeur</translation>
+    </message>
+    <message>
+        <source>Choose Games by Facts...</source>
+        <translation>Choisir les jeux par leurs informations...</translation>
+    </message>
+    <message>
+        <source>All Games</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>Choose Games</source>
+        <translation>Choisir les jeux</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2381,53 @@ Construit avec Qt %1, libzip, libarchive, SQLite et SDL. Les profils Snes9X sont
     <message>
         <source>Exporting the game list</source>
         <translation>Exportation de la liste des jeux</translation>
+    </message>
+</context>
+<context>
+    <name>frmFactsPage</name>
+    <message>
+        <source>Genre, players, year, developer and more are read from these folders, offline. RetroArch&apos;s game database is found where its settings say; put libretro&apos;s metadat files or GameDataBase&apos;s table in any folder below.</source>
+        <translation>Le genre, les joueurs, l’année, le développeur et plus encore sont lus hors ligne dans ces dossiers. La base de données de RetroArch est trouvée là où ses réglages l’indiquent ; placez les fichiers metadat de libretro ou la table de GameDataBase dans n’importe quel dossier ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Folders of game facts</source>
+        <translation>Dossiers d’informations sur les jeux</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Facts from: %1</source>
+        <translation>Informations tirées de : %1</translation>
+    </message>
+    <message>
+        <source>RetroArch&apos;s database</source>
+        <translation>la base de données de RetroArch</translation>
+    </message>
+    <message>
+        <source>Cartobox&apos;s own</source>
+        <translation>celui de Cartobox</translation>
+    </message>
+    <message>
+        <source>Cartobox&apos;s own, not made yet</source>
+        <translation>celui de Cartobox, pas encore créé</translation>
+    </message>
+    <message>
+        <source>No facts files found yet.</source>
+        <translation>Aucun fichier d’informations trouvé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Found: %1 RetroArch database file(s), %2 metadat file(s), %3 GameDataBase table(s).</source>
+        <translation>Trouvé : %1 base(s) de données RetroArch, %2 fichier(s) metadat, %3 table(s) GameDataBase.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder of game facts:</source>
+        <translation>Veuillez choisir un dossier d’informations sur les jeux :</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2919,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
         <source>Reading the game folders was stopped: the list is empty until they are read again (at the next start, or when a folder is added in Options &gt; Front-End Settings... &gt; ROM Folders).</source>
         <translation>La lecture des dossiers de jeux a été arrêtée : la liste reste vide jusqu’à ce qu’ils soient relus (au prochain démarrage, ou lorsqu’un dossier est ajouté dans Options &gt; Réglages de l’interface... &gt; Dossiers de ROM).</translation>
     </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Année</translation>
+    </message>
+    <message>
+        <source>&amp;Developer</source>
+        <translation>&amp;Développeur</translation>
+    </message>
 </context>
 <context>
     <name>frmMediaPage</name>
@@ -2850,6 +3099,14 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
     <message>
         <source>What the game&apos;s header says</source>
         <translation>Ce que dit l’en-tête du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <translation>&amp;Informations</translation>
+    </message>
+    <message>
+        <source>&amp;Header</source>
+        <translation>&amp;En-tête</translation>
     </message>
 </context>
 <context>
@@ -3256,6 +3513,10 @@ Ajoutez le dossier qui contient vos jeux SNES (.sfc, .smc, .zip et les autres fi
     <message>
         <source>The language of Cartobox&apos;s windows, from the next start.</source>
         <translation>La langue des fenêtres de Cartobox, à partir du prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Informations</translation>
     </message>
 </context>
 <context>

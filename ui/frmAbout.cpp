@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "facts/factsources.h"
 #include "ground/modDeclarations.h"
 #include "ground/modEventLog.h"
 #include "ground/modWinAPI.h"
@@ -25,8 +26,9 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
            "your folders under the titles in their headers, shows each game's header, snapshot and "
            "box art, and starts it in the emulator you choose, with its saves and save states at hand.\n\n"
            "Built with Qt %1, libzip, libarchive, SQLite and SDL. The Snes9X profiles are edited by "
-           "the Profiler library (Vornlib).")
-            .arg(QString::fromLatin1(qVersion())),
+           "the Profiler library (Vornlib).\n\n"
+           "Game facts from %2, read offline; RetroAchievements hashes by rcheevos.")
+            .arg(QString::fromLatin1(qVersion()), Facts_CreditText()),
         this);
     credits->setWordWrap(true);
     m_sysInfo = new QPushButton(tr("&System Info..."), this);

@@ -1,4 +1,5 @@
 #include "ui/frmRomInfo.h"
+#include "facts/factspanel.h"
 #include "rominfo/modRomTables.h"
 
 #include "history/modHistory.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 frmRomInfo::frmRomInfo(QWidget* owner, MediaPictures* pictures) : QDialog(owner), m_pictures(pictures)
@@ -91,16 +93,22 @@ frmRomInfo::frmRomInfo(QWidget* owner, MediaPictures* pictures) : QDialog(owner)
     captionRow->addWidget(captionLabel);
     captionRow->addWidget(m_caption, 1);
     captionRow->addWidget(m_getTitle);
+    // What the game is (the data sets' facts, editable) and what its header says, a tab each.
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabRomInfo"));
+    m_facts = new FactsPanel(m_tabs);
+    m_tabs->addTab(m_facts, tr("&Facts"));
+    m_tabs->addTab(m_info, tr("&Header"));
     auto* facts = new QHBoxLayout;
     facts->addWidget(general);
-    facts->addWidget(m_info, 1);
+    facts->addWidget(m_tabs, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(captionRow);
     layout->addLayout(facts, 1);
     layout->addLayout(buttons);
     setTabOrder(m_caption, m_getTitle);
-    setTabOrder(m_getTitle, m_info);
-    setTabOrder(m_info, m_ok);
+    setTabOrder(m_getTitle, m_tabs);
+    setTabOrder(m_tabs, m_ok);
     setTabOrder(m_ok, m_cancel);
     // Eight facts with a blank line after each, and the longest line ("Country: ..."), whole.
     const QFontMetrics metrics(m_info->font());
@@ -133,6 +141,8 @@ void frmRomInfo::Form_Load()
     m_verdict->setVisible(VerifyMarks_Shown());
     if (VerifyMarks_Shown()) m_verdict->setText(tr("DAT: %1").arg(VerifyMarks_ToolTip(SelGame)));
     m_caption->setText(RomCaption);
+    m_facts->showGame(SelGame);
+    m_tabs->setCurrentWidget(m_facts->hasFacts() ? static_cast<QWidget*>(m_facts) : m_info);
     if (ExtractData && IsPatchFileName(RomFilename)) {
         // A patch has no header: what it is and which game it patches.
         PatchBase base;
@@ -174,7 +184,7 @@ void frmRomInfo::Form_Load()
         m_internalCaption = FormatCaption(info.GameData(4));
         AddToEventLog(QStringLiteral("Done."), true);
     } else {
-        m_info->hide();
+        m_tabs->hide();
         setFixedWidth(TwipsToPixels(3720));
         AddToEventLog(QStringLiteral("Adjusted form size to hide internal data (not read)."));
     }
@@ -220,6 +230,7 @@ void frmRomInfo::cmdOK_Click()
     }
     const Game* game = library().find(SelGame);
     if (!game) return reject();
+    if (!m_facts->apply()) return;
     if (caption == game->Title) return accept();
     if (const GameFile other = library().withCaption(caption); !other.isEmpty() && other != SelGame) {
         MsgBox(tr("The caption you entered is already used by another game, please enter another."));

@@ -1,6 +1,6 @@
 #pragma once
-// The game information window: the game's file, folder and group, its caption for editing, and
-// its decoded internal header.
+// The game information window: the game's file, folder and group, its caption for editing, its
+// facts (editable, each with its source) and its decoded internal header.
 
 #include "library/gamefile.h"
 
@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class FactsPanel;
 class MediaPictures;
 
 class frmRomInfo final : public QDialog {
@@ -46,6 +48,8 @@ public:
     QLabel* lblPlayed() const { return m_played; }
     QLabel* lblBoxArt() const { return m_boxArt; }
     QLabel* lblVerdict() const { return m_verdict; }
+    FactsPanel* pnlFacts() const { return m_facts; }
+    QTabWidget* tabRomInfo() const { return m_tabs; }
     QString internalCaption() const { return m_internalCaption; }
 
 signals:
@@ -66,6 +70,8 @@ private:
     QLabel* m_verdict = nullptr;
     QLineEdit* m_caption = nullptr;
     QPlainTextEdit* m_info = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    FactsPanel* m_facts = nullptr;
     QPushButton* m_getTitle = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;

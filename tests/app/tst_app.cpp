@@ -691,10 +691,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("tabs");
         QTest::newRow("German") << "de" << "Einstellungen"
-                                << QStringList{"Emulatoren", "Allgemein", "ROM-Ordner", QString::fromUtf8("Schnappsch\u00FCsse"), "SPC", "Medien"};
+                                << QStringList{"Emulatoren", "Allgemein", "ROM-Ordner", QString::fromUtf8("Schnappsch\u00FCsse"), "SPC", "Medien", "Spielinfos"};
         QTest::newRow("French") << "fr" << QString::fromUtf8("R\u00E9glages")
                                 << QStringList{QString::fromUtf8("\u00C9mulateurs"), QString::fromUtf8("G\u00E9n\u00E9ral"), "Dossiers de ROM",
-                                               "Captures", "SPC", QString::fromUtf8("M\u00E9dias")};
+                                               "Captures", "SPC", QString::fromUtf8("M\u00E9dias"), "Informations"};
     }
     void settingsWindowSpeaksIt()
     {

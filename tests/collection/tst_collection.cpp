@@ -4,6 +4,7 @@
 #include "collection/modGamelist.h"
 #include "collection/modPlaylist.h"
 #include "export/modExport.h"
+#include "facts/factsstore.h"
 #include "history/modHistory.h"
 #include "lists/historylists.h"
 #include "library/modGameList.h"
@@ -259,6 +260,42 @@ private slots:
         request.Format = ExportFormat::Gamelist;
         QVERIFY(!ExportGameList(request, m_dir.path() + "/none.xml"));
         QVERIFY(!QFile::exists(m_dir.path() + "/none.xml"));
+    }
+
+    // What ES-DE and Skraper wrote of a game comes in as its gamelist facts (below the player's own
+    // edit), a field that is not what it says is skipped with its reason, and the facts go back
+    // out in the same elements.
+    void gamelistFacts()
+    {
+        Facts_Forget();
+        const QString file = writeFile(roms() + "gamelist.xml",
+                                       gamelist("<game><path>./a.sfc</path><desc>Two heroes.\nOne planet.</desc><rating>0.8</rating>"
+                                                "<releasedate>19920714T000000</releasedate><developer>Konami</developer>"
+                                                "<publisher>Konami</publisher><genre>Shooter</genre><players>1-2</players></game>\n"
+                                                "<game><path>./b.sfc</path><rating>eight</rating><releasedate>soon</releasedate></game>\n"));
+        const GamelistPlan plan = Gamelist_Plan(file);
+        QCOMPARE(plan.Facts, 1);
+        QCOMPARE(plan.Skipped, (QStringList{"./b.sfc: rating \"eight\" is not a score from 0 to 1", "./b.sfc: releasedate \"soon\" is not a date"}));
+        QVERIFY(Facts_SetOwn(GameList_FileOf(0), Fact::Genre, FactSource::Edit, "Run and gun", History_FileName()));
+        const GamelistApplied applied = Gamelist_Apply(plan, false);
+        QCOMPARE(applied.Facts, 1);
+        QVERIFY2(Gamelist_AppliedText(applied).endsWith("The facts of 1 game kept."), qPrintable(Gamelist_AppliedText(applied)));
+        const GameFactsEntry* alpha = Facts_Of(GameList_FileOf(0));
+        QVERIFY(alpha);
+        QCOMPARE(alpha->Facts.value(Fact::Genre), (SourcedFact{"Run and gun", FactSource::Edit}));
+        QCOMPARE(alpha->Facts.value(Fact::Year), (SourcedFact{"1992", FactSource::Gamelist}));
+        QCOMPARE(alpha->Facts.value(Fact::Month).Value, QString("07"));
+        QCOMPARE(alpha->Facts.value(Fact::Players).Value, QString("1-2"));
+        QCOMPARE(alpha->Facts.value(Fact::Description).Value, QString("Two heroes.\nOne planet."));
+
+        QVERIFY(Gamelist_Write(roms(), roms() + "out.xml"));
+        QFile out(roms() + "out.xml");
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray written = out.readAll();
+        for (const char* element : {"<desc>Two heroes.\nOne planet.</desc>", "<rating>0.8</rating>", "<releasedate>19920701T000000</releasedate>",
+                                    "<developer>Konami</developer>", "<genre>Run and gun</genre>", "<players>1-2</players>"})
+            QVERIFY2(written.contains(element), element);
+        Facts_Forget();
     }
 
     // A name that is the table's mark of a removed game is no caption; a game whose file name XML

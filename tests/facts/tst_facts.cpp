@@ -3,8 +3,10 @@
 #include "facts/clrmamepro.h"
 #include "facts/gamefacts.h"
 #include "facts/retroarchdb.h"
+#include "facts/factsearch.h"
 #include "facts/factsources.h"
 #include "facts/factsstore.h"
+#include "facts/rahash.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -247,6 +249,75 @@ private slots:
         const QString flatpak = home + "/.var/app/org.libretro.RetroArch/config/retroarch/";
         QDir().mkpath(flatpak + "database/rdb");
         QCOMPARE(Facts_RetroArchFolders(home, home + "/.config"), (QStringList{home + "/my databases/", flatpak + "database/rdb/"}));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("matching"); // of the games S(hooter), P(uzzle), R(PG)
+        QTest::newRow("genre at a word's start") << "genre:shoot" << "" << "S";
+        QTest::newRow("not inside a word") << "genre:oot" << "" << "";
+        QTest::newRow("accents and case") << "developer:KONAMI genre:shoot'em" << "" << "S";
+        QTest::newRow("a word further on") << "genre:up" << "" << "S";
+        QTest::newRow("quoted words") << "genre:\"role playing\"" << "" << "R";
+        QTest::newRow("maker is either") << "maker:square" << "" << "R";
+        QTest::newRow("has a publisher") << "publisher:" << "" << "SR";
+        QTest::newRow("one year") << "year:1994" << "" << "R";
+        QTest::newRow("years") << "year:1990-1993" << "" << "SP";
+        QTest::newRow("a decade") << "year:1990s" << "" << "SPR";
+        QTest::newRow("at least two players") << "players:2" << "" << "SP";
+        QTest::newRow("four players") << "players:4" << "" << "P";
+        QTest::newRow("co-op") << "coop:yes" << "" << "S";
+        QTest::newRow("no co-op") << "coop:no" << "" << "PR";
+        QTest::newRow("addon") << "addon:mouse" << "" << "P";
+        QTest::newRow("region") << "region:japan" << "" << "R";
+        QTest::newRow("both conditions") << "players:2 year:1993" << "" << "P";
+        QTest::newRow("with plain words") << "super genre:shoot mario" << "super mario" << "S";
+        QTest::newRow("unknown field stays plain") << "colour:red" << "colour:red" << "SPR";
+        QTest::newRow("field name in capitals") << "GENRE:Puzzle" << "" << "P";
+    }
+    // field:value words among plain ones: each condition must hold, the plain words are kept for
+    // the captions.
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(QString, matching);
+        const auto facts = [](std::initializer_list<std::pair<Fact, QString>> list) {
+            GameFacts made;
+            for (const auto& [fact, value] : list) made.insert(fact, {value, FactSource::Metadat});
+            return made;
+        };
+        const QList<std::pair<QChar, GameFacts>> games{
+            {'S', facts({{Fact::Genre, "Shoot'em Up"}, {Fact::Developer, "Konami"}, {Fact::Publisher, "Kónami"}, {Fact::Year, "1992"},
+                         {Fact::Players, "2"}, {Fact::PlayModes, "co-op"}, {Fact::Region, "USA"}})},
+            {'P', facts({{Fact::Genre, "Puzzle"}, {Fact::Year, "1993-07"}, {Fact::Players, "1-4"}, {Fact::PlayModes, "versus"},
+                         {Fact::Peripherals, "Mouse, Multitap"}})},
+            {'R', facts({{Fact::Genre, "Role-Playing (RPG)"}, {Fact::Publisher, "Square"}, {Fact::Year, "1994"}, {Fact::Players, "1"},
+                         {Fact::Region, "Japan"}})},
+        };
+        const FactQuery query = FactSearch_Parse(text);
+        QCOMPARE(query.Plain, plain);
+        QString matched;
+        for (const auto& [name, gameFacts] : games)
+            if (FactSearch_Matches(query, gameFacts)) matched += name;
+        QCOMPARE(matched, matching);
+    }
+
+    // RetroAchievements' hash, by their library: the same for the image plain, with a copier
+    // header and zipped (their SNES rule: the MD5 of the image without the header).
+    void retroAchievementsHash()
+    {
+        const QByteArray image = makeRomImage("ACHIEVER") + QByteArray(64 * 1024, '\x11');
+        const QString folder = m_dir.path() + "/ra/";
+        writeFile(folder + "plain.sfc", image);
+        writeFile(folder + "headered.smc", QByteArray(512, '\0') + image);
+        makeZip(folder + "zipped.zip", {{"inside.sfc", image}});
+        const QString md5 = QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex();
+        for (const QString name : {"plain.sfc", "headered.smc", "zipped.zip"})
+            QCOMPARE(Facts_RetroAchievementsHash(GameFile::at(folder, name), {}), md5);
+        QCOMPARE(Facts_RetroAchievementsHash(GameFile::at(folder, "missing.sfc"), {}), QString());
     }
 
     void csvFields_data()

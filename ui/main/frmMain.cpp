@@ -1,5 +1,6 @@
 #include "ui/main/frmMain.h"
 
+#include "facts/factskeeper.h"
 #include "ground/filekinds.h"
 #include "ui/frmAbout.h"
 #include "ui/frmEventLog.h"
@@ -44,6 +45,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QPainter>
 
 #include <cmath>
@@ -111,8 +113,12 @@ QVariant gameDecoration(const GameFile& file, int role)
         if (VerifyMarks_Shown()) return VerifyMarks_Icon(file, favourite);
         return favourite ? favouriteMark(true) : History_HasFavourites() ? favouriteMark(false) : QVariant();
     }
-    if (role == Qt::ToolTipRole)
-        return library().toolTip(file) + (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(file) : QString());
+    if (role == GameListModel::FactsRole) return Facts_Summary(file);
+    if (role == Qt::ToolTipRole) {
+        const QString facts = Facts_Summary(file);
+        return library().toolTip(file) + (facts.isEmpty() ? QString() : QStringLiteral("\n") + facts) +
+               (VerifyMarks_Shown() ? QStringLiteral("\n") + VerifyMarks_ToolTip(file) : QString());
+    }
     if (role == Qt::AccessibleTextRole) {
         // The marks in words: a screen reader cannot read a star.
         const Game* game = library().find(file);
@@ -208,6 +214,13 @@ frmMain::frmMain(const QString& commandLine, QWidget* parent)
     m_mediaWatch = new MediaWatch(this);
     m_mediaWatch->setFolders(pictureFolders());
     connect(m_mediaWatch, &MediaWatch::changed, this, &frmMain::pictureFilesChanged);
+    // The games' facts, read off the window's thread once the window is up.
+    m_facts = new FactsKeeper(this);
+    connect(m_facts, &FactsKeeper::changed, this, [this] {
+        m_games->marksChanged();
+        if (filterActive()) applyFilter();
+    });
+    QTimer::singleShot(0, m_facts, &FactsKeeper::refresh);
     connect(m_media, &MediaPictures::refused, this, [](const QString& path, const QString& reason) {
         AddToEventLog(QStringLiteral("Media picture not shown: ") + path + QStringLiteral(": ") + reason);
     });
@@ -269,7 +282,8 @@ void frmMain::buildMenus()
     sortMenu->menuAction()->setObjectName(QStringLiteral("mnuOptions_SortBy"));
     auto* sortGroup = new QActionGroup(sortMenu);
     for (const auto& [order, caption] : {std::pair{"Caption", QT_TR_NOOP("&Caption")}, std::pair{"Last Played", QT_TR_NOOP("&Last Played")},
-                                         std::pair{"Play Time", QT_TR_NOOP("&Play Time")}}) {
+                                         std::pair{"Play Time", QT_TR_NOOP("&Play Time")}, std::pair{"Year", QT_TR_NOOP("&Year")},
+                                         std::pair{"Developer", QT_TR_NOOP("&Developer")}}) {
         QAction* entry = sortGroup->addAction(tr(caption));
         entry->setObjectName(QStringLiteral("mnuOptions_SortBy_") + QString::fromLatin1(order).remove(QLatin1Char(' ')));
         entry->setCheckable(true);
@@ -1045,4 +1059,5 @@ void frmMain::listenTo(frmSettings* Window)
     });
     connect(Window, &frmSettings::layoutChanged, this, &frmMain::Form_Resize);
     connect(Window, &frmSettings::mediaChoiceChanged, this, &frmMain::setMediaChoice);
+    connect(Window, &frmSettings::factsFoldersChanged, m_facts, &FactsKeeper::refresh);
 }

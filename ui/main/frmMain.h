@@ -197,6 +197,7 @@ private:
     QString m_shownPicture;
     class MediaPictures* m_media = nullptr;
     class MediaWatch* m_mediaWatch = nullptr;
+    class FactsKeeper* m_facts = nullptr;
     MediaChoice m_mediaChoice;
     class QLabel* m_playsWith = nullptr;
     class QLabel* m_status = nullptr;

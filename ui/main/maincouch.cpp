@@ -4,6 +4,8 @@
 
 #include "couch/frmCouch.h"
 #include "covers/coverpictures.h"
+#include "facts/factsearch.h"
+#include "facts/factsstore.h"
 #include "history/modHistory.h"
 #include "library/library.h"
 #include "settings/modEmulators.h"
@@ -65,12 +67,14 @@ void frmMain::showCouch()
             const Game& game = *listed;
             const qint16 slot = Emulators_Search(Emulators_SlotOf(game.Emulator));
             const QString star = History_IsFavourite(File) ? QStringLiteral("\u2605 ") + tr("Favourite") + QStringLiteral("\n") : QString();
-            return game.Title + QStringLiteral("\n\n") + star + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
+            const QString facts = Facts_Summary(File);
+            return game.Title + QStringLiteral("\n\n") + (facts.isEmpty() ? QString() : facts + QStringLiteral("\n")) + star + tr("Group: %1").arg(Group_Shown(game.Group)) + QStringLiteral("\n") +
                    History_Summary(History_Of(File)) + QStringLiteral("\n") +
                    (slot < 0 ? QString() : tr("Plays with %1").arg(Emulators_SlotCaption(slot)) + QStringLiteral("\n")) +
                    QStringLiteral("\n") + game.Filename;
         };
         host.SortBy = [] { return Settings.SortBy; };
+        host.FactChoices = [] { return FactSearch_Choices(library().games()); };
         host.SetSortBy = [this](const QString& Order) {
             if (QAction* entry = action(QStringLiteral("mnuOptions_SortBy_") + QString(Order).remove(QLatin1Char(' ')))) entry->trigger();
         };

@@ -1064,7 +1064,7 @@ private slots:
         for (int i = 0; i < tabs->count(); ++i)
             QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
         for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
-        settings.findChild<QTabWidget*>()->setCurrentIndex(tabs->count() - 1);
+        settings.findChild<QTabWidget*>()->setCurrentWidget(settings.pageMedia());
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Media"));
         auto* order = settings.findChild<QListWidget*>("lstPictureOrder");
         QVERIFY(order->count() > 4);

@@ -1,0 +1,112 @@
+// Decoded apart from the texts the player reads: the MessagePack headers are kept out of the
+// translation tools' reading (they parse every header a file includes).
+#include "facts/retroarchdb.h"
+
+#include <QtEndian>
+
+// Header-only use: Debian's library needs no Boost for what is read here.
+#define MSGPACK_NO_BOOST
+#include <msgpack.hpp>
+
+#include <string_view>
+
+namespace {
+constexpr char kMagic[] = "RARCHDB";
+constexpr std::size_t kHeaderBytes = 16;
+
+// What one game's record may hold: a flat map of a few dozen keys, texts up to a long
+// description, hashes of a few bytes. Anything larger is damage or a bomb.
+const msgpack::unpack_limit kRecordLimit(/*array*/ 64, /*map*/ 256, /*str*/ 1 << 20, /*bin*/ 1 << 20, /*ext*/ 0, /*depth*/ 4);
+
+// Texts and bytes are read where they lie in the file, never copied into the library's zone.
+bool referInPlace(msgpack::type::object_type, std::size_t, void*) { return true; }
+
+std::string_view keyOf(const msgpack::object& Key)
+{
+    if (Key.type == msgpack::type::STR) return {Key.via.str.ptr, Key.via.str.size};
+    if (Key.type == msgpack::type::BIN) return {Key.via.bin.ptr, Key.via.bin.size};
+    return {};
+}
+
+QString textOf(const msgpack::object& Value)
+{
+    switch (Value.type) {
+    case msgpack::type::STR: return QString::fromUtf8(Value.via.str.ptr, qsizetype(Value.via.str.size)).trimmed();
+    case msgpack::type::BIN: return QString::fromUtf8(Value.via.bin.ptr, qsizetype(Value.via.bin.size)).trimmed();
+    case msgpack::type::POSITIVE_INTEGER: return QString::number(Value.via.u64);
+    default: return {};
+    }
+}
+
+QByteArray bytesOf(const msgpack::object& Value)
+{
+    if (Value.type == msgpack::type::BIN) return QByteArray(Value.via.bin.ptr, qsizetype(Value.via.bin.size));
+    if (Value.type == msgpack::type::STR) return QByteArray(Value.via.str.ptr, qsizetype(Value.via.str.size));
+    return {};
+}
+
+// The facts a record's keys name (RetroArch's own key names).
+const std::pair<std::string_view, Fact> kRdbFacts[] = {
+    {"developer", Fact::Developer}, {"publisher", Fact::Publisher}, {"genre", Fact::Genre},
+    {"releaseyear", Fact::Year},    {"releasemonth", Fact::Month},  {"users", Fact::Players},
+    {"franchise", Fact::Franchise}, {"serial", Fact::Serial},       {"esrb_rating", Fact::Rating},
+    {"enhancement_hw", Fact::EnhancementChip}, {"region", Fact::Region}, {"description", Fact::Description},
+};
+
+RdbRecord recordOf(const msgpack::object& Map)
+{
+    RdbRecord record;
+    for (std::uint32_t i = 0; i < Map.via.map.size; ++i) {
+        const msgpack::object_kv& pair = Map.via.map.ptr[i];
+        const std::string_view key = keyOf(pair.key);
+        if (key == "name") {
+            record.Name = textOf(pair.val);
+        } else if (key == "crc") {
+            const QByteArray crc = bytesOf(pair.val);
+            if (crc.size() == 4) {
+                record.HasCrc = true;
+                record.Crc = qFromBigEndian<quint32>(crc.constData());
+            }
+        } else if (key == "size") {
+            if (pair.val.type == msgpack::type::POSITIVE_INTEGER && pair.val.via.u64 < (1ULL << 40)) record.Size = qint64(pair.val.via.u64);
+        } else if (key == "sha1") {
+            const QByteArray sha1 = bytesOf(pair.val);
+            if (sha1.size() == 20) record.Sha1 = sha1;
+        } else {
+            for (const auto& [name, fact] : kRdbFacts)
+                if (key == name) {
+                    const QString value = textOf(pair.val);
+                    // RetroArch writes 0 for a year or a month it does not know.
+                    if (!value.isEmpty() && value != QLatin1String("0")) record.Facts.insert(fact, {value, FactSource::RetroArchDatabase});
+                }
+        }
+    }
+    return record;
+}
+} // namespace
+
+RdbStop RetroArchDb_Decode(const QByteArray& Bytes, const std::function<void(RdbRecord&&)>& Record, int* Read)
+{
+    *Read = 0;
+    if (Bytes.size() < qsizetype(kHeaderBytes) || std::memcmp(Bytes.constData(), kMagic, sizeof kMagic) != 0) return RdbStop::NotADatabase;
+    const quint64 metadata = qFromBigEndian<quint64>(Bytes.constData() + 8);
+    const bool cut = metadata > quint64(Bytes.size());
+    const std::size_t end = cut ? std::size_t(Bytes.size()) : std::size_t(metadata);
+    std::size_t offset = kHeaderBytes;
+    try {
+        while (offset < end) {
+            const msgpack::object_handle handle = msgpack::unpack(Bytes.constData(), end, offset, referInPlace, nullptr, kRecordLimit);
+            const msgpack::object& item = handle.get();
+            if (item.type == msgpack::type::NIL) break; // the end of the records
+            if (item.type != msgpack::type::MAP) return RdbStop::NotAMap;
+            Record(recordOf(item));
+            ++*Read;
+        }
+    } catch (const msgpack::insufficient_bytes&) {
+        return RdbStop::Cut;
+    } catch (const std::exception&) {
+        // A size past the limits (a bomb), a type byte that is none, a nesting too deep.
+        return RdbStop::Damaged;
+    }
+    return cut ? RdbStop::Cut : RdbStop::End;
+}
