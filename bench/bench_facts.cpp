@@ -6,10 +6,7 @@
 
 #include "facts/factsset.h"
 #include "facts/factsstore.h"
-#include "library/modGameList.h"
-#include "settings/modEmulators.h"
-#include "settings/modSettings.h"
-#include "ui/main/frmMain.h"
+#include "searchwindow.h"
 #include "ui/main/gamelistview.h"
 
 #include <QApplication>
@@ -76,32 +73,19 @@ int searchByFacts(int argc, char** argv)
 {
     QApplication application(argc, argv);
     constexpr int games = 10000;
-    Emulators_Define();
-    Settings_Import(QStringLiteral("reg"), QString());
-    GameList_SetSize(games);
-    frmMain window{QString()};
-    window.Form_Load();
-    window.resize(800, 600);
-    window.show();
-    static const char* const words[] = {"Super", "Mario", "Zelda", "Kart", "Donkey", "Kong", "Final",
-                                        "Fantasy", "Star", "Fox", "Metroid", "Castle", "Street", "Fighter"};
     static const char* const genres[] = {"Shoot'em Up", "Platform", "Role-Playing (RPG)", "Puzzle", "Sports"};
     FactsRefresh refresh;
-    for (int i = 0; i < games; ++i) {
-        const QString title = QString::fromLatin1(words[i % 14]) + QLatin1Char(' ') + QString::fromLatin1(words[(i / 14) % 14]) +
-                              QStringLiteral(" %1").arg(i);
-        const QString folder = QStringLiteral("/roms/%1/").arg(i / 100), file = QStringLiteral("game%1.sfc").arg(i);
-        GameList[i] = {title, file, QString(), QString(), folder, UngroupedGroup, QStringLiteral("Default"), QStringLiteral("Default")};
+    const std::unique_ptr<frmMain> window = bench::searchWindow(games, [&](int i, const GameFile& file) {
         GameFacts facts;
         facts.insert(Fact::Genre, {QString::fromLatin1(genres[i % 5]), FactSource::RetroArchDatabase});
         facts.insert(Fact::Year, {QString::number(1990 + i % 10), FactSource::RetroArchDatabase});
         facts.insert(Fact::Players, {QString::number(1 + i % 4), FactSource::RetroArchDatabase});
         facts.insert(Fact::Developer, {QStringLiteral("Maker %1").arg(i % 300), FactSource::Metadat});
-        refresh.Games.insert(folder + file, {facts, {}});
-    }
+        refresh.Games.insert(file.path(), {facts, {}});
+    });
     Facts_Take(std::move(refresh));
-    QLineEdit* filter = window.txtFilter();
-    GameListView* list = window.lstGameList();
+    QLineEdit* filter = window->txtFilter();
+    GameListView* list = window->lstGameList();
     // Every game meets the condition: both sides show the same games, and the facts' side does
     // the caption search and the condition's test for each.
     int plainTurn = 0, factsTurn = 0;
@@ -126,8 +110,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const int memory = memoryOfTheSources();
-    const int reading = readingTheDatabase();
+    // "bench_facts search" measures the search alone (for profiling it).
+    const bool searchOnly = argc > 1 && qstrcmp(argv[1], "search") == 0;
+    const int memory = searchOnly ? 0 : memoryOfTheSources();
+    const int reading = searchOnly ? 0 : readingTheDatabase();
     const int search = searchByFacts(argc, argv);
     return memory | reading | search;
 }

@@ -3,12 +3,9 @@
 // ("1" and "2", each a one-key change that matches thousands of games) in the same run.
 #include "benchutil.h"
 
-#include "ground/modDeclarations.h"
-#include "library/modGameList.h"
+#include "searchwindow.h"
+
 #include "library/modGroupList.h"
-#include "settings/modEmulators.h"
-#include "settings/modSettings.h"
-#include "ui/main/frmMain.h"
 #include "ui/main/gamelistview.h"
 
 #include <QApplication>
@@ -24,23 +21,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     constexpr int games = 10000;
-    Emulators_Define();
-    Settings_Import(QStringLiteral("reg"), QString());
-    GameList_SetSize(games);
-
-    frmMain window{QString()};
-    window.Form_Load();
-    window.resize(800, 600);
-    window.show();
-    static const char* const words[] = {"Super", "Mario", "Zelda", "Kart", "Donkey", "Kong", "Final",
-                                        "Fantasy", "Star", "Fox", "Metroid", "Castle", "Street", "Fighter"};
-    for (int i = 0; i < games; ++i) {
-        const QString title = QString::fromLatin1(words[i % 14]) + QLatin1Char(' ') +
-                              QString::fromLatin1(words[(i / 14) % 14]) + QStringLiteral(" %1").arg(i);
-        GameList[i] = {title, QStringLiteral("game%1.sfc").arg(i), QString(), QString(),
-                       QStringLiteral("/roms/%1/").arg(i / 100), UngroupedGroup, QStringLiteral("Default"),
-                       QStringLiteral("Default")};
-    }
+    const std::unique_ptr<frmMain> owned = bench::searchWindow(games);
+    frmMain& window = *owned;
     QLineEdit* filter = window.txtFilter();
     GameListView* list = window.lstGameList();
 

@@ -47,6 +47,13 @@ private:
 QList<ClrGame> ClrMamePro_Read(const QByteArray& Text, QString* Error)
 {
     QList<ClrGame> games;
+    ClrMamePro_Scan(Text, [&games](ClrGame&& game) { games << std::move(game); }, Error);
+    return games;
+}
+
+int ClrMamePro_Scan(const QByteArray& Text, const std::function<void(ClrGame&&)>& Game, QString* Error)
+{
+    int games = 0;
     Error->clear();
     if (Text.size() > kClrMaxBytes) {
         *Error = QCoreApplication::translate("Facts", "it is larger than %1 MB").arg(kClrMaxBytes / (1024 * 1024));
@@ -81,7 +88,10 @@ QList<ClrGame> ClrMamePro_Read(const QByteArray& Text, QString* Error)
                 *Error = QCoreApplication::translate("Facts", "a parenthesis closes that was not opened (line %1)").arg(tokens.line());
                 return games;
             }
-            if (depth == 1 && inGame) games << game;
+            if (depth == 1 && inGame) {
+                Game(std::move(game));
+                ++games;
+            }
             if (depth == 2) inRom = false;
             --depth;
             key.clear();

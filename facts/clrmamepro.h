@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct ClrGame {
     QHash<QString, QString> Fields; // "comment", "name", "developer", "users", ...
     QHash<QString, QString> Rom;    // "crc", "size", "sha1", "md5", "name"
@@ -20,3 +22,6 @@ inline constexpr int kClrMaxDepth = 8;
 
 // The game blocks of Text; Error says why nothing (or not all) could be read ("" when all was).
 QList<ClrGame> ClrMamePro_Read(const QByteArray& Text, QString* Error);
+// The same, each game handed to Game as it is read (a large file is never held whole); the
+// number of games.
+int ClrMamePro_Scan(const QByteArray& Text, const std::function<void(ClrGame&&)>& Game, QString* Error);

@@ -51,7 +51,7 @@ struct Folded {
     int Year = 0, Players = 0;
     bool CoOp = false;
 };
-QHash<QString, Folded> s_folded;
+QHash<GameFile, Folded> s_folded;
 int s_foldedAt = -1;
 
 Folded foldedOf(const GameFacts& Facts)
@@ -162,11 +162,10 @@ bool FactSearch_Matches(const FactQuery& Query, const GameFile& Game)
         s_folded.clear();
         s_foldedAt = Facts_Changes();
     }
-    const QString path = Game.path();
-    auto it = s_folded.find(path);
+    auto it = s_folded.find(Game);
     if (it == s_folded.end()) {
         const GameFactsEntry* entry = Facts_Of(Game);
-        it = s_folded.insert(path, entry ? foldedOf(entry->Facts) : Folded());
+        it = s_folded.insert(Game, entry ? foldedOf(entry->Facts) : Folded());
     }
     for (const FactCondition& condition : Query.Conditions)
         if (!meets(condition, *it)) return false;

@@ -42,20 +42,9 @@ QString Facts_OwnFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Cartobox/facts/");
 }
 
-QStringList Facts_Folders()
-{
-    QStringList folders;
-    for (const auto& [key, value] : GetAllSettings(kAppName, kFoldersSection))
-        if (!value.isEmpty()) folders << value;
-    return folders;
-}
+QStringList Facts_Folders() { return GetSettingList(kAppName, kFoldersSection); }
 
-void Facts_SetFolders(const QStringList& Folders)
-{
-    StoreBatch batch;
-    DeleteSection(kAppName, kFoldersSection);
-    for (int i = 0; i < Folders.size(); ++i) SaveSetting(kAppName, kFoldersSection, QStringLiteral("Folder %1").arg(i + 1), Folders[i]);
-}
+void Facts_SetFolders(const QStringList& Folders) { SaveSettingList(kAppName, kFoldersSection, QStringLiteral("Folder"), Folders); }
 
 QStringList Facts_AllFolders(const QString& Home, const QString& ConfigHome)
 {

@@ -1,5 +1,7 @@
 #include "facts/factsset.h"
 
+#include <malloc.h>
+
 int FactsSet::load(const QList<FactsFile>& Files, QStringList* Problems)
 {
     int read = 0;
@@ -14,6 +16,9 @@ int FactsSet::load(const QList<FactsFile>& Files, QStringList* Problems)
         if (whole) ++read;
         else Problems->append(file.Path + QStringLiteral(": ") + problem);
     }
+    // The readers' scratch (the parsed files, hundreds of small pieces) back to the system: the
+    // set is read once in a while and kept for long.
+    malloc_trim(0);
     return read;
 }
 

@@ -310,8 +310,8 @@ QString Facts_Summary(const GameFacts& Facts)
     if (const QString players = Facts.value(Fact::Players).Value; !players.isEmpty()) {
         bool one = false;
         const int count = players.toInt(&one);
-        QString said = one ? QCoreApplication::translate("Facts", "%n player(s)", nullptr, count)
-                           : QCoreApplication::translate("Facts", "%1 players").arg(players);
+        QString said = one && count == 1 ? QCoreApplication::translate("Facts", "1 player")
+                                         : QCoreApplication::translate("Facts", "%1 players").arg(players);
         const QString modes = Facts.value(Fact::PlayModes).Value;
         if (!modes.isEmpty() && count != 1) said += QStringLiteral(" (") + modes + QLatin1Char(')');
         words << said;

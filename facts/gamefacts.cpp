@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 const std::pair<const char*, Fact> kMetadatKeys[] = {
     {"developer", Fact::Developer}, {"publisher", Fact::Publisher}, {"genre", Fact::Genre},
@@ -49,25 +52,55 @@ bool Metadat_FieldFact(const QString& Key, Fact* Fact)
     return false;
 }
 
+void FactEntries::add(quint32 Key, Fact Which, const QString& Value)
+{
+    auto id = m_textIds.constFind(Value);
+    if (id == m_textIds.cend()) {
+        id = m_textIds.insert(Value, quint32(m_texts.size()));
+        m_texts << Value;
+    }
+    m_entries.push_back({Key, *id, quint32(Which)});
+}
+
+void FactEntries::finish()
+{
+    // In key and fact order; of one key's fact the first said stays (a stable sort keeps it first).
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.Key != b.Key ? a.Key < b.Key : a.Which < b.Which; });
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                [](const Entry& a, const Entry& b) { return a.Key == b.Key && a.Which == b.Which; }),
+                    m_entries.end());
+    m_entries.shrink_to_fit();
+    m_keys = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) m_keys += i == 0 || m_entries[i].Key != m_entries[i - 1].Key;
+}
+
+GameFacts FactEntries::factsOf(quint32 Key, FactSource Source) const
+{
+    GameFacts facts;
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), Key, [](const Entry& e, quint32 key) { return e.Key < key; });
+    for (; it != m_entries.end() && it->Key == Key; ++it) facts.insert(Fact(it->Which), {m_texts[it->Text], Source});
+    return facts;
+}
+
 bool MetadatIndex::addFile(const QString& Path, QString* Problem)
 {
     QByteArray text;
     if (!Facts_ReadFile(Path, kClrMaxBytes, &text, Problem)) return false;
-    const QList<ClrGame> games = ClrMamePro_Read(text, Problem);
-    for (const ClrGame& game : games) {
-        bool ok = false;
-        const quint32 crc = game.Rom.value(QStringLiteral("crc")).toUInt(&ok, 16);
-        if (!ok) continue;
-        if (const qint64 size = game.Rom.value(QStringLiteral("size")).toLongLong(&ok); ok) m_sizes.insert(crc, size);
-        GameFacts& facts = m_byCrc[crc];
-        for (auto it = game.Fields.cbegin(); it != game.Fields.cend(); ++it) {
-            Fact fact;
-            if (!Metadat_FieldFact(it.key(), &fact) || it.value().trimmed().isEmpty()) continue;
-            // The first file that says a fact keeps it: files are read in name order.
-            if (!facts.contains(fact)) facts.insert(fact, {it.value().trimmed(), FactSource::Metadat});
-        }
-        if (facts.isEmpty()) m_byCrc.remove(crc);
-    }
+    ClrMamePro_Scan(
+        text,
+        [this](ClrGame&& game) {
+            bool ok = false;
+            const quint32 crc = game.Rom.value(QStringLiteral("crc")).toUInt(&ok, 16);
+            if (!ok) return;
+            if (const qint64 size = game.Rom.value(QStringLiteral("size")).toLongLong(&ok); ok) m_sizes.insert(crc, size);
+            for (auto it = game.Fields.cbegin(); it != game.Fields.cend(); ++it) {
+                Fact fact;
+                if (Metadat_FieldFact(it.key(), &fact) && !it.value().trimmed().isEmpty()) m_facts.add(crc, fact, it.value().trimmed());
+            }
+        },
+        Problem);
+    m_facts.finish();
     return Problem->isEmpty();
 }
 
@@ -156,9 +189,12 @@ bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
         const QStringList row = Facts_CsvFields(QStringView(lines[n]).trimmed());
         const QString hash = row.value(sha1).trimmed().toLower();
         if (hash.size() != 40) continue;
-        GameFacts facts;
-        const auto put = [&facts](Fact fact, const QString& value) {
-            if (!value.trimmed().isEmpty()) facts.insert(fact, {value.trimmed(), FactSource::GameDataBase});
+        std::array<quint8, 20> sha1{};
+        if (QByteArray::fromHex(hash.toLatin1()).size() != 20) continue;
+        std::memcpy(sha1.data(), QByteArray::fromHex(hash.toLatin1()).constData(), 20);
+        const auto key = quint32(m_bySha1.size());
+        const auto put = [&](Fact fact, const QString& value) {
+            if (!value.trimmed().isEmpty()) m_facts.add(key, fact, value.trimmed());
         };
         put(Fact::OriginalTitle, row.value(exact));
         put(Fact::Developer, row.value(developer));
@@ -186,7 +222,19 @@ bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
             }
         }
         put(Fact::Peripherals, peripherals.join(QStringLiteral(", ")));
-        m_bySha1.insert(hash, facts);
+        m_bySha1.emplace_back(sha1, key);
     }
+    std::sort(m_bySha1.begin(), m_bySha1.end());
+    m_facts.finish();
     return true;
+}
+
+GameFacts GameDataBaseIndex::factsOf(const QString& Sha1) const
+{
+    const QByteArray bytes = QByteArray::fromHex(Sha1.toLatin1());
+    if (bytes.size() != 20) return {};
+    std::array<quint8, 20> wanted{};
+    std::memcpy(wanted.data(), bytes.constData(), 20);
+    const auto it = std::lower_bound(m_bySha1.begin(), m_bySha1.end(), std::pair{wanted, quint32(0)});
+    return it != m_bySha1.end() && it->first == wanted ? m_facts.factsOf(it->second, FactSource::GameDataBase) : GameFacts();
 }

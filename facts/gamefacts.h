@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 enum class Fact {
     Developer, Publisher, Genre, Year, Month, Players, Franchise, Serial,
     Rating,        // the age rating ("E - Everyone")
@@ -32,6 +35,29 @@ struct SourcedFact {
 };
 using GameFacts = QMap<Fact, SourcedFact>;
 
+// The facts of many games kept small (a data set holds thousands): each distinct text once, each
+// fact of a game an entry of a few bytes under the game's key.
+class FactEntries {
+public:
+    // Keep: the first value said of a key's fact stays (files are read in order).
+    void add(quint32 Key, Fact Which, const QString& Value);
+    // Puts the entries in order; done after each file, before factsOf is asked.
+    void finish();
+    GameFacts factsOf(quint32 Key, FactSource Source) const;
+    qsizetype keyCount() const { return m_keys; }
+
+private:
+    struct Entry {
+        quint32 Key;
+        quint32 Text : 24;
+        quint32 Which : 8;
+    };
+    std::vector<Entry> m_entries;
+    QStringList m_texts;
+    QHash<QString, quint32> m_textIds;
+    qsizetype m_keys = 0;
+};
+
 // GameDataBase's CSV (one row a release, keyed by the SHA-1 of the image without its copier
 // header): the original-script title, release date, developer, publisher, and from its tags
 // the players (with co-op and versus), the genre and the peripherals.
@@ -40,11 +66,13 @@ public:
     // Reads one CSV file; false with Problem when it cannot be read or is not that table.
     bool addFile(const QString& Path, QString* Problem);
     // Sha1: 40 hexadecimal digits, either case.
-    GameFacts factsOf(const QString& Sha1) const { return m_bySha1.value(Sha1.toLower()); }
-    qsizetype size() const { return m_bySha1.size(); }
+    GameFacts factsOf(const QString& Sha1) const;
+    qsizetype size() const { return qsizetype(m_bySha1.size()); }
 
 private:
-    QHash<QString, GameFacts> m_bySha1;
+    // Sorted by SHA-1; each with its key among the entries.
+    std::vector<std::pair<std::array<quint8, 20>, quint32>> m_bySha1;
+    FactEntries m_facts;
 };
 // The SNES data sets' file names ("Nintendo - Super Nintendo Entertainment System.dat"); the
 // Satellaview and Sufami Turbo ones hold SNES games too.
@@ -68,16 +96,16 @@ public:
     int addFolder(const QString& Folder, QStringList* Problems);
     // Reads one file's games into the index.
     bool addFile(const QString& Path, QString* Problem);
-    GameFacts factsOf(quint32 Crc) const { return m_byCrc.value(Crc); }
+    GameFacts factsOf(quint32 Crc) const { return m_facts.factsOf(Crc, FactSource::Metadat); }
     // The same, when the image's size agrees with the size a file (No-Intro's) gives that CRC.
     GameFacts factsOf(quint32 Crc, qint64 Size) const
     {
         const qint64 known = m_sizes.value(Crc, -1);
         return known < 0 || known == Size ? factsOf(Crc) : GameFacts();
     }
-    qsizetype size() const { return m_byCrc.size(); }
+    qsizetype size() const { return m_facts.keyCount(); }
 
 private:
-    QHash<quint32, GameFacts> m_byCrc;
+    FactEntries m_facts;
     QHash<quint32, qint64> m_sizes;
 };

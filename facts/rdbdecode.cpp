@@ -85,7 +85,37 @@ RdbRecord recordOf(const msgpack::object& Map)
 }
 } // namespace
 
-RdbStop RetroArchDb_Decode(const QByteArray& Bytes, const std::function<void(RdbRecord&&)>& Record, int* Read)
+namespace {
+// The keys of a record's map, without decoding its texts.
+RdbKeys keysOf(const msgpack::object& Map)
+{
+    RdbKeys keys;
+    for (std::uint32_t i = 0; i < Map.via.map.size; ++i) {
+        const msgpack::object_kv& pair = Map.via.map.ptr[i];
+        const std::string_view key = keyOf(pair.key);
+        if (key == "crc") {
+            const msgpack::object& value = pair.val;
+            if ((value.type == msgpack::type::BIN && value.via.bin.size == 4) || (value.type == msgpack::type::STR && value.via.str.size == 4)) {
+                keys.HasCrc = true;
+                keys.Crc = qFromBigEndian<quint32>(value.type == msgpack::type::BIN ? value.via.bin.ptr : value.via.str.ptr);
+            }
+        } else if (key == "size") {
+            if (pair.val.type == msgpack::type::POSITIVE_INTEGER && pair.val.via.u64 < (1ULL << 40)) keys.Size = qint64(pair.val.via.u64);
+        } else if (key == "sha1") {
+            const msgpack::object& value = pair.val;
+            const char* bytes = value.type == msgpack::type::BIN ? value.via.bin.ptr : value.type == msgpack::type::STR ? value.via.str.ptr : nullptr;
+            const std::uint32_t size = value.type == msgpack::type::BIN ? value.via.bin.size : value.via.str.size;
+            if (bytes && size == 20) {
+                keys.HasSha1 = true;
+                std::memcpy(keys.Sha1.data(), bytes, 20);
+            }
+        }
+    }
+    return keys;
+}
+} // namespace
+
+RdbStop RetroArchDb_Scan(const QByteArray& Bytes, const std::function<void(const RdbKeys&)>& Each, int* Read)
 {
     *Read = 0;
     if (Bytes.size() < qsizetype(kHeaderBytes) || std::memcmp(Bytes.constData(), kMagic, sizeof kMagic) != 0) return RdbStop::NotADatabase;
@@ -95,11 +125,15 @@ RdbStop RetroArchDb_Decode(const QByteArray& Bytes, const std::function<void(Rdb
     std::size_t offset = kHeaderBytes;
     try {
         while (offset < end) {
+            const std::size_t start = offset;
             const msgpack::object_handle handle = msgpack::unpack(Bytes.constData(), end, offset, referInPlace, nullptr, kRecordLimit);
             const msgpack::object& item = handle.get();
             if (item.type == msgpack::type::NIL) break; // the end of the records
             if (item.type != msgpack::type::MAP) return RdbStop::NotAMap;
-            Record(recordOf(item));
+            RdbKeys keys = keysOf(item);
+            keys.Offset = quint32(start);
+            keys.Length = quint32(offset - start);
+            Each(keys);
             ++*Read;
         }
     } catch (const msgpack::insufficient_bytes&) {
@@ -109,4 +143,22 @@ RdbStop RetroArchDb_Decode(const QByteArray& Bytes, const std::function<void(Rdb
         return RdbStop::Damaged;
     }
     return cut ? RdbStop::Cut : RdbStop::End;
+}
+
+RdbRecord RetroArchDb_RecordAt(const QByteArray& Bytes, const RdbKeys& Keys)
+{
+    if (quint64(Keys.Offset) + Keys.Length > quint64(Bytes.size())) return {};
+    std::size_t offset = 0;
+    try {
+        const msgpack::object_handle handle =
+            msgpack::unpack(Bytes.constData() + Keys.Offset, Keys.Length, offset, referInPlace, nullptr, kRecordLimit);
+        if (handle.get().type == msgpack::type::MAP) return recordOf(handle.get());
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+RdbStop RetroArchDb_Decode(const QByteArray& Bytes, const std::function<void(RdbRecord&&)>& Record, int* Read)
+{
+    return RetroArchDb_Scan(Bytes, [&](const RdbKeys& keys) { Record(RetroArchDb_RecordAt(Bytes, keys)); }, Read);
 }

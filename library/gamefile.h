@@ -3,6 +3,7 @@
 // name. Per-game facts (history, favourites, kept hashes, verdicts) are keyed by it, never by a
 // row of the table, so that they survive a scan, a removal or a sort.
 
+#include <QHashFunctions>
 #include <QString>
 
 struct GameFile {
@@ -23,4 +24,6 @@ struct GameFile {
     QString path() const { return Folder + Name; }
     bool isEmpty() const { return Name.isEmpty(); }
     friend bool operator==(const GameFile&, const GameFile&) = default;
+    // Hashed as its two parts, without making the whole path.
+    friend size_t qHash(const GameFile& File, size_t Seed = 0) noexcept { return qHashMulti(Seed, File.Folder, File.Name); }
 };

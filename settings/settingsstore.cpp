@@ -230,6 +230,21 @@ void DeleteSection(const QString& AppName, const QString& Section)
     store.settings->remove(Section);
 }
 
+QStringList GetSettingList(const QString& AppName, const QString& Section)
+{
+    QStringList values;
+    for (const auto& [key, value] : GetAllSettings(AppName, Section))
+        if (!value.isEmpty()) values << value;
+    return values;
+}
+
+void SaveSettingList(const QString& AppName, const QString& Section, const QString& KeyWord, const QStringList& Values)
+{
+    StoreBatch batch;
+    DeleteSection(AppName, Section);
+    for (int i = 0; i < Values.size(); ++i) SaveSetting(AppName, Section, KeyWord + QStringLiteral(" %1").arg(i + 1), Values[i]);
+}
+
 namespace {
 // Beside the file while a write is under way: the names of the half-written form that stood
 // there before it, one a line, then the end mark.

@@ -20,6 +20,10 @@ void SaveSetting(const QString& AppName, const QString& Section, const QString& 
 void RemoveSetting(const QString& AppName, const QString& Section, const QString& Key);
 // Removes the whole section; a missing one is no error.
 void DeleteSection(const QString& AppName, const QString& Section);
+// A section that holds a list (of files, of folders): its non-empty values in store order; and
+// the list written over it, one key a value ("<KeyWord> 1", "<KeyWord> 2", ...) in one write.
+QStringList GetSettingList(const QString& AppName, const QString& Section);
+void SaveSettingList(const QString& AppName, const QString& Section, const QString& KeyWord, const QStringList& Values);
 
 // Writes the application's file now (atomically: the old or the new file, never half of one).
 // Inside a StoreBatch the write waits for the end of the batch (and true is returned). False when

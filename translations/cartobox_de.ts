@@ -515,12 +515,9 @@
         <source>RetroArch&apos;s database</source>
         <translation>RetroArchs Datenbank</translation>
     </message>
-    <message numerus="yes">
-        <source>%n player(s)</source>
-        <translation>
-            <numerusform>%n Spieler</numerusform>
-            <numerusform>%n Spieler</numerusform>
-        </translation>
+    <message>
+        <source>1 player</source>
+        <translation>1 Spieler</translation>
     </message>
     <message>
         <source>%1 players</source>

@@ -515,12 +515,9 @@
         <source>RetroArch&apos;s database</source>
         <translation>la base de données de RetroArch</translation>
     </message>
-    <message numerus="yes">
-        <source>%n player(s)</source>
-        <translation>
-            <numerusform>%n joueur</numerusform>
-            <numerusform>%n joueurs</numerusform>
-        </translation>
+    <message>
+        <source>1 player</source>
+        <translation>1 joueur</translation>
     </message>
     <message>
         <source>%1 players</source>

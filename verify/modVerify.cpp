@@ -669,20 +669,9 @@ KnownVerdict Verify_VerdictOf(const GameFile& Game)
     return s_verdicts.value(Game.path());
 }
 
-QStringList Verify_DatFiles()
-{
-    QStringList files;
-    for (const auto& [key, value] : GetAllSettings(kAppName, kDatSection))
-        if (!value.isEmpty()) files << value;
-    return files;
-}
+QStringList Verify_DatFiles() { return GetSettingList(kAppName, kDatSection); }
 
-void Verify_SetDatFiles(const QStringList& Files)
-{
-    StoreBatch batch;
-    DeleteSection(kAppName, kDatSection);
-    for (int i = 0; i < Files.size(); ++i) SaveSetting(kAppName, kDatSection, QStringLiteral("DAT %1").arg(i + 1), Files[i]);
-}
+void Verify_SetDatFiles(const QStringList& Files) { SaveSettingList(kAppName, kDatSection, QStringLiteral("DAT"), Files); }
 
 QString Verify_DatGameOf(std::uint32_t Crc32, qint64 Size)
 {

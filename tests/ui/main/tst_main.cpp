@@ -33,6 +33,11 @@
 #include "couch/frmCouch.h"
 #include "snapshots/frmSnapshotWizard.h"
 #include "collection/modGamelist.h"
+#include "facts/factspanel.h"
+#include "facts/factsources.h"
+#include "facts/factsstore.h"
+#include "facts/frmFactsPage.h"
+#include "history/modHistory.h"
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QRadioButton>
@@ -77,6 +82,8 @@
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTabBar>
+
+#include <zlib.h>
 
 namespace {
 // The application's font, Larger points bigger while this lives; the usual one back after, even
@@ -1754,6 +1761,86 @@ private slots:
         });
         item("mnuRomMenu_GameInfo")->trigger();
         QVERIFY2(header.contains("Checksum:  0x053D (1341) (matches the image)\n\n"), qPrintable(header));
+    }
+
+    // A game's facts in its tool tip and its information window: each beside its source, an
+    // edit kept as the player's (over gamelist.xml's), an emptied edit giving the source's back.
+    void gameFacts()
+    {
+        frmMain* window = start();
+        select("Alpha");
+        const GameFile alpha = GameFile::at(window->currentGame()->Folder, window->currentGame()->Filename);
+        QVERIFY(Facts_SetOwn({{alpha, Fact::Genre, "Shooter"}, {alpha, Fact::Players, "2"}, {alpha, Fact::PlayModes, "co-op"}},
+                             FactSource::Gamelist, History_FileName()));
+        const QModelIndex row = window->lstGameList()->model()->index(window->lstGameList()->currentRow(), 0);
+        QVERIFY2(row.data(Qt::ToolTipRole).toString().contains(QString::fromUtf8("Shooter \u00B7 2 players (co-op)")),
+                 qPrintable(row.data(Qt::ToolTipRole).toString()));
+        const auto showInfo = [&](const std::function<void(frmRomInfo*)>& Do) {
+            QTimer::singleShot(50, [&] { Do(qobject_cast<frmRomInfo*>(QApplication::activeModalWidget())); });
+            item("mnuRomMenu_GameInfo")->trigger();
+        };
+        QString hash;
+        showInfo([&](frmRomInfo* info) {
+            QVERIFY(info);
+            FactsPanel* facts = info->pnlFacts();
+            QCOMPARE(info->tabRomInfo()->currentWidget(), facts); // a game with facts opens on them
+            QCOMPARE(facts->valueOf(Fact::Genre)->text(), QString("Shooter"));
+            QCOMPARE(facts->sourceOf(Fact::Genre)->text(), QString("gamelist.xml"));
+            QCOMPARE(facts->sourceOf(Fact::Developer)->text(), QString());
+            hash = facts->lblHash()->text();
+            facts->valueOf(Fact::Genre)->setText("Run and gun");
+            facts->valueOf(Fact::Developer)->setText("Alpha Soft");
+            facts->valueOf(Fact::Players)->clear(); // a source's fact is not taken away
+            info->cmdOK_Click();
+        });
+        QCOMPARE(hash, QString(QCryptographicHash::hash(makeRomImage("ALPHA"), QCryptographicHash::Md5).toHex()));
+        const GameFactsEntry* kept = Facts_Of(alpha);
+        QVERIFY(kept);
+        QCOMPARE(kept->Facts.value(Fact::Genre), (SourcedFact{"Run and gun", FactSource::Edit}));
+        QCOMPARE(kept->Facts.value(Fact::Developer), (SourcedFact{"Alpha Soft", FactSource::Edit}));
+        QCOMPARE(kept->Facts.value(Fact::Players), (SourcedFact{"2", FactSource::Gamelist}));
+        showInfo([&](frmRomInfo* info) {
+            QCOMPARE(info->pnlFacts()->sourceOf(Fact::Genre)->text(), QString("your edit"));
+            info->pnlFacts()->valueOf(Fact::Genre)->clear();
+            info->cmdOK_Click();
+        });
+        QCOMPARE(Facts_Of(alpha)->Facts.value(Fact::Genre), (SourcedFact{"Shooter", FactSource::Gamelist}));
+        // A game without facts opens on its header.
+        select("Bravo");
+        showInfo([&](frmRomInfo* info) {
+            QCOMPARE(info->tabRomInfo()->currentWidget(), info->txtRomInfo());
+            info->cmdCancel_Click();
+        });
+        Facts_Forget();
+    }
+
+    // A folder of facts added on the Facts page: its files counted there, and once the settings
+    // window closes the games' facts are read from it off the window's thread.
+    void factsFolderAdded()
+    {
+        frmMain* window = start();
+        const QString folder = m_dir.path() + "/facts";
+        const QByteArray alpha = makeRomImage("ALPHA");
+        const QString crc = QString::number(quint32(crc32(0, reinterpret_cast<const Bytef*>(alpha.constData()), uInt(alpha.size()))), 16);
+        writeFile(folder + "/genre/Nintendo - Super Nintendo Entertainment System.dat",
+                  "game ( genre \"Platform\" rom ( crc " + crc.toLatin1() + " ) )\n");
+        QString files;
+        QTimer::singleShot(50, [&] {
+            auto* settings = qobject_cast<frmSettings*>(QApplication::activeModalWidget());
+            QVERIFY(settings);
+            m_prompts.textAnswers = {folder};
+            settings->pageFacts()->cmdAdd_Click();
+            files = settings->pageFacts()->lblFactsFiles()->text();
+            settings->close();
+        });
+        window->action("mnuOptions_FE_Settings")->trigger();
+        QCOMPARE(files, QString("Found: 0 RetroArch database file(s), 1 metadat file(s), 0 GameDataBase table(s)."));
+        QCOMPARE(Facts_Folders(), QStringList{folder + "/"});
+        select("Alpha");
+        const GameFile game = GameFile::at(window->currentGame()->Folder, window->currentGame()->Filename);
+        QTRY_VERIFY(Facts_Of(game) && Facts_Of(game)->Facts.value(Fact::Genre).Value == "Platform");
+        Facts_SetFolders({});
+        Facts_Forget();
     }
 };
 
