@@ -1,6 +1,7 @@
 // The collection's own costs, each against its reference measured in the same run:
 //   importing a gamelist.xml of 10 000 games (read, matched, previewed, applied) against a bare
-//   QXmlStreamReader pass over the file plus the same play-history writes (target 2);
+//   QXmlStreamReader pass over the file plus the same play-history writes and the same facts
+//   (a row a game, in one transaction of bare SQLite inserts) (target 2);
 //   moving to the next game in the main window when its picture comes from a media folder
 //   (found, decoded off the window's thread, shown) against loading and scaling that picture
 //   with a bare QImageReader (target 1.5).
@@ -25,6 +26,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <sqlite3.h>
 
 namespace {
 // A small image with a header, so each game has an identity of its own.
@@ -72,20 +75,35 @@ int importRatio(const QString& root)
     out.close();
     if (!History_Open(root + QStringLiteral("/data"))) return 2;
 
-    // The reference: every element read, the same entries handed to the history.
+    // The facts' rows of the reference, beside the history.
+    sqlite3* factsDb = nullptr;
+    sqlite3_open(QFile::encodeName(root + QStringLiteral("/reference-facts.sqlite")).constData(), &factsDb);
+    sqlite3_exec(factsDb, "PRAGMA journal_mode=WAL; CREATE TABLE facts(path TEXT NOT NULL, source TEXT NOT NULL, facts TEXT NOT NULL,"
+                          " PRIMARY KEY(path, source))", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(factsDb, "INSERT OR REPLACE INTO facts VALUES(?1, 'gamelist', ?2)", -1, &insert, nullptr);
+
+    // The reference: every element read, the same entries handed to the history, the same
+    // facts written a row a game.
     auto reference = [&] {
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly)) return;
         QXmlStreamReader reader(&in);
         QList<HistoryImport> items;
+        QList<std::pair<QByteArray, QByteArray>> facts;
         int index = 0;
         HistoryImport item;
+        static const QStringList factElements = {QStringLiteral("desc"), QStringLiteral("rating"), QStringLiteral("releasedate"),
+                                                 QStringLiteral("developer"), QStringLiteral("genre"), QStringLiteral("players")};
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement) continue;
             if (reader.name() == QLatin1String("game")) {
                 if (!item.Game.isEmpty()) items << item;
                 item = HistoryImport();
                 item.Game = GameList_FileOf(index++);
+                facts.append({item.Game.path().toUtf8(), QByteArray()});
+            } else if (factElements.contains(reader.name())) {
+                facts.last().second += reader.name().toUtf8() + '\t' + reader.readElementText().toUtf8() + '\n';
             } else if (reader.name() == QLatin1String("favorite")) {
                 item.Favourite = reader.readElementText() == QLatin1String("true");
             } else if (reader.name() == QLatin1String("playcount")) {
@@ -96,6 +114,14 @@ int importRatio(const QString& root)
         }
         if (!item.Game.isEmpty()) items << item;
         History_Import(items);
+        sqlite3_exec(factsDb, "BEGIN", nullptr, nullptr, nullptr);
+        for (const auto& [path, text] : std::as_const(facts)) {
+            sqlite3_reset(insert);
+            sqlite3_bind_text(insert, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+        }
+        sqlite3_exec(factsDb, "COMMIT", nullptr, nullptr, nullptr);
     };
     auto measured = [&] {
         const GamelistPlan plan = Gamelist_Plan(file);
@@ -103,8 +129,10 @@ int importRatio(const QString& root)
         Gamelist_Apply(plan, false);
     };
     const int status = bench::compare("importing a gamelist.xml of 10000 games (against a bare "
-                                      "reader pass and the same history writes)",
+                                      "reader pass and the same history and facts writes)",
                                       reference, measured, 2.0, 7);
+    sqlite3_finalize(insert);
+    sqlite3_close(factsDb);
     History_Close();
     return status;
 }

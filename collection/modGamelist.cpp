@@ -367,14 +367,17 @@ GamelistApplied Gamelist_Apply(const GamelistPlan& Plan, bool UseNames)
         }
     }
     // The facts it says, kept with each game as gamelist.xml's (the player's edits stay above them).
-    QList<OwnFact> facts;
+    QList<std::pair<GameFile, GameFacts>> facts;
     for (const GamelistPlan::Match& match : Plan.Matches) {
-        for (const auto& [fact, value] : match.Entry.Facts) facts.append({match.Game, fact, value});
-        applied.Facts += !match.Entry.Facts.isEmpty();
+        if (match.Entry.Facts.isEmpty()) continue;
+        GameFacts said;
+        for (const auto& [fact, value] : match.Entry.Facts) said.insert(fact, {value, FactSource::Gamelist});
+        facts.append({match.Game, said});
+        ++applied.Facts;
     }
     if (!facts.isEmpty()) {
         QString problem;
-        if (!Facts_SetOwn(facts, FactSource::Gamelist, History_FileName(), &problem)) {
+        if (!Facts_SetGamelist(facts, History_FileName(), &problem)) {
             applied.Facts = 0;
             applied.Problem += (applied.Problem.isEmpty() ? QString() : QStringLiteral("\n")) + problem;
         }

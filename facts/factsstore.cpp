@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -35,13 +36,19 @@ constexpr char kSchema[] =
     "CREATE TABLE IF NOT EXISTS facts_sources(path TEXT PRIMARY KEY, size INTEGER NOT NULL, mtime_ns INTEGER NOT NULL);"
     // What the data sets say of an image, while its file keeps this size and time.
     "CREATE TABLE IF NOT EXISTS game_facts(path TEXT PRIMARY KEY, size INTEGER NOT NULL, mtime_ns INTEGER NOT NULL, facts TEXT NOT NULL);"
-    // The player's edits and what a gamelist.xml said.
-    "CREATE TABLE IF NOT EXISTS facts_own(path TEXT NOT NULL, fact TEXT NOT NULL, source TEXT NOT NULL, value TEXT NOT NULL,"
-    " PRIMARY KEY(path, fact, source));";
+    // The player's edits and what a gamelist.xml said: a game's facts of one source in a row.
+    "CREATE TABLE IF NOT EXISTS facts_own(path TEXT NOT NULL, source TEXT NOT NULL, facts TEXT NOT NULL, PRIMARY KEY(path, source));";
 
 bool openDb(SqliteDb& Db, const QString& File)
 {
-    if (File.isEmpty() || Db.open(File, false, kBusyTimeoutMs) != SQLITE_OK || Db.useLog() != SQLITE_OK || !Db.exec(kSchema)) {
+    if (File.isEmpty() || Db.open(File, false, kBusyTimeoutMs) != SQLITE_OK || Db.useLog() != SQLITE_OK) {
+        Db.close();
+        return false;
+    }
+    // A table of another layout (an earlier build kept a fact a row) is made again.
+    bool otherLayout = false;
+    for (SqlStatement s = Db.statement("PRAGMA table_info(facts_own)"); s.row();) otherLayout = otherLayout || s.text(1) == QLatin1String("fact");
+    if ((otherLayout && !Db.exec("DROP TABLE facts_own")) || !Db.exec(kSchema)) {
         Db.close();
         return false;
     }
@@ -57,12 +64,33 @@ bool fileStamp(const QString& Path, qint64* Size, qint64* MtimeNs)
     return true;
 }
 
+// A JSON text, written by hand: thousands of games are written at once (an import), and Qt's
+// document would build each one first.
+void appendJsonString(QString& Out, const QString& Text)
+{
+    Out += QLatin1Char('"');
+    for (const QChar c : Text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) Out += QLatin1Char('\\'), Out += c;
+        else if (c == QLatin1Char('\n')) Out += QLatin1String("\\n");
+        else if (c.unicode() < 0x20) Out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else Out += c;
+    }
+    Out += QLatin1Char('"');
+}
+
 QString factsText(const GameFacts& Facts)
 {
-    QJsonObject object;
-    for (auto it = Facts.cbegin(); it != Facts.cend(); ++it)
-        object.insert(Fact_Key(it.key()), QJsonArray{it.value().Value, FactSource_Key(it.value().Source)});
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    QString text(1, QLatin1Char('{'));
+    for (auto it = Facts.cbegin(); it != Facts.cend(); ++it) {
+        if (text.size() > 1) text += QLatin1Char(',');
+        appendJsonString(text, Fact_Key(it.key()));
+        text += QLatin1String(":[");
+        appendJsonString(text, it.value().Value);
+        text += QLatin1Char(',');
+        appendJsonString(text, FactSource_Key(it.value().Source));
+        text += QLatin1Char(']');
+    }
+    return text + QLatin1Char('}');
 }
 
 bool sourceOf(const QString& Key, FactSource* Source)
@@ -91,13 +119,19 @@ GameFacts factsOfText(const QString& Text)
 // What the window shows: the data sets' facts (a hack's from its base), under the player's own.
 QHash<QString, GameFactsEntry> s_dataSets;
 QHash<QString, GameFacts> s_edits, s_gamelist;
+// The games whose own facts changed since the facts were last taken.
+QSet<QString> s_ownTouched;
 QHash<QString, GameFactsEntry> s_shown;
 int s_changes = 0;
 
 void showGame(const QString& Path)
 {
     const GameFactsEntry data = s_dataSets.value(Path);
-    GameFactsEntry shown{Facts_Merged({s_edits.value(Path), s_gamelist.value(Path), data.Facts}), data.Base};
+    const GameFacts edits = s_edits.value(Path), gamelist = s_gamelist.value(Path);
+    // One source alone is shown as it is (shared, not copied fact by fact).
+    const int sources = !edits.isEmpty() + !gamelist.isEmpty() + !data.Facts.isEmpty();
+    GameFactsEntry shown{sources > 1 ? Facts_Merged({edits, gamelist, data.Facts}) : !edits.isEmpty() ? edits : !gamelist.isEmpty() ? gamelist : data.Facts,
+                         data.Base};
     if (shown.Facts.isEmpty()) s_shown.remove(Path);
     else s_shown.insert(Path, shown);
 }
@@ -188,6 +222,15 @@ FactsRefresh Facts_Refresh(const QList<GameFile>& Games, const QStringList& Fold
     };
     const bool sourcesChanged = stampsOf(files) != stampsOf(keptFiles);
     if (open && sourcesChanged) db.exec("BEGIN; DELETE FROM game_facts; DELETE FROM facts_sources; COMMIT");
+    refresh.Database = Database;
+    if (open)
+        for (SqlStatement s = db.statement("SELECT path, source, facts FROM facts_own"); s.row();) {
+            FactSource source;
+            if (sourceOf(s.text(1), &source) && (source == FactSource::Edit || source == FactSource::Gamelist))
+                (source == FactSource::Edit ? refresh.Edits : refresh.Gamelist).insert(s.text(0), factsOfText(s.text(2)));
+        }
+    // No data set: nothing to match, and no game file needs a look.
+    if (files.isEmpty()) return refresh;
 
     struct Kept {
         qint64 size, mtimeNs;
@@ -274,17 +317,15 @@ FactsRefresh Facts_Refresh(const QList<GameFile>& Games, const QStringList& Fold
 void Facts_Take(FactsRefresh&& Refresh)
 {
     s_dataSets = std::move(Refresh.Games);
-    s_edits.clear();
-    s_gamelist.clear();
-    SqliteDb db;
-    if (openDb(db, Refresh.Database))
-        for (SqlStatement s = db.statement("SELECT path, fact, source, value FROM facts_own"); s.row();) {
-            Fact fact;
-            FactSource source;
-            if (!Fact_FromKey(s.text(1), &fact) || !sourceOf(s.text(2), &source)) continue;
-            if (source == FactSource::Edit) s_edits[s.text(0)].insert(fact, {s.text(3), source});
-            else if (source == FactSource::Gamelist) s_gamelist[s.text(0)].insert(fact, {s.text(3), source});
+    // What the player changed while the refresh ran is newer than what it read.
+    for (const QString& path : std::as_const(s_ownTouched))
+        for (auto [kept, read] : {std::pair{&s_edits, &Refresh.Edits}, std::pair{&s_gamelist, &Refresh.Gamelist}}) {
+            if (kept->contains(path)) read->insert(path, kept->value(path));
+            else read->remove(path);
         }
+    s_ownTouched.clear();
+    s_edits = std::move(Refresh.Edits);
+    s_gamelist = std::move(Refresh.Gamelist);
     s_shown.clear();
     QSet<QString> paths;
     for (const auto* map : {&s_edits, &s_gamelist})
@@ -330,21 +371,18 @@ bool Facts_SetOwn(const GameFile& Game, Fact Which, FactSource Source, const QSt
     return Facts_SetOwn(QList<OwnFact>{{Game, Which, Value}}, Source, Database, Problem);
 }
 
-bool Facts_SetOwn(const QList<OwnFact>& Facts, FactSource Source, const QString& Database, QString* Problem)
+namespace {
+// Writes each game's own facts of Source whole (a game without any loses its row), then shows
+// them; Problem says why nothing was kept.
+bool keepOwn(const QHash<QString, GameFacts>& Games, FactSource Source, SqliteDb& Db, bool Open, const QString& Database, QString* Problem)
 {
-    if (Source != FactSource::Edit && Source != FactSource::Gamelist) return false;
-    SqliteDb db;
-    const bool open = openDb(db, Database);
-    const bool kept = open && db.transaction([&] {
-        for (const OwnFact& own : Facts) {
-            const QString value = own.Value.trimmed();
-            SqlStatement change = value.isEmpty()
-                                      ? db.statement("DELETE FROM facts_own WHERE path = ?1 AND fact = ?2 AND source = ?3")
-                                      : db.statement("INSERT OR REPLACE INTO facts_own(path, fact, source, value) VALUES(?1, ?2, ?3, ?4)");
-            change.bind(1, own.Game.path());
-            change.bind(2, Fact_Key(own.Which));
-            change.bind(3, FactSource_Key(Source));
-            if (!value.isEmpty()) change.bind(4, value);
+    const bool kept = Open && Db.transaction([&] {
+        for (auto it = Games.cbegin(); it != Games.cend(); ++it) {
+            SqlStatement change = it->isEmpty() ? Db.statement("DELETE FROM facts_own WHERE path = ?1 AND source = ?2")
+                                                : Db.statement("INSERT OR REPLACE INTO facts_own(path, source, facts) VALUES(?1, ?2, ?3)");
+            change.bind(1, it.key());
+            change.bind(2, FactSource_Key(Source));
+            if (!it->isEmpty()) change.bind(3, factsText(*it));
             if (!change.done()) return false;
         }
         return true;
@@ -352,18 +390,56 @@ bool Facts_SetOwn(const QList<OwnFact>& Facts, FactSource Source, const QString&
     if (!kept) {
         if (Problem)
             *Problem = QCoreApplication::translate("Facts", "The facts could not be kept in %1: %2")
-                           .arg(Database, open ? db.failureText() : QCoreApplication::translate("Facts", "it cannot be opened"));
+                           .arg(Database, Open ? Db.failureText() : QCoreApplication::translate("Facts", "it cannot be opened"));
         return false;
     }
-    for (const OwnFact& own : Facts) {
-        const QString value = own.Value.trimmed();
-        GameFacts& facts = (Source == FactSource::Edit ? s_edits : s_gamelist)[own.Game.path()];
-        if (value.isEmpty()) facts.remove(own.Which);
-        else facts.insert(own.Which, {value, Source});
-        showGame(own.Game.path());
+    QHash<QString, GameFacts>& shown = Source == FactSource::Edit ? s_edits : s_gamelist;
+    for (auto it = Games.cbegin(); it != Games.cend(); ++it) {
+        if (it->isEmpty()) shown.remove(it.key());
+        else shown.insert(it.key(), *it);
+        s_ownTouched.insert(it.key());
+        showGame(it.key());
     }
     ++s_changes;
     return true;
+}
+} // namespace
+
+bool Facts_SetOwn(const QList<OwnFact>& Facts, FactSource Source, const QString& Database, QString* Problem)
+{
+    if (Source != FactSource::Edit && Source != FactSource::Gamelist) return false;
+    SqliteDb db;
+    const bool open = openDb(db, Database);
+    // Each game's facts as kept (not as shown: the facts may not have been taken yet), changed.
+    QHash<QString, GameFacts> games;
+    for (const OwnFact& own : Facts) {
+        const QString path = own.Game.path();
+        auto it = games.find(path);
+        if (it == games.end()) {
+            GameFacts kept;
+            if (open) {
+                SqlStatement read = db.statement("SELECT facts FROM facts_own WHERE path = ?1 AND source = ?2");
+                read.bind(1, path);
+                read.bind(2, FactSource_Key(Source));
+                if (read.row()) kept = factsOfText(read.text(0));
+            }
+            it = games.insert(path, kept);
+        }
+        const QString value = own.Value.trimmed();
+        if (value.isEmpty()) it->remove(own.Which);
+        else it->insert(own.Which, {value, Source});
+    }
+    return keepOwn(games, Source, db, open, Database, Problem);
+}
+
+bool Facts_SetGamelist(const QList<std::pair<GameFile, GameFacts>>& Games, const QString& Database, QString* Problem)
+{
+    QHash<QString, GameFacts> games;
+    games.reserve(Games.size());
+    for (const auto& [game, facts] : Games) games.insert(game.path(), facts);
+    SqliteDb db;
+    const bool open = openDb(db, Database);
+    return keepOwn(games, FactSource::Gamelist, db, open, Database, Problem);
 }
 
 void Facts_Moved(const GameFile& From, const GameFile& To, const QString& Database)
@@ -371,6 +447,7 @@ void Facts_Moved(const GameFile& From, const GameFile& To, const QString& Databa
     const QString from = From.path(), to = To.path();
     for (auto* map : {&s_edits, &s_gamelist})
         if (map->contains(from)) map->insert(to, map->take(from));
+    s_ownTouched << from << to;
     if (s_dataSets.contains(from)) s_dataSets.insert(to, s_dataSets.take(from));
     for (auto it = s_dataSets.begin(); it != s_dataSets.end(); ++it)
         if (it->Base == from) it->Base = to;
@@ -389,6 +466,7 @@ void Facts_Moved(const GameFile& From, const GameFile& To, const QString& Databa
 
 void Facts_Forget()
 {
+    s_ownTouched.clear();
     s_dataSets.clear();
     s_edits.clear();
     s_gamelist.clear();

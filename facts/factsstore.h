@@ -39,7 +39,9 @@ struct FactsRefresh {
     int FilesRead = 0;     // facts files read (0: nothing changed since they were kept)
     int ImagesRead = 0;    // games whose images were read for their hashes
     bool Cancelled = false;
-    QString Database;      // where the player's own facts are read from when it is taken
+    QString Database;      // where it was read from
+    // The player's edits and the imported gamelist facts, as kept, by path.
+    QHash<QString, GameFacts> Edits, Gamelist;
 };
 
 // The facts of Games from the files under Folders, with the database Database (the history's
@@ -69,6 +71,10 @@ struct OwnFact {
 };
 // The same for many, in one transaction (an import): all kept or none.
 bool Facts_SetOwn(const QList<OwnFact>& Facts, FactSource Source, const QString& Database, QString* Problem = nullptr);
+// What an imported gamelist.xml says of games (each fact from FactSource::Gamelist, its value
+// trimmed): each game's facts replace what an earlier import said of it (the player's edits stay
+// above them).
+bool Facts_SetGamelist(const QList<std::pair<GameFile, GameFacts>>& Games, const QString& Database, QString* Problem = nullptr);
 // A game's file took a new name: its facts follow.
 void Facts_Moved(const GameFile& From, const GameFile& To, const QString& Database);
 // Forgets what was taken (a new database, tests).

@@ -122,7 +122,7 @@ int MetadatIndex::addFolder(const QString& Folder, QStringList* Problems)
     return read;
 }
 
-QStringList Facts_CsvFields(QStringView Line)
+QStringList Facts_CsvFields(QStringView Line, bool* Whole)
 {
     QStringList fields;
     QString field;
@@ -143,6 +143,7 @@ QStringList Facts_CsvFields(QStringView Line)
         }
     }
     fields << field;
+    if (Whole) *Whole = !quoted;
     return fields;
 }
 
@@ -186,7 +187,15 @@ bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
         return false;
     }
     for (qsizetype n = 1; n < lines.size(); ++n) {
-        const QStringList row = Facts_CsvFields(QStringView(lines[n]).trimmed());
+        bool whole = true;
+        const QStringList row = Facts_CsvFields(QStringView(lines[n]).trimmed(), &whole);
+        if (!whole) {
+            // A field's closing quote missing: where the columns are is not known from here on.
+            m_facts.finish();
+            std::sort(m_bySha1.begin(), m_bySha1.end());
+            *Problem = QCoreApplication::translate("Facts", "a quoted field is not closed (line %1)").arg(n + 1);
+            return false;
+        }
         const QString hash = row.value(sha1).trimmed().toLower();
         if (hash.size() != 40) continue;
         std::array<quint8, 20> sha1{};

@@ -82,7 +82,8 @@ bool Facts_IsSnesSystemFile(const QString& FileName);
 bool Facts_ReadFile(const QString& Path, qint64 MaxBytes, QByteArray* Bytes, QString* Problem);
 
 // The fields of one CSV line (quoted fields may hold commas and doubled quotes).
-QStringList Facts_CsvFields(QStringView Line);
+// Whole: false when a quoted field is not closed on the line.
+QStringList Facts_CsvFields(QStringView Line, bool* Whole = nullptr);
 
 // libretro's metadat DATs: one file a field, keyed by CRC32. The field a metadat folder or key
 // names ("developer", "releaseyear", "maxusers" or "users", ...); false for one it is not.

@@ -82,6 +82,16 @@ private slots:
         QCOMPARE(shogi.value(Fact::Month).Value, QString("07"));
         QCOMPARE(shogi.value(Fact::Developer).Source, FactSource::GameDataBase);
         QCOMPARE(index.factsOf("265ab3cf95e4816c46bfd7d6a5a0bdac9d659cb2").value(Fact::Peripherals).Value, QString("Super Scope, Mouse"));
+        // A row whose quoting is broken ends the reading there, with its line; the rows before count.
+        GameDataBaseIndex broken;
+        writeFile(m_dir.path() + "/broken.csv", "Title,Tags,SHA1\n"
+                                                "Good,#genre:puzzle,c8f24de4078170d14c729083a29758f05051c27b\n"
+                                                "\"Bad, no end,#genre:rpg,265ab3cf95e4816c46bfd7d6a5a0bdac9d659cb2\n"
+                                                "After,#genre:sports,0000000000000000000000000000000000000001\n");
+        QVERIFY(!broken.addFile(m_dir.path() + "/broken.csv", &problem));
+        QCOMPARE(problem, QString("a quoted field is not closed (line 3)"));
+        QCOMPARE(broken.factsOf("C8F24DE4078170D14C729083A29758F05051C27B").value(Fact::Genre).Value, QString("Puzzle"));
+        QCOMPARE(broken.size(), 1);
         // A file that is not that table says so.
         writeFile(m_dir.path() + "/other.csv", "Name,Size\nA,1\n");
         QVERIFY(!index.addFile(m_dir.path() + "/other.csv", &problem));
