@@ -93,7 +93,7 @@ public:
             QColor dim = painter->pen().color();
             dim.setAlphaF(0.7f);
             painter->setPen(dim);
-            painter->drawText(QRect(text.left(), text.top() + 2 * option.fontMetrics.lineSpacing(), text.width(), option.fontMetrics.height()),
+            painter->drawText(QRect(text.left(), text.top() + int(lines.size()) * option.fontMetrics.lineSpacing(), text.width(), option.fontMetrics.height()),
                               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                               option.fontMetrics.elidedText(facts, Qt::ElideRight, text.width()));
         }
@@ -154,7 +154,8 @@ void CoverGrid::setCoverWidth(int Width)
 {
     m_coverWidth = std::clamp(Width, kCoverWidthSmallest, kCoverWidthLargest);
     const QSize cover = coverSize();
-    setGridSize({cover.width() + 16, cover.height() + 2 * fontMetrics().height() + 16});
+    // Two lines of caption and one of facts, as the cells draw them.
+    setGridSize({cover.width() + 16, cover.height() + 3 * fontMetrics().height() + 16});
     scheduleDelayedItemsLayout();
     if (currentIndex().isValid()) scrollTo(currentIndex());
 }

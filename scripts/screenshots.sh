@@ -50,6 +50,12 @@ ZSnes%20Program=/usr/games/mednafen
 ZSnes%20Kind=mednafen
 ZSnes%20Label=Mednafen
 INI
+# What RetroArch's own database says of the games (in its default folder), for their facts.
+mkdir -p "$XDG_CONFIG_HOME/retroarch/database/rdb"
+python3 "$top/tests/journeys/write_rdb.py" "$XDG_CONFIG_HOME/retroarch/database/rdb/Nintendo - Super Nintendo Entertainment System.rdb" \
+    "$work/roms/homebrew/pvsneslib_hello_world.sfc=Puzzle,4,1993,PVSnesLib" "$work/roms/homebrew/pino_lorom-template.sfc=Platform,2,1992,Pino" \
+    "$work/roms/homebrew/opensnes_superfx_mandelbrot.sfc=Demo,1,1995,OpenSNES" "$work/roms/tests/accuracysnes-hirom.sfc=Racing,2,1994,AccuracySNES" \
+    "$work/roms/tests/gilyon_cputest-basic.sfc=Educational,1,1991,Gilyon" "$work/roms/tests/accuracysnes-pal.sfc=Sports,4,1996,AccuracySNES"
 # Saves of every game, as mednafen and RetroArch name them.
 mkdir -p "$HOME/.mednafen/mcs" "$HOME/.mednafen/sav" "$XDG_CONFIG_HOME/retroarch/states"
 for game in "$work"/roms/*/*.sfc; do
@@ -129,9 +135,12 @@ sleep 0.7
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-menu.png"
 DISPLAY=$display xdotool key i
 sleep 0.8
+DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-facts.png"
+DISPLAY=$display xdotool key alt+h
+sleep 0.5
 DISPLAY=$display "$grab" screen "$top/docs/screenshots/game-info.png"
 DISPLAY=$display xdotool key Escape
-echo "wrote docs/screenshots/game-menu.png and game-info.png"
+echo "wrote docs/screenshots/game-menu.png, game-facts.png and game-info.png"
 # The group manager and the about box, each as its own window.
 x() { DISPLAY=$display xdotool "$@"; }
 shoot_window() { # title pattern, file

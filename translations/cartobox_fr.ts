@@ -551,6 +551,10 @@
         <source>Genre: %1</source>
         <translation>Genre : %1</translation>
     </message>
+    <message>
+        <source>a quoted field is not closed (line %1)</source>
+        <translation>un champ entre guillemets n’est pas fermé (ligne %1)</translation>
+    </message>
 </context>
 <context>
     <name>FactsPanel</name>

@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(bytes);
     }
     GameDataBaseIndex table;
-    if (!table.addFile(path, &error) && (error.isEmpty() || table.size() != 0)) std::abort();
+    // A refusal says why (the rows before a broken one are kept).
+    if (!table.addFile(path, &error) && error.isEmpty()) std::abort();
     return 0;
 }

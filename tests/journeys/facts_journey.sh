@@ -20,29 +20,9 @@ EOF
 write_stand_in_store
 mkdir -p "$XDG_CONFIG_HOME/retroarch" "$HOME/ra databases"
 echo 'content_database_path = "~/ra databases"' >"$XDG_CONFIG_HOME/retroarch/retroarch.cfg"
-# One record a game, as RetroArch writes them: crc, size and sha1 as raw bytes, the facts as texts
-# and numbers; then nil and the closing {"count": N}.
-python3 - "$roms" "$HOME/ra databases/Nintendo - Super Nintendo Entertainment System.rdb" <<'PYX'
-import hashlib, struct, sys, zlib
-roms, out = sys.argv[1], sys.argv[2]
-def text(s):
-    b = s.encode()
-    return bytes([0xa0 | len(b)]) + b if len(b) < 32 else b'\xd9' + bytes([len(b)]) + b
-def raw(b): return b'\xc4' + bytes([len(b)]) + b
-def uint(n): return b'\xcd' + struct.pack('>H', n)
-games = {'accuracysnes-hirom.sfc': ('Racing', 2, 1994, 'Testing Works'),
-         'pvsneslib_hello_world.sfc': ('Puzzle', 4, 1993, 'Hello Games'),
-         'tepples_tellinglys.sfc': ('Puzzle', 1, 1995, 'Tepples')}
-records = b''
-for name, (genre, users, year, developer) in sorted(games.items()):
-    image = open(roms + '/' + name, 'rb').read()
-    fields = [('name', text(name)), ('crc', raw(struct.pack('>I', zlib.crc32(image)))), ('size', struct.pack('>BI', 0xce, len(image))),
-              ('sha1', raw(hashlib.sha1(image).digest())), ('genre', text(genre)), ('users', bytes([users])),
-              ('releaseyear', uint(year)), ('developer', text(developer))]
-    records += bytes([0x80 | len(fields)]) + b''.join(text(k) + v for k, v in fields)
-data = b'RARCHDB\0' + struct.pack('>Q', 16 + len(records) + 1) + records + b'\xc0\x81' + text('count') + bytes([len(games)])
-open(out, 'wb').write(data)
-PYX
+python3 "$journeys/write_rdb.py" "$HOME/ra databases/Nintendo - Super Nintendo Entertainment System.rdb" \
+    "$roms/accuracysnes-hirom.sfc=Racing,2,1994,Testing Works" "$roms/pvsneslib_hello_world.sfc=Puzzle,4,1993,Hello Games" \
+    "$roms/tepples_tellinglys.sfc=Puzzle,1,1995,Tepples"
 
 start_program
 # The facts are read off the window's thread, in a moment; a search typed before they are in
