@@ -38,13 +38,6 @@ QString textOf(const msgpack::object& Value)
     }
 }
 
-QByteArray bytesOf(const msgpack::object& Value)
-{
-    if (Value.type == msgpack::type::BIN) return QByteArray(Value.via.bin.ptr, qsizetype(Value.via.bin.size));
-    if (Value.type == msgpack::type::STR) return QByteArray(Value.via.str.ptr, qsizetype(Value.via.str.size));
-    return {};
-}
-
 // The facts a record's keys name (RetroArch's own key names).
 const std::pair<std::string_view, Fact> kRdbFacts[] = {
     {"developer", Fact::Developer}, {"publisher", Fact::Publisher}, {"genre", Fact::Genre},
@@ -53,39 +46,6 @@ const std::pair<std::string_view, Fact> kRdbFacts[] = {
     {"enhancement_hw", Fact::EnhancementChip}, {"region", Fact::Region}, {"description", Fact::Description},
 };
 
-RdbRecord recordOf(const msgpack::object& Map)
-{
-    RdbRecord record;
-    for (std::uint32_t i = 0; i < Map.via.map.size; ++i) {
-        const msgpack::object_kv& pair = Map.via.map.ptr[i];
-        const std::string_view key = keyOf(pair.key);
-        if (key == "name") {
-            record.Name = textOf(pair.val);
-        } else if (key == "crc") {
-            const QByteArray crc = bytesOf(pair.val);
-            if (crc.size() == 4) {
-                record.HasCrc = true;
-                record.Crc = qFromBigEndian<quint32>(crc.constData());
-            }
-        } else if (key == "size") {
-            if (pair.val.type == msgpack::type::POSITIVE_INTEGER && pair.val.via.u64 < (1ULL << 40)) record.Size = qint64(pair.val.via.u64);
-        } else if (key == "sha1") {
-            const QByteArray sha1 = bytesOf(pair.val);
-            if (sha1.size() == 20) record.Sha1 = sha1;
-        } else {
-            for (const auto& [name, fact] : kRdbFacts)
-                if (key == name) {
-                    const QString value = textOf(pair.val);
-                    // RetroArch writes 0 for a year or a month it does not know.
-                    if (!value.isEmpty() && value != QLatin1String("0")) record.Facts.insert(fact, {value, FactSource::RetroArchDatabase});
-                }
-        }
-    }
-    return record;
-}
-} // namespace
-
-namespace {
 // The keys of a record's map, without decoding its texts.
 RdbKeys keysOf(const msgpack::object& Map)
 {
@@ -113,7 +73,33 @@ RdbKeys keysOf(const msgpack::object& Map)
     }
     return keys;
 }
+
+RdbRecord recordOf(const msgpack::object& Map)
+{
+    const RdbKeys keys = keysOf(Map);
+    RdbRecord record;
+    record.HasCrc = keys.HasCrc;
+    record.Crc = keys.Crc;
+    record.Size = keys.Size;
+    if (keys.HasSha1) record.Sha1 = QByteArray(reinterpret_cast<const char*>(keys.Sha1.data()), 20);
+    for (std::uint32_t i = 0; i < Map.via.map.size; ++i) {
+        const msgpack::object_kv& pair = Map.via.map.ptr[i];
+        const std::string_view key = keyOf(pair.key);
+        if (key == "name") {
+            record.Name = textOf(pair.val);
+            continue;
+        }
+        for (const auto& [name, fact] : kRdbFacts)
+            if (key == name) {
+                const QString value = textOf(pair.val);
+                // RetroArch writes 0 for a year or a month it does not know.
+                if (!value.isEmpty() && value != QLatin1String("0")) record.Facts.insert(fact, {value, FactSource::RetroArchDatabase});
+            }
+    }
+    return record;
+}
 } // namespace
+
 
 RdbStop RetroArchDb_Scan(const QByteArray& Bytes, const std::function<void(const RdbKeys&)>& Each, int* Read)
 {
