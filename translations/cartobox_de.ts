@@ -1523,6 +1523,17 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>an emulator started by a launch file cannot be told to load a state</source>
+        <translation>einem Emulator, der über eine Startdatei läuft, kann kein Spielstand zum Laden genannt werden</translation>
+    </message>
+    <message>
+        <source>%1 has no way to load a state when it starts</source>
+        <translation>%1 kann beim Start keinen Spielstand laden</translation>
+    </message>
+</context>
+<context>
     <name>RomTables</name>
     <message>
         <source>Unknown (%1)</source>

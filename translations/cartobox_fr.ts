@@ -1523,6 +1523,17 @@
     </message>
 </context>
 <context>
+    <name>Resume</name>
+    <message>
+        <source>an emulator started by a launch file cannot be told to load a state</source>
+        <translation>un émulateur lancé par un fichier de lancement ne peut pas recevoir d’état à charger</translation>
+    </message>
+    <message>
+        <source>%1 has no way to load a state when it starts</source>
+        <translation>%1 ne peut pas charger d’état au démarrage</translation>
+    </message>
+</context>
+<context>
     <name>RomTables</name>
     <message>
         <source>Unknown (%1)</source>

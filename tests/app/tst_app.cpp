@@ -538,7 +538,7 @@ private slots:
     {
         const QStringList rooms{"app",    "archive", "ground", "collection", "couch",   "covers",   "emufiles",  "export", "facts",
                                 "history", "launch",  "library",    "lists",   "media",    "patch",     "profiler",
-                                "rename",  "rominfo", "settings",   "snapshots", "ui",     "verify"};
+                                "rename",  "resume",  "rominfo", "settings",   "snapshots", "ui",     "verify"};
         const QStringList unmarked = SourceTexts_Unmarked(SOURCE_DIR, rooms);
         for (const QString& text : unmarked) qWarning("unmarked: %s", qPrintable(text));
         QVERIFY2(unmarked.isEmpty(), qPrintable(QString::number(unmarked.size()) + " texts are not marked for translation"));
