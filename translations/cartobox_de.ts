@@ -1532,6 +1532,46 @@
         <source>%1 has no way to load a state when it starts</source>
         <translation>%1 kann beim Start keinen Spielstand laden</translation>
     </message>
+    <message>
+        <source>the game&apos;s image cannot be read</source>
+        <translation>das Abbild des Spiels kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The state written at the end of play was kept as %1.</source>
+        <translation>Der am Ende des Spiels geschriebene Spielstand wurde als %1 behalten.</translation>
+    </message>
+    <message>
+        <source>The state written at the end of play stays at %1.</source>
+        <translation>Der am Ende des Spiels geschriebene Spielstand bleibt unter %1.</translation>
+    </message>
+    <message>
+        <source>%1 was put back.</source>
+        <translation>%1 wurde zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>Your own state was kept as %1.</source>
+        <translation>Dein eigener Spielstand wurde als %1 behalten.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way</source>
+        <translation>%1 ist im Weg</translation>
+    </message>
+    <message>
+        <source>the state cannot be read</source>
+        <translation>der Spielstand kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the note of what is moved cannot be written</source>
+        <translation>die Notiz über das Verschobene kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved aside</source>
+        <translation>%1 kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the state cannot be copied to %1</source>
+        <translation>der Spielstand kann nicht nach %1 kopiert werden</translation>
+    </message>
 </context>
 <context>
     <name>RomTables</name>

@@ -1532,6 +1532,46 @@
         <source>%1 has no way to load a state when it starts</source>
         <translation>%1 ne peut pas charger d’état au démarrage</translation>
     </message>
+    <message>
+        <source>the game&apos;s image cannot be read</source>
+        <translation>l’image du jeu ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>The state written at the end of play was kept as %1.</source>
+        <translation>L’état écrit à la fin de la partie a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The state written at the end of play stays at %1.</source>
+        <translation>L’état écrit à la fin de la partie reste à %1.</translation>
+    </message>
+    <message>
+        <source>%1 was put back.</source>
+        <translation>%1 a été remis en place.</translation>
+    </message>
+    <message>
+        <source>Your own state was kept as %1.</source>
+        <translation>Votre propre état a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 is in the way</source>
+        <translation>%1 gêne</translation>
+    </message>
+    <message>
+        <source>the state cannot be read</source>
+        <translation>l’état ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the note of what is moved cannot be written</source>
+        <translation>la note de ce qui est déplacé ne peut pas être écrite</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved aside</source>
+        <translation>%1 ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>the state cannot be copied to %1</source>
+        <translation>l’état ne peut pas être copié vers %1</translation>
+    </message>
 </context>
 <context>
     <name>RomTables</name>

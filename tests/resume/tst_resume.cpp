@@ -3,7 +3,16 @@
 #include "resume/resume.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+namespace {
+QByteArray readFile(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
 
 class ResumeTest : public QObject {
     Q_OBJECT
@@ -61,6 +70,82 @@ private slots:
     }
 
     void retroArchEntryName() { QCOMPARE(Resume_RetroArchEntryName("Zelda (USA)", 1), QString("Zelda (USA).state1.entry")); }
+
+    // RetroArch: the state goes to the entry state "-e 1" loads; the player's own entry state is
+    // moved aside while the game plays and put back after, the copy gone.
+    void retroArchEntryState()
+    {
+        const QString states = m_dir.path() + "/ra/states/";
+        writeFile(states + "Zelda.state4", "chosen state");
+        writeFile(states + "Zelda.state1.entry", "the player's own entry");
+        ResumeState chosen;
+        chosen.Found = true;
+        chosen.State.Kind = "retroarch";
+        chosen.State.Path = states + "Zelda.state4";
+        const ResumeHandover handover = Resume_Plan(chosen, GameNames{"Zelda", "/games/", {}, {}, {}});
+        QCOMPARE(handover.Target, states + "Zelda.state1.entry");
+        QCOMPARE(handover.Arguments, (QStringList{"-e", "1"}));
+        QCOMPARE(Resume_HandOver(handover), QString());
+        QCOMPARE(readFile(states + "Zelda.state1.entry"), QByteArray("chosen state"));
+        QVERIFY(QFile::exists(Resume_JournalFileName()));
+        QCOMPARE(Resume_TakeBack(handover), QStringList{states + "Zelda.state1.entry was put back."});
+        QCOMPARE(readFile(states + "Zelda.state1.entry"), QByteArray("the player's own entry"));
+        QCOMPARE(QDir(states).entryList(QDir::Files), (QStringList{"Zelda.state1.entry", "Zelda.state4"}));
+        QVERIFY(!QFile::exists(Resume_JournalFileName()));
+    }
+
+    // mednafen: the state is handed over as the automatic state; the one mednafen writes at its
+    // exit is the player's newest and goes to the first free slot; their own automatic state is
+    // put back. Killed during play, the next start does the same.
+    void mednafenAutomaticState_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("after play") << false;
+        QTest::newRow("killed, taken back at the next start") << true;
+    }
+    void mednafenAutomaticState()
+    {
+        QFETCH(bool, killed);
+        const QString mcs = m_dir.path() + "/mednafen/mcs/";
+        QDir(mcs).removeRecursively();
+        const QString md5 = "0123456789abcdef0123456789abcdef";
+        writeFile(mcs + "Zelda." + md5 + ".mc3", "chosen state");
+        writeFile(mcs + "Zelda." + md5 + ".mc0", "slot 0");
+        writeFile(mcs + "Zelda." + md5 + ".mca", "the player's own automatic state");
+        ResumeState chosen;
+        chosen.Found = true;
+        chosen.State.Kind = "mednafen";
+        chosen.State.Path = mcs + "Zelda." + md5 + ".mc3";
+        const ResumeHandover handover = Resume_Plan(chosen, GameNames{"Zelda", "/games/", {}, [md5] { return md5; }, {}});
+        QCOMPARE(handover.Target, mcs + "Zelda." + md5 + ".mca");
+        QCOMPARE(handover.Arguments, (QStringList{"-autosave", "1"}));
+        QCOMPARE(Resume_HandOver(handover), QString());
+        QCOMPARE(readFile(handover.Target), QByteArray("chosen state"));
+        writeFile(handover.Target, "written at exit"); // what mednafen does at its end
+        const QStringList said = killed ? Resume_Recover() : Resume_TakeBack(handover);
+        QCOMPARE(said, (QStringList{"The state written at the end of play was kept as " + mcs + "Zelda." + md5 + ".mc1.",
+                                    handover.Target + " was put back."}));
+        QCOMPARE(readFile(mcs + "Zelda." + md5 + ".mc1"), QByteArray("written at exit"));
+        QCOMPARE(readFile(handover.Target), QByteArray("the player's own automatic state"));
+        QCOMPARE(readFile(mcs + "Zelda." + md5 + ".mc3"), QByteArray("chosen state"));
+        QVERIFY(Resume_Recover().isEmpty()); // nothing left to take back
+    }
+
+    // Snes9x is told the state's file; an emulator that cannot start from a state hands nothing over.
+    void namedOrRefused()
+    {
+        ResumeState chosen;
+        chosen.Found = true;
+        chosen.State.Kind = "snes9x";
+        chosen.State.Path = "/saves/Zelda.000";
+        ResumeHandover handover = Resume_Plan(chosen, GameNames{"Zelda", "/games/", {}, {}, {}});
+        QCOMPARE(handover.Target, QString());
+        QCOMPARE(handover.Arguments, (QStringList{"-snapshot", "/saves/Zelda.000"}));
+        chosen.Why = Resume_WhyNot("ares");
+        handover = Resume_Plan(chosen, GameNames{"Zelda", "/games/", {}, {}, {}});
+        QCOMPARE(Resume_HandOver(handover), QString("ares has no way to load a state when it starts"));
+        QVERIFY(handover.Arguments.isEmpty());
+    }
 };
 
 CARTOBOX_TEST_MAIN(new ResumeTest)
