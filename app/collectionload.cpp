@@ -2,11 +2,13 @@
 
 #include "facts/factsstore.h"
 #include "ground/modDeclarations.h"
+#include "ground/modEventLog.h"
 #include "history/modHistory.h"
 #include "library/library.h"
 #include "library/modListStorage.h"
 #include "patch/patchbase.h"
 #include "rename/renamejournal.h"
+#include "resume/resume.h"
 #include "settings/modEmulators.h"
 #include "settings/modGameFolders.h"
 #include "settings/modSettings.h"
@@ -66,6 +68,8 @@ void Collection_Open()
     GroupList_Import(QStringLiteral("reg"), QString());
     History_Open();
     s_notice = RenameJournal_Recover();
+    // A play continued from a state that a kill cut short: the player's own state put back.
+    for (const QString& line : Resume_Recover()) AddToEventLog(QStringLiteral("Continue taken back: ") + line);
 }
 
 QString Collection_TakeNotice() { return std::exchange(s_notice, QString()); }
