@@ -5,6 +5,7 @@
 
 #include "library/gamefile.h"
 #include "patch/patchbase.h"
+#include "resume/resume.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,9 @@ struct PlayPlan {
     // history is turned off for this play (an "--appendconfig" of the program's private folder),
     // so that it never lists a file that is not there.
     bool KeepOutOfHistory = false;
+    // Continue: the state the emulator loads as it starts (put in place just before, taken back
+    // after); empty for a plain play.
+    ResumeHandover Continue;
     PlayProblem Problem = PlayProblem::None;
     QString Why; // the problem's reason, where it has one of its own
 };

@@ -469,7 +469,9 @@ qint64 startWatched(const PlayPlan& plan, const CommandLine& command, const QStr
 {
     const EmulatorDefinition& emulator = Emulators[plan.Slot];
     auto session = std::make_shared<qint64>(0);
-    const qint64 pid = StartWatched(command, plan.Program ? working : emulator.Folder, [programName, working, session, noHistory](const RunResult& result) {
+    const ResumeHandover continued = plan.Continue;
+    const qint64 pid = StartWatched(command, plan.Program ? working : emulator.Folder, [programName, working, session, noHistory, continued](const RunResult& result) {
+        for (const QString& line : Resume_TakeBack(continued)) AddToEventLog(QStringLiteral("    Continue: ") + line);
         if (!noHistory.isEmpty()) QFile::remove(noHistory);
         RemoveFolderIfEmpty(working);
         if (result.Started) History_EndSession(*session, result.ElapsedMs);
@@ -477,6 +479,21 @@ qint64 startWatched(const PlayPlan& plan, const CommandLine& command, const QStr
     });
     if (pid != 0) *session = History_BeginSession(plan.Game, emulator.Name, programName);
     return pid;
+}
+
+// Continue: the state put where the emulator loads it as it starts; said, and the play given
+// up, when it cannot be.
+bool handOver(const PlayPlan& plan, const Prepared& prepared)
+{
+    if (plan.Continue.State.isEmpty()) return true;
+    if (const QString why = Resume_HandOver(plan.Continue); !why.isEmpty()) {
+        MsgBox(Launch::tr("%1 cannot continue from its state: %2.").arg(library().plainCaption(plan.Game), why), MsgButtons::OK,
+               MsgIcon::Exclamation);
+        giveUp(prepared, QStringLiteral("Continue refused"));
+        return false;
+    }
+    AddToEventLog(QStringLiteral("    Continue from: ") + plan.Continue.State);
+    return true;
 }
 
 // The emulator started with the image handed over: waited for with the snapshot wizard, or
@@ -496,7 +513,8 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
         return false;
     }
     QString noHistory = noHistoryConfig(plan, workFolder.path());
-    const QStringList options = noHistory.isEmpty() ? plan.Options : plan.Options + QStringList{QStringLiteral("--appendconfig"), noHistory};
+    QStringList options = noHistory.isEmpty() ? plan.Options : plan.Options + QStringList{QStringLiteral("--appendconfig"), noHistory};
+    options += plan.Continue.Arguments;
     // What the play added to the private folder goes with it.
     const auto removeNoHistory = qScopeGuard([&noHistory] { if (!noHistory.isEmpty()) QFile::remove(noHistory); });
     const QString gamePath = ShortPathName(prepared.Folder + prepared.FileName);
@@ -519,7 +537,10 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
             windowsProgram(plan.Starter);
             return true;
         }
+        if (!handOver(plan, prepared)) return false;
         started.Pid = startWatched(plan, *command, programName, workFolder.path(), noHistory);
+        // Not started: the state goes back at once (once only: the journal names it).
+        if (started.Pid == 0) Resume_TakeBack(plan.Continue);
         // The program reads them as it starts: they go when it has ended.
         workFolder.release();
         noHistory.clear();
@@ -547,9 +568,14 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
         return false;
     }
     if (command) {
+        if (!handOver(plan, prepared)) {
+            wizard->closeWindow();
+            return false;
+        }
         // Recorded before play: a session whose end is never seen keeps its start.
         const qint64 session = History_BeginSession(plan.Game, emulator.Name, programName);
         const RunResult result = RunAndWait(*command, workFolder.path());
+        for (const QString& line : Resume_TakeBack(plan.Continue)) AddToEventLog(QStringLiteral("    Continue: ") + line);
         started.Waited = true;
         if (result.Started) History_EndSession(session, result.ElapsedMs);
         else History_CancelSession(session);
@@ -563,7 +589,7 @@ bool runEmulator(const PlayPlan& plan, const Game& game, const Prepared& prepare
 
 // Slot: the slot to play with this once ("": the game's own). What the status bar should say
 // after it ("" for nothing).
-QString launch(Game game, const QString& slot)
+QString launch(Game game, const QString& slot, const ResumeHandover* Continue)
 {
     AddToEventLog(vbCrLf + QStringLiteral("{ BEGIN LaunchEmu"));
     AddToEventLog(QStringLiteral("    Game Caption: ") + game.Title);
@@ -583,7 +609,8 @@ QString launch(Game game, const QString& slot)
             return {};
         }
     }
-    const PlayPlan plan = LaunchEmu_Plan(game, slot, base);
+    PlayPlan plan = LaunchEmu_Plan(game, slot, base);
+    if (Continue) plan.Continue = *Continue;
     if (!sayProblem(plan, game)) return {};
     Prepared prepared;
     if (plan.Script.isEmpty() && !prepareImage(plan, game, prepared)) return {};
@@ -637,7 +664,7 @@ QString LaunchEmu_SlotProblem(qint16 Slot)
         .arg(emulator.LaunchFiles, emulator.Folder.isEmpty() ? Launch::tr("its folder") : emulator.Folder);
 }
 
-QString LaunchEmu(const GameFile& File, const QString& Slot)
+QString LaunchEmu(const GameFile& File, const QString& Slot, const ResumeHandover* Continue)
 {
     const CurrentFolderGuard keepFolder;
     ++s_running;
@@ -647,7 +674,7 @@ QString LaunchEmu(const GameFile& File, const QString& Slot)
         // the library's games.
         const Game* game = library().find(File);
         if (!game) throw LaunchFailure{9, Launch::tr("Subscript out of range")};
-        return launch(*game, Slot);
+        return launch(*game, Slot, Continue);
     } catch (const LaunchFailure& failure) {
         ShowError(failure.number, failure.description, QStringLiteral("launchEmu"));
     }

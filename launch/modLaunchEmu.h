@@ -8,9 +8,11 @@
 
 // Starts the game of File in its emulator: a batch file beside the game, or the emulator's
 // launch file with the game's path; a zipped game is unpacked first.
-// Slot, when given, plays it this once with that slot (nothing is stored). What the status bar
-// should say afterwards ("" for nothing): new screenshots the hidden wizard did not show.
-QString LaunchEmu(const GameFile& File, const QString& Slot = QString());
+// Slot, when given, plays it this once with that slot (nothing is stored). Continue, when given,
+// starts it from a state (Resume_Plan). What the status bar should say afterwards ("" for
+// nothing): new screenshots the hidden wizard did not show.
+struct ResumeHandover;
+QString LaunchEmu(const GameFile& File, const QString& Slot = QString(), const ResumeHandover* Continue = nullptr);
 // Why the slot cannot play anything now (its program cannot be started; none of its launch
 // files is in its folder); "" when it can.
 QString LaunchEmu_SlotProblem(qint16 Slot);

@@ -153,18 +153,13 @@ QString Resume_HandOver(const ResumeHandover& Handover)
 QStringList Resume_TakeBack(const ResumeHandover& Handover)
 {
     if (Handover.Target.isEmpty() || !Handover.Why.isEmpty()) return {};
+    // Only a handover the journal names is taken back (never twice, never one of another play).
     QFile journal(journalFile());
-    QString stamp;
-    bool hadOwn = QFileInfo::exists(Handover.Target + kAside);
-    if (journal.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(journal.readAll()).split(QLatin1Char('\n'));
-        if (lines.value(0) == Handover.Target) {
-            stamp = lines.value(1);
-            hadOwn = lines.value(2) == QLatin1String("own");
-        }
-        journal.close();
-    }
-    const QStringList done = takeBack(Handover.Target, stamp, hadOwn);
+    if (!journal.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(journal.readAll()).split(QLatin1Char('\n'));
+    journal.close();
+    if (lines.value(0) != Handover.Target) return {};
+    const QStringList done = takeBack(Handover.Target, lines.value(1), lines.value(2) == QLatin1String("own"));
     QFile::remove(journalFile());
     return done;
 }

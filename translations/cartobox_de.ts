@@ -1148,6 +1148,10 @@
         <source>Play %1</source>
         <translation>%1 spielen</translation>
     </message>
+    <message>
+        <source>%1 cannot continue from its state: %2.</source>
+        <translation>%1 kann nicht an seinem Spielstand weitermachen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

@@ -1148,6 +1148,10 @@
         <source>Play %1</source>
         <translation>Jouer à %1</translation>
     </message>
+    <message>
+        <source>%1 cannot continue from its state: %2.</source>
+        <translation>%1 ne peut pas reprendre à son état : %2.</translation>
+    </message>
 </context>
 <context>
     <name>Media</name>

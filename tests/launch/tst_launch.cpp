@@ -10,6 +10,7 @@
 #include "emufiles/modSaveFiles.h"
 #include "launch/launchplan.h"
 #include "launch/modLaunchEmu.h"
+#include "resume/resume.h"
 #include "ground/modWinAPI.h"
 #include "launch/playleftovers.h"
 #include "library/library.h"
@@ -741,6 +742,44 @@ private slots:
             QCOMPARE(readAll(seen), temporary ? QString("history_list_enable = \"false\"\n") : QString());
             QVERIFY(!QFileInfo::exists(run().value(1)));
         }
+    }
+
+    // Continue with RetroArch: "-e 1" on its command line and the chosen state as the entry state
+    // it reads as it starts; after play the player's own entry state is back, whether the play
+    // was waited for or watched.
+    void continueFromState_data()
+    {
+        QTest::addColumn<int>("wizard");
+        QTest::newRow("waited for") << 1;
+        QTest::newRow("watched") << 0;
+    }
+    void continueFromState()
+    {
+        QFETCH(int, wizard);
+        const QString states = m_dir.path() + "/ra-states/";
+        QDir(states).removeRecursively();
+        const QString seen = m_dir.path() + "/seen-entry";
+        QFile::remove(seen);
+        const QString program = standIn("retroarch", "cp \"" + states + "Game.state1.entry\" \"" + seen + "\"", true);
+        Emulators[Emulators_Search("Snes9X")].Program = {"retroarch", "RetroArch", program, {}, program, {}};
+        writeFile(roms() + "Game.smc", makeRomImage("GAME"));
+        writeFile(states + "Game.state7", "the newest state");
+        writeFile(states + "Game.state1.entry", "the player's own entry state");
+        game("Game.smc");
+        ResumeState newest;
+        newest.Found = true;
+        newest.State = {"retroarch", SaveFileKind::State, 7, states + "Game.state7", QDateTime::currentDateTime(), {}, "Game"};
+        const ResumeHandover handover = Resume_Plan(newest, SaveFiles_GameNames(GameList_FileOf(0)));
+        DebugMode = false;
+        Settings.ShowCommandLine = 0;
+        Settings.Snapshots_UseWizard = wizard;
+        LaunchEmu(GameList_FileOf(0), QString(), &handover);
+        QTRY_VERIFY_WITH_TIMEOUT(!run().isEmpty(), 10000);
+        QVERIFY2(run().join(' ').contains("[-e] [1]"), qPrintable(run().join(' ')));
+        QCOMPARE(readAll(seen), QString("the newest state"));
+        QTRY_COMPARE_WITH_TIMEOUT(readAll(states + "Game.state1.entry"), QString("the player's own entry state"), 10000);
+        QTRY_VERIFY(!QFile::exists(Resume_JournalFileName()));
+        QCOMPARE(readAll(states + "Game.state7"), QString("the newest state"));
     }
 
     // A start that does not wait keeps the unpacked game until its emulator has gone.
