@@ -5,7 +5,7 @@
 
 #include "library/gamefile.h"
 #include "patch/patchbase.h"
-#include "resume/resume.h"
+#include "resume/handover.h"
 
 #include <QString>
 #include <QStringList>
