@@ -1,6 +1,7 @@
 #include "facts/factsearch.h"
 
 #include "facts/factsstore.h"
+#include "library/modGameList.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -17,16 +18,16 @@ const std::pair<const char*, QList<Fact>> kFields[] = {
     {"rating", {Fact::Rating}},         {"serial", {Fact::Serial}},           {"title", {Fact::OriginalTitle}},
 };
 
-// Folded (case and accents), every run of other characters one space, a space in front: a word
-// of the value then matches a word of the fact at its start by one search.
+// Folded as the caption search folds (case and accents), every run of other characters one
+// space, a space in front: a word of the value then matches a word of the fact at its start by
+// one search.
 QString spaced(const QString& Text)
 {
-    const QString decomposed = Text.normalized(QString::NormalizationForm_KD);
+    const QString folded = FoldForSearch(Text);
     QString out(1, QLatin1Char(' '));
-    out.reserve(decomposed.size() + 1);
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing) continue;
-        if (c.isLetterOrNumber()) out += c.toCaseFolded();
+    out.reserve(folded.size() + 1);
+    for (const QChar c : folded) {
+        if (c.isLetterOrNumber()) out += c;
         else if (!out.endsWith(QLatin1Char(' '))) out += QLatin1Char(' ');
     }
     if (out.size() > 1 && out.endsWith(QLatin1Char(' '))) out.chop(1);

@@ -2,6 +2,7 @@
 
 #include "emufiles/modEmulatorFiles.h"
 #include "facts/gamefacts.h"
+#include "ground/filekinds.h"
 #include "settings/settingsstore.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSet>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
 
 namespace {
 const QString kAppName = QStringLiteral("Cartobox");
@@ -77,11 +77,7 @@ QList<FactsFile> Facts_FindFiles(const QStringList& Folders)
             const QString real = QFileInfo(path).canonicalFilePath();
             if (seen.contains(real)) continue;
             seen.insert(real);
-            struct stat info {};
-            if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
-                file.Size = info.st_size;
-                file.MtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-            }
+            RegularFileStamp(path, &file.Size, &file.MtimeNs);
             found << file;
         }
     }

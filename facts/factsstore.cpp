@@ -14,7 +14,6 @@
 #include <QSet>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace {
 constexpr int kBusyTimeoutMs = 3000;
@@ -55,14 +54,6 @@ bool openDb(SqliteDb& Db, const QString& File)
     return true;
 }
 
-bool fileStamp(const QString& Path, qint64* Size, qint64* MtimeNs)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(Path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    *Size = info.st_size;
-    *MtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return true;
-}
 
 // A JSON text, written by hand: thousands of games are written at once (an import), and Qt's
 // document would build each one first.
@@ -254,7 +245,7 @@ FactsRefresh Facts_Refresh(const QList<GameFile>& Games, const QStringList& Fold
             continue;
         }
         Stamp stamp;
-        if (!fileStamp(path, &stamp.size, &stamp.mtimeNs)) continue;
+        if (!RegularFileStamp(path, &stamp.size, &stamp.mtimeNs)) continue;
         const auto it = kept.constFind(path);
         if (it != kept.cend() && it->size == stamp.size && it->mtimeNs == stamp.mtimeNs) {
             if (const GameFacts facts = factsOfText(it->facts); !facts.isEmpty()) refresh.Games.insert(path, {facts, {}});

@@ -172,6 +172,18 @@ QString peripheralOf(const QString& Value)
 }
 } // namespace
 
+namespace {
+// A SHA-1 written as 40 hexadecimal digits (either case, spaces around), as bytes.
+bool sha1Of(const QString& Hex, std::array<quint8, 20>* Bytes)
+{
+    const QString hex = Hex.trimmed();
+    const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
+    if (hex.size() != 40 || bytes.size() != 20) return false;
+    std::memcpy(Bytes->data(), bytes.constData(), 20);
+    return true;
+}
+} // namespace
+
 bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
 {
     QByteArray text;
@@ -180,9 +192,9 @@ bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
     const QStringList header = Facts_CsvFields(QStringView(lines.value(0)).trimmed());
     // Stays English: the table's own column names.
     const auto column = [&](const char* name) { return int(header.indexOf(QLatin1String(name))); };
-    const int sha1 = column("SHA1"), tags = column("Tags"), exact = column("Title (exact)"), date = column("Release date"),
+    const int sha1Column = column("SHA1"), tags = column("Tags"), exact = column("Title (exact)"), date = column("Release date"),
               developer = column("Developer"), publisher = column("Publisher"), region = column("Region");
-    if (sha1 < 0 || tags < 0) {
+    if (sha1Column < 0 || tags < 0) {
         *Problem = QCoreApplication::translate("Facts", "it is not a GameDataBase table (no SHA1 and Tags columns)");
         return false;
     }
@@ -196,11 +208,8 @@ bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
             *Problem = QCoreApplication::translate("Facts", "a quoted field is not closed (line %1)").arg(n + 1);
             return false;
         }
-        const QString hash = row.value(sha1).trimmed().toLower();
-        if (hash.size() != 40) continue;
         std::array<quint8, 20> sha1{};
-        if (QByteArray::fromHex(hash.toLatin1()).size() != 20) continue;
-        std::memcpy(sha1.data(), QByteArray::fromHex(hash.toLatin1()).constData(), 20);
+        if (!sha1Of(row.value(sha1Column), &sha1)) continue;
         const auto key = quint32(m_bySha1.size());
         const auto put = [&](Fact fact, const QString& value) {
             if (!value.trimmed().isEmpty()) m_facts.add(key, fact, value.trimmed());
@@ -240,10 +249,8 @@ bool GameDataBaseIndex::addFile(const QString& Path, QString* Problem)
 
 GameFacts GameDataBaseIndex::factsOf(const QString& Sha1) const
 {
-    const QByteArray bytes = QByteArray::fromHex(Sha1.toLatin1());
-    if (bytes.size() != 20) return {};
     std::array<quint8, 20> wanted{};
-    std::memcpy(wanted.data(), bytes.constData(), 20);
+    if (!sha1Of(Sha1, &wanted)) return {};
     const auto it = std::lower_bound(m_bySha1.begin(), m_bySha1.end(), std::pair{wanted, quint32(0)});
     return it != m_bySha1.end() && it->first == wanted ? m_facts.factsOf(it->second, FactSource::GameDataBase) : GameFacts();
 }

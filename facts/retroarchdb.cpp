@@ -6,16 +6,26 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+// Why a reading stopped, in the player's words ("" at the end).
+QString stopText(RdbStop Stop, int Read)
+{
+    switch (Stop) {
+    case RdbStop::End: return {};
+    case RdbStop::NotADatabase: return QCoreApplication::translate("Facts", "it is not a RetroArch database");
+    case RdbStop::Cut: return QCoreApplication::translate("Facts", "it is cut short after %1 records").arg(Read);
+    case RdbStop::NotAMap: return QCoreApplication::translate("Facts", "record %1 is not a map of fields").arg(Read + 1);
+    case RdbStop::Damaged: return QCoreApplication::translate("Facts", "record %1 is damaged").arg(Read + 1);
+    }
+    return {};
+}
+} // namespace
+
 int RetroArchDb_Read(const QByteArray& Bytes, const std::function<void(RdbRecord&&)>& Record, QString* Error)
 {
     int read = 0;
-    switch (RetroArchDb_Decode(Bytes, Record, &read)) {
-    case RdbStop::End: Error->clear(); break;
-    case RdbStop::NotADatabase: *Error = QCoreApplication::translate("Facts", "it is not a RetroArch database"); break;
-    case RdbStop::Cut: *Error = QCoreApplication::translate("Facts", "it is cut short after %1 records").arg(read); break;
-    case RdbStop::NotAMap: *Error = QCoreApplication::translate("Facts", "record %1 is not a map of fields").arg(read + 1); break;
-    case RdbStop::Damaged: *Error = QCoreApplication::translate("Facts", "record %1 is damaged").arg(read + 1); break;
-    }
+    const RdbStop stop = RetroArchDb_Decode(Bytes, Record, &read);
+    *Error = stopText(stop, read);
     return read;
 }
 
@@ -63,10 +73,8 @@ bool RetroArchDbIndex::addFile(const QString& Path, QString* Problem)
         &read);
     m_files.append(bytes);
     index();
-    if (stop == RdbStop::End) return true;
-    // The reason, in the player's words.
-    RetroArchDb_Read(bytes, [](RdbRecord&&) {}, Problem);
-    return false;
+    *Problem = stopText(stop, read);
+    return stop == RdbStop::End;
 }
 
 GameFacts RetroArchDbIndex::factsAt(const Record& Found) const { return RetroArchDb_RecordAt(m_files[Found.File], Found.Keys).Facts; }

@@ -14,6 +14,15 @@ bool IsRegularFile(const QString& Path)
     return !Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool RegularFileStamp(const QString& Path, qint64* Size, qint64* MtimeNs)
+{
+    struct stat info {};
+    if (Path.isEmpty() || ::stat(QFile::encodeName(Path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    *Size = info.st_size;
+    *MtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
 QString ReportTargetProblem(const QString& Path)
 {
     if (Path.isEmpty()) return QCoreApplication::translate("FileKinds", "no file name was given");

@@ -7,6 +7,9 @@
 // True when the path (through links) is a regular file. Asked before a file of the user's
 // folders is opened by name: opening a FIFO would wait for a writer that never comes.
 bool IsRegularFile(const QString& Path);
+// A regular file's size and change time in nanoseconds (through links), as the kept hashes and
+// facts compare them; false for anything else.
+bool RegularFileStamp(const QString& Path, qint64* Size, qint64* MtimeNs);
 // Why a report (an export, a CSV) may not be written at Path: "" when it may (a regular file, or
 // no file yet). A device, a FIFO or a link that leads nowhere is never replaced.
 QString ReportTargetProblem(const QString& Path);

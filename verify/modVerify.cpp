@@ -84,14 +84,6 @@ private:
     SqliteDb m_db;
 };
 
-bool fileStamp(const QString& path, qint64* size, qint64* mtimeNs)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    *size = info.st_size;
-    *mtimeNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return true;
-}
 
 
 QString csvField(QString value)
@@ -328,7 +320,7 @@ VerifyReport Verify_Run(const QStringList& Games, const std::shared_ptr<const Da
         qint64 size = -1, mtimeNs = -1;
         ImageHashes hashes;
         bool fresh = false;
-        const bool exists = fileStamp(path, &size, &mtimeNs);
+        const bool exists = RegularFileStamp(path, &size, &mtimeNs);
         auto it = kept.find(path);
         QString keptCrc, keptSha1;
         if (exists && it != kept.end() && it->size == size && it->mtimeNs == mtimeNs && (!md5 || !it->md5.isEmpty() || it->sha1.isEmpty())) {
@@ -561,7 +553,7 @@ KeptCrc Verify_KeptCrcs(const QString& DatabaseFile)
     return [rows](const GameFile& Game) -> std::optional<std::uint32_t> {
         const auto it = rows->constFind(Game.path());
         qint64 size = -1, mtimeNs = -1;
-        if (it == rows->cend() || !fileStamp(Game.path(), &size, &mtimeNs) || size != it->size || mtimeNs != it->mtimeNs)
+        if (it == rows->cend() || !RegularFileStamp(Game.path(), &size, &mtimeNs) || size != it->size || mtimeNs != it->mtimeNs)
             return std::nullopt;
         return it->crc;
     };
@@ -584,7 +576,7 @@ QHash<QString, ImageHashes> Verify_Hashes(const QStringList& Games, const QStrin
     for (const QString& path : Games) {
         if (Cancel && Cancel->load()) break;
         qint64 size = -1, mtimeNs = -1;
-        if (IsPatchFileName(path) || !fileStamp(path, &size, &mtimeNs)) continue;
+        if (IsPatchFileName(path) || !RegularFileStamp(path, &size, &mtimeNs)) continue;
         const auto it = kept.constFind(path);
         if (it != kept.cend() && it->size == size && it->mtimeNs == mtimeNs) {
             ImageHashes hashes;
@@ -697,7 +689,7 @@ bool Verify_LoadDats(const QStringList& Files, std::shared_ptr<const DatSet>& Da
     QList<Stamp> stamps;
     for (const QString& file : Files) {
         Stamp stamp{file, -1, -1};
-        fileStamp(file, &stamp.size, &stamp.mtimeNs);
+        RegularFileStamp(file, &stamp.size, &stamp.mtimeNs);
         stamps << stamp;
     }
     const bool same = stamps.size() == s_stamps.size() &&
